@@ -1,0 +1,26 @@
+# Test helpers. Native tests run directly under ctest; Windows tests run under Wine, in the prefix and on the
+# display that scripts/test prepares (WINEPREFIX, DISPLAY, LC_ALL come from its environment).
+if(TOVIMO_WINDOWS)
+  include(cmake/GTestWin.cmake)
+  set(TOVIMO_WINE wine CACHE STRING "The Wine loader that runs the Windows tests (wine, or wine64)")
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds])
+function(tovimo_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(TOVIMO_WINDOWS)
+    target_link_libraries(${name} PRIVATE gtest_main gmock ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${TOVIMO_WINE} $<TARGET_FILE:${name}>)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+                       ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,77 @@
+# Shared by scripts/test and scripts/run: build folders, the Wine prefix and the virtual display.
+# Source it; it sets a trap that stops Xvfb and the prefix's wineserver when the script ends, also on failure.
+
+TOVIMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$TOVIMO_ROOT/scripts/lib/arch.sh"
+BUILD_ROOT=${TOVIMO_BUILD_ROOT:-$TOVIMO_ROOT/build}
+JOBS=${TOVIMO_JOBS:-$(nproc)}
+TEST_ARCH=$(tovimo_test_arch)
+
+if [ "$TEST_ARCH" = i686 ]; then
+  export WINEARCH=win32
+  TOVIMO_WINE=$(command -v wine)
+  RELEASE_BUILD="$BUILD_ROOT/windows"
+else
+  export WINEARCH=win64
+  TOVIMO_WINE=/usr/lib/wine/wine64
+  RELEASE_BUILD="$BUILD_ROOT/windows-i686"
+fi
+export WINEPREFIX="$BUILD_ROOT/wineprefix-$WINEARCH"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=ar_SA.UTF-8
+
+tovimo_xvfb_pid=
+tovimo_cleanup() {
+  local rc=$?
+  if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
+  if [ -n "$tovimo_xvfb_pid" ]; then kill "$tovimo_xvfb_pid" 2>/dev/null || true; wait "$tovimo_xvfb_pid" 2>/dev/null || true; fi
+  return $rc
+}
+trap tovimo_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# tovimo_build native|windows|windows-i686 [cmake --build arguments]
+# "windows" is the architecture the tests run as; "windows-i686" builds only the 32-bit release programs.
+tovimo_build() {
+  local flavour=$1 dir="$BUILD_ROOT/$1" args=(-DTOVIMO_DEPS_DIR="$BUILD_ROOT/deps")
+  shift
+  case "$flavour" in
+    windows) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-$TEST_ARCH.cmake" -DTOVIMO_WINE="$TOVIMO_WINE") ;;
+    windows-i686) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-i686.cmake" -DTOVIMO_BUILD_TESTS=OFF
+                         -DCMAKE_BUILD_TYPE=Release) ;;
+  esac
+  cmake -S "$TOVIMO_ROOT" -B "$dir" "${args[@]}" >/dev/null
+  cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# Builds the 32-bit release programs; where the tests run as 32-bit, the test build already has them.
+tovimo_build_release() {
+  [ "$RELEASE_BUILD" = "$BUILD_ROOT/windows" ] || tovimo_build windows-i686 --target tovimo fakeclient
+}
+
+# Starts Xvfb on a free display; exports DISPLAY.
+tovimo_start_xvfb() {
+  local n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  tovimo_xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start on :$n" >&2
+  return 1
+}
+
+# Makes the prefix on first use (about 15 s) and starts its wineserver, so the first test pays nothing.
+tovimo_boot_wine() {
+  mkdir -p "$BUILD_ROOT"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    "$TOVIMO_WINE" wineboot -i >/dev/null 2>&1 || true
+  fi
+  wineserver -p >/dev/null 2>&1 || true
+  "$TOVIMO_WINE" cmd /c exit >/dev/null 2>&1 || true
+}
