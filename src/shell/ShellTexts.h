@@ -3,7 +3,99 @@
 
 namespace shell {
 
+inline constexpr wchar_t kApplicationTitle[] = L"Tovimo";
+
 inline constexpr wchar_t kMainWindowCaption[] =
     L"برنامج Tovimo [3.05]-[وَمَا أَرْسَلْنَاكَ إِلَّا رَحْمَةً لِّلْعَالَمِينَ] ";
+
+// Defaults filled into empty settings at the end of the start-up.
+inline constexpr wchar_t kDefaultNowPlayingTemplate[] =
+    L" (sb)(mu) %m تستمعون الآن الى %r  حيـاكم الله في غرفة (mu)  (sb)";
+inline constexpr wchar_t kDefaultPrayerCity[] = L"القاهرة";
+inline constexpr wchar_t kDefaultReplyFontSize[] = L"10";
+
+// Report-list column headers prepared by the start-up.
+inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", L"الكتاب", L"درجة الحديث",
+                                                          L"رقم الحديث", L"المحقق", L"الراوي"};
+inline constexpr const wchar_t* kBibleVerseColumns[] = {L"سفر", L"اصحاح", L"رقم", L"النص"};
+inline constexpr int kBibleVerseColumnTwips[] = {500, 600, 400, 9000};
+
+// The collection chooser: the graded collections first, then the nine source collections in their fixed order.
+inline constexpr const wchar_t* kHadithCollectionEntries[] = {
+    L"كتب محققة",        L"صحيح البخاري", L"صحيح مسلم",     L"سنن أبي داود", L"سنن الترمذي",
+    L"سنن النسائي",      L"سنن ابن ماجه", L"موطأ مالك",     L"مسند أحمد",     L"سنن الدارمي"};
+
+inline constexpr const wchar_t* kLibraryEntries[] = {
+    L"شبهات وردود",
+    L"غاية المقصود فى الرد على النصارى واليهود",
+    L"الجواب الصحيح لمن بدل دين المسيح - ابن تيمية",
+    L"هداية الحيارى في أجوبة اليهود والنصارى - ابن القيم",
+    L"إظهار الحق - رحمة الله الهندي",
+    L"الفارق بين المخلوق والخالق - عبد الرحمن باجه جي زاده",
+    L"تحفة الأريب في الرد على أهل الصليب - عبد الله الترجمان",
+    L"الموسوعة الفقهية",
+    L"الإعجاز اللغوي والبياني فى القرآن الكريم",
+    L"الإعجاز العلمي في القرآن والسنة",
+    L"لسان العرب"};
+
+inline constexpr wchar_t kTreeRootKey[] = L"Main";
+inline constexpr wchar_t kLibraryTreeRoot[] = L"ردود على الشبهات";
+
+// Tray menu.
+inline constexpr wchar_t kTrayMenuFile[] = L"ملف";
+inline constexpr wchar_t kTrayAbout[] = L"عن البرنامج";
+inline constexpr wchar_t kTrayPrayerTimes[] = L"مواقيت الصلاة";
+inline constexpr wchar_t kTrayAlwaysOnTop[] = L"في المقدمة دائما";
+inline constexpr wchar_t kTrayHide[] = L"تصغير  بجوار الساعة";
+inline constexpr wchar_t kTrayRestore[] = L"استعادة";
+inline constexpr wchar_t kTrayExit[] = L"خروج";
+inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــر: ", L" الظهــــــر: ", L" العصــــــر: ",
+                                                         L" المغــــــرب: ", L" العشـــــاء: "};
+
+// Main-window buttons of the shell.
+inline constexpr wchar_t kHideToTrayCaption[] = L"ـــ";
+inline constexpr wchar_t kAboutButtonCaption[] = L"؟";
+
+// About window.
+inline constexpr wchar_t kAboutCaption[] = L"عن البرنامج";
+inline constexpr wchar_t kAboutBasmala[] = L"بسم الله الرحمن الرحيم";
+inline constexpr wchar_t kAboutVersionLine[] = L"برنامج Tovimo الاصدار (3.05)-- 1433 هجرية";
+inline constexpr wchar_t kAboutDedicationTitle[] = L"اهداء للأخوة الدعاة  وطلبة العلم";
+inline constexpr wchar_t kAboutDedications[] =
+    L"اهداء إلى كل مرابط على ثغر من ثغور الاسلام\r\n"
+    L"اهداء إلى كل مهاجر في سبيل الله\r\n"
+    L"اهداء إلى من رفعوا راية الاسلام\r\n"
+    L"اهداء إلى  الذابين عن عرض النبى -صلى الله عليه وسلم -وآله الأطهار وصحبه الأخيار \r\n"
+    L"اهداء إلى كل من ضحي بالغالي و النفيس لأجل هذا الدين\r\n";
+inline constexpr wchar_t kAboutPrayer[] =
+    L"ربنا تقبل منا انك أنت السميع العليم ، وتب علينا انك أنت التواب الرحيم";
+inline constexpr wchar_t kAboutAskDua[] = L"اسألكم الدعــاء";
+inline constexpr wchar_t kAboutBrother[] = L"أخوكم Merovan";
+inline constexpr wchar_t kAboutAuthor[] = L"Merovan";
+inline constexpr wchar_t kAboutContactTitle[] = L"للتواصل والاستفسار عن البرنامج:";
+inline constexpr wchar_t kAboutUpdateButton[] = L"تحديث";
+inline constexpr wchar_t kAboutSoundFile[] = L"1.mp3";
+
+// Update check.
+inline constexpr wchar_t kVersionFileName[] = L"v2.TXT";
+inline constexpr wchar_t kNotOnlineMessage[] = L"للأسف أنت غير متصل بالإنترنت !!";
+inline constexpr wchar_t kNotOnlineTitle[] = L"الاتصال بالنت";
+inline constexpr wchar_t kServerProblemMessage[] = L"هنالك مشكلة بالاتصال بالمخدم .. عاود التحديث لاحقاً !!";
+inline constexpr wchar_t kServerProblemTitle[] = L"مشكلة بالمخدم";
+inline constexpr wchar_t kNewerVersionPrefix[] = L"يتوفر الآن إصدار أحدث هو الإصدار رقم : ";
+inline constexpr wchar_t kDownloadLinkCaption[] = L"اضغط هنا لتحميله";
+inline constexpr wchar_t kLatestVersionMessage[] = L"أنت تملك أحدث إصدار من البرنامج";
+
+// The running version, compared against the version file.
+inline constexpr wchar_t kCurrentVersion[] = L"3.05";
+
+// Addresses the user can change in the store; these are the values on a new store.
+inline constexpr wchar_t kAddressSection[] = L"Addresses";
+inline constexpr wchar_t kUpdateAddressKey[] = L"UpdateAddress";
+inline constexpr wchar_t kContactPageKey[] = L"ContactPage";
+inline constexpr wchar_t kStartPictureKey[] = L"StartPicture";
+inline constexpr wchar_t kDefaultUpdateAddress[] = L"https://tovimo.example/update/v2.txt";
+inline constexpr wchar_t kDefaultContactPage[] = L"https://tovimo.example/contact";
+inline constexpr wchar_t kDefaultStartPicture[] = L"https://tovimo.example/start.gif";
 
 }  // namespace shell

@@ -1,0 +1,26 @@
+#include "shell/settings/SettingsStore.h"
+
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+std::unique_ptr<SettingsStore>& CurrentStore() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
+SettingsStore& ProgramSettings() {
+    auto& store = CurrentStore();
+    if (!store) store = MakePlatformSettingsStore();
+    return *store;
+}
+
+void UseSettingsStore(std::unique_ptr<SettingsStore> store) {
+    CurrentStore() = std::move(store);
+}
+
+}  // namespace shell
