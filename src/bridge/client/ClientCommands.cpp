@@ -1,0 +1,72 @@
+#include "bridge/client/ClientCommands.h"
+
+#include <windows.h>
+
+#include "bridge/client/ClientTexts.h"
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/HelperPrograms.h"
+#include "bridge/client/NickList.h"
+
+namespace bridge {
+
+namespace {
+
+bool PostCommand(HWND target, ClientCommand id) {
+  return target && PostMessageW(target, WM_COMMAND, id, 0);
+}
+
+void RunPendingEvents() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// Makes the top row of RoomNicks the target, turns the target into its row number and selects that row
+// in the client. A row carrying "@" is matched by its nick alone, so the command reaches the top user
+// and not whoever the client happened to have selected.
+NickSelection SelectTopNick(RoomState& state, std::wstring_view chooserText) {
+  ChooseRoomNick(state, 0);
+  RunPendingEvents();
+  for (int row = 0; row < static_cast<int>(state.RoomNicks.size()); ++row) {
+    std::wstring nick = state.RoomNicks[row];
+    std::erase(nick, L'@');
+    if (nick == state.TargetNick) {
+      ChooseRoomNick(state, row);
+      state.TargetNick = std::to_wstring(row);
+      break;
+    }
+  }
+  RunPendingEvents();
+  return SelectNickInRoom(FindNickList(chooserText), state);
+}
+
+}  // namespace
+
+bool PostRoomCommand(std::wstring_view title, ClientCommand id) { return PostCommand(FindRoomWindow(title), id); }
+
+bool PostClientCommand(ClientCommand id) { return PostCommand(FindClientMainWindow(), id); }
+
+void KickTopNick(RoomState& state, std::wstring_view chooserText, std::wstring& joinedNick) {
+  NickGet(state);
+  if (SelectTopNick(state, chooserText) != NickSelection::Refused) PostRoomCommand(state.RoomTitle, CmdKickUser);
+  StartHelper(ProgramFolder(), kBounceHelperProgram, kBounceHelperArguments, SW_SHOWNORMAL);
+  joinedNick.clear();
+  NickGet(state);
+}
+
+void RedDotTopNick(RoomState& state, std::wstring_view chooserText) {
+  NickGet(state);
+  if (SelectTopNick(state, chooserText) != NickSelection::Refused) PostRoomCommand(state.RoomTitle, CmdRedDotUser);
+}
+
+bool SetStatusOnline() { return PostClientCommand(CmdStatusOnline); }
+
+bool SetStatusAway() { return PostClientCommand(CmdStatusAway); }
+
+bool SetStatusDoNotDisturb() { return PostClientCommand(CmdStatusDoNotDisturb); }
+
+bool ToggleVisitors(const RoomState& state) { return PostRoomCommand(state.RoomTitle, CmdToggleVisitors); }
+
+}  // namespace bridge

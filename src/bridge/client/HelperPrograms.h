@@ -1,0 +1,17 @@
+#pragma once
+// Starting the outside helper programs: always by full path from the program folder, never through the
+// search path. A missing helper is no error.
+#include <string>
+#include <string_view>
+
+namespace bridge {
+
+// The folder of the running program, with a trailing backslash.
+std::wstring ProgramFolder();
+
+// Starts folder + program with the command line "<program> <arguments>" in the given window state and
+// lets it go (it is never ended by us). False when the program is missing or could not start.
+bool StartHelper(std::wstring_view folder, std::wstring_view program, std::wstring_view arguments,
+                 int showCommand);
+
+}  // namespace bridge

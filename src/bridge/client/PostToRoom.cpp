@@ -1,0 +1,42 @@
+#include "bridge/client/PostToRoom.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/CodePage1256.h"
+
+namespace bridge {
+
+bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstring_view rtf) {
+  if (state.RoomTitle.empty() || !state.RoomAttached) return false;
+  HWND box = FindRoomInputBox(FindRoomWindow(chooserText));
+  if (!box) return false;
+
+  const LRESULT pending = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  DWORD selStart = 0;
+  DWORD selEnd = 0;
+  if (pending > 0) {
+    EnableWindow(box, FALSE);
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+    SendMessageW(box, EM_SETSEL, 0, pending);
+    SendMessageW(box, WM_CUT, 0, 0);
+  }
+
+  // The box takes single-byte RTF through the wide set-text message; the wide call reads up to a 16-bit
+  // zero, so the bytes end in two zero bytes.
+  std::string bytes = ToCodePage1256(rtf);
+  bytes.append(2, '\0');
+  const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
+  SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+
+  if (pending > 0) {
+    SendMessageW(box, WM_PASTE, 0, 0);
+    SendMessageW(box, EM_SETSEL, selStart, selEnd);
+    EnableWindow(box, TRUE);
+  }
+  return handed;
+}
+
+}  // namespace bridge

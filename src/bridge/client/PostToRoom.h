@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+#include "bridge/client/RoomState.h"
+
+namespace bridge {
+
+// Delivers a composed rich text (a hidden box's RTF) into the room titled chooserText: the RTF goes into
+// the room's input box and Enter is pressed there. A draft the user is typing is cut first and pasted back
+// afterwards with its selection. Nothing happens while no room is chosen or the room is not attached.
+// Returns whether the post was handed to the input box; false when no room or box was found.
+bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstring_view rtf);
+
+}  // namespace bridge

@@ -1,0 +1,133 @@
+#include "bridge/client/RemoteListView.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <string_view>
+
+#include "bridge/client/CodePage1256.h"
+
+namespace bridge {
+
+namespace {
+
+// The list-view item record up to iIndent (40 bytes in a 32-bit build).
+struct ListViewRecord {
+  UINT mask;
+  int iItem;
+  int iSubItem;
+  UINT state;
+  UINT stateMask;
+  LPSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+  int iIndent;
+};
+
+constexpr SIZE_T kTextBlockSize = 255;
+constexpr DWORD kProcessAccess = PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE;
+
+class RemoteProcess {
+ public:
+  explicit RemoteProcess(HWND window) {
+    DWORD id = 0;
+    if (window) GetWindowThreadProcessId(window, &id);
+    if (id) handle_ = OpenProcess(kProcessAccess, FALSE, id);
+  }
+  ~RemoteProcess() {
+    if (handle_) CloseHandle(handle_);
+  }
+  RemoteProcess(const RemoteProcess&) = delete;
+  RemoteProcess& operator=(const RemoteProcess&) = delete;
+  HANDLE handle() const { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+class RemoteBlock {
+ public:
+  RemoteBlock(HANDLE process, SIZE_T size)
+      : process_(process), address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                                   PAGE_READWRITE)) {}
+  ~RemoteBlock() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  }
+  RemoteBlock(const RemoteBlock&) = delete;
+  RemoteBlock& operator=(const RemoteBlock&) = delete;
+  void* address() const { return address_; }
+  bool Write(const void* data, SIZE_T size) const {
+    return WriteProcessMemory(process_, address_, data, size, nullptr) != 0;
+  }
+  bool Read(void* data, SIZE_T size) const { return ReadProcessMemory(process_, address_, data, size, nullptr) != 0; }
+
+ private:
+  HANDLE process_;
+  void* address_;
+};
+
+// Reads rows through one text block and one record block, the record read back after each row.
+class RowReader {
+ public:
+  RowReader(HWND list, HANDLE process)
+      : list_(list), text_(process, kTextBlockSize), record_(process, sizeof(ListViewRecord)) {
+    local_ = ListViewRecord{};
+    local_.mask = LVIF_TEXT;
+    local_.pszText = static_cast<LPSTR>(text_.address());
+    local_.cchTextMax = static_cast<int>(kTextBlockSize);
+  }
+  bool ok() const { return text_.address() && record_.address(); }
+
+  std::optional<std::wstring> Read(int row) {
+    if (!record_.Write(&local_, sizeof local_)) return std::nullopt;
+    SendMessageW(list_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(record_.address()));
+    std::array<char, kTextBlockSize + 1> buffer{};
+    if (!text_.Read(buffer.data(), kTextBlockSize)) return std::nullopt;
+    record_.Read(&local_, sizeof local_);
+    return FromCodePage1256(std::string_view(buffer.data()));
+  }
+
+ private:
+  HWND list_;
+  RemoteBlock text_;
+  RemoteBlock record_;
+  ListViewRecord local_;
+};
+
+int RowCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+
+}  // namespace
+
+std::vector<std::wstring> ReadListViewRows(HWND list) {
+  RemoteProcess process(list);
+  if (!process.handle()) return {};
+  RowReader reader(list, process.handle());
+  if (!reader.ok()) return {};
+  std::vector<std::wstring> rows;
+  const int count = RowCount(list);
+  for (int row = 0; row < count; ++row) rows.push_back(reader.Read(row).value_or(std::wstring()));
+  return rows;
+}
+
+std::optional<std::wstring> ReadListViewRow(HWND list, int row) {
+  RemoteProcess process(list);
+  if (!process.handle() || row < 0 || row >= RowCount(list)) return std::nullopt;
+  RowReader reader(list, process.handle());
+  if (!reader.ok()) return std::nullopt;
+  return reader.Read(row);
+}
+
+bool SelectListViewRow(HWND list, int row) {
+  RemoteProcess process(list);
+  if (!process.handle()) return false;
+  RemoteBlock record(process.handle(), sizeof(ListViewRecord));
+  ListViewRecord local{};
+  local.mask = LVIF_STATE;
+  local.state = 0xFFFFFFFF;
+  local.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+  if (!record.address() || !record.Write(&local, sizeof local)) return false;
+  return SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(record.address())) != 0;
+}
+
+}  // namespace bridge

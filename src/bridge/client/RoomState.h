@@ -1,0 +1,23 @@
+#pragma once
+// The room state the main window owns and the bridge operations read and write.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bridge {
+
+struct RoomState {
+  std::wstring RoomTitle;  // the chosen room; empty: no room, posts stop
+  bool RoomAttached = false;  // the room bot's timer; switched on by ChooseRoom, never off again
+  std::wstring OwnNick;
+  std::vector<std::wstring> RoomNicks;  // the client's nick list as last read, "@" kept
+  int roomNicksSelection = -1;
+  std::wstring TargetNick;  // the nick to act on, or its row number in RoomNicks just before a command
+  std::function<void()> onRoomNicksChanged;  // the main window mirrors RoomNicks in its list box
+};
+
+// Choosing a row of RoomNicks, as the user's click does: the row's nick without "@" becomes TargetNick.
+void ChooseRoomNick(RoomState& state, int row);
+void ClearRoomNicks(RoomState& state);
+
+}  // namespace bridge
