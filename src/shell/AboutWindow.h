@@ -1,0 +1,78 @@
+#pragma once
+// The about window (Form3): name and version, a dedication scrolling up inside a frame, a sound, the contact
+// buttons that appear after a few seconds, and the update check.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "shell/UpdateCheck.h"
+
+namespace shell {
+
+struct AboutAddresses {
+  std::wstring updateAddress;
+  std::wstring contactPage;
+};
+
+class AboutWindow {
+ public:
+  explicit AboutWindow(AboutAddresses addresses);
+  ~AboutWindow();
+  AboutWindow(const AboutWindow&) = delete;
+  AboutWindow& operator=(const AboutWindow&) = delete;
+
+  // Creates the window, hidden; `owner` may be null.
+  bool Create(HWND owner);
+  // Shows the window and returns when it has been closed, with `owner` disabled meanwhile.
+  void RunModal();
+
+  void CheckForUpdate();
+  void OpenDownloadLink();
+  void OpenContactPage();
+  void ScrollAboutLabels();
+  // One step of the contact buttons' appearance; returns the wait before the next one, 0 when done.
+  UINT RevealNextContactButton();
+
+  HWND hwnd() const { return window_; }
+  HWND VersionLabel() const { return lblVerNew_; }
+  HWND LinkLabel() const { return lblLink_; }
+  HWND ContactButton(int index) const { return contact_[index]; }
+  HWND ContactTitle() const { return label16_; }
+  int LastLabelTopTwips() const { return label19Top_; }
+  const std::wstring& DownloadLink() const { return downloadLink_; }
+
+  // Message boxes of the window: OK only, right-aligned right-to-left text.
+  std::function<void(const std::wstring& text, const std::wstring& title)> showMessage;
+  // Hands an https address to the shell.
+  std::function<void(const std::wstring& address)> openAddress;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  void CreateContents();
+  void PlaceScrollingLabels();
+  void SetHeightTwips(int twips);
+  void StartSound();
+  void StopSound();
+
+  AboutAddresses addresses_;
+  HWND owner_ = nullptr;
+  HWND window_ = nullptr;
+  HWND frame_ = nullptr;
+  HWND label8_ = nullptr, label17_ = nullptr, label18_ = nullptr, label19_ = nullptr;
+  HWND label16_ = nullptr;
+  HWND contact_[3] = {};
+  HWND update_ = nullptr;
+  HWND lblVerNew_ = nullptr;
+  HWND lblLink_ = nullptr;
+  int label8Top_ = 960, label17Top_ = 1200, label18Top_ = 1440, label19Top_ = 5040;
+  int revealStep_ = 0;
+  bool soundOpen_ = false;
+  std::wstring downloadLink_;
+  HBRUSH background_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT linkFont_ = nullptr;
+};
+
+}  // namespace shell

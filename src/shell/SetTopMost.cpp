@@ -1,0 +1,9 @@
+#include "shell/SetTopMost.h"
+
+namespace shell {
+
+void SetTopMost(HWND window, bool on) {
+  SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace shell

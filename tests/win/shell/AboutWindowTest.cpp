@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LoopbackHttpServer.h"
+#include "shell/AboutWindow.h"
+#include "shell/ShellTexts.h"
+
+namespace shell {
+namespace {
+
+std::wstring Text(HWND hwnd) {
+  wchar_t text[512] = {};
+  GetWindowTextW(hwnd, text, 512);
+  return text;
+}
+
+TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
+  struct Case {
+    int status;
+    const char* body;
+    UpdateOutcome outcome;
+  } cases[] = {
+      {200, "3.06\r\nhttps://host/setup.exe", UpdateOutcome::Newer},
+      {200, "3.10\r\nhttps://host/setup.exe", UpdateOutcome::Newer},
+      {200, "3.05\r\n", UpdateOutcome::Latest},
+      {200, "3.01", UpdateOutcome::Latest},
+      {200, "abcd\r\nhttps://host/setup.exe", UpdateOutcome::Failed},
+      {404, "3.09", UpdateOutcome::Failed},
+  };
+  for (const auto& c : cases) {
+    LoopbackHttpServer server(c.status, c.body);
+    UpdateResult result = CheckForUpdateAt(server.Address());
+    EXPECT_EQ(result.outcome, c.outcome) << c.body;
+    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES) << c.body;
+  }
+  EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt").outcome, UpdateOutcome::Failed);
+}
+
+class AboutWindowTest : public ::testing::Test {
+ protected:
+  void Open(const std::wstring& updateAddress) {
+    about_ = std::make_unique<AboutWindow>(AboutAddresses{updateAddress, L"https://contact.example/page"});
+    about_->showMessage = [this](const std::wstring& text, const std::wstring& title) {
+      messages_.push_back(title + L"|" + text);
+    };
+    about_->openAddress = [this](const std::wstring& address) { opened_.push_back(address); };
+    ASSERT_TRUE(about_->Create(nullptr));
+  }
+  int HeightTwips() {
+    RECT r{};
+    GetWindowRect(about_->hwnd(), &r);
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(r.bottom - r.top, 1440, dpi);
+  }
+  std::unique_ptr<AboutWindow> about_;
+  std::vector<std::wstring> messages_;
+  std::vector<std::wstring> opened_;
+};
+
+TEST_F(AboutWindowTest, NewerVersionShowsTheLinkWhichOpensOnClick) {
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n");
+  Open(server.Address());
+  about_->CheckForUpdate();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(IsWindowEnabled(about_->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(about_->LinkLabel()) || !IsWindowVisible(about_->hwnd()));
+  EXPECT_EQ(Text(about_->VersionLabel()), std::wstring(kNewerVersionPrefix) + L"3.06");
+  EXPECT_EQ(Text(about_->LinkLabel()), kDownloadLinkCaption);
+  EXPECT_NEAR(HeightTwips(), 7470, 30);
+  EXPECT_TRUE(opened_.empty());
+  SendMessageW(about_->hwnd(), WM_COMMAND, MAKEWPARAM(11, STN_CLICKED), reinterpret_cast<LPARAM>(about_->LinkLabel()));
+  EXPECT_EQ(opened_, (std::vector<std::wstring>{L"https://host/setup.exe"}));
+}
+
+TEST_F(AboutWindowTest, PlainHttpLinkIsNeverOpened) {
+  LoopbackHttpServer server(200, "3.07\r\nhttp://host/setup.exe");
+  Open(server.Address());
+  about_->CheckForUpdate();
+  EXPECT_EQ(Text(about_->VersionLabel()), std::wstring(kNewerVersionPrefix) + L"3.07");
+  about_->OpenDownloadLink();
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(GetWindowLongPtrW(about_->LinkLabel(), GWL_STYLE) & WS_VISIBLE, 0);
+}
+
+TEST_F(AboutWindowTest, LatestVersionAndFailures) {
+  {
+    LoopbackHttpServer server(200, "3.05\r\n");
+    Open(server.Address());
+    about_->CheckForUpdate();
+    EXPECT_EQ(Text(about_->VersionLabel()), kLatestVersionMessage);
+    EXPECT_NEAR(HeightTwips(), 6960, 30);
+    EXPECT_TRUE(messages_.empty());
+  }
+  {
+    LoopbackHttpServer server(200, "abcd\r\nhttps://host/x");
+    Open(server.Address());
+    about_->CheckForUpdate();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], std::wstring(kServerProblemTitle) + L"|" + kServerProblemMessage);
+    EXPECT_TRUE(IsWindowEnabled(about_->hwnd()));
+    EXPECT_EQ(GetWindowLongPtrW(about_->VersionLabel(), GWL_STYLE) & WS_VISIBLE, 0);
+  }
+}
+
+TEST_F(AboutWindowTest, ScrollingStopsWhenTheLastLabelReachesTheTop) {
+  Open(L"http://127.0.0.1:1/v2.txt");
+  int ticks = 0;
+  while (about_->LastLabelTopTwips() > 0 && ticks < 1000) {
+    about_->ScrollAboutLabels();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 504);
+  EXPECT_EQ(about_->LastLabelTopTwips(), 0);
+}
+
+TEST_F(AboutWindowTest, ContactButtonsAppearInTurnAndTheFirstOpensTheContactPage) {
+  Open(L"http://127.0.0.1:1/v2.txt");
+  auto shown = [](HWND h) { return (GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE) != 0; };
+  EXPECT_FALSE(shown(about_->ContactTitle()));
+  EXPECT_EQ(about_->RevealNextContactButton(), 500u);  // the first 3-second wait was taken at creation
+  EXPECT_TRUE(shown(about_->ContactTitle()));
+  EXPECT_FALSE(shown(about_->ContactButton(0)));
+  about_->RevealNextContactButton();
+  about_->RevealNextContactButton();
+  EXPECT_EQ(about_->RevealNextContactButton(), 0u);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(shown(about_->ContactButton(i)));
+  SendMessageW(about_->hwnd(), WM_COMMAND, MAKEWPARAM(20, BN_CLICKED), reinterpret_cast<LPARAM>(about_->ContactButton(0)));
+  SendMessageW(about_->hwnd(), WM_COMMAND, MAKEWPARAM(21, BN_CLICKED), reinterpret_cast<LPARAM>(about_->ContactButton(1)));
+  EXPECT_EQ(opened_, (std::vector<std::wstring>{L"https://contact.example/page"}));
+}
+
+}  // namespace
+}  // namespace shell
