@@ -67,31 +67,30 @@ bool EqualsIgnoringCase(const std::wstring& a, const wchar_t* b) {
 
 }  // namespace
 
-std::wstring EncodeCheckBox(int value) { return std::to_wstring(value); }
+std::wstring EncodeInteger(std::int32_t value) { return std::to_wstring(value); }
 
-int DecodeCheckBox(const std::wstring& stored, int current) {
-    // The value converts as a 16-bit integer; the box then takes only its three states.
-    auto value = ParseInteger(stored, std::numeric_limits<std::int16_t>::min(),
+std::optional<int> DecodeCheckBox(const std::wstring& text) {
+    // The text converts as a 16-bit integer; the box then takes only its three states.
+    auto value = ParseInteger(text, std::numeric_limits<std::int16_t>::min(),
                               std::numeric_limits<std::int16_t>::max());
-    if (!value || *value < 0 || *value > 2) return current;
+    if (!value || *value < 0 || *value > 2) return std::nullopt;
     return static_cast<int>(*value);
+}
+
+std::optional<std::int32_t> DecodeInt32(const std::wstring& text) {
+    auto value = ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max());
+    if (!value) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
 }
 
 std::wstring EncodeOption(bool selected) { return selected ? kOptionTrue : kOptionFalse; }
 
-bool DecodeOption(const std::wstring& stored, bool current) {
-    std::wstring text = Trimmed(stored);
-    if (EqualsIgnoringCase(text, kOptionTrue)) return true;
-    if (EqualsIgnoringCase(text, kOptionFalse)) return false;
-    return ParseNonZero(text).value_or(current);
-}
-
-std::wstring EncodeInteger(std::int32_t value) { return std::to_wstring(value); }
-
-std::int32_t DecodeInteger(const std::wstring& stored, std::int32_t current) {
-    auto value = ParseInteger(stored, std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max());
-    return value ? static_cast<std::int32_t>(*value) : current;
+std::optional<bool> DecodeOption(const std::wstring& text) {
+    std::wstring trimmed = Trimmed(text);
+    if (EqualsIgnoringCase(trimmed, kOptionTrue)) return true;
+    if (EqualsIgnoringCase(trimmed, kOptionFalse)) return false;
+    return ParseNonZero(trimmed);
 }
 
 }  // namespace shell
