@@ -1,7 +1,5 @@
 #include "shell/MainSettingsKeys.h"
 
-#include <cwctype>
-#include <limits>
 #include <stdexcept>
 
 namespace shell {
@@ -12,27 +10,6 @@ constexpr wchar_t kSetting[] = L"setting";
 
 using S = MainSetting;
 using K = SettingKind;
-
-std::wstring Trimmed(const std::wstring& text) {
-  size_t first = 0, last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
-std::optional<long long> DecodeWhole(const std::wstring& raw) {
-  std::wstring text = Trimmed(raw);
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  if (i == text.size() || text.size() - i > 12) return std::nullopt;
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
-    value = value * 10 + (text[i] - L'0');
-  }
-  return negative ? -value : value;
-}
 
 }  // namespace
 
@@ -94,33 +71,6 @@ const MainSettingKey& KeyOf(MainSetting control) {
   for (const auto& key : kMainSettingsLoadOrder)
     if (key.control == control) return key;
   throw std::logic_error("main setting without a key");
-}
-
-std::wstring EncodeInteger(std::int32_t value) { return std::to_wstring(value); }
-
-std::wstring EncodeOption(bool selected) { return selected ? L"True" : L"False"; }
-
-std::optional<int> DecodeCheckBox(const std::wstring& text) {
-  auto value = DecodeWhole(text);
-  if (!value || *value < 0 || *value > 2) return std::nullopt;
-  return static_cast<int>(*value);
-}
-
-std::optional<bool> DecodeOption(const std::wstring& text) {
-  std::wstring lower = Trimmed(text);
-  for (auto& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-  if (lower == L"true") return true;
-  if (lower == L"false") return false;
-  auto value = DecodeWhole(text);
-  if (!value) return std::nullopt;
-  return *value != 0;
-}
-
-std::optional<std::int32_t> DecodeInt32(const std::wstring& text) {
-  auto value = DecodeWhole(text);
-  if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  return static_cast<std::int32_t>(*value);
 }
 
 }  // namespace shell

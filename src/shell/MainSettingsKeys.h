@@ -2,9 +2,6 @@
 // The stored form of the main window's settings: each key's section, name, encoding and the orders in which
 // they are read and written. Sections and keys live under the application title "Tovimo".
 #include <array>
-#include <cstdint>
-#include <optional>
-#include <string>
 
 namespace shell {
 
@@ -35,14 +32,5 @@ extern const std::array<MainSettingKey, kMainSettingCount> kMainSettingsLoadOrde
 extern const std::array<MainSetting, kMainSettingCount> kMainSettingsSaveOrder;
 
 const MainSettingKey& KeyOf(MainSetting control);
-
-// Encodings of the stored texts.
-std::wstring EncodeInteger(std::int32_t value);
-std::wstring EncodeOption(bool selected);
-// A check box takes 0, 1 or 2 (greyed); anything else leaves it as it was.
-std::optional<int> DecodeCheckBox(const std::wstring& text);
-// "True"/"False" in any letter case, or a number: 0 is false, anything else true.
-std::optional<bool> DecodeOption(const std::wstring& text);
-std::optional<std::int32_t> DecodeInt32(const std::wstring& text);
 
 }  // namespace shell

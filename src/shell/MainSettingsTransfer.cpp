@@ -1,10 +1,13 @@
 #include "shell/MainSettingsTransfer.h"
 
+#include "shell/ShellTexts.h"
+#include "shell/settings/SettingsCodec.h"
+
 namespace shell {
 namespace {
 
-void LoadKey(const SettingsIo& store, MainSettingControls& controls, const MainSettingKey& key) {
-  std::wstring text = store.read(key.section, key.key);
+void LoadKey(SettingsStore& store, MainSettingControls& controls, const MainSettingKey& key) {
+  std::wstring text = store.Read(kApplicationTitle, key.section, key.key, L"");
   switch (key.kind) {
     case SettingKind::CheckBox:
       if (auto value = DecodeCheckBox(text)) controls.SetCheckValue(key.control, *value);
@@ -37,7 +40,7 @@ std::wstring EncodeKey(MainSettingControls& controls, const MainSettingKey& key)
 
 }  // namespace
 
-void LoadMainSettings(const SettingsIo& store, MainSettingControls& controls) {
+void LoadMainSettings(SettingsStore& store, MainSettingControls& controls) {
   for (const auto& key : kMainSettingsLoadOrder) {
     try {
       LoadKey(store, controls, key);
@@ -47,11 +50,11 @@ void LoadMainSettings(const SettingsIo& store, MainSettingControls& controls) {
   }
 }
 
-void SaveMainSettings(const SettingsIo& store, MainSettingControls& controls) {
+void SaveMainSettings(SettingsStore& store, MainSettingControls& controls) {
   for (MainSetting control : kMainSettingsSaveOrder) {
     try {
       const MainSettingKey& key = KeyOf(control);
-      store.write(key.section, key.key, EncodeKey(controls, key));
+      store.Write(kApplicationTitle, key.section, key.key, EncodeKey(controls, key));
     } catch (...) {
       // Only this key is lost; the others are still written.
     }

@@ -2,18 +2,12 @@
 // LoadMainSettings / SaveMainSettings over any store and any set of controls. Each key is its own step:
 // a missing key, a text that does not convert, a refused value or a failing store affects only that key.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "shell/MainSettingsKeys.h"
+#include "shell/settings/SettingsStore.h"
 
 namespace shell {
-
-struct SettingsIo {
-  // Returns the empty text for a missing key.
-  std::function<std::wstring(const std::wstring& section, const std::wstring& key)> read;
-  std::function<void(const std::wstring& section, const std::wstring& key, const std::wstring& value)> write;
-};
 
 // The controls' values as the settings see them; a setter runs the control's own change handling.
 class MainSettingControls {
@@ -29,7 +23,7 @@ class MainSettingControls {
   virtual void SetTextValue(MainSetting control, const std::wstring& value) = 0;
 };
 
-void LoadMainSettings(const SettingsIo& store, MainSettingControls& controls);
-void SaveMainSettings(const SettingsIo& store, MainSettingControls& controls);
+void LoadMainSettings(SettingsStore& store, MainSettingControls& controls);
+void SaveMainSettings(SettingsStore& store, MainSettingControls& controls);
 
 }  // namespace shell

@@ -9,19 +9,20 @@
 namespace shell {
 namespace {
 
-class FakeStore {
+class FakeStore : public SettingsStore {
  public:
-  SettingsIo Io() {
-    return {[this](const std::wstring& s, const std::wstring& k) {
-              reads.push_back(k);
-              auto it = values.find(Key(s, k));
-              return it == values.end() ? std::wstring() : it->second;
-            },
-            [this](const std::wstring& s, const std::wstring& k, const std::wstring& v) {
-              writes.push_back(k);
-              if (k == failingKey) throw std::runtime_error("store refused");
-              values[Key(s, k)] = v;
-            }};
+  std::wstring Read(const std::wstring& application, const std::wstring& s, const std::wstring& k,
+                    const std::wstring& fallback) const override {
+    EXPECT_EQ(application, L"Tovimo");
+    reads.push_back(k);
+    auto it = values.find(Key(s, k));
+    return it == values.end() ? fallback : it->second;
+  }
+  bool Write(const std::wstring&, const std::wstring& s, const std::wstring& k, const std::wstring& v) override {
+    writes.push_back(k);
+    if (k == failingKey) throw std::runtime_error("store refused");
+    values[Key(s, k)] = v;
+    return true;
   }
   static std::wstring Key(std::wstring s, std::wstring k) {
     for (auto& c : s) c = towlower(c);
@@ -29,7 +30,8 @@ class FakeStore {
     return s + L"\\" + k;
   }
   std::map<std::wstring, std::wstring> values;
-  std::vector<std::wstring> reads, writes;
+  mutable std::vector<std::wstring> reads;
+  std::vector<std::wstring> writes;
   std::wstring failingKey;
 };
 
@@ -75,7 +77,7 @@ class FakeControls : public MainSettingControls {
 TEST(MainSettings, ReadsAndWritesEveryKeyInItsOrder) {
   FakeStore store;
   FakeControls controls;
-  LoadMainSettings(store.Io(), controls);
+  LoadMainSettings(store, controls);
   const std::vector<std::wstring> loadOrder = {
       L"Check10", L"Check19", L"Check11", L"Check20", L"Check14", L"Check5", L"Check100", L"Check8",
       L"RichTextBox1.TextRTF", L"Check2", L"Option5", L"Option6", L"Option2(1)", L"Option2(0)", L"Slider3",
@@ -84,7 +86,7 @@ TEST(MainSettings, ReadsAndWritesEveryKeyInItsOrder) {
       L"RichTextx19", L"Pictuttre21", L"Text18(4)", L"Text18(5)", L"Text18(6)"};
   EXPECT_EQ(store.reads, loadOrder);
 
-  SaveMainSettings(store.Io(), controls);
+  SaveMainSettings(store, controls);
   const std::vector<std::wstring> saveOrder = {
       L"xpSpin6", L"xpSpin1", L"xpSpin5", L"Slider2", L"Slider3", L"Check3", L"Check8", L"ReplyItalic",
       L"Check12", L"Check14", L"Check20", L"Check18", L"Check100", L"Check5", L"Check2",
@@ -101,7 +103,7 @@ TEST(MainSettings, ReadsAndWritesEveryKeyInItsOrder) {
 TEST(MainSettings, EmptyStoreKeepsDesignValuesAndEmptiesTexts) {
   FakeStore store;
   FakeControls controls;
-  LoadMainSettings(store.Io(), controls);
+  LoadMainSettings(store, controls);
   FakeControls design;
   EXPECT_EQ(controls.checks, design.checks);
   EXPECT_EQ(controls.options, design.options);
@@ -127,9 +129,9 @@ TEST(MainSettings, SaveThenLoadRestoresEveryControl) {
       case SettingKind::RichText: before.texts[key.control] = L"{\\rtf1 x" + std::to_wstring(n) + L"}"; break;
     }
   }
-  SaveMainSettings(store.Io(), before);
+  SaveMainSettings(store, before);
   FakeControls after;
-  LoadMainSettings(store.Io(), after);
+  LoadMainSettings(store, after);
   EXPECT_EQ(after.checks, before.checks);
   EXPECT_EQ(after.options, before.options);
   EXPECT_EQ(after.integers, before.integers);
@@ -142,32 +144,15 @@ TEST(MainSettings, AFailingKeyAffectsOnlyThatKey) {
   store.values[FakeStore::Key(L"ing", L"Check20")] = L"1";
   FakeControls controls;
   controls.refused = MainSetting::AutoSanctionEnabled;
-  LoadMainSettings(store.Io(), controls);
+  LoadMainSettings(store, controls);
   EXPECT_EQ(controls.checks[MainSetting::AutoSanctionEnabled], 0);
   EXPECT_EQ(controls.checks[MainSetting::LinkSanctionEnabled], 1);
 
   store.failingKey = L"xpSpin1";
   controls.texts[MainSetting::Announcements2Interval] = L"120";
-  SaveMainSettings(store.Io(), controls);
+  SaveMainSettings(store, controls);
   EXPECT_EQ(store.values[FakeStore::Key(L"ing", L"xpSpin5")], L"120");
   EXPECT_EQ(store.values.count(FakeStore::Key(L"ing", L"xpSpin1")), 0u);
-}
-
-TEST(MainSettings, DecodesStoredTexts) {
-  const std::pair<const wchar_t*, std::optional<int>> checks[] = {
-      {L"0", 0}, {L"1", 1}, {L"2", 2}, {L"3", std::nullopt}, {L"-1", std::nullopt}, {L"yes", std::nullopt},
-      {L"", std::nullopt}};
-  for (const auto& [text, value] : checks) EXPECT_EQ(DecodeCheckBox(text), value) << text;
-
-  const std::pair<const wchar_t*, std::optional<bool>> options[] = {
-      {L"True", true}, {L"False", false}, {L"true", true}, {L"7", true}, {L"-1", true}, {L"0", false},
-      {L"", std::nullopt}, {L"maybe", std::nullopt}};
-  for (const auto& [text, value] : options) EXPECT_EQ(DecodeOption(text), value) << text;
-
-  const std::pair<const wchar_t*, std::optional<std::int32_t>> integers[] = {
-      {L"255", 255}, {L"-2147483633", -2147483633}, {L"2147483647", 2147483647},
-      {L"2147483648", std::nullopt}, {L"", std::nullopt}, {L"1e3", std::nullopt}};
-  for (const auto& [text, value] : integers) EXPECT_EQ(DecodeInt32(text), value) << text;
 }
 
 }  // namespace
