@@ -47,12 +47,13 @@ PostStyleValues DefaultPostStyleValues() {
 PostStyleValues LoadPostStyleValues(const shell::SettingsStore& store) {
   PostStyleValues values = DefaultPostStyleValues();
   for (std::size_t i = 0; i < kSwatchCount; ++i)
-    values.swatches[i] = shell::DecodeInteger(Read(store, Key(kSwatchKeyPrefix, i)), values.swatches[i]);
+    values.swatches[i] = shell::DecodeInt32(Read(store, Key(kSwatchKeyPrefix, i))).value_or(values.swatches[i]);
   for (std::size_t i = 0; i < kPreviewCount; ++i)
     values.previewColours[i] =
-        shell::DecodeInteger(Read(store, Key(kPreviewKeyPrefix, i)), values.previewColours[i]);
+        shell::DecodeInt32(Read(store, Key(kPreviewKeyPrefix, i))).value_or(values.previewColours[i]);
+  // A toggle box is on or off: a greyed value reads as off.
   for (std::size_t i = 0; i < kToggleCount; ++i)
-    values.toggles[i] = shell::DecodeCheckBox(Read(store, Key(kToggleKeyPrefix, i)), values.toggles[i] ? 1 : 0) == 1;
+    if (const auto value = shell::DecodeCheckBox(Read(store, Key(kToggleKeyPrefix, i)))) values.toggles[i] = *value == 1;
   for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = Read(store, Key(kSizeBoxKeyPrefix, i));
   if (values.sizeBoxes[kTafsirSizeBox].empty()) values.sizeBoxes.fill(kDefaultSizeText);
   return values;
@@ -63,7 +64,7 @@ void StorePostStyleValues(shell::SettingsStore& store, const PostStyleValues& va
   for (std::size_t i = 0; i < kSwatchCount; ++i)
     Write(store, Key(kSwatchKeyPrefix, i), shell::EncodeInteger(values.swatches[i]));
   for (std::size_t i = 0; i < kToggleCount; ++i)
-    Write(store, Key(kToggleKeyPrefix, i), shell::EncodeCheckBox(values.toggles[i] ? 1 : 0));
+    Write(store, Key(kToggleKeyPrefix, i), shell::EncodeInteger(values.toggles[i] ? 1 : 0));
   for (std::size_t i = 0; i < kPreviewCount; ++i)
     Write(store, Key(kPreviewKeyPrefix, i), shell::EncodeInteger(values.previewColours[i]));
 }
