@@ -1,30 +1,12 @@
 #include <windows.h>
 
-#include "shell/ShellTexts.h"
+#include "shell/Form1.h"
+#include "shell/settings/SettingsStore.h"
 
-namespace {
-
-LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-  WNDCLASSEXW wc{sizeof(wc)};
-  wc.lpfnWndProc = MainWindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = L"TovimoForm1";
-  RegisterClassExW(&wc);
-  HWND form1 = CreateWindowExW(WS_EX_LAYOUTRTL, wc.lpszClassName, shell::kMainWindowCaption, WS_OVERLAPPEDWINDOW,
-                               CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr, instance, nullptr);
-  ShowWindow(form1, showCommand);
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  shell::Form1 form1(shell::ProgramSettings());
+  if (!form1.Form_Initialize()) return 1;
+  ShowWindow(form1.hwnd(), showCommand);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

@@ -52,6 +52,11 @@ inline constexpr wchar_t kTrayExit[] = L"خروج";
 inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــر: ", L" الظهــــــر: ", L" العصــــــر: ",
                                                          L" المغــــــرب: ", L" العشـــــاء: "};
 
+// The main window's feature tabs, in page order.
+inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت", L"القرآن الكريم", L"الحديث", L"المكتبة",
+                                                  L"الكتاب المقدس", L"الوسائط"};
+inline constexpr wchar_t kRoomChooserLabel[] = L"الغرفة:";
+
 // Main-window buttons of the shell.
 inline constexpr wchar_t kHideToTrayCaption[] = L"ـــ";
 inline constexpr wchar_t kAboutButtonCaption[] = L"؟";

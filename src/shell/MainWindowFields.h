@@ -1,0 +1,20 @@
+#pragma once
+// The main window's shared fields, in one place every panel reaches.
+#include <string>
+
+#include "bridge/client/RoomState.h"
+#include "shell/StoredControlValues.h"
+
+namespace shell {
+
+struct MainWindowFields {
+  bridge::RoomState room;  // RoomTitle, RoomAttached, OwnNick, RoomNicks, TargetNick
+  std::wstring SuraNameColumn;
+  std::wstring BookNumColumn;
+  std::wstring VerseColumn;
+  std::wstring CurrentBibleBookNum;
+  std::wstring CurrentBibleBookName;
+  StoredControlValues settings;  // the values of the controls the main settings keep
+};
+
+}  // namespace shell
