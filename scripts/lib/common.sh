@@ -71,6 +71,8 @@ tovimo_boot_wine() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
     "$TOVIMO_WINE" wineboot -i >/dev/null 2>&1 || true
+    # Wine draws the window frames itself, so captions show on a display without a window manager.
+    "$TOVIMO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
   fi
   wineserver -p >/dev/null 2>&1 || true
   "$TOVIMO_WINE" cmd /c exit >/dev/null 2>&1 || true
