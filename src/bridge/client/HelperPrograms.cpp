@@ -26,7 +26,8 @@ bool StartHelper(std::wstring_view folder, std::wstring_view program, std::wstri
 
   std::wstring commandLine(program);
   if (!arguments.empty()) commandLine += L" " + std::wstring(arguments);
-  STARTUPINFOW startup{sizeof(startup)};
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(showCommand);
   const std::wstring workFolder(folder);

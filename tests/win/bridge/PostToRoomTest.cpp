@@ -1,0 +1,76 @@
+#include "bridge/client/PostToRoom.h"
+
+#include "StandInFixture.h"
+
+namespace {
+
+constexpr wchar_t kRtf[] = L"{\\rtf1\\ansi{\\colortbl ;\\red255\\green0\\blue0;}\\cf1 salam\\par}";
+
+using PostToRoomTest = StandInTest;
+
+TEST_F(PostToRoomTest, APostIntoAnEmptyBoxReachesTheRoomAndLeavesTheBoxEmpty) {
+  const auto title = OpenAttachedRoom(L"Post");
+  EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf));
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].room, title);
+  EXPECT_EQ(posts[0].rtf.rfind(L"{\\rtf", 0), 0u);
+  EXPECT_EQ(posts[0].text, L"salam");
+  ASSERT_FALSE(posts[0].runs.empty());
+  EXPECT_EQ(posts[0].runs[0].colour, 255);
+  const auto input = client.InputState(title);
+  EXPECT_EQ(input.text, L"");
+  EXPECT_TRUE(input.enabled);
+}
+
+TEST_F(PostToRoomTest, APendingDraftComesBackWithItsCaretAndTheBoxEnabled) {
+  const auto title = OpenAttachedRoom(L"Draft");
+  client.TypeDraft(title, L"abc", 2, 2);
+  EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf));
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"salam");
+  const auto input = client.InputState(title);
+  EXPECT_EQ(input.text, L"abc");
+  EXPECT_EQ(input.selectionStart, 2);
+  EXPECT_EQ(input.selectionEnd, 2);
+  EXPECT_TRUE(input.enabled);
+}
+
+TEST_F(PostToRoomTest, ThePostGoesToTheRoomTheChooserShows) {
+  const auto attached = OpenAttachedRoom(L"Attached");
+  const auto shown = RoomTitle(L"Shown");
+  client.OpenRoom(shown);
+  EXPECT_TRUE(bridge::PostToRoom(state, shown, kRtf));
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].room, shown);
+  EXPECT_NE(client.History(shown).find(L"salam"), std::wstring::npos);
+  EXPECT_EQ(client.History(attached), L"");
+}
+
+TEST_F(PostToRoomTest, BothRoomLayoutsAreFound) {
+  for (bool container : {false, true}) {
+    const auto title = OpenAttachedRoom(container ? L"Container" : L"Plain", container);
+    EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf)) << container;
+  }
+  EXPECT_EQ(client.Posts().size(), 2u);
+}
+
+TEST_F(PostToRoomTest, NothingIsSentWithoutAnAttachedRoomOrAnOpenRoom) {
+  const auto title = OpenAttachedRoom(L"Gate");
+  client.TypeDraft(title, L"typing", 1, 3);
+  bridge::RoomState noRoom;
+  bridge::RoomState detached = state;
+  detached.RoomAttached = false;
+  EXPECT_FALSE(bridge::PostToRoom(noRoom, title, kRtf));
+  EXPECT_FALSE(bridge::PostToRoom(detached, title, kRtf));
+  EXPECT_FALSE(bridge::PostToRoom(state, RoomTitle(L"Closed"), kRtf));
+  EXPECT_TRUE(client.Posts().empty());
+  const auto input = client.InputState(title);
+  EXPECT_EQ(input.text, L"typing");
+  EXPECT_EQ(input.selectionStart, 1);
+  EXPECT_EQ(input.selectionEnd, 3);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "InputBox.h"
+
+#include <richedit.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HistoryBox.h"
+#include "Records.h"
+#include "Rooms.h"
+#include "StandInTexts.h"
+
+namespace fakeclient {
+
+namespace {
+
+WNDPROC richEditProc = nullptr;
+std::map<HWND, std::wstring> receivedRtf;
+
+std::wstring BoxText(HWND box) {
+  GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
+  const LRESULT size = SendMessageW(box, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+  std::wstring text(size + 1, L'\0');
+  GETTEXTEX get{static_cast<DWORD>((size + 1) * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
+  text.resize(SendMessageW(box, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(text.data())));
+  return text;
+}
+
+Run FormatAt(HWND box, int position) {
+  CHARRANGE range{position, position + 1};
+  SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof format;
+  SendMessageW(box, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  Run run;
+  run.start = position;
+  run.length = 1;
+  run.colour = (format.dwEffects & CFE_AUTOCOLOR) ? -1 : static_cast<long>(format.crTextColor);
+  run.size = static_cast<int>(format.yHeight / 20);
+  run.bold = format.dwEffects & CFE_BOLD;
+  run.italic = format.dwEffects & CFE_ITALIC;
+  run.underline = format.dwEffects & CFE_UNDERLINE;
+  return run;
+}
+
+std::vector<Run> Runs(HWND box, int length) {
+  std::vector<Run> runs;
+  for (int position = 0; position < length; ++position) {
+    Run run = FormatAt(box, position);
+    if (!runs.empty()) {
+      Run& last = runs.back();
+      Run probe = run;
+      probe.start = last.start;
+      probe.length = last.length;
+      if (probe == last) {
+        ++last.length;
+        continue;
+      }
+    }
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+void SendToRoom(HWND box) {
+  Room* room = RoomOfWindow(box);
+  std::wstring text = BoxText(box);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
+  PostRecord post{room ? room->title : std::wstring(), receivedRtf[box], text,
+                  Runs(box, static_cast<int>(text.size()))};
+  receivedRtf.erase(box);
+  Posts().push_back(std::move(post));
+  if (room) AppendHistoryLine(room->history, OwnNick() + kNickSeparator + text);
+  SetWindowTextW(box, L"");
+}
+
+void RememberRtf(HWND box, LPARAM lParam) {
+  const char* bytes = reinterpret_cast<const char*>(lParam);
+  if (!bytes || std::string_view(bytes).rfind("{\\rtf", 0) != 0) return;
+  std::wstring rtf;
+  for (const char* c = bytes; *c; ++c) rtf += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+  receivedRtf[box] = rtf;
+}
+
+LRESULT CALLBACK InputProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) RememberRtf(box, lParam);
+  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+    SendToRoom(box);
+    return 0;
+  }
+  return CallWindowProcW(richEditProc, box, message, wParam, lParam);
+}
+
+}  // namespace
+
+void MakeInputBox(HWND box) {
+  richEditProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputProc)));
+}
+
+}  // namespace fakeclient

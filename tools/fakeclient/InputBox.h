@@ -1,0 +1,11 @@
+#pragma once
+#include <windows.h>
+
+namespace fakeclient {
+
+// Makes a rich-edit box the room's input box: a text set with WM_SETTEXT that begins with "{\rtf" loads as
+// RTF (the rich-edit control does that) and is remembered; an Enter key-down sends the box's content to
+// the room: it is recorded, appears in the history as "<own nick>: <text>", and the box is emptied.
+void MakeInputBox(HWND box);
+
+}  // namespace fakeclient

@@ -1,0 +1,29 @@
+#pragma once
+// The stand-in's rooms: each a top-level window with the client's tree of splitters and panes.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace fakeclient {
+
+enum class RoomLayout { Plain, Container };
+
+struct Room {
+  std::wstring title;
+  HWND window = nullptr;
+  HWND input = nullptr;
+  HWND history = nullptr;
+  HWND nicks = nullptr;
+};
+
+void RegisterRoomClasses(HINSTANCE instance);
+Room* OpenRoom(std::wstring_view title, RoomLayout layout);
+Room* FindRoom(std::wstring_view title);
+Room* RoomOfWindow(HWND anyWindowInside);
+void CloseRoom(std::wstring_view title);
+
+const std::wstring& OwnNick();
+void SetOwnNick(std::wstring nick);
+
+}  // namespace fakeclient

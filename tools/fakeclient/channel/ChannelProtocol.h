@@ -1,0 +1,42 @@
+#pragma once
+// The stand-in's control channel. A request is a WM_COPYDATA message to the stand-in's main window,
+// wParam the caller's reply window, dwData kChannelTag, the data UTF-16 text: the command name and its
+// arguments separated by kFieldSeparator. Before the send returns, the stand-in sends its reply the same
+// way to the reply window. Records in a reply are separated by kRecordSeparator, a post's runs by
+// kRunSeparator, a run's numbers by commas.
+#include <cstdint>
+
+namespace fakeclient {
+
+inline constexpr std::uintptr_t kChannelTag = 0x54564D4F;
+inline constexpr wchar_t kFieldSeparator = L'\x1F';
+inline constexpr wchar_t kRecordSeparator = L'\x1E';
+inline constexpr wchar_t kRunSeparator = L'\x1D';
+
+inline constexpr wchar_t kReplyOk[] = L"ok";
+inline constexpr wchar_t kReplyUnknownRoom[] = L"no such room";
+inline constexpr wchar_t kReplyBadRequest[] = L"bad request";
+
+// Commands (arguments in order):
+inline constexpr wchar_t kOpenRoom[] = L"open";            // title, layout (kLayoutPlain or kLayoutContainer)
+inline constexpr wchar_t kCloseRoom[] = L"close";          // title
+inline constexpr wchar_t kAddLine[] = L"line";             // title, text of one chat line ("nick: message")
+inline constexpr wchar_t kAddJoin[] = L"join";             // title, nick
+inline constexpr wchar_t kAddWhisper[] = L"whisper";       // title, sender, message
+inline constexpr wchar_t kFillHistory[] = L"fill";         // title, number of chat lines
+inline constexpr wchar_t kSetNicks[] = L"nicks";           // title, nick rows...
+inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row
+inline constexpr wchar_t kTypeDraft[] = L"draft";          // title, text, selection start, selection end
+inline constexpr wchar_t kInputState[] = L"input-state";   // title -> text, start, end, enabled ("1"/"0")
+inline constexpr wchar_t kHistoryText[] = L"history";      // title -> the history box's text
+inline constexpr wchar_t kPosts[] = L"posts";              // -> post records: title, rtf, text, runs
+inline constexpr wchar_t kCommands[] = L"commands";        // -> command records: id, target, selected nick
+inline constexpr wchar_t kClearRecords[] = L"clear-records";
+inline constexpr wchar_t kQuit[] = L"quit";
+
+inline constexpr wchar_t kLayoutPlain[] = L"plain";
+inline constexpr wchar_t kLayoutContainer[] = L"container";
+// The target of a command posted to the client's main window; a room command names the room's title.
+inline constexpr wchar_t kMainWindowTarget[] = L"main";
+
+}  // namespace fakeclient

@@ -1,0 +1,64 @@
+#pragma once
+// Test-side driver of the chat-client stand-in: starts fakeclient.exe as its own process and talks to it
+// over the control channel.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "channel/ChannelRecords.h"
+
+namespace fakeclient {
+
+struct InputBoxState {
+  std::wstring text;
+  int selectionStart = 0;
+  int selectionEnd = 0;
+  bool enabled = true;
+};
+
+class FakeClientProcess {
+ public:
+  // Starts the stand-in found by StandInPath() with the given extra command-line arguments and waits
+  // until its main window exists. running() tells whether that worked.
+  explicit FakeClientProcess(const std::wstring& arguments = L"");
+  ~FakeClientProcess();
+  FakeClientProcess(const FakeClientProcess&) = delete;
+  FakeClientProcess& operator=(const FakeClientProcess&) = delete;
+
+  bool running() const { return mainWindow_ != nullptr; }
+  HWND mainWindow() const { return mainWindow_; }
+
+  // One request: the command and its arguments; returns the stand-in's reply.
+  std::wstring Call(const std::vector<std::wstring>& fields);
+
+  void OpenRoom(const std::wstring& title, bool containerLayout = false);
+  void CloseRoom(const std::wstring& title);
+  void AddLine(const std::wstring& title, const std::wstring& line);
+  void AddJoin(const std::wstring& title, const std::wstring& nick);
+  void AddWhisper(const std::wstring& title, const std::wstring& sender, const std::wstring& message);
+  void FillHistory(const std::wstring& title, int lines);
+  void SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks);
+  void SelectNick(const std::wstring& title, int row);
+  void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
+  InputBoxState InputState(const std::wstring& title);
+  std::wstring History(const std::wstring& title);
+  std::vector<PostRecord> Posts();
+  std::vector<CommandRecord> Commands();
+  void ClearRecords();
+
+  // <TOVIMO_BINARY_DIR>/tools/fakeclient/fakeclient.exe; a Unix path is reached through Wine's Z: drive.
+  static std::wstring StandInPath();
+  // A Unix path as Wine's Z: drive shows it; other paths unchanged.
+  static std::wstring WindowsPath(const std::wstring& path);
+
+ private:
+  static LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  PROCESS_INFORMATION process_{};
+  HWND mainWindow_ = nullptr;
+  HWND replyWindow_ = nullptr;
+  std::wstring reply_;
+};
+
+}  // namespace fakeclient
