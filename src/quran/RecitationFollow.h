@@ -1,11 +1,10 @@
 #pragma once
 // What one tick of the recitation follow does, decided from the player and the verse list.
-#include <optional>
+#include "media/PlayState.h"
 
 namespace quran {
 
-// Play states the program reads from a player (the numbering of the player control it always used).
-enum class PlayState { Undefined = 0, Stopped = 1, Paused = 2, Playing = 3, Transitioning = 9, Ready = 10 };
+using media::PlayState;
 
 struct FollowStep {
   int selectRow = -1;  // the row to select, -1 for none

@@ -1,0 +1,78 @@
+#include "media/MciMediaPlayer.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cwchar>
+
+namespace media {
+
+namespace {
+
+double Seconds(const std::wstring& milliseconds) {
+  return milliseconds.empty() ? 0.0 : std::wcstod(milliseconds.c_str(), nullptr) / 1000.0;
+}
+
+}  // namespace
+
+MciMediaPlayer::MciMediaPlayer() {
+  // One alias per player object, so two players (the recitation and its silent preload) never meet.
+  static unsigned next = 0;
+  alias_ = L"tovimo_player_" + std::to_wstring(++next);
+}
+
+MciMediaPlayer::~MciMediaPlayer() { Unload(); }
+
+bool MciMediaPlayer::Command(const std::wstring& verb, const std::wstring& rest) const {
+  const std::wstring text = verb + L" " + alias_ + (rest.empty() ? L"" : L" " + rest);
+  return mciSendStringW(text.c_str(), nullptr, 0, nullptr) == 0;
+}
+
+std::wstring MciMediaPlayer::Status(const std::wstring& item) const {
+  if (!loaded_) return L"";
+  wchar_t answer[128] = {};
+  const std::wstring text = L"status " + alias_ + L" " + item;
+  if (mciSendStringW(text.c_str(), answer, static_cast<UINT>(std::size(answer)), nullptr) != 0) return L"";
+  return answer;
+}
+
+void MciMediaPlayer::Unload() {
+  if (loaded_) Command(L"close");
+  loaded_ = false;
+}
+
+void MciMediaPlayer::SetUrl(const std::wstring& url) {
+  Unload();
+  url_ = url;
+  // The address goes into the command between quotes: one holding a quote could end that quote early and
+  // add words of its own to the command, so it is not loaded at all.
+  if (url.empty() || url.find(L'"') != std::wstring::npos) return;
+  const std::wstring open = L"open \"" + url + L"\" type mpegvideo alias " + alias_;
+  if (mciSendStringW(open.c_str(), nullptr, 0, nullptr) != 0) return;
+  loaded_ = true;
+  Command(L"set", L"time format milliseconds");
+  SetVolume(volume_);
+  Command(L"play");
+}
+
+PlayState MciMediaPlayer::State() const {
+  if (!loaded_) return PlayState::Undefined;
+  const std::wstring mode = Status(L"mode");
+  if (mode == L"playing") return PlayState::Playing;
+  if (mode == L"paused") return PlayState::Paused;
+  if (mode == L"stopped") return PlayState::Stopped;
+  if (mode.empty()) return PlayState::Undefined;
+  return PlayState::Transitioning;  // opening, seeking, not ready
+}
+
+void MciMediaPlayer::SetVolume(int volume) {
+  volume_ = std::clamp(volume, 0, 100);
+  if (loaded_) Command(L"setaudio", L"volume to " + std::to_wstring(volume_ * 10));
+}
+
+double MciMediaPlayer::Position() const { return Seconds(Status(L"position")); }
+
+double MciMediaPlayer::Duration() const { return Seconds(Status(L"length")); }
+
+}  // namespace media

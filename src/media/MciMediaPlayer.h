@@ -1,0 +1,36 @@
+#pragma once
+// The platform's player through MCI's DirectShow device (mpegvideo): local files and http addresses.
+// Without a sound device the address simply fails to load: the player reports Undefined and nothing stops.
+#include <string>
+
+#include "media/MediaPlayer.h"
+
+namespace media {
+
+class MciMediaPlayer : public MediaPlayer {
+ public:
+  MciMediaPlayer();
+  ~MciMediaPlayer() override;
+  MciMediaPlayer(const MciMediaPlayer&) = delete;
+  MciMediaPlayer& operator=(const MciMediaPlayer&) = delete;
+
+  std::wstring Url() const override { return url_; }
+  void SetUrl(const std::wstring& url) override;
+  PlayState State() const override;
+  int Volume() const override { return volume_; }
+  void SetVolume(int volume) override;
+  double Position() const override;
+  double Duration() const override;
+
+ private:
+  bool Command(const std::wstring& verb, const std::wstring& rest = L"") const;
+  std::wstring Status(const std::wstring& item) const;
+  void Unload();
+
+  std::wstring alias_;
+  std::wstring url_;
+  bool loaded_ = false;
+  int volume_ = 50;
+};
+
+}  // namespace media

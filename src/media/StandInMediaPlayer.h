@@ -1,0 +1,36 @@
+#pragma once
+// A player that plays nothing: it keeps what it is given and reports the state a test sets.
+#include <string>
+#include <vector>
+
+#include "media/MediaPlayer.h"
+
+namespace media {
+
+class StandInMediaPlayer : public MediaPlayer {
+ public:
+  std::wstring Url() const override { return url_; }
+  // Takes the address and reports Playing, as a real player does once it starts.
+  void SetUrl(const std::wstring& url) override;
+  PlayState State() const override { return state_; }
+  int Volume() const override { return volume_; }
+  void SetVolume(int volume) override;
+  double Position() const override { return position_; }
+  double Duration() const override { return duration_; }
+
+  void SetState(PlayState state) { state_ = state; }
+  void SetPosition(double seconds) { position_ = seconds; }
+  void SetDuration(double seconds) { duration_ = seconds; }
+  // Every address given, in order.
+  const std::vector<std::wstring>& Addresses() const { return addresses_; }
+
+ private:
+  std::wstring url_;
+  std::vector<std::wstring> addresses_;
+  PlayState state_ = PlayState::Undefined;
+  int volume_ = 50;
+  double position_ = 0;
+  double duration_ = 0;
+};
+
+}  // namespace media
