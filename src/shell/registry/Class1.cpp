@@ -12,7 +12,6 @@ namespace {
 
 // ReadString's reach: longer values read as the caller's default.
 constexpr std::size_t kMaxReadableText = 254;
-constexpr DWORD kMaxValueNameChars = 16383;
 constexpr DWORD kMaxKeyNameChars = 255;
 
 std::wstring TrimmedBlanks(const std::wstring& text) {

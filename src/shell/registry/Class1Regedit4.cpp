@@ -30,7 +30,7 @@ std::optional<ExportedKey> ReadKeyForExport(const std::wstring& longPath) {
     // Texts are read whole: a long value written as empty text would be lost on the way back.
     auto defaultValue = QueryRawValue(key.get(), L"");
     if (defaultValue && defaultValue->type == REG_SZ) exported.defaultText = QueryText(key.get(), L"");
-    std::wstring name(16384, L'\0');
+    std::wstring name(kMaxValueNameChars + 1, L'\0');
     for (DWORD index = 0;; ++index) {
         DWORD length = static_cast<DWORD>(name.size());
         DWORD type = REG_NONE;

@@ -26,6 +26,9 @@ private:
 
 HKEY RootKey(RegistryRoot root);
 
+// The longest value name the registry allows, in characters.
+constexpr DWORD kMaxValueNameChars = 16383;
+
 struct RawValue {
     DWORD type = REG_NONE;
     std::string bytes;
