@@ -1,0 +1,83 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/Geometry.h"
+
+namespace tovimo::ui {
+
+// Base of every control: owns its window and receives the notifications its parent reflects to it, so
+// application code sets typed callbacks and never switches on control ids.
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  HWND hwnd() const { return hwnd_; }
+  bool Created() const { return hwnd_ != nullptr; }
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  Rect Bounds() const;
+  void SetBounds(const Rect& bounds);
+  void Focus();
+  void SetFont(HFONT font);
+
+  // The control's object, for a window created by this layer; nullptr for any other window.
+  static Control* FromHwnd(HWND hwnd);
+
+  // Reflected from the parent. Return true when handled; *result is the parent's answer.
+  virtual bool OnCommand(WORD code);
+  virtual bool OnNotify(NMHDR* header, LRESULT* result);
+  virtual bool OnScroll(WORD code);
+  virtual HBRUSH OnCtlColor(HDC dc);
+
+ protected:
+  struct Window {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+    HWND parent;
+    Rect bounds;
+    const std::wstring& text;
+  };
+  // Creates the window and ties it to this object. Child controls are visible unless the style says otherwise.
+  bool CreateWindowFor(const Window& window);
+  // Ties an extra window (a spin box's arrows) to this object so its notifications reach it too.
+  void AdoptWindow(HWND hwnd);
+  void DestroyWindowNow();
+
+  std::wstring WindowText() const;
+  // Writes the window text; notifications it sends are swallowed while the write runs.
+  void WriteWindowText(const std::wstring& text);
+
+  // While a value is written from code the native notification for it is swallowed: the writer runs the
+  // handler itself, once.
+  bool Writing() const { return writing_ > 0; }
+  class WriteScope {
+   public:
+    explicit WriteScope(Control& control) : control_(control) { ++control_.writing_; }
+    ~WriteScope() { --control_.writing_; }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+   private:
+    Control& control_;
+  };
+
+  HWND hwnd_ = nullptr;
+
+ private:
+  int writing_ = 0;
+};
+
+// The font the layer gives every control it creates.
+HFONT DefaultFont();
+
+}  // namespace tovimo::ui

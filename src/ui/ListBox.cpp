@@ -1,0 +1,91 @@
+#include "ui/ListBox.h"
+
+#include "ui/Handler.h"
+
+namespace tovimo::ui {
+
+bool ListBox::Create(const CreateArgs& args) {
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | args.style;
+  if (args.sorted) style |= LBS_SORT;
+  return CreateWindowFor({L"LISTBOX", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, std::wstring()});
+}
+
+int ListBox::AddItem(const std::wstring& text, int index) {
+  if (!hwnd_) return -1;
+  if (index < 0) return static_cast<int>(SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+  return static_cast<int>(SendMessageW(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+void ListBox::RemoveItem(int index) {
+  if (hwnd_) SendMessageW(hwnd_, LB_DELETESTRING, index, 0);
+}
+
+void ListBox::Clear() {
+  if (hwnd_) SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
+}
+
+int ListBox::Count() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)) : 0; }
+
+std::wstring ListBox::Item(int index) const {
+  if (!hwnd_) return {};
+  LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, index, 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT copied = SendMessageW(hwnd_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == LB_ERR ? 0 : static_cast<size_t>(copied));
+  return text;
+}
+
+int ListBox::SelectedIndex() const {
+  return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)) : -1;
+}
+
+void ListBox::SetSelectedIndex(int index) {
+  if (!hwnd_ || index < -1 || index >= Count() || index == SelectedIndex()) return;
+  {
+    WriteScope quiet(*this);
+    SendMessageW(hwnd_, LB_SETCURSEL, index, 0);
+  }
+  RunHandler(onSelectionChanged);
+}
+
+std::wstring ListBox::Text() const {
+  int index = SelectedIndex();
+  return index < 0 ? std::wstring() : Item(index);
+}
+
+bool ListBox::SetText(const std::wstring& text) {
+  for (int i = 0, n = Count(); i < n; ++i) {
+    if (Item(i) == text) {
+      SetSelectedIndex(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+int ListBox::FindPrefix(const std::wstring& prefix) const {
+  if (!hwnd_ || prefix.empty()) return -1;
+  LRESULT found = SendMessageW(hwnd_, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str()));
+  return found == LB_ERR ? -1 : static_cast<int>(found);
+}
+
+int ListBox::TopIndex() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0)) : 0; }
+
+void ListBox::SetTopIndex(int index) {
+  if (hwnd_) SendMessageW(hwnd_, LB_SETTOPINDEX, index, 0);
+}
+
+bool ListBox::OnCommand(WORD code) {
+  if (code == LBN_SELCHANGE) {
+    if (!Writing()) RunHandler(onSelectionChanged);
+    return true;
+  }
+  if (code == LBN_DBLCLK) {
+    RunHandler(onDoubleClick);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tovimo::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/Control.h"
+
+namespace tovimo::ui {
+
+class ListBox : public Control {
+ public:
+  struct CreateArgs {
+    HWND parent = nullptr;
+    Rect bounds;
+    bool sorted = false;
+    DWORD style = 0;
+  };
+
+  bool Create(const CreateArgs& args);
+
+  // Inserts at index (-1: at the end, or in order for a sorted box); returns where the entry went.
+  int AddItem(const std::wstring& text, int index = -1);
+  void RemoveItem(int index);
+  void Clear();
+  int Count() const;
+  std::wstring Item(int index) const;
+
+  int SelectedIndex() const;
+  // Runs onSelectionChanged once when the selection changes; -1 clears it.
+  void SetSelectedIndex(int index);
+  // The selected entry's text, or empty.
+  std::wstring Text() const;
+  // Selects the entry whose whole text is text; false (nothing changed) when there is none.
+  bool SetText(const std::wstring& text);
+  // The first entry from the top that begins with prefix, letter case ignored; -1 for none or an empty prefix.
+  int FindPrefix(const std::wstring& prefix) const;
+  int TopIndex() const;
+  void SetTopIndex(int index);
+
+  std::function<void()> onSelectionChanged;
+  std::function<void()> onDoubleClick;
+
+  bool OnCommand(WORD code) override;
+};
+
+}  // namespace tovimo::ui

@@ -1,0 +1,81 @@
+#include "ui/Timer.h"
+
+#include <windows.h>
+
+#include <set>
+
+#include "ui/Handler.h"
+
+namespace tovimo::ui {
+namespace {
+
+std::set<Timer*>& LiveTimers() {
+  static std::set<Timer*> timers;
+  return timers;
+}
+
+LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_TIMER) {
+    auto* timer = reinterpret_cast<Timer*>(wParam);
+    if (LiveTimers().count(timer)) timer->Tick();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Every timer's WM_TIMER goes to one message-only window; the timer id is the Timer's address.
+HWND Sink() {
+  static HWND sink = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = SinkProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TovimoTimerSink";
+    RegisterClassExW(&wc);
+    return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  }();
+  return sink;
+}
+
+}  // namespace
+
+Timer::Timer() { LiveTimers().insert(this); }
+
+Timer::~Timer() {
+  *alive_ = false;
+  if (running_) KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
+  LiveTimers().erase(this);
+}
+
+void Timer::SetInterval(int milliseconds) {
+  interval_ = milliseconds < 0 ? 0 : milliseconds;
+  if (running_) KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
+  running_ = false;
+  Apply();
+}
+
+void Timer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Apply();
+}
+
+void Timer::Apply() {
+  bool wanted = enabled_ && interval_ > 0;
+  if (wanted && !running_) {
+    running_ = SetTimer(Sink(), reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(interval_), nullptr) != 0;
+  } else if (!wanted && running_) {
+    KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
+    running_ = false;
+  }
+}
+
+void Timer::Tick() {
+  if (ticking_) return;
+  ticking_ = true;
+  auto alive = alive_;
+  RunHandler(onTick);
+  if (*alive) ticking_ = false;
+}
+
+}  // namespace tovimo::ui

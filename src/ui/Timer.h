@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace tovimo::ui {
+
+// A window timer. It ticks while enabled with an interval above zero. A tick that comes while the previous
+// one is still running (its handler waits in Delay) is skipped, so a handler is never entered twice.
+class Timer {
+ public:
+  Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer();
+
+  int Interval() const { return interval_; }
+  // Milliseconds; a running timer starts counting again.
+  void SetInterval(int milliseconds);
+  bool Enabled() const { return enabled_; }
+  // Enabling a stopped timer starts a full interval; enabling a running one changes nothing.
+  void SetEnabled(bool enabled);
+
+  std::function<void()> onTick;
+
+  // Runs one tick now, under the same guard against re-entry.
+  void Tick();
+
+ private:
+  void Apply();
+
+  int interval_ = 0;
+  bool enabled_ = false;
+  bool running_ = false;
+  bool ticking_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tovimo::ui

@@ -1,0 +1,50 @@
+// The user's own action reaches the handler once, through the notification the parent reflects.
+#include "UiFixture.h"
+#include "ui/ComboBox.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+using namespace tovimo::ui;
+
+namespace {
+
+class UserActionTest : public UiFixture {};
+
+TEST_F(UserActionTest, ClickOnListEntryRunsSelectionHandlerOnce) {
+  ListBox box;
+  box.Create({.parent = parent(), .bounds = {0, 0, 150, 150}});
+  for (auto* t : {L"one", L"two", L"three"}) box.AddItem(t);
+  int calls = 0;
+  box.onSelectionChanged = [&] { ++calls; };
+  RECT item{};
+  SendMessageW(box.hwnd(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
+  LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  SendMessageW(box.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(box.hwnd(), WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(box.SelectedIndex(), 2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UserActionTest, ArrowKeyInDropDownListRunsSelectionHandlerOnce) {
+  ComboBox box;
+  box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}});
+  for (auto* t : {L"one", L"two"}) box.AddItem(t);
+  box.SetSelectedIndex(0);
+  int calls = 0;
+  box.onSelectionChanged = [&] { ++calls; };
+  SendMessageW(box.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(box.SelectedIndex(), 1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UserActionTest, TypedCharacterRunsTextHandlerOnce) {
+  TextBox box;
+  box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}});
+  int calls = 0;
+  box.onTextChanged = [&] { ++calls; };
+  SendMessageW(box.hwnd(), WM_CHAR, L'x', 0);
+  EXPECT_EQ(box.Text(), L"x");
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
