@@ -62,9 +62,9 @@ VerseTable& Verses() {
   return table;
 }
 
+// Items are the table's rows looked at: all of them per pass, whether read out or passed over by the scan.
 void ReadEveryRow(benchmark::State& state, const db::Sql& sql) {
   db::Recordset rs;
-  std::int64_t rows = 0;
   for (auto _ : state) {
     if (!rs.Open(sql, &Verses().Connection(), db::CursorType::Static, db::LockType::ReadOnly)) {
       state.SkipWithError("the query failed");
@@ -72,11 +72,10 @@ void ReadEveryRow(benchmark::State& state, const db::Sql& sql) {
     }
     for (; !rs.Eof(); rs.MoveNext()) {
       benchmark::DoNotOptimize(rs.Field(L"Quran_AR"));
-      ++rows;
     }
     rs.Close();
   }
-  state.SetItemsProcessed(rows);
+  state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 void BM_ReadAllRows(benchmark::State& state) { ReadEveryRow(state, db::Sql(L"select * from Table1")); }

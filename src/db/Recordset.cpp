@@ -234,6 +234,8 @@ bool Recordset::Update() {
   for (auto& param : params) write.Bind(std::move(param));
   if (!connection_->Execute(write)) return false;
   const bool adding = pending_ == Pending::Adding;
+  // A row deleted since the open is not written, and saying so beats reporting a save that did not happen.
+  if (!adding && sqlite3_changes(connection_->Handle()) == 0) return false;
   const std::int64_t rowid = adding ? sqlite3_last_insert_rowid(connection_->Handle()) : rowids_[position_];
   // Reading the row back gives the id and defaults the table filled in; the assigned values stand in if not.
   std::vector<Value> row = ReadRow(rowid).value_or(edited_);

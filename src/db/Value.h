@@ -19,7 +19,9 @@ class Value {
   Value(double number) : data_(number) {}
   Value(std::wstring text) : data_(std::move(text)) {}
   Value(std::wstring_view text) : data_(std::wstring(text)) {}
-  Value(const wchar_t* text) : data_(std::wstring(text)) {}
+  Value(const wchar_t* text) {
+    if (text) data_ = std::wstring(text);
+  }
   // A pointer or a bool turning silently into a number is never what the caller meant.
   Value(bool) = delete;
 

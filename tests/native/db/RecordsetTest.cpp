@@ -10,7 +10,7 @@ namespace {
 class RecordsetTest : public TextDatabaseFixture {
  protected:
   void OpenAll(LockType lock = LockType::ReadOnly) {
-    ASSERT_TRUE(rs_.Open(Sql(L"select * from TB3"), connection_.get(), CursorType::Static, lock));
+    ASSERT_TRUE(rs_.Open(L"select * from TB3", connection_.get(), CursorType::Static, lock));
   }
   std::int64_t CurrentId() const { return rs_.Field(L"ID").value_or(Value(-1)).Int(); }
 
@@ -186,6 +186,13 @@ TEST_F(RecordsetTest, AssignAndUpdateChangeOnlyTheCurrentRow) {
   ASSERT_TRUE(check.Open(Sql(L"select * from TB3 where answer is null or Word = 'changed'"), connection_.get()));
   EXPECT_EQ(check.RecordCount(), 1);
   EXPECT_EQ(check.Field(L"ID"), Value(2));
+}
+
+TEST_F(RecordsetTest, UpdateOfARowDeletedSinceTheOpenFails) {
+  OpenAll(LockType::Optimistic);
+  ASSERT_TRUE(connection_->Execute(Query(L"delete * From TB3 WHERE ID = ?", 1)));
+  ASSERT_TRUE(rs_.SetField(L"Word", L"gone"));
+  EXPECT_FALSE(rs_.Update());
 }
 
 TEST_F(RecordsetTest, AssignedValuesAreDroppedWithoutUpdate) {

@@ -35,6 +35,7 @@ TEST(Value, ReadsAsTextAndAsNumbers) {
 TEST(Value, NullDiffersFromEmptyTextAndZero) {
   EXPECT_TRUE(Value().IsNull());
   EXPECT_TRUE(Value(std::nullopt).IsNull());
+  EXPECT_TRUE(Value(static_cast<const wchar_t*>(nullptr)).IsNull());
   EXPECT_NE(Value(), Value(L""));
   EXPECT_NE(Value(), Value(0));
   EXPECT_NE(Value(1), Value(L"1"));
