@@ -14,9 +14,11 @@ namespace fakeclient {
 
 namespace {
 
-constexpr int kRoomWidth = 760;
+// Under Wine a reader in another process learns at most about 50 characters of a display line through
+// EM_GETLINE, so the chat pane is narrow enough that no display line of ordinary text is longer.
+constexpr int kRoomWidth = 520;
 constexpr int kRoomHeight = 520;
-constexpr int kChatWidth = 540;
+constexpr int kChatWidth = 300;
 constexpr int kCaptionHeight = 20;
 constexpr int kInputHostHeight = 100;
 constexpr int kMembersWidth = kRoomWidth - kChatWidth;

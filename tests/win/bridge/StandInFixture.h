@@ -1,32 +1,65 @@
 #pragma once
-// A stand-in client in its own process, a room state, and room titles no other test process uses.
+// One stand-in client per test suite, in its own process; a fresh room state and empty records per test;
+// room titles no other test process uses.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bridge/client/RoomState.h"
 #include "channel/FakeClientProcess.h"
 
 class StandInTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(client.running()) << "the stand-in did not start"; }
+  static void SetUpTestSuite() { client_ = std::make_unique<fakeclient::FakeClientProcess>(); }
+  static void TearDownTestSuite() { client_.reset(); }
 
-  // "<name> <process id> Voice Room": each test process has rooms of its own.
-  static std::wstring RoomTitle(const std::wstring& name) {
-    return name + L" " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
+  void SetUp() override {
+    ASSERT_TRUE(client_->running()) << "the stand-in did not start";
+    client_->ClearRecords();
   }
 
-  // Opens a room and attaches the state to it, as choosing it in the room chooser would.
+  // "<name> <process id> Voice Room": each test process has rooms of its own.
+  static std::wstring RoomTitle(const std::wstring& name, const wchar_t* suffix = L" Voice Room") {
+    return name + L" " + std::to_wstring(GetCurrentProcessId()) + suffix;
+  }
+
+  // Opens a room and attaches the state to it, as choosing it in the room chooser does.
   std::wstring OpenAttachedRoom(const std::wstring& name, bool containerLayout = false) {
     const std::wstring title = RoomTitle(name);
-    client.OpenRoom(title, containerLayout);
+    client_->OpenRoom(title, containerLayout);
     state.RoomTitle = title;
     state.RoomAttached = true;
     return title;
   }
 
-  fakeclient::FakeClientProcess client;
+  // Commands are posted, so they are handled after the request that asks for them may have been: wait
+  // until the stand-in has handled `count` of them (or has given up on them).
+  std::vector<fakeclient::CommandRecord> WaitForCommands(std::size_t count) {
+    std::vector<fakeclient::CommandRecord> commands;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      commands = client_->Commands();
+      if (commands.size() >= count) break;
+      PumpAndSleep();
+    }
+    return commands;
+  }
+
+  static void PumpAndSleep() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(20);
+  }
+
+  fakeclient::FakeClientProcess& client = *client_;
   bridge::RoomState state;
+
+ private:
+  static inline std::unique_ptr<fakeclient::FakeClientProcess> client_;
 };

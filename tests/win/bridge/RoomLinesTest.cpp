@@ -1,0 +1,64 @@
+#include "bridge/client/RoomLines.h"
+
+#include <string>
+
+#include "StandInFixture.h"
+#include "bridge/client/ClientWindows.h"
+
+namespace {
+
+using RoomLinesTest = StandInTest;
+
+TEST_F(RoomLinesTest, TheNewestLineIsCopiedExactly) {
+  for (bool container : {false, true}) {
+    const auto title = OpenAttachedRoom(container ? L"LinesContainer" : L"Lines", container);
+    client.AddLine(title, L"ali: salam");
+    client.AddLine(title, L"عمر: مرحبا بكم");
+    EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"عمر: مرحبا بكم\r") << container;
+  }
+}
+
+TEST_F(RoomLinesTest, TheWhisperLinesAreReadAtTheirOffsets) {
+  const auto title = OpenAttachedRoom(L"Whisper");
+  client.AddLine(title, L"ali: salam");
+  client.AddWhisper(title, L"user9", L"hi");
+  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"***** End Whisper\r");
+  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"user9: hi\r");
+  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"user9: (whisper)\r");
+}
+
+TEST_F(RoomLinesTest, ARoomWithTooFewLinesGivesEmptyLines) {
+  const auto title = OpenAttachedRoom(L"Fresh");
+  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"");
+  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"");
+  client.AddLine(title, L"ali: salam");
+  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"");
+}
+
+TEST_F(RoomLinesTest, WithoutARoomInTheChooserTheNewestLineIsEmptyButWhispersStillRead) {
+  const auto title = OpenAttachedRoom(L"Chooser");
+  client.AddWhisper(title, L"user9", L"hi");
+  EXPECT_EQ(bridge::CaptureLastRoomLine(L""), L"");
+  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"user9: hi\r");
+}
+
+// A message whose second display line begins like another user's line is read whole, from its sender.
+TEST_F(RoomLinesTest, AWrappedMessageIsReadAsOneLineFromItsRealSender) {
+  const auto probe = OpenAttachedRoom(L"WrapProbe");
+  std::wstring filler = L"alice:";
+  while (filler.size() < 400) filler += L" x";
+  client.AddLine(probe, filler);
+  HWND probeBox = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(probe), bridge::PanePath::Current);
+  const LRESULT wrapAt = SendMessageW(probeBox, EM_LINEINDEX, 1, 0);
+  ASSERT_GT(wrapAt, 0);
+
+  const auto title = OpenAttachedRoom(L"Wrapped");
+  const std::wstring message = filler.substr(0, wrapAt) + L"bob: give me the mic";
+  client.AddLine(title, L"ali: salam");
+  client.AddLine(title, message);
+  HWND box = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(title), bridge::PanePath::Current);
+  ASSERT_EQ(bridge::ReadRoomLine(box, 2), L"bob: give me the mic\r") << "the message did not wrap as measured";
+  EXPECT_EQ(bridge::CaptureLastRoomLine(title), message + L"\r");
+}
+
+}  // namespace
