@@ -1,23 +1,40 @@
 #pragma once
 // The main window: the program's start-up object, holding every feature panel and the shared fields.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bible/BiblePanel.h"
+#include "bot/BotPanel.h"
+#include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/search/HadithSearchPanel.h"
+#include "library/LibraryPanel.h"
+#include "media/MediaPanel.h"
+#include "prayer/PrayerPanel.h"
 #include "shell/MainWindowFields.h"
+#include "shell/PanelSettingControls.h"
 #include "shell/Sniper.h"
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
 #include "shell/settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
 
 namespace shell {
 
 class Form1 {
  public:
-  explicit Form1(SettingsStore& store);
+  // The database is looked for in programFolder. The window that ends the program posts the quit request when
+  // it is destroyed.
+  Form1(SettingsStore& store, std::wstring programFolder, bool endsProgram = true);
   ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
 
   // Creates and loads the window (Form_Load), then registers the hot keys and reads OwnNick.
   bool Form_Initialize();
@@ -27,44 +44,44 @@ class Form1 {
   std::vector<Step> StartupSteps();
   std::vector<Step> ShutdownSteps();
 
-  HWND hwnd() const { return window_; }
+  HWND hwnd() const { return form_.hwnd(); }
+  tovimo::ui::Form& form() { return form_; }
   MainWindowFields& fields() { return fields_; }
+  MainSettingControls& settingControls() { return settingControls_; }
   Sniper& tray() { return sniper_; }
   TrayMenu* trayMenu() { return trayMenu_.get(); }
-  HWND roomChooser() const { return roomChooser_; }
-  HWND hadithCollectionChooser() const { return hadithChooser_; }
-  HWND libraryChooser() const { return libraryChooser_; }
-  HWND libraryTree() const { return libraryTree_; }
-  HWND hadithTree() const { return hadithTree_; }
-  HWND hadithResults() const { return hadithResults_; }
-
   void ShowAboutWindow(HWND owner);
 
+  tovimo::ui::ComboBox RoomChooser;
+  bot::BotPanel botPanel;
+  hadith::HadithCollectionsPanel hadithCollectionsPanel;
+  hadith::HadithSearchPanel hadithSearchPanel;
+  library::LibraryPanel libraryPanel;
+  bible::BiblePanel biblePanel;
+  prayer::PrayerPanel prayerPanel;
+  media::MediaPanel mediaPanel;
+
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateControls();
+  void BindSettings();
   void LayoutPages();
   void ShowPage(int index);
   void FillDefaults();
   std::wstring Address(const wchar_t* key, const wchar_t* fallback);
 
   SettingsStore& store_;
+  std::wstring programFolder_;
+  bool endsProgram_;
   MainWindowFields fields_;
-  HWND window_ = nullptr;
+  PanelSettingControls settingControls_;
+  tovimo::ui::Form form_;
+  tovimo::ui::Label roomLabel_;
+  tovimo::ui::Button aboutButton_, hideButton_;
   HWND tabs_ = nullptr;
-  std::vector<HWND> pages_;
-  HWND roomChooser_ = nullptr;
-  HWND hideButton_ = nullptr;
-  HWND aboutButton_ = nullptr;
-  HWND hadithChooser_ = nullptr;
-  HWND libraryChooser_ = nullptr;
-  HWND libraryTree_ = nullptr;
-  HWND hadithTree_ = nullptr;
-  HWND hadithResults_ = nullptr;
-  HWND bibleVerseList_ = nullptr;
-  HWND bibleBookList_ = nullptr;
-  HFONT font_ = nullptr;
+  tovimo::ui::Form quranPage_;  // the Qur'an reader's panel comes with its subsystem
+  // The panels shown on each tab, in tab order.
+  std::vector<std::vector<tovimo::ui::Form*>> pages_;
+  HIMAGELIST TreeImages = nullptr;
   Sniper sniper_;
   std::unique_ptr<TrayMenu> trayMenu_;
 };

@@ -1,16 +1,13 @@
 #include <windows.h>
 
 #include "shell/Form1.h"
+#include "shell/ProgramFolder.h"
 #include "shell/settings/SettingsStore.h"
+#include "ui/MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-  shell::Form1 form1(shell::ProgramSettings());
+  shell::Form1 form1(shell::ProgramSettings(), shell::ProgramFolder());
   if (!form1.Form_Initialize()) return 1;
   ShowWindow(form1.hwnd(), showCommand);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return tovimo::ui::RunMessageLoop();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "bridge/client/RoomState.h"
-#include "shell/StoredControlValues.h"
 
 namespace shell {
 
@@ -14,7 +13,6 @@ struct MainWindowFields {
   std::wstring VerseColumn;
   std::wstring CurrentBibleBookNum;
   std::wstring CurrentBibleBookName;
-  StoredControlValues settings;  // the values of the controls the main settings keep
 };
 
 }  // namespace shell

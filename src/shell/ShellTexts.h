@@ -53,8 +53,8 @@ inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــ
                                                          L" المغــــــرب: ", L" العشـــــاء: "};
 
 // The main window's feature tabs, in page order.
-inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت", L"القرآن الكريم", L"الحديث", L"المكتبة",
-                                                  L"الكتاب المقدس", L"الوسائط"};
+inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت",           L"القرآن الكريم", L"الحديث", L"المكتبة",
+                                                  L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط"};
 inline constexpr wchar_t kRoomChooserLabel[] = L"الغرفة:";
 
 // Main-window buttons of the shell.
@@ -102,5 +102,9 @@ inline constexpr wchar_t kStartPictureKey[] = L"StartPicture";
 inline constexpr wchar_t kDefaultUpdateAddress[] = L"https://tovimo.example/update/v2.txt";
 inline constexpr wchar_t kDefaultContactPage[] = L"https://tovimo.example/contact";
 inline constexpr wchar_t kDefaultStartPicture[] = L"https://tovimo.example/start.gif";
+
+// The database password is a setting; a new store reads the database layer's default.
+inline constexpr wchar_t kDatabaseSection[] = L"Database";
+inline constexpr wchar_t kDatabasePasswordKey[] = L"Password";
 
 }  // namespace shell

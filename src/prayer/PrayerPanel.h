@@ -1,0 +1,28 @@
+#pragma once
+// The prayer times' panel of the main window: the day's times, the city and its location, the alerts and the
+// timed announcements.
+#include "shell/controls/CheckBox.h"
+#include "shell/controls/Slider.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/TextBox.h"
+
+namespace prayer {
+
+class PrayerPanel {
+ public:
+  bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  tovimo::ui::Form& form() { return form_; }
+
+  tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
+  tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
+  shell::CheckBox PrayerAlertEnabled;
+  shell::Slider Announcements2Slider;
+  tovimo::ui::TextBox Announcements2Interval;
+
+ private:
+  tovimo::ui::Form form_;
+  tovimo::ui::Label timesFrame_, announcementsFrame_, names_[6], cityLabel_, locationLabels_[3], intervalLabel_;
+};
+
+}  // namespace prayer

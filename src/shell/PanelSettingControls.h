@@ -1,0 +1,47 @@
+#pragma once
+// The main settings' view of the panels' real controls: each setting names the control that holds it, and
+// writing a value goes through the control, so its own change handling runs.
+#include <map>
+
+#include "shell/MainSettingsTransfer.h"
+#include "shell/controls/CheckBox.h"
+#include "shell/controls/ColourSwatch.h"
+#include "shell/controls/OptionButton.h"
+#include "shell/controls/Slider.h"
+#include "ui/Label.h"
+#include "ui/RichTextBox.h"
+#include "ui/TextBox.h"
+
+namespace shell {
+
+class PanelSettingControls : public MainSettingControls {
+ public:
+  void Bind(MainSetting setting, CheckBox& control) { checks_[setting] = &control; }
+  void Bind(MainSetting setting, OptionButton& control) { options_[setting] = &control; }
+  void Bind(MainSetting setting, Slider& control) { sliders_[setting] = &control; }
+  void Bind(MainSetting setting, ColourSwatch& control) { colours_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::TextBox& control) { textBoxes_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::Label& control) { labels_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::RichTextBox& control) { richBoxes_[setting] = &control; }
+
+  // Each throws for a setting that no control of that kind holds, so the settings skip that key.
+  int CheckValue(MainSetting setting) override;
+  void SetCheckValue(MainSetting setting, int value) override;
+  bool OptionValue(MainSetting setting) override;
+  void SetOptionValue(MainSetting setting, bool selected) override;
+  std::int32_t IntegerValue(MainSetting setting) override;
+  void SetIntegerValue(MainSetting setting, std::int32_t value) override;
+  std::wstring TextValue(MainSetting setting) override;
+  void SetTextValue(MainSetting setting, const std::wstring& value) override;
+
+ private:
+  std::map<MainSetting, CheckBox*> checks_;
+  std::map<MainSetting, OptionButton*> options_;
+  std::map<MainSetting, Slider*> sliders_;
+  std::map<MainSetting, ColourSwatch*> colours_;
+  std::map<MainSetting, tovimo::ui::TextBox*> textBoxes_;
+  std::map<MainSetting, tovimo::ui::Label*> labels_;
+  std::map<MainSetting, tovimo::ui::RichTextBox*> richBoxes_;
+};
+
+}  // namespace shell
