@@ -13,7 +13,7 @@ import { kVerseColumns, verseRows } from './bibleVerses.mjs';
 import { fetchTarball, kingJamesText, kQuranJson, kQuranMeta, unpack } from './deps.mjs';
 import { parseKingJames } from './kjv.mjs';
 import { kQuranJsonMembers, kQuranMetaMembers, kTable1Columns, quranRows } from './quran.mjs';
-import { ftsRebuildStatements, insertStatements } from './sqlText.mjs';
+import { ftsRebuildSql, writeRowFile } from './rowFile.mjs';
 
 const kDataDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 
@@ -76,17 +76,23 @@ async function main() {
     tables.vz = { columns: kVerseColumns, rows: verseRows(parseKingJames(kingJames), placeholderVerses(), chapters) };
   }
 
-  const schema = readFileSync(path.join(kDataDir, 'schema.sql'), 'utf8');
+  const schemaFile = path.join(kDataDir, 'schema.sql');
   const work = `${values.out}.building`;
   mkdirSync(path.dirname(values.out), { recursive: true });
-  const sqlFile = `${work}.sql`;
-  const parts = ['BEGIN;\n', schema];
-  for (const [table, { columns, rows }] of Object.entries(tables)) parts.push(...insertStatements(table, columns, rows));
-  parts.push(...ftsRebuildStatements(schema), 'COMMIT;\n');
-  writeFileSync(sqlFile, parts.join(''));
+  const rowsFile = `${work}.rows`;
+  const indexFile = `${work}.indexes.sql`;
+  writeRowFile(rowsFile, tables);
+  writeFileSync(indexFile, ftsRebuildSql(readFileSync(schemaFile, 'utf8')));
   rmSync(work, { force: true });
-  execFileSync(values.loader, [work, sqlFile], { stdio: 'inherit' });
-  rmSync(sqlFile);
+  try {
+    execFileSync(values.loader, [work, schemaFile, rowsFile, indexFile], { stdio: 'inherit' });
+  } catch (error) {
+    rmSync(work, { force: true });
+    throw error;
+  } finally {
+    rmSync(rowsFile, { force: true });
+    rmSync(indexFile, { force: true });
+  }
   renameSync(work, values.out);
   writeFileSync(stampFile, `${stamp}\n`);
   console.log(`make-database: wrote ${values.out}`);

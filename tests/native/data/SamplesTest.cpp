@@ -68,6 +68,7 @@ TEST(Samples, HoldTheCasesTheReadersMustSurvive) {
       {"a bk row quoting the b1 collection", "SELECT count(*) FROM bk WHERE masdare = 'صحيح البخاري'", 1},
       {"a bk row without grader", "SELECT count(*) FROM bk WHERE mohadith = ''", 1},
       {"same-titled articles", "SELECT count(*) FROM TB2 WHERE tname = 'مقالة تجريبية مكررة'", 2},
+      {"an article with a line break", "SELECT instr(DataDis, char(10)) > 0 FROM TB2 WHERE id = 1", 1},
       {"an article without text", "SELECT count(*) FROM TB2 WHERE DataDis IS NULL", 1},
       {"an article whose topic is missing", "SELECT count(*) FROM TB2 WHERE gid NOT IN (SELECT gid FROM TB1)", 1},
       {"a commentary entry number with a gap", "SELECT id FROM kormel ORDER BY id LIMIT 1 OFFSET 3", 5},
