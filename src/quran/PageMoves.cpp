@@ -1,7 +1,5 @@
 #include "quran/PageMoves.h"
 
-#include <algorithm>
-#include <cwctype>
 #include <limits>
 
 namespace quran {
@@ -22,11 +20,5 @@ std::int64_t PageNumberFromText(std::wstring_view text) {
   }
   return n;
 }
-
-std::int64_t NextPageRow(std::int64_t row, std::int64_t rowCount) {
-  return std::clamp<std::int64_t>(row + 1, 0, std::max<std::int64_t>(rowCount - 1, 0));
-}
-
-std::int64_t PreviousPageRow(std::int64_t row) { return std::max<std::int64_t>(row - 1, 0); }
 
 }  // namespace quran

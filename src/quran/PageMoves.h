@@ -1,5 +1,5 @@
 #pragma once
-// Where the page buttons move the page index (rows 0 to rowCount-1, one per page in order).
+// Where the page number moves the page index (rows 0 to rowCount-1, one per page in order).
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,8 +10,5 @@ namespace quran {
 std::optional<std::int64_t> PageRow(std::int64_t n, std::int64_t rowCount);
 // QuranPageNumber's text as a whole number: its leading digits, 0 when it has none.
 std::int64_t PageNumberFromText(std::wstring_view text);
-// One row on, stopping at the last row; one row back, stopping at the first.
-std::int64_t NextPageRow(std::int64_t row, std::int64_t rowCount);
-std::int64_t PreviousPageRow(std::int64_t row);
 
 }  // namespace quran

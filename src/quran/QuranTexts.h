@@ -33,3 +33,16 @@ inline constexpr wchar_t kSendFollowedCaption[] = L"ارسال ";
 inline constexpr wchar_t kSendTranslationCaption[] = L"ارسال الترجمة";
 
 }  // namespace quran
+
+namespace quran {
+
+// Captions the panel's picture buttons carry as text.
+inline constexpr wchar_t kNextPageCaption[] = L"<";
+inline constexpr wchar_t kPreviousPageCaption[] = L">";
+inline constexpr wchar_t kGoToPageCaption[] = L"انتقال";
+inline constexpr wchar_t kPageViewCaption[] = L"الصفحة";
+inline constexpr wchar_t kTafsirWidthCaption[] = L"↔";
+inline constexpr wchar_t kVolumeCaption[] = L"الصوت";
+inline constexpr wchar_t kPostStylesCaption[] = L"اعدادات الخط";
+
+}  // namespace quran

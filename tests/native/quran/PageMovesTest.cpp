@@ -24,13 +24,5 @@ TEST(PageMovesTest, PageTextReadsItsLeadingNumber) {
   EXPECT_EQ(PageNumberFromText(L"99999999999999999999999"), std::numeric_limits<std::int64_t>::max());
 }
 
-TEST(PageMovesTest, NextAndPreviousStopAtTheEnds) {
-  EXPECT_EQ(NextPageRow(0, 3), 1);
-  EXPECT_EQ(NextPageRow(2, 3), 2);
-  EXPECT_EQ(NextPageRow(0, 0), 0);
-  EXPECT_EQ(PreviousPageRow(1), 0);
-  EXPECT_EQ(PreviousPageRow(0), 0);
-}
-
 }  // namespace
 }  // namespace quran

@@ -1,0 +1,99 @@
+// The sura and verse lists, their filters and the language switch.
+#include "quran/QuranPanel.h"
+#include "quran/QuranTexts.h"
+#include "quran/RecordsetText.h"
+
+namespace quran {
+
+namespace {
+
+// Setting a list's text selects the entry with that whole text, or no entry when none has it.
+void SelectText(tovimo::ui::ListBox& list, const std::wstring& text) {
+  if (!list.SetText(text)) list.SetSelectedIndex(-1);
+}
+
+}  // namespace
+
+void QuranPanel::FillList4() {
+  SuraList.Clear();
+  auto& rs = context_.sharedRecordset;
+  rs.Close();
+  if (rs.Open(SuraNamesQuery(language), &context_.connection)) {
+    for (; !rs.Eof(); rs.MoveNext()) SuraList.AddItem(FieldText(rs, 0).value_or(L""));
+  }
+  rs.Close();
+  if (context_.fillBibleLists) context_.fillBibleLists();
+}
+
+void QuranPanel::ChooseSura() {
+  QuranPageText.SetText(L"");
+  auto& rs = context_.sharedRecordset;
+  rs.Close();
+  rs.Open(SuraVersesQuery(language, Trimmed(SuraList.Text())), &context_.connection);
+  AyaNumberList.Clear();
+  VerseList.Clear();
+  if (auto name = FieldText(rs, SuraNameColumn(language))) ChosenSuraCaption.SetText(*name);
+  if (auto page = FieldText(rs, L"Page")) QuranPageNumber.SetText(*page);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    AyaNumberList.AddItem(FieldText(rs, L"Aya").value_or(L""));
+    VerseList.AddItem(FieldText(rs, VerseColumn(language)).value_or(L""));
+    if (auto label = FieldText(rs, L"suraname_d")) SuraNameLabel.SetText(*label);
+  }
+  rs.Close();
+  GoToQuranPage();
+}
+
+void QuranPanel::ChooseAyaNumber() { VerseList.SetSelectedIndex(AyaNumberList.SelectedIndex()); }
+
+void QuranPanel::FilterSuraList() { SuraList.SetSelectedIndex(SuraList.FindPrefix(SuraFilter.Text())); }
+
+void QuranPanel::FilterAyaNumbers() { AyaNumberList.SetSelectedIndex(AyaNumberList.FindPrefix(AyaFilter.Text())); }
+
+void QuranPanel::ShowAllSuras() {
+  xpButton53[5].SetVisible(true);
+  FillList4();
+  TafsirView.SetText(L"");
+}
+
+void QuranPanel::GoToVerseInSura() {
+  const std::wstring verse = VerseList.Text();
+  xpButton53[5].SetVisible(true);
+  FillList4();
+  SelectText(SuraList, Trimmed(ChosenSuraCaption.Text()));
+  SelectText(VerseList, Trimmed(verse));
+}
+
+void QuranPanel::ChooseQuranLanguage() {
+  SelectedVerse.SetText(L"");
+  QuranPageText.SetText(L"");
+  SuraNameLabel.SetText(L"");
+  ChosenSuraCaption.SetText(L"");
+  TafsirView.SetText(L"");
+  const std::wstring chosen = QuranLanguageChooser.Text();
+  if (chosen == kArabicLanguageEntry) SetQuranLanguage(kArabicLanguageCode);
+  if (chosen == kEnglishLanguageEntry) {
+    SetQuranLanguage(kEnglishLanguageCode);
+    SelectText(SuraList, Trimmed(SelectedSuraEnglish));
+    SelectText(VerseList, Trimmed(SelectedVerseEnglish));
+  }
+}
+
+void QuranPanel::SetQuranLanguage(const std::wstring& code) {
+  language = LanguageFromCode(code);
+  const bool arabic = language == QuranLanguage::Arabic;
+  ChosenSuraCaption.SetText(L"");
+  // Reading order follows the language: the lists and the caption are mirrored for Arabic only.
+  for (tovimo::ui::Control* control :
+       std::initializer_list<tovimo::ui::Control*>{&ChosenSuraCaption, &VerseList, &AyaNumberList, &SuraList}) {
+    const LONG_PTR style = GetWindowLongPtrW(control->hwnd(), GWL_EXSTYLE);
+    const LONG_PTR rtl = WS_EX_RTLREADING | WS_EX_RIGHT;
+    SetWindowLongPtrW(control->hwnd(), GWL_EXSTYLE, arabic ? (style | rtl) : (style & ~rtl));
+    InvalidateRect(control->hwnd(), nullptr, TRUE);
+  }
+  SuraList.Clear();
+  AyaNumberList.Clear();
+  VerseList.Clear();
+  FillList4();
+}
+
+}  // namespace quran

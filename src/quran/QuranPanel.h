@@ -1,0 +1,130 @@
+#pragma once
+// The Qur'an panel of the main window: sura and verse lists, the verse view with page and commentary, the
+// recitation, the verse search and the verse and commentary senders.
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bridge/client/RoomState.h"
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "db/Recordset.h"
+#include "media/MediaPlayer.h"
+#include "quran/QuranQueries.h"
+#include "quran/VolumeSlider.h"
+#include "ui/Button.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/RichTextBox.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace quran {
+
+// What the panel uses of the main window and its neighbours.
+struct QuranPanelContext {
+  bridge::RoomState& room;
+  std::function<std::wstring()> roomChooserText;  // the room posts go to
+  bridge::CompositionBuffers& buffers;
+  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  media::MediaPlayer& recitationPlayer;
+  media::MediaPlayer& preloadPlayer;
+  db::Connection& connection;
+  db::Recordset& sharedRecordset;
+  db::Recordset& searchRecordset;
+  db::Recordset& pageRecordset;  // QuranPageRecordset, opened by Data_fall
+  std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
+  std::function<void()> showPostStyles;  // xyptton14(5)
+  std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features
+  // Shows a notice to the user; a message box with right-aligned text when not set.
+  std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+};
+
+class QuranPanel {
+ public:
+  explicit QuranPanel(QuranPanelContext context);
+  QuranPanel(const QuranPanel&) = delete;
+  QuranPanel& operator=(const QuranPanel&) = delete;
+
+  bool Create(HWND parent, const RECT& bounds);
+  HWND hwnd() const { return panel_.hwnd(); }
+
+  // Lists (sura and verse lists, filters, language).
+  void FillList4();
+  void ChooseSura();
+  void ChooseAyaNumber();
+  void FilterSuraList();
+  void FilterAyaNumbers();
+  void ShowAllSuras();
+  void GoToVerseInSura();
+  void ChooseQuranLanguage();
+  void SetQuranLanguage(const std::wstring& language);
+
+  // Verse view, page and commentary.
+  void ChooseVerse();
+  void ShowQuranPage();
+  void HighlightVerseInPage();
+  void ChooseTafsir();
+  void ColorTafsirParens();
+  void NextQuranPage();
+  void PreviousQuranPage();
+  void GoToQuranPage();
+  void ToggleQuranPageView();
+  void ToggleTafsirWidth();
+  void ToggleVolumeSlider();
+
+  // Recitation.
+  void PlayCurrentVerseAudio();
+  void PreloadNextVerseAudio();
+  void ChooseReciter();
+  void SetRecitationVolume();
+  void ToggleVerseRecitation();
+  void FollowRecitation();
+
+  // Search.
+  void SearchQuran();
+
+  // Senders and the reading panel's button array.
+  void SendCurrentVerse();
+  void SendVerseTextFirst();
+  void SendVerseTranslation();
+  void SendTafsirPassage();
+  void Xyptton14Click(short index);
+
+  // Controls, by the names the other features use.
+  tovimo::ui::ListBox SuraList, AyaNumberList, VerseList;
+  tovimo::ui::TextBox SuraFilter, AyaFilter, QuranPageNumber, QuranSearchWord, TafsirFindWord, SelectedVerse;
+  tovimo::ui::TextBox QuranPageText;
+  tovimo::ui::Label SuraNameLabel, ChosenSuraCaption;
+  tovimo::ui::ComboBox QuranLanguageChooser, TafsirChooser, ReciterChooser;
+  tovimo::ui::RichTextBox TafsirView;
+  tovimo::ui::Button xpButton46, xpButton1000, Command3, ContinuousVerseSend, SendFollowedVerse;
+  std::array<tovimo::ui::Button, 9> xpButton53;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
+  std::array<tovimo::ui::Button, 7> xyptton14;   // 2, 3, 5, 6 stand on this panel
+  tovimo::ui::Button& RecitationButton = xyptton14[3];
+  VolumeSlider RecitationVolume;
+  tovimo::ui::Timer RecitationFollowTimer;
+
+  // Fields of the main window this reader owns.
+  QuranLanguage language = QuranLanguage::Arabic;  // SuraNameColumn and VerseColumn
+  std::wstring SelectedSuraEnglish, SelectedVerseEnglish;
+
+ private:
+  void CreateControls();
+  void Wire();
+  bool Checked(const tovimo::ui::Button& box) const;
+  std::wstring NextVerseText() const;
+  int TafsirEntry() const;
+  std::wstring PageVerses(const std::wstring& page);
+  void Post(tovimo::ui::RichTextBox& box);
+
+  QuranPanelContext context_;
+  tovimo::ui::Form panel_;
+};
+
+}  // namespace quran

@@ -1,0 +1,149 @@
+// Posting the current verse, its translation and a commentary passage into the room.
+#include <algorithm>
+#include <string>
+
+#include "bridge/client/PostToRoom.h"
+#include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/styles/ApplyPostStyle.h"
+#include "bridge/styles/PostStyle.h"
+#include "quran/QuranPanel.h"
+#include "quran/QuranTexts.h"
+#include "quran/RecordsetText.h"
+#include "quran/VersePieces.h"
+
+namespace quran {
+
+namespace {
+
+using tovimo::ui::RichTextBox;
+
+void StylePiece(RichTextBox& box, const std::wstring& text, const bridge::PostStyle& style) {
+  box.SetText(text);
+  bridge::SelectWholeText(box);
+  bridge::ApplyPostStyle(box, style);
+}
+
+// The three verse presets as the verse senders apply them: the verse number takes the verse frame's size.
+struct VerseStyles {
+  bridge::PostStyle sura, number, verse;
+};
+VerseStyles ReadVerseStyles(const bridge::PostStyleValues& values) {
+  VerseStyles styles{bridge::SuraNameStyle(values), bridge::VerseNumberStyle(values), bridge::VerseTextStyle(values)};
+  styles.number.sizeText = styles.verse.sizeText;
+  return styles;
+}
+
+void ColourWholeText(RichTextBox& box, std::int32_t colour) {
+  bridge::SelectWholeText(box);
+  box.SetSelColor(static_cast<COLORREF>(colour));
+}
+
+}  // namespace
+
+void QuranPanel::Post(RichTextBox& box) {
+  // The box streams single-byte RTF; each byte travels as one wide character.
+  const std::string rtf = box.Rtf();
+  std::wstring wide(rtf.size(), L'\0');
+  std::transform(rtf.begin(), rtf.end(), wide.begin(), [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+  bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"", wide);
+}
+
+void QuranPanel::SendCurrentVerse() {
+  if (!context_.room.RoomAttached) return;
+  auto& b = context_.buffers;
+  b.PostBuffer.SetText(L"");
+  const VerseStyles styles = ReadVerseStyles(context_.postStyles());
+  const std::wstring sura = SuraNameLabel.Text();
+  const VersePieces pieces = CurrentVersePieces(sura, AyaNumberList.Text(), VerseList.Text());
+  StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
+  StylePiece(b.PieceBuffer2, pieces.number, styles.number);
+  // The reference's closing bracket takes the sura's colour.
+  bridge::ColorWords(b.PieceBuffer2, L"]", styles.sura.colour);
+  StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
+  for (RichTextBox* piece : {&b.PieceBuffer1, &b.PieceBuffer2, &b.PieceBuffer3}) bridge::AppendRichText(b.PostBuffer, *piece);
+
+  if (!VerseList.Text().empty()) {
+    if (auto split = SplitVersePost(b.PostBuffer.Text())) {
+      b.PostBuffer.SetText(split->first);
+      ColourWholeText(b.PostBuffer, styles.verse.colour);
+      bridge::ColorWords(b.PostBuffer, L"[" + sura, styles.sura.colour);
+      Post(b.PostBuffer);
+      b.PostBuffer.SetText(split->second);
+      ColourWholeText(b.PostBuffer, styles.verse.colour);
+      Post(b.PostBuffer);
+    } else {
+      Post(b.PostBuffer);
+    }
+  }
+  if (Checked(ContinuousVerseSend) && VerseList.SelectedIndex() + 1 < VerseList.Count())
+    VerseList.SetSelectedIndex(VerseList.SelectedIndex() + 1);
+}
+
+void QuranPanel::SendVerseTextFirst() {
+  if (!context_.room.RoomAttached) return;
+  auto& b = context_.buffers;
+  b.PostBuffer.SetText(L"");
+  const VerseStyles styles = ReadVerseStyles(context_.postStyles());
+  const VersePieces pieces = VerseTextFirstPieces(SuraNameLabel.Text(), AyaNumberList.Text(), VerseList.Text());
+  StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
+  StylePiece(b.PieceBuffer2, pieces.number, styles.number);
+  StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
+  for (RichTextBox* piece : {&b.PieceBuffer3, &b.PieceBuffer2, &b.PieceBuffer1}) bridge::AppendRichText(b.PostBuffer, *piece);
+  if (!QuranPageText.Text().empty()) Post(b.PostBuffer);
+}
+
+void QuranPanel::SendVerseTranslation() {
+  auto& rs = context_.sharedRecordset;
+  rs.Close();
+  rs.Open(VerseByTextQuery(VerseList.Text()), &context_.connection);
+  auto& b = context_.buffers;
+  b.PostBuffer.SetText(L"");
+  const auto sura = FieldText(rs, L"SuraName_en");
+  const auto translation = FieldText(rs, L"Quran_en");
+  rs.Close();
+  // Without the verse's row there is no sura name or translation to post.
+  if (sura && translation) {
+    const VerseStyles styles = ReadVerseStyles(context_.postStyles());
+    const VersePieces pieces = TranslationPieces(*sura, AyaNumberList.Text(), *translation);
+    StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
+    StylePiece(b.PieceBuffer2, pieces.number, styles.number);
+    StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
+    for (RichTextBox* piece : {&b.PieceBuffer3, &b.PieceBuffer2, &b.PieceBuffer1}) bridge::AppendRichText(b.PostBuffer, *piece);
+    if (!SelectedVerse.Text().empty()) Post(b.PostBuffer);
+  }
+  if (Checked(ContinuousVerseSend) && VerseList.SelectedIndex() + 1 < VerseList.Count())
+    VerseList.SetSelectedIndex(VerseList.SelectedIndex() + 1);
+}
+
+void QuranPanel::SendTafsirPassage() {
+  if (!context_.room.RoomAttached) return;
+  auto& b = context_.buffers;
+  b.PostBuffer.SetText(L"");
+  const std::wstring passage = TafsirView.SelText();
+  if (passage.empty()) {
+    if (context_.notify) {
+      context_.notify(kSelectPassageMessage, kNoticeTitle);
+    } else {
+      MessageBoxW(panel_.hwnd(), kSelectPassageMessage, kNoticeTitle, MB_OK | MB_ICONINFORMATION | MB_RIGHT);
+    }
+    return;
+  }
+  const auto values = context_.postStyles();
+  const TafsirPost post = ComposeTafsirPost(TafsirChooser.Text(), SuraNameLabel.Text(), AyaNumberList.Text(), passage);
+  b.PostBuffer.SetText(post.text);
+  bridge::ColorWords(b.PostBuffer, post.title, bridge::TafsirTitleColour(values));
+  bridge::ColorWords(b.PostBuffer, post.reference, bridge::TafsirReferenceColour(values));
+  bridge::ColorWords(b.PostBuffer, post.passage, bridge::TafsirPassageColour());
+  const bridge::PostStyle style = bridge::TafsirStyle(values);
+  const int length = static_cast<int>(b.PostBuffer.Text().size());
+  b.PostBuffer.SetSelStart(0);
+  b.PostBuffer.SetSelLength(std::min(length, kTafsirStyledLength));
+  if (auto size = bridge::PostStyleSize(style.sizeText)) b.PostBuffer.SetSelFontSize(*size);
+  b.PostBuffer.SetSelBold(style.bold);
+  b.PostBuffer.SetSelItalic(style.italic);
+  b.PostBuffer.SetSelUnderline(style.underline);
+  b.PostBuffer.SetSelStart(length);
+  Post(b.PostBuffer);
+}
+
+}  // namespace quran
