@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace tovimo::ui {
+
+class ImageList;
+
+// A report view: columns with headers, rows of cells.
+class ListView : public Control {
+ public:
+  enum class Align { Left, Right, Center };
+  struct CreateArgs {
+    HWND parent = nullptr;
+    Rect bounds;
+    bool gridLines = true;
+    DWORD style = 0;
+  };
+
+  bool Create(const CreateArgs& args);
+
+  int AddColumn(const std::wstring& header, int width, Align align = Align::Left);
+  int ColumnCount() const;
+
+  // Appends a row (cells from the first column on) and returns its index.
+  int AddRow(const std::vector<std::wstring>& cells, int image = -1);
+  void RemoveRow(int row);
+  void Clear();
+  int RowCount() const;
+  std::wstring Cell(int row, int column) const;
+  void SetCell(int row, int column, const std::wstring& text);
+  void EnsureVisible(int row);
+  void SetImageList(const ImageList& images);
+
+  int SelectedIndex() const;
+  // Selects and shows a row and runs onSelectionChanged once when the selection changes; -1 clears it.
+  void SetSelectedIndex(int index);
+
+  // A row became the selected one.
+  std::function<void()> onSelectionChanged;
+  std::function<void()> onDoubleClick;
+
+  bool OnNotify(NMHDR* header, LRESULT* result) override;
+};
+
+}  // namespace tovimo::ui

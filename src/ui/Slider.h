@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/Control.h"
+
+namespace tovimo::ui {
+
+class Slider : public Control {
+ public:
+  struct CreateArgs {
+    HWND parent = nullptr;
+    Rect bounds;
+    int min = 0;
+    int max = 10;
+    int value = 0;
+    bool vertical = false;
+    DWORD style = 0;
+  };
+
+  bool Create(const CreateArgs& args);
+  int Value() const;
+  // Runs onValueChanged once when the position changes; values outside the range are clamped.
+  void SetValue(int value);
+  void SetRange(int min, int max);
+  int Min() const;
+  int Max() const;
+
+  // The position changed, by dragging, keys or a write from code.
+  std::function<void()> onValueChanged;
+
+  bool OnScroll(WORD code) override;
+
+ private:
+  int last_ = 0;
+};
+
+}  // namespace tovimo::ui

@@ -1,0 +1,71 @@
+#include "ui/SpinBox.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ui/Handler.h"
+
+namespace tovimo::ui {
+
+bool SpinBox::Create(const CreateArgs& args) {
+  min_ = args.min;
+  max_ = std::max(args.min, args.max);
+  int start = std::clamp(args.value, min_, max_);
+  if (!CreateWindowFor({L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL | args.style,
+                        WS_EX_CLIENTEDGE, args.parent, args.bounds, std::to_wstring(start)}))
+    return false;
+  // The arrows take the box's right side (its left in a mirrored parent) and keep the text in step.
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                            WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                            0, 0, 0, 0, args.parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (arrows_) {
+    SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd_), 0);
+    SendMessageW(arrows_, UDM_SETRANGE32, min_, max_);
+    SendMessageW(arrows_, UDM_SETPOS32, 0, start);
+  }
+  return true;
+}
+
+SpinBox::~SpinBox() {
+  if (arrows_ && IsWindow(arrows_)) DestroyWindow(arrows_);
+}
+
+int SpinBox::Value() const {
+  std::wstring text = WindowText();
+  try {
+    return text.empty() ? 0 : std::stoi(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+void SpinBox::SetValue(int value) {
+  if (!hwnd_) return;
+  value = std::clamp(value, min_, max_);
+  std::wstring text = std::to_wstring(value);
+  if (text == WindowText()) return;
+  {
+    WriteScope quiet(*this);
+    if (arrows_) SendMessageW(arrows_, UDM_SETPOS32, 0, value);
+    SetWindowTextW(hwnd_, text.c_str());
+  }
+  RunHandler(onValueChanged);
+}
+
+void SpinBox::SetRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  if (arrows_) SendMessageW(arrows_, UDM_SETRANGE32, min_, max_);
+  int value = Value();
+  if (value < min_ || value > max_) SetValue(value);
+}
+
+bool SpinBox::OnCommand(WORD code) {
+  if (code != EN_CHANGE) return false;
+  if (!Writing()) RunHandler(onValueChanged);
+  return true;
+}
+
+}  // namespace tovimo::ui
