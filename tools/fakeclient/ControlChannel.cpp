@@ -48,9 +48,13 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
   } else if (command == kAddWhisper && args.size() == 3) {
     AppendWhisper(room->history, args[1], args[2]);
   } else if (command == kFillHistory && args.size() == 2) {
+    // One insertion: a history of thousands of lines builds in one go.
+    std::wstring lines;
     for (int i = 0, count = Number(args[1]); i < count; ++i) {
-      AppendHistoryLine(room->history, std::wstring(kFillerNick) + kNickSeparator + kFillerMessage + std::to_wstring(i));
+      if (i) lines += L'\r';
+      lines += std::wstring(kFillerNick) + kNickSeparator + kFillerMessage + std::to_wstring(i);
     }
+    AppendHistoryLine(room->history, lines);
   } else if (command == kSetNicks) {
     SetNickRows(room->nicks, std::vector<std::wstring>(args.begin() + 1, args.end()));
   } else if (command == kSelectNick && args.size() == 2) {

@@ -1,0 +1,54 @@
+// The cost of a post and of one newest-line read (the room bot reads every 400 ms) against the stand-in
+// with a 10,000-line history, each as a ratio to an empty message round trip to the same window.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/PostToRoom.h"
+#include "bridge/client/RoomLines.h"
+#include "channel/FakeClientProcess.h"
+
+namespace {
+
+constexpr int kHistoryLines = 10000;
+constexpr int kRoundTrips = 2000;
+constexpr int kPosts = 100;
+constexpr int kReads = 500;
+constexpr double kTickSeconds = 0.4;
+
+double SecondsPerCall(int calls, const std::function<void()>& call) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i) call();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+}  // namespace
+
+int main() {
+  fakeclient::FakeClientProcess client;
+  if (!client.running()) {
+    std::fprintf(stderr, "the stand-in did not start\n");
+    return 1;
+  }
+  const std::wstring title = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
+  client.OpenRoom(title);
+  client.FillHistory(title, kHistoryLines);
+  bridge::RoomState state;
+  state.RoomTitle = title;
+  state.RoomAttached = true;
+  HWND box = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(title), bridge::PanePath::Current);
+
+  const double roundTrip = SecondsPerCall(kRoundTrips, [box] { SendMessageW(box, WM_NULL, 0, 0); });
+  const double read = SecondsPerCall(kReads, [&] { bridge::CaptureLastRoomLine(title); });
+  const double post = SecondsPerCall(kPosts, [&] { bridge::PostToRoom(state, title, L"{\\rtf1\\ansi salam\\par}"); });
+
+  std::printf("empty round trip (WM_NULL): %.1f us\n", roundTrip * 1e6);
+  std::printf("newest-line read, %d-line history: %.1f round trips, %.3f%% of a 400 ms tick\n", kHistoryLines,
+              read / roundTrip, 100.0 * read / kTickSeconds);
+  std::printf("PostToRoom: %.1f round trips\n", post / roundTrip);
+  return 0;
+}
