@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/Form1.h"
+#include "shell/MainSettingsKeys.h"
+#include "shell/ShellTexts.h"
+#include "shell/settings/MemorySettingsStore.h"
+
+namespace shell {
+namespace {
+
+// A program folder without a database: every database step fails quietly.
+std::wstring EmptyProgramFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring folder = std::wstring(temp) + L"tovimo-form1-empty";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+// Records the store's writes in order; can be told to refuse every write by throwing.
+class RecordingStore : public MemorySettingsStore {
+ public:
+  bool Write(const std::wstring& application, const std::wstring& section, const std::wstring& key,
+             const std::wstring& value) override {
+    if (failWrites) throw std::runtime_error("store not writable");
+    events->push_back(L"write " + key);
+    return MemorySettingsStore::Write(application, section, key, value);
+  }
+  std::vector<std::wstring>* events = nullptr;
+  bool failWrites = false;
+};
+
+class Form1Test : public ::testing::Test {
+ protected:
+  // Starts a main window on the store, as the program does, with the tray calls recorded.
+  std::unique_ptr<Form1> Start(SettingsStore& store) {
+    auto form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
+    form->tray().notify = [this](DWORD message, NOTIFYICONDATAW*) {
+      events.push_back(message == NIM_ADD ? L"icon added" : message == NIM_DELETE ? L"icon removed" : L"icon");
+      return TRUE;
+    };
+    EXPECT_TRUE(form->Form_Initialize());
+    return form;
+  }
+
+  void Close(Form1& form) {
+    form.form().Close();
+    EXPECT_FALSE(IsWindow(form.hwnd()));
+  }
+
+  std::vector<std::wstring> events;
+};
+
+std::wstring RootText(HWND tree, int* children) {
+  auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  wchar_t text[256] = {};
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = root;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  *children = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)) ? 1 : 0;
+  return text;
+}
+
+int ColumnCount(HWND list) {
+  auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFixedEntries) {
+  MemorySettingsStore store;
+  auto form = Start(store);
+  wchar_t caption[256] = {};
+  GetWindowTextW(form->hwnd(), caption, 256);
+  EXPECT_STREQ(caption, kMainWindowCaption);
+
+  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), kDefaultNowPlayingTemplate);
+  EXPECT_EQ(std::wstring(kDefaultNowPlayingTemplate).size(), 64u);
+  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), kDefaultPrayerCity);
+  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), kDefaultReplyFontSize);
+  // Texts that a missing key empties stay empty.
+  EXPECT_EQ(form->botPanel.Announcements1Interval.Text(), L"");
+  EXPECT_EQ(form->prayerPanel.Announcements2Interval.Text(), L"");
+  EXPECT_EQ(form->botPanel.WelcomeTemplate.Text(), L"");
+
+  auto& c = form->settingControls();
+  using S = MainSetting;
+  for (S on : {S::ForbiddenWordSanction, S::ClearTextAfterKick, S::PrayerAlertEnabled, S::ReplyBold})
+    EXPECT_EQ(c.CheckValue(on), 1);
+  for (S off : {S::AutoSanctionEnabled, S::LinkSanctionEnabled, S::ReplyItalic, S::SavedTextItalic})
+    EXPECT_EQ(c.CheckValue(off), 0);
+  EXPECT_TRUE(c.OptionValue(S::ForbiddenExactMatch));
+  EXPECT_FALSE(c.OptionValue(S::ForbiddenPartialMatch));
+  EXPECT_TRUE(c.OptionValue(S::SanctionByKick));
+  EXPECT_FALSE(c.OptionValue(S::SanctionByDot));
+  EXPECT_EQ(c.IntegerValue(S::OthersReplyColour), 16711680);
+  EXPECT_EQ(c.IntegerValue(S::OwnReplyColour), 255);
+  EXPECT_EQ(c.IntegerValue(S::PassageColour), 12582912);
+  EXPECT_EQ(c.IntegerValue(S::OthersReplyNickColour), 16711935);
+  EXPECT_EQ(c.IntegerValue(S::Announcements1Slider), 1);
+
+  auto& hadithChooser = form->hadithCollectionsPanel.HadithCollectionChooser;
+  ASSERT_EQ(hadithChooser.Count(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(hadithChooser.Item(i), kHadithCollectionEntries[i]);
+  auto& libraryChooser = form->libraryPanel.LibraryChooser;
+  ASSERT_EQ(libraryChooser.Count(), 11);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(libraryChooser.Item(i), kLibraryEntries[i]);
+
+  int children = 0;
+  EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);
+  EXPECT_EQ(RootText(form->hadithCollectionsPanel.HadithTree, &children), kHadithCollectionEntries[1]);
+  EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults), 6);
+  EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList), 4);
+  // Hidden at the end of the list preparation, although mirroring it showed it again.
+  EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(form->fields().SuraNameColumn, L"SuraName_ar");
+  EXPECT_EQ(form->fields().CurrentBibleBookName, L"Gn");
+  Close(*form);
+}
+
+TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
+  MemorySettingsStore store;
+  auto form = Start(store);  // a message box here would hold the start-up until the test's time-out
+  int children = 1;
+  RootText(form->libraryPanel.LibraryTree, &children);
+  EXPECT_EQ(children, 0);
+  children = 1;
+  RootText(form->hadithCollectionsPanel.HadithTree, &children);
+  EXPECT_EQ(children, 0);
+  EXPECT_EQ(form->RoomChooser.Count(), 0);
+  EXPECT_EQ(SendMessageW(form->biblePanel.BibleVerseList, LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(form->hadithCollectionsPanel.HadithCollectionChooser.Count(), 10);
+  Close(*form);
+}
+
+// A value different from the design value for every setting, by the kind of its control.
+void ChangeEverySetting(MainSettingControls& c) {
+  int n = 0;
+  for (const auto& key : kMainSettingsLoadOrder) {
+    ++n;
+    switch (key.kind) {
+      case SettingKind::CheckBox: c.SetCheckValue(key.control, c.CheckValue(key.control) ? 0 : 1); break;
+      case SettingKind::OptionButton: break;
+      case SettingKind::Slider: c.SetIntegerValue(key.control, 3 + n % 5); break;
+      case SettingKind::Colour: c.SetIntegerValue(key.control, 0x010203 * n); break;
+      case SettingKind::Text: c.SetTextValue(key.control, L"قيمة " + std::to_wstring(n)); break;
+      case SettingKind::RichText: c.SetTextValue(key.control, L"{\\rtf1 rich " + std::to_wstring(n) + L"\\par}"); break;
+    }
+  }
+  c.SetOptionValue(MainSetting::ForbiddenPartialMatch, true);
+  c.SetOptionValue(MainSetting::SanctionByDot, true);
+}
+
+TEST_F(Form1Test, EveryKeySurvivesASaveAndARestart) {
+  MemorySettingsStore store;
+  std::map<MainSetting, std::wstring> before;
+  {
+    auto form = Start(store);
+    auto& c = form->settingControls();
+    ChangeEverySetting(c);
+    for (const auto& key : kMainSettingsLoadOrder) {
+      switch (key.kind) {
+        case SettingKind::CheckBox: before[key.control] = std::to_wstring(c.CheckValue(key.control)); break;
+        case SettingKind::OptionButton: before[key.control] = c.OptionValue(key.control) ? L"T" : L"F"; break;
+        case SettingKind::Slider:
+        case SettingKind::Colour: before[key.control] = std::to_wstring(c.IntegerValue(key.control)); break;
+        default: before[key.control] = c.TextValue(key.control); break;
+      }
+    }
+    EXPECT_EQ(before[MainSetting::SanctionByKick], L"F");
+    Close(*form);
+  }
+  for (const auto& key : kMainSettingsLoadOrder)
+    EXPECT_NE(store.Read(kApplicationTitle, key.section, key.key, L"<missing>"), L"<missing>") << key.key;
+
+  auto form = Start(store);
+  auto& c = form->settingControls();
+  for (const auto& key : kMainSettingsLoadOrder) {
+    std::wstring after;
+    switch (key.kind) {
+      case SettingKind::CheckBox: after = std::to_wstring(c.CheckValue(key.control)); break;
+      case SettingKind::OptionButton: after = c.OptionValue(key.control) ? L"T" : L"F"; break;
+      case SettingKind::Slider:
+      case SettingKind::Colour: after = std::to_wstring(c.IntegerValue(key.control)); break;
+      default: after = c.TextValue(key.control); break;
+    }
+    EXPECT_EQ(after, before[key.control]) << key.key;
+  }
+  Close(*form);
+}
+
+TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
+  MemorySettingsStore store;
+  store.Write(kApplicationTitle, L"setting", L"texcvt24", L"");
+  store.Write(kApplicationTitle, L"ing", L"xpSpin1", L"");
+  store.Write(kApplicationTitle, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
+  auto form = Start(store);
+  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), kDefaultPrayerCity);
+  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), kDefaultReplyFontSize);
+  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), kDefaultNowPlayingTemplate);
+  Close(*form);
+}
+
+TEST_F(Form1Test, ClosingSavesTheSettingsThenRemovesTheTrayIconAddedOnce) {
+  RecordingStore store;
+  store.events = &events;
+  auto form = Start(store);
+  ASSERT_EQ(events, std::vector<std::wstring>{L"icon added"});
+  Close(*form);
+  ASSERT_EQ(events.size(), 2 + kMainSettingCount);
+  EXPECT_EQ(events[1], L"write xpSpin6");
+  EXPECT_EQ(events.back(), L"icon removed");
+  std::vector<std::string> names;
+  for (const auto& step : form->ShutdownSteps()) names.push_back(step.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Save_list", "SaveMainSettings", "tray icon"}));
+}
+
+TEST_F(Form1Test, AFailingSaveStillRemovesTheTrayIcon) {
+  RecordingStore store;
+  store.events = &events;
+  auto form = Start(store);
+  store.failWrites = true;
+  Close(*form);
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"icon added", L"icon removed"}));
+}
+
+}  // namespace
+}  // namespace shell
