@@ -26,6 +26,9 @@ class OptionGroup::Option : public Control {
   int index_;
 };
 
+OptionGroup::OptionGroup() = default;
+OptionGroup::~OptionGroup() = default;
+
 int OptionGroup::Add(const OptionArgs& args) {
   int index = Count();
   auto option = std::make_unique<Option>(*this, index);

@@ -18,6 +18,11 @@ class OptionGroup {
     std::wstring text{};
   };
 
+  OptionGroup();
+  OptionGroup(const OptionGroup&) = delete;
+  OptionGroup& operator=(const OptionGroup&) = delete;
+  ~OptionGroup();
+
   // Adds an option button and returns its index.
   int Add(const OptionArgs& args);
   int Count() const { return static_cast<int>(options_.size()); }
