@@ -1,5 +1,7 @@
 #include "ui/Control.h"
 
+#include <commctrl.h>
+
 #include "ui/UiInit.h"
 
 namespace tovimo::ui {
@@ -26,6 +28,7 @@ bool Control::CreateWindowFor(const Window& window) {
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
   AdoptWindow(hwnd_);
+  SetWindowSubclass(hwnd_, WatchDestroy, 0, 0);
   if (window.parent) SetFont(DefaultFont());
   return true;
 }
@@ -38,6 +41,22 @@ void Control::DestroyWindowNow() {
   hwnd_ = nullptr;
   RemovePropW(hwnd, kControlProperty);
   if (IsWindow(hwnd)) DestroyWindow(hwnd);
+}
+
+// A window destroyed with its parent leaves its object without a window, not with a stale handle.
+LRESULT CALLBACK Control::WatchDestroy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, WatchDestroy, 0);
+    Control* control = FromHwnd(hwnd);
+    if (control && control->hwnd_ == hwnd) control->ForgetWindow();
+  }
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+void Control::ForgetWindow() {
+  if (!hwnd_) return;
+  RemovePropW(hwnd_, kControlProperty);
+  hwnd_ = nullptr;
 }
 
 bool Control::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }

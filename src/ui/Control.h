@@ -52,6 +52,8 @@ class Control {
   // Ties an extra window (a spin box's arrows) to this object so its notifications reach it too.
   void AdoptWindow(HWND hwnd);
   void DestroyWindowNow();
+  // Forgets a window that is being destroyed by others (its parent, the user), so it is not destroyed twice.
+  void ForgetWindow();
 
   std::wstring WindowText() const;
   // Writes the window text; notifications it sends are swallowed while the write runs.
@@ -74,6 +76,7 @@ class Control {
   HWND hwnd_ = nullptr;
 
  private:
+  static LRESULT CALLBACK WatchDestroy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   int writing_ = 0;
 };
 

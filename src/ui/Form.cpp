@@ -73,9 +73,7 @@ LRESULT Form::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (quitOnDestroy_) PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
-      // The window is gone: the object must not destroy it again.
-      RemovePropW(hwnd, L"TovimoControl");
-      hwnd_ = nullptr;
+      ForgetWindow();
       return DefWindowProcW(hwnd, msg, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -37,7 +37,8 @@ class ListView : public Control {
   void SetImageList(const ImageList& images);
 
   int SelectedIndex() const;
-  // Selects and shows a row and runs onSelectionChanged once when the selection changes; -1 clears it.
+  // Selects and shows a row and runs onSelectionChanged once when it was not selected; -1 clears the
+  // selection and runs nothing, as no row became selected.
   void SetSelectedIndex(int index);
 
   // A row became the selected one.

@@ -61,3 +61,18 @@ TEST_F(LayoutTest, MirroredFormMeasuresChildPositionsFromTheRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifetimeTest, ControlsOutliveTheFormThatHeldThem) {
+  Button button;
+  {
+    Form panel;
+    ASSERT_TRUE(panel.Create({.caption = L"short-lived"}));
+    button.Create({.parent = panel.hwnd(), .bounds = {0, 0, 40, 20}});
+    ASSERT_TRUE(button.Created());
+  }
+  EXPECT_FALSE(button.Created());
+}
+
+}  // namespace
