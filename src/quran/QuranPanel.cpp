@@ -67,15 +67,13 @@ void QuranPanel::CreateControls() {
 
   xpButton46.Create({.parent = p, .bounds = {385, 340, 120, 28}, .text = kSendVerseCaption});
   xpButton1000.Create({.parent = p, .bounds = {510, 340, 120, 28}, .text = kSendTafsirCaption});
-  ContinuousVerseSend.Create({.parent = p, .bounds = {635, 340, 110, 24}, .text = kContinuousSendCaption,
-                              .style = BS_AUTOCHECKBOX});
-  SendFollowedVerse.Create({.parent = p, .bounds = {750, 340, 80, 24}, .text = kSendFollowedCaption,
-                            .style = BS_AUTOCHECKBOX});
+  ContinuousVerseSend.Create({.parent = p, .bounds = {635, 340, 110, 24}, .text = kContinuousSendCaption});
+  SendFollowedVerse.Create({.parent = p, .bounds = {750, 340, 80, 24}, .text = kSendFollowedCaption});
   ReciterChooser.Create({.parent = p, .bounds = {385, 372, 250, 22}, .dropHeight = 300});
   for (const Reciter& reciter : Reciters()) ReciterChooser.AddItem(reciter.displayName);
   RecitationButton.Create({.parent = p, .bounds = {640, 372, 100, 28}, .text = kRecitationListenCaption});
   xpButton53[8].Create({.parent = p, .bounds = {745, 372, 50, 28}, .text = kVolumeCaption});
-  RecitationVolume.Create(p, {800, 372, 146, 28});
+  RecitationVolume.Create({.parent = p, .bounds = {800, 372, 146, 28}, .min = 0, .max = 100});
   RecitationVolume.SetVisible(false);
   xyptton14[2].Create({.parent = p, .bounds = {385, 404, 120, 28}, .text = kSendTranslationCaption});
   xyptton14[5].Create({.parent = p, .bounds = {510, 404, 120, 28}, .text = kPostStylesCaption});
@@ -94,7 +92,7 @@ void QuranPanel::Wire() {
   QuranLanguageChooser.onSelectionChanged = [this] { ChooseQuranLanguage(); };
   TafsirChooser.onSelectionChanged = [this] { ChooseTafsir(); };
   ReciterChooser.onSelectionChanged = [this] { ChooseReciter(); };
-  RecitationVolume.onClick = [this] { SetRecitationVolume(); };
+  RecitationVolume.onValueChanged = [this] { SetRecitationVolume(); };
   RecitationFollowTimer.onTick = [this] { FollowRecitation(); };
   Command3.onClick = [this] { SearchQuran(); };
   xpButton46.onClick = [this] { SendCurrentVerse(); };
@@ -106,10 +104,6 @@ void QuranPanel::Wire() {
   xpButton53[7].onClick = [this] { ToggleTafsirWidth(); };
   xpButton53[8].onClick = [this] { ToggleVolumeSlider(); };
   for (short i : {2, 3, 5, 6}) xyptton14[i].onClick = [this, i] { Xyptton14Click(i); };
-}
-
-bool QuranPanel::Checked(const tovimo::ui::Button& box) const {
-  return SendMessageW(box.hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::wstring QuranPanel::NextVerseText() const {

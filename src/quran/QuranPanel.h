@@ -14,13 +14,14 @@
 #include "db/Recordset.h"
 #include "media/MediaPlayer.h"
 #include "quran/QuranQueries.h"
-#include "quran/VolumeSlider.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/RichTextBox.h"
+#include "ui/Slider.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
@@ -103,11 +104,12 @@ class QuranPanel {
   tovimo::ui::Label SuraNameLabel, ChosenSuraCaption;
   tovimo::ui::ComboBox QuranLanguageChooser, TafsirChooser, ReciterChooser;
   tovimo::ui::RichTextBox TafsirView;
-  tovimo::ui::Button xpButton46, xpButton1000, Command3, ContinuousVerseSend, SendFollowedVerse;
+  tovimo::ui::Button xpButton46, xpButton1000, Command3;
+  tovimo::ui::CheckBox ContinuousVerseSend, SendFollowedVerse;
   std::array<tovimo::ui::Button, 9> xpButton53;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
   std::array<tovimo::ui::Button, 7> xyptton14;   // 2, 3, 5, 6 stand on this panel
   tovimo::ui::Button& RecitationButton = xyptton14[3];
-  VolumeSlider RecitationVolume;
+  tovimo::ui::Slider RecitationVolume;
   tovimo::ui::Timer RecitationFollowTimer;
 
   // Fields of the main window this reader owns.
@@ -117,7 +119,6 @@ class QuranPanel {
  private:
   void CreateControls();
   void Wire();
-  bool Checked(const tovimo::ui::Button& box) const;
   std::wstring NextVerseText() const;
   int TafsirEntry() const;
   std::wstring PageVerses(const std::wstring& page);

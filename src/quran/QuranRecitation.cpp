@@ -55,7 +55,7 @@ void QuranPanel::ToggleVerseRecitation() {
 
 void QuranPanel::FollowRecitation() {
   const FollowStep step = DecideFollowStep(context_.recitationPlayer.State(), VerseList.SelectedIndex(),
-                                           VerseList.Count(), Checked(SendFollowedVerse));
+                                           VerseList.Count(), SendFollowedVerse.Checked());
   if (step.selectRow < 0 || step.selectRow >= VerseList.Count()) return;
   VerseList.SetSelectedIndex(step.selectRow);
   if (step.send) SendCurrentVerse();

@@ -75,7 +75,7 @@ void QuranPanel::SendCurrentVerse() {
       Post(b.PostBuffer);
     }
   }
-  if (Checked(ContinuousVerseSend) && VerseList.SelectedIndex() + 1 < VerseList.Count())
+  if (ContinuousVerseSend.Checked() && VerseList.SelectedIndex() + 1 < VerseList.Count())
     VerseList.SetSelectedIndex(VerseList.SelectedIndex() + 1);
 }
 
@@ -111,7 +111,7 @@ void QuranPanel::SendVerseTranslation() {
     for (RichTextBox* piece : {&b.PieceBuffer3, &b.PieceBuffer2, &b.PieceBuffer1}) bridge::AppendRichText(b.PostBuffer, *piece);
     if (!SelectedVerse.Text().empty()) Post(b.PostBuffer);
   }
-  if (Checked(ContinuousVerseSend) && VerseList.SelectedIndex() + 1 < VerseList.Count())
+  if (ContinuousVerseSend.Checked() && VerseList.SelectedIndex() + 1 < VerseList.Count())
     VerseList.SetSelectedIndex(VerseList.SelectedIndex() + 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A small Qur'an table on the project's schema: four suras, a repeated verse, a verse of more than 400
-// characters, an English sura name with an apostrophe and two verses on one page from two suras.
+// A small Qur'an table on the project's schema: four suras, a repeated verse, a verse of 420 characters,
+// an English sura name with an apostrophe, a commentary with a parenthesised span.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -32,7 +32,9 @@ insert into Table1 (id, Sura, Aya, SuraName_ar, SuraName_en, Quran_AR, Quran_en,
  (6, 55, 13, 'الرحمن', 'Ar-Rahman', 'فبأي آلاء ربكما تكذبان', 'Which of the favours', 532,
   'الأول', 't2', 'n', 't3', 'سورة الرحمن', 'فباي الاء ربكما تكذبان', 'http://a/Alafasy_64kbps/055013.mp3'),
  (7, 55, 16, 'الرحمن', 'Ar-Rahman', 'فبأي آلاء ربكما تكذبان', 'Which of the favours', 532,
-  'الثاني', 't2', 'n', 't3', 'سورة الرحمن', 'فباي الاء ربكما تكذبان', 'http://a/Alafasy_64kbps/055016.mp3');
+  'الثاني', 't2', 'n', 't3', 'سورة الرحمن', 'فباي الاء ربكما تكذبان', 'http://a/Alafasy_64kbps/055016.mp3'),
+ (8, 2, 282, 'البقرة', 'Al-Baqara', replace(hex(zeroblob(210)), '00', 'ب '), 'The verse of debt', 48,
+  'الدين', 't2', 'n', 't3', 'سورة البقرة', 'طويلة', 'http://a/Alafasy_64kbps/002282.mp3');
 insert into Table1_fts (Table1_fts) values ('rebuild');
 )sql";
 
@@ -44,6 +46,19 @@ inline std::string ReadSchema() {
   return text.str();
 }
 
+// Writes the table into a new database file; the error text, empty on success.
+inline std::string WriteQuranDatabase(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  if (sqlite3_open(file.string().c_str(), &raw) != SQLITE_OK) return "cannot create the database";
+  const std::string script = ReadSchema() + kQuranRows;
+  char* error = nullptr;
+  const int rc = sqlite3_exec(raw, script.c_str(), nullptr, nullptr, &error);
+  std::string message = rc == SQLITE_OK ? "" : (error ? error : "failed");
+  sqlite3_free(error);
+  sqlite3_close(raw);
+  return message;
+}
+
 class QuranFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,16 +68,7 @@ class QuranFixture : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    const std::string file = (folder_ / "Tovimo.dll").string();
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-    const std::string script = ReadSchema() + kQuranRows;
-    char* error = nullptr;
-    const int rc = sqlite3_exec(raw, script.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(raw);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
+    ASSERT_EQ(WriteQuranDatabase(folder_ / "Tovimo.dll"), "");
     ASSERT_TRUE(connection_->Open((folder_ / "Tovimo.dll").wstring(), L""));
   }
 

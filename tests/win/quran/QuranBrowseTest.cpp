@@ -1,0 +1,102 @@
+#include "QuranPanelFixture.h"
+#include "quran/QuranTexts.h"
+
+namespace {
+
+constexpr wchar_t kBaqara[] = L"البقرة";
+constexpr wchar_t kThrone[] = L"الله لا إله إلا هو الحي القيوم";
+
+TEST_F(QuranPanelTest, ChoosingASuraAndVerseShowsItsPageHighlightedAndItsCommentary) {
+  Choose(L"الفاتحة", L"1");
+  auto& p = *panel;
+  EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
+  EXPECT_EQ(p.QuranPageNumber.Text(), L"1");
+  EXPECT_EQ(p.QuranPageText.Text(), L"بسم الله الرحمن الرحيم(1)الحمد لله رب العالمين(2)");
+  EXPECT_EQ(p.SelectedVerse.Text(), L"بسم الله الرحمن الرحيم(1)");
+  EXPECT_EQ(p.QuranPageText.SelStart(), 0);
+  EXPECT_EQ(p.QuranPageText.SelLength(), static_cast<int>(p.SelectedVerse.Text().size()));
+  EXPECT_EQ(p.SuraNameLabel.Text(), L"سورة الفاتحة");
+  EXPECT_EQ(p.SelectedVerseEnglish, L"In the name of Allah");
+  // The default commentary, its parenthesised span blue and the rest not.
+  const std::wstring tafsir = p.TafsirView.Text();
+  ASSERT_EQ(tafsir.rfind(L"تفسير (البسملة) هنا", 0), 0u);
+  p.TafsirView.SetSelStart(static_cast<int>(tafsir.find(L'(')));
+  p.TafsirView.SetSelLength(9);
+  EXPECT_EQ(p.TafsirView.SelColor(), 0xFF0000u);
+  p.TafsirView.SetSelStart(0);
+  p.TafsirView.SetSelLength(5);
+  EXPECT_NE(p.TafsirView.SelColor(), 0xFF0000u);
+
+  Choose(kBaqara, L"255");
+  EXPECT_EQ(p.VerseList.Text(), kThrone);
+  EXPECT_EQ(p.QuranPageNumber.Text(), L"42");
+  EXPECT_EQ(p.QuranPageText.Text(), std::wstring(kThrone) + L"(255)");
+  EXPECT_EQ(p.TafsirView.Text().rfind(L"آية الكرسي", 0), 0u);
+}
+
+TEST_F(QuranPanelTest, AVerseNumberBeyondTheSuraSelectsNothing) {
+  Choose(L"الفاتحة", L"29");
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), -1);
+  EXPECT_EQ(panel->AyaNumberList.SelectedIndex(), -1);
+}
+
+TEST_F(QuranPanelTest, TheEnglishSwitchChoosesTheSameVerseAndTheSwitchBackChoosesNothing) {
+  auto& p = *panel;
+  Choose(L"الفاتحة", L"1");
+  p.QuranLanguageChooser.SetText(quran::kEnglishLanguageEntry);
+  EXPECT_EQ(p.SuraList.Item(0), L"Al-Fatiha");
+  EXPECT_EQ(p.SuraList.Item(2), L"Al-'Imran");
+  EXPECT_EQ(p.SuraList.Text(), L"Al-Fatiha");
+  EXPECT_EQ(p.VerseList.Text(), L"In the name of Allah");
+  EXPECT_EQ(p.QuranPageText.Text(), L"In the name of Allah(1)Praise be to Allah(2)");
+  // An English name with an apostrophe is a sura like any other.
+  p.SuraList.SetText(L"Al-'Imran");
+  EXPECT_EQ(p.VerseList.Count(), 1);
+  p.QuranLanguageChooser.SetText(quran::kArabicLanguageEntry);
+  EXPECT_EQ(p.SuraList.Item(0), L"الفاتحة");
+  EXPECT_EQ(p.SuraList.SelectedIndex(), -1);
+  EXPECT_EQ(p.VerseList.Count(), 0);
+  EXPECT_EQ(p.SelectedVerse.Text(), L"");
+}
+
+TEST_F(QuranPanelTest, APageNumberOutsideTheCopyKeepsThePage) {
+  auto& p = *panel;
+  p.SuraList.SetText(kBaqara);
+  EXPECT_EQ(p.QuranPageNumber.Text(), L"2");
+  for (const wchar_t* number : {L"999", L"0", L"x"}) {
+    p.QuranPageNumber.SetText(number);
+    p.GoToQuranPage();
+    EXPECT_EQ(p.QuranPageNumber.Text(), L"2") << number;
+    EXPECT_EQ(p.QuranPageText.Text(), L"الم(1)");
+  }
+  p.NextQuranPage();
+  EXPECT_EQ(p.QuranPageNumber.Text(), L"42");
+  p.PreviousQuranPage();
+  p.PreviousQuranPage();
+  p.PreviousQuranPage();
+  EXPECT_EQ(p.QuranPageNumber.Text(), L"1");
+}
+
+TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
+  auto& p = *panel;
+  p.QuranSearchWord.SetText(L"الم");
+  p.Command3.Click();
+  ASSERT_EQ(p.VerseList.Count(), 3);
+  EXPECT_EQ(p.VerseList.Item(1), L"الم");
+  EXPECT_EQ(p.SuraList.Item(2), L"آل عمران");
+  EXPECT_EQ(p.AyaNumberList.Item(0), L"2");
+  EXPECT_FALSE(p.xpButton53[5].Visible());
+  EXPECT_FALSE(p.QuranPageNumber.Visible());
+  // A word with a quote finds nothing and leaves the hits listed.
+  p.QuranSearchWord.SetText(L"it's");
+  p.Command3.Click();
+  EXPECT_EQ(p.VerseList.Count(), 3);
+  // A double-click on a hit opens it inside its sura.
+  p.VerseList.SetSelectedIndex(0);
+  p.GoToVerseInSura();
+  EXPECT_EQ(p.SuraList.Text(), L"الفاتحة");
+  EXPECT_EQ(p.VerseList.Text(), L"الحمد لله رب العالمين");
+  EXPECT_TRUE(p.xpButton53[5].Visible());
+}
+
+}  // namespace

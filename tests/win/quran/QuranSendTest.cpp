@@ -1,0 +1,121 @@
+#include "QuranPanelFixture.h"
+#include "quran/QuranTexts.h"
+
+namespace {
+
+constexpr wchar_t kBaqara[] = L"البقرة";
+constexpr long kSuraGreen = 0x82F9C9, kBlue = 0xFF0000, kRed = 255;
+
+// The colour of the run that covers position at, or -2 when none does.
+long ColourAt(const fakeclient::PostRecord& post, int at) {
+  for (const auto& run : post.runs)
+    if (at >= run.start && at < run.start + run.length) return run.colour;
+  return -2;
+}
+
+TEST_F(QuranPanelTest, AVerseIsPostedWithTheSuraNumberAndTextInTheirPresets) {
+  OpenAttachedRoom(L"Verse");
+  Choose(kBaqara, L"255");
+  panel->xpButton46.Click();
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  const std::wstring text = L"[سورة البقرة:255][الله لا إله إلا هو الحي القيوم]";
+  ASSERT_EQ(posts[0].text, text);
+  EXPECT_EQ(ColourAt(posts[0], 0), kSuraGreen);                             // "[" sura
+  EXPECT_EQ(ColourAt(posts[0], static_cast<int>(text.find(L':'))), kBlue);  // ":255"
+  EXPECT_EQ(ColourAt(posts[0], static_cast<int>(text.find(L']'))), kSuraGreen);
+  EXPECT_EQ(ColourAt(posts[0], static_cast<int>(text.find(L"الله"))), kRed);
+  for (const auto& run : posts[0].runs) EXPECT_EQ(run.size, 10);
+}
+
+TEST_F(QuranPanelTest, AVerseOverFourHundredCharactersGoesOutInTwoPosts) {
+  OpenAttachedRoom(L"Long");
+  Choose(kBaqara, L"282");
+  panel->SendCurrentVerse();
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text.size(), 400u);
+  EXPECT_EQ(posts[0].text.rfind(L"[سورة البقرة:282][", 0), 0u);
+  EXPECT_EQ(ColourAt(posts[0], 0), kSuraGreen);
+  EXPECT_EQ(ColourAt(posts[0], 399), kRed);
+  EXPECT_EQ(posts[1].text.front(), L'[');
+  EXPECT_EQ(posts[1].text.back(), L']');
+  EXPECT_EQ(posts[0].text.size() + posts[1].text.size() - 1, std::wstring(L"[سورة البقرة:282][]").size() + 420);
+}
+
+TEST_F(QuranPanelTest, ContinuousSendingAdvancesAndStopsAtTheLastVerse) {
+  OpenAttachedRoom(L"Continuous");
+  Choose(kBaqara, L"1");
+  panel->ContinuousVerseSend.SetChecked(true);
+  panel->SendCurrentVerse();
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 1);
+  panel->SendCurrentVerse();
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 2);
+  panel->SendCurrentVerse();
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 2);
+  EXPECT_EQ(client.Posts().size(), 4u);  // the last verse is long: two posts
+}
+
+TEST_F(QuranPanelTest, WithoutAnAttachedRoomNothingIsPostedOrMoved) {
+  OpenAttachedRoom(L"Detached");
+  state.RoomAttached = false;
+  Choose(kBaqara, L"1");
+  panel->ContinuousVerseSend.SetChecked(true);
+  panel->SendCurrentVerse();
+  panel->SendTafsirPassage();
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+  EXPECT_TRUE(client.Posts().empty());
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(QuranPanelTest, ACommentaryPassageIsPostedWithItsTitleAndReference) {
+  OpenAttachedRoom(L"Tafsir");
+  Choose(L"الفاتحة", L"1");
+  panel->TafsirView.SetSelStart(0);  // the colouring leaves the last span selected
+  panel->SendTafsirPassage();
+  EXPECT_EQ(notices, std::vector<std::wstring>{quran::kSelectPassageMessage});
+  panel->TafsirView.SetSelStart(6);
+  panel->TafsirView.SetSelLength(9);  // "(البسملة)"
+  panel->xpButton1000.Click();
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  const std::wstring text = std::wstring(L"[") + quran::kTafsirTitle2 + L"][ سورة الفاتحة:1][(البسملة)]";
+  ASSERT_EQ(posts[0].text, text);
+  EXPECT_EQ(ColourAt(posts[0], 0), kBlue);                                   // title
+  EXPECT_EQ(ColourAt(posts[0], static_cast<int>(text.find(L"[ "))), 0xFF00FF);  // reference
+  EXPECT_EQ(ColourAt(posts[0], static_cast<int>(text.find(L"[("))), kRed);     // passage
+}
+
+TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
+  OpenAttachedRoom(L"Follow");
+  auto& p = *panel;
+  p.ReciterChooser.SetSelectedIndex(8);
+  Choose(L"الفاتحة", L"1");
+  p.SendFollowedVerse.SetChecked(true);
+  p.Xyptton14Click(3);
+  EXPECT_EQ(p.RecitationButton.Text(), quran::kRecitationStopCaption);
+  EXPECT_EQ(recitation.Url(), L"http://a/Ghamadi_40kbps/001001.mp3");
+  EXPECT_EQ(recitation.Volume(), 100);
+  EXPECT_TRUE(p.RecitationFollowTimer.Enabled());
+
+  p.RecitationFollowTimer.Tick();  // still playing
+  EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
+  recitation.SetState(media::PlayState::Stopped);
+  p.RecitationFollowTimer.Tick();
+  EXPECT_EQ(p.VerseList.SelectedIndex(), 1);
+  EXPECT_EQ(recitation.Url(), L"http://a/Ghamadi_40kbps/001002.mp3");
+  ASSERT_EQ(client.Posts().size(), 1u);
+  EXPECT_EQ(client.Posts()[0].text, L"[سورة الفاتحة:2][الحمد لله رب العالمين]");
+  // After the last verse it goes back to the first without posting it.
+  recitation.SetState(media::PlayState::Stopped);
+  p.RecitationFollowTimer.Tick();
+  EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
+  EXPECT_EQ(client.Posts().size(), 1u);
+
+  p.Xyptton14Click(3);
+  EXPECT_EQ(p.RecitationButton.Text(), quran::kRecitationListenCaption);
+  EXPECT_FALSE(p.RecitationFollowTimer.Enabled());
+  EXPECT_EQ(recitation.Volume(), 0);
+}
+
+}  // namespace
