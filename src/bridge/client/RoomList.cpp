@@ -31,6 +31,18 @@ std::wstring ReadTitle(HWND window, int capacity) {
   return CutAtNull(buffer);
 }
 
+struct SuffixWalk {
+  const wchar_t* suffix;
+  HWND found;
+};
+
+// The walk always goes on: the last window whose title holds the suffix is the one found.
+BOOL CALLBACK RememberTitleWithSuffix(HWND window, LPARAM lParam) {
+  auto& walk = *reinterpret_cast<SuffixWalk*>(lParam);
+  if (GetWindowTitle(window).find(walk.suffix) != std::wstring::npos) walk.found = window;
+  return TRUE;
+}
+
 }  // namespace
 
 std::vector<std::wstring> RefreshRoomList(RoomState& state) {
@@ -65,17 +77,8 @@ std::wstring GetWindowTitle(HWND window) {
 
 FoundRoom FindRoomByTitleSuffix(bool voiceRooms) {
   static HWND remembered = nullptr;
-  struct Walk {
-    const wchar_t* suffix;
-    HWND found;
-  } walk{voiceRooms ? kVoiceRoomSuffix : kTextGroupSuffix, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto& w = *reinterpret_cast<Walk*>(lParam);
-        if (GetWindowTitle(window).find(w.suffix) != std::wstring::npos) w.found = window;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&walk));
+  SuffixWalk walk{voiceRooms ? kVoiceRoomSuffix : kTextGroupSuffix, nullptr};
+  EnumWindows(&RememberTitleWithSuffix, reinterpret_cast<LPARAM>(&walk));
   if (walk.found) remembered = walk.found;
   return FoundRoom{remembered, remembered ? GetWindowClassName(remembered) : std::wstring()};
 }
