@@ -118,4 +118,44 @@ TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
   EXPECT_EQ(recitation.Volume(), 0);
 }
 
+TEST_F(QuranPanelTest, TheTranslationIsPostedTranslationFirstAndTheVerseTextFirstVariantLikewise) {
+  OpenAttachedRoom(L"Translation");
+  Choose(kBaqara, L"255");
+  panel->Xyptton14Click(2);
+  panel->SendVerseTextFirst();
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L"[Allah - there is no deity except Him][255][Al-Baqara]");
+  EXPECT_EQ(ColourAt(posts[0], 0), kRed);
+  EXPECT_EQ(posts[1].text, L"{الله لا إله إلا هو الحي القيوم}[255][سورة البقرة]");
+  EXPECT_EQ(ColourAt(posts[1], static_cast<int>(posts[1].text.find(L"[255]") + 4)), kBlue);
+}
+
+TEST_F(QuranPanelTest, TheTranslationWithNoVerseChosenPostsNothingButStillMovesOn) {
+  OpenAttachedRoom(L"NoVerse");
+  panel->SuraList.SetText(kBaqara);
+  panel->ContinuousVerseSend.SetChecked(true);
+  panel->Xyptton14Click(2);
+  EXPECT_TRUE(client.Posts().empty());
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+}
+
+TEST_F(QuranPanelTest, ButtonIndexesWithoutAnOperationChangeNothing) {
+  Choose(kBaqara, L"1");
+  for (short index : {6, 14, 15, 16, 17, 19, -1, 32767}) panel->Xyptton14Click(index);
+  EXPECT_EQ(panel->RecitationButton.Text(), quran::kRecitationListenCaption);
+  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+  EXPECT_TRUE(client.Posts().empty());
+}
+
+TEST_F(QuranPanelTest, AReciterChoicePreloadsTheNextVerseInItsVoice) {
+  panel->SuraList.SetText(L"الفاتحة");
+  panel->ReciterChooser.SetSelectedIndex(1);
+  EXPECT_EQ(preload.Url(), L"http://a/Husary_64kbps/001001.mp3");  // no verse chosen: the first one
+  Choose(L"الفاتحة", L"1");
+  panel->ReciterChooser.SetSelectedIndex(2);
+  EXPECT_EQ(preload.Url(), L"http://a/Husary_Mujawwad_64kbps/001002.mp3");
+  EXPECT_TRUE(recitation.Addresses().empty());  // nothing plays while no recitation runs
+}
+
 }  // namespace
