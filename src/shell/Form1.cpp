@@ -7,6 +7,7 @@
 #include "bridge/client/HotKeys.h"
 #include "bridge/client/Registry.h"
 #include "bridge/client/RoomList.h"
+#include "bridge/styles/PostStyleValues.h"
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
 #include "shell/AboutWindow.h"
@@ -62,7 +63,19 @@ void Mirror(HWND control) {
 }  // namespace
 
 Form1::Form1(SettingsStore& store, std::wstring programFolder, bool endsProgram)
-    : store_(store), programFolder_(std::move(programFolder)), endsProgram_(endsProgram) {}
+    : quranPanel({.room = fields_.room,
+                  .roomChooserText = [this] { return RoomChooser.Text(); },
+                  .buffers = buffers,
+                  .postStyles = [this] { return bridge::LoadPostStyleValues(store_); },
+                  .recitationPlayer = RecitationPlayer,
+                  .preloadPlayer = PreloadPlayer,
+                  .connection = db::TextDatabaseConnection(),
+                  .sharedRecordset = db::SharedRecordset(),
+                  .searchRecordset = db::SearchRecordset(),
+                  .pageRecordset = db::QuranPageRecordset()}),
+      store_(store),
+      programFolder_(std::move(programFolder)),
+      endsProgram_(endsProgram) {}
 
 Form1::~Form1() {
   if (TreeImages) ImageList_Destroy(TreeImages);
@@ -130,17 +143,22 @@ void Form1::CreateControls() {
   Rect hadithPart{page.x, page.y, page.width * 3 / 5, page.height};
   Rect searchPart{page.x + hadithPart.width, page.y, page.width - hadithPart.width, page.height};
 
+  buffers.Create(p);
   botPanel.Create(p, page);
-  quranPage_.Create({.parent = p, .bounds = page});
+  quranPanel.Create(p, {page.x, page.y, page.x + page.width, page.y + page.height});
   hadithCollectionsPanel.Create(p, hadithPart);
   hadithSearchPanel.Create(p, searchPart);
   libraryPanel.Create(p, page);
   biblePanel.Create(p, page);
   prayerPanel.Create(p, page);
   mediaPanel.Create(p, page);
-  pages_ = {{&botPanel.form()},   {&quranPage_},          {&hadithCollectionsPanel.form(), &hadithSearchPanel.form()},
-            {&libraryPanel.form()}, {&biblePanel.form()}, {&prayerPanel.form()},
-            {&mediaPanel.form()}};
+  pages_ = {{botPanel.form().hwnd()},
+            {quranPanel.hwnd()},
+            {hadithCollectionsPanel.form().hwnd(), hadithSearchPanel.form().hwnd()},
+            {libraryPanel.form().hwnd()},
+            {biblePanel.form().hwnd()},
+            {prayerPanel.form().hwnd()},
+            {mediaPanel.form().hwnd()}};
   ShowPage(0);
 }
 
@@ -198,7 +216,7 @@ std::vector<Step> Form1::StartupSteps() {
          sniper_.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
          sniper_.SetVisible(true);
        }},
-      {"mute preload player", nullptr},
+      {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},
       {"start picture", nullptr},
       {"mirror lists", [=] {
          SetRtL(hadithResults);
@@ -226,13 +244,14 @@ std::vector<Step> Form1::StartupSteps() {
          db::OpenTextDatabase(programFolder_, store_.Read(kApplicationTitle, kDatabaseSection, kDatabasePasswordKey,
                                                           db::kDefaultDatabasePassword));
        }},
-      {"commentary alignment", nullptr},
+      {"commentary alignment",
+       [this] { quranPanel.TafsirView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }},
       {"columns", [this] {
          fields_.SuraNameColumn = L"SuraName_ar";
          fields_.BookNumColumn = L"BookNum";
          fields_.VerseColumn = L"Quran_AR";
        }},
-      {"FillList4", nullptr},
+      {"FillList4", [this] { quranPanel.FillList4(); }},
       {"FillList5", nullptr},
       {"mirror trees", [=] {
          Mirror(libraryTree);
@@ -272,11 +291,15 @@ std::vector<Step> Form1::StartupSteps() {
       {"SavedCategoryChooser", nullptr},
       {"right alignment", [this] {
          using Align = tovimo::ui::RichTextBox::Align;
+         quranPanel.TafsirView.SetSelAlignment(Align::Right);
          hadithCollectionsPanel.HadithText.SetSelAlignment(Align::Right);
          hadithCollectionsPanel.CommentarySource.SetSelAlignment(Align::Right);
          libraryPanel.LibraryPage.SetSelAlignment(Align::Right);
        }},
-      {"TafsirChooser ReciterChooser HadithSearchMode", nullptr},
+      {"TafsirChooser ReciterChooser HadithSearchMode", [this] {
+         quranPanel.TafsirChooser.SetSelectedIndex(1);
+         quranPanel.ReciterChooser.SetSelectedIndex(0);
+       }},
       {"LoadMainSettings", [this] { LoadMainSettings(store_, settingControls_); }},
       {"defaults", [this] { FillDefaults(); }},
   };
@@ -319,7 +342,7 @@ void Form1::LayoutPages() {
     int x = display.left, total = display.right - display.left;
     for (size_t i = 0; i < panels.size(); ++i) {
       int width = i + 1 == panels.size() ? display.right - x : total * 3 / 5;
-      SetWindowPos(panels[i]->hwnd(), HWND_TOP, x, display.top, width, display.bottom - display.top, 0);
+      SetWindowPos(panels[i], HWND_TOP, x, display.top, width, display.bottom - display.top, 0);
       x += width;
     }
   }
@@ -327,7 +350,7 @@ void Form1::LayoutPages() {
 
 void Form1::ShowPage(int index) {
   for (size_t i = 0; i < pages_.size(); ++i)
-    for (auto* panel : pages_[i]) panel->SetVisible(static_cast<int>(i) == index);
+    for (HWND panel : pages_[i]) ShowWindow(panel, static_cast<int>(i) == index ? SW_SHOW : SW_HIDE);
 }
 
 }  // namespace shell

@@ -9,11 +9,14 @@
 
 #include "bible/BiblePanel.h"
 #include "bot/BotPanel.h"
+#include "bridge/richtext/CompositionBuffers.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
+#include "media/MciMediaPlayer.h"
 #include "media/MediaPanel.h"
 #include "prayer/PrayerPanel.h"
+#include "quran/QuranPanel.h"
 #include "shell/MainWindowFields.h"
 #include "shell/PanelSettingControls.h"
 #include "shell/Sniper.h"
@@ -53,6 +56,9 @@ class Form1 {
   void ShowAboutWindow(HWND owner);
 
   tovimo::ui::ComboBox RoomChooser;
+  bridge::CompositionBuffers buffers;
+  media::MciMediaPlayer RecitationPlayer, PreloadPlayer;
+  quran::QuranPanel quranPanel;
   bot::BotPanel botPanel;
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
   hadith::HadithSearchPanel hadithSearchPanel;
@@ -78,9 +84,8 @@ class Form1 {
   tovimo::ui::Label roomLabel_;
   tovimo::ui::Button aboutButton_, hideButton_;
   HWND tabs_ = nullptr;
-  tovimo::ui::Form quranPage_;  // the Qur'an reader's panel comes with its subsystem
   // The panels shown on each tab, in tab order.
-  std::vector<std::vector<tovimo::ui::Form*>> pages_;
+  std::vector<std::vector<HWND>> pages_;
   HIMAGELIST TreeImages = nullptr;
   Sniper sniper_;
   std::unique_ptr<TrayMenu> trayMenu_;
