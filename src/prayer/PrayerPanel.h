@@ -2,9 +2,10 @@
 // The prayer times' panel of the main window: the day's times, the city and its location, the alerts and the
 // timed announcements.
 #include "shell/controls/CheckBox.h"
-#include "shell/controls/Slider.h"
 #include "ui/Form.h"
+#include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/Slider.h"
 #include "ui/TextBox.h"
 
 namespace prayer {
@@ -17,12 +18,13 @@ class PrayerPanel {
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
   shell::CheckBox PrayerAlertEnabled;
-  shell::Slider Announcements2Slider;
+  tovimo::ui::Slider Announcements2Slider;
   tovimo::ui::TextBox Announcements2Interval;
 
  private:
   tovimo::ui::Form form_;
-  tovimo::ui::Label timesFrame_, announcementsFrame_, names_[6], cityLabel_, locationLabels_[3], intervalLabel_;
+  tovimo::ui::Frame timesFrame_, announcementsFrame_;
+  tovimo::ui::Label names_[6], cityLabel_, locationLabels_[3], intervalLabel_;
 };
 
 }  // namespace prayer

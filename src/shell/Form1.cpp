@@ -175,10 +175,10 @@ void Form1::BindSettings() {
   s.Bind(S::Announcements1Enabled, b.Announcements1Enabled);
   s.Bind(S::OthersAutoReplyEnabled, b.OthersAutoReplyEnabled);
   s.Bind(S::WelcomeTemplate, b.WelcomeTemplate);
-  s.Bind(S::ForbiddenExactMatch, b.ForbiddenExactMatch);
-  s.Bind(S::ForbiddenPartialMatch, b.ForbiddenPartialMatch);
-  s.Bind(S::SanctionByKick, b.SanctionByKick);
-  s.Bind(S::SanctionByDot, b.SanctionByDot);
+  s.Bind(S::ForbiddenExactMatch, b.ForbiddenMatch, 0);
+  s.Bind(S::ForbiddenPartialMatch, b.ForbiddenMatch, 1);
+  s.Bind(S::SanctionByKick, b.Option2, 1);
+  s.Bind(S::SanctionByDot, b.Option2, 0);
   s.Bind(S::Announcements1Slider, b.Announcements1Slider);
   s.Bind(S::Announcements1Interval, b.Announcements1Interval);
   s.Bind(S::ReplyFontSize, b.ReplyFontSize);

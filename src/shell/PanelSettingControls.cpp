@@ -38,10 +38,14 @@ void PanelSettingControls::SetCheckValue(MainSetting setting, int value) {
   if (!Find(checks_, setting).SetValue(value)) throw std::invalid_argument("check value refused");
 }
 
-bool PanelSettingControls::OptionValue(MainSetting setting) { return Find(options_, setting).Value(); }
+bool PanelSettingControls::OptionValue(MainSetting setting) {
+  const Option& option = options_.at(setting);
+  return option.group->Value(option.index);
+}
 
 void PanelSettingControls::SetOptionValue(MainSetting setting, bool selected) {
-  Find(options_, setting).SetValue(selected);
+  const Option& option = options_.at(setting);
+  option.group->SetValue(option.index, selected);
 }
 
 std::int32_t PanelSettingControls::IntegerValue(MainSetting setting) {
@@ -50,9 +54,11 @@ std::int32_t PanelSettingControls::IntegerValue(MainSetting setting) {
 }
 
 void PanelSettingControls::SetIntegerValue(MainSetting setting, std::int32_t value) {
-  if (auto slider = sliders_.find(setting); slider != sliders_.end()) {
-    if (!slider->second->SetValue(value)) throw std::invalid_argument("slider position refused");
-    return;
+  if (auto found = sliders_.find(setting); found != sliders_.end()) {
+    tovimo::ui::Slider& slider = *found->second;
+    // A position outside the range is refused rather than moved to the nearest end.
+    if (value < slider.Min() || value > slider.Max()) throw std::invalid_argument("slider position refused");
+    return slider.SetValue(value);
   }
   Find(colours_, setting).SetColour(value);
 }

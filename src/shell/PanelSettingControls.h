@@ -6,10 +6,10 @@
 #include "shell/MainSettingsTransfer.h"
 #include "shell/controls/CheckBox.h"
 #include "shell/controls/ColourSwatch.h"
-#include "shell/controls/OptionButton.h"
-#include "shell/controls/Slider.h"
 #include "ui/Label.h"
+#include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
+#include "ui/Slider.h"
 #include "ui/TextBox.h"
 
 namespace shell {
@@ -17,8 +17,8 @@ namespace shell {
 class PanelSettingControls : public MainSettingControls {
  public:
   void Bind(MainSetting setting, CheckBox& control) { checks_[setting] = &control; }
-  void Bind(MainSetting setting, OptionButton& control) { options_[setting] = &control; }
-  void Bind(MainSetting setting, Slider& control) { sliders_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::OptionGroup& group, int index) { options_[setting] = {&group, index}; }
+  void Bind(MainSetting setting, tovimo::ui::Slider& control) { sliders_[setting] = &control; }
   void Bind(MainSetting setting, ColourSwatch& control) { colours_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::TextBox& control) { textBoxes_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::Label& control) { labels_[setting] = &control; }
@@ -36,8 +36,12 @@ class PanelSettingControls : public MainSettingControls {
 
  private:
   std::map<MainSetting, CheckBox*> checks_;
-  std::map<MainSetting, OptionButton*> options_;
-  std::map<MainSetting, Slider*> sliders_;
+  struct Option {
+    tovimo::ui::OptionGroup* group;
+    int index;
+  };
+  std::map<MainSetting, Option> options_;
+  std::map<MainSetting, tovimo::ui::Slider*> sliders_;
   std::map<MainSetting, ColourSwatch*> colours_;
   std::map<MainSetting, tovimo::ui::TextBox*> textBoxes_;
   std::map<MainSetting, tovimo::ui::Label*> labels_;

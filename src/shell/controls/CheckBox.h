@@ -1,5 +1,6 @@
 #pragma once
-// A check box whose value is 0 (unchecked), 1 (checked) or 2 (greyed).
+// A check box whose value is 0 (unchecked), 1 (checked) or 2 (greyed): the stored settings know the greyed
+// state, which the control layer's two-state box cannot show.
 #include <functional>
 #include <string>
 

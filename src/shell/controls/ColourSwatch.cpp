@@ -1,5 +1,6 @@
 #include "shell/controls/ColourSwatch.h"
 
+#include "ui/ColorDialog.h"
 #include "ui/Handler.h"
 
 namespace shell {
@@ -32,7 +33,8 @@ void ColourSwatch::SetColour(std::int32_t colour) {
 
 bool ColourSwatch::OnCommand(WORD code) {
   if (code != STN_CLICKED) return false;
-  tovimo::ui::RunHandler(onClick);
+  if (auto chosen = tovimo::ui::ChooseColorFor(GetAncestor(hwnd_, GA_ROOT), Shown(colour_)))
+    SetColour(static_cast<std::int32_t>(*chosen));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A small box painted in its colour: 0xBBGGRR, or a negative system colour (0x80000000 | COLOR_ index).
+// A small box painted in its colour: 0xBBGGRR, or a negative system colour (0x80000000 | COLOR_ index), which
+// the control layer's swatch cannot hold. A click opens the colour dialog and takes the colour it returns.
 #include <cstdint>
 #include <functional>
 
@@ -19,8 +20,6 @@ class ColourSwatch : public tovimo::ui::Control {
   bool Create(const CreateArgs& args);
   std::int32_t Colour() const { return colour_; }
   void SetColour(std::int32_t colour);
-
-  std::function<void()> onClick;
 
   bool OnCommand(WORD code) override;
   HBRUSH OnCtlColor(HDC dc) override;
