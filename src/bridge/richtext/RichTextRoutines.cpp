@@ -1,17 +1,10 @@
 #include "bridge/richtext/RichTextRoutines.h"
 
-#include <string_view>
-
-#include "bridge/richtext/RichTextMarks.h"
+#include "bridge/richtext/RightToLeftRtf.h"
 #include "bridge/richtext/WordSearch.h"
 
 namespace bridge {
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 int Length(const std::wstring& text) { return static_cast<int>(text.size()); }
 
@@ -20,11 +13,7 @@ int Length(const std::wstring& text) { return static_cast<int>(text.size()); }
 void SetTxt(RichTextBox& box, const std::wstring& text) {
   box.SetRtf("");
   box.SetText(text);
-  // Every run and paragraph is turned to read right to left.
-  std::string rtf = box.Rtf();
-  ReplaceAll(rtf, kLeftToRightRun, kRightToLeftRun);
-  ReplaceAll(rtf, kLeftToRightParagraph, kRightToLeftParagraph);
-  box.SetRtf(rtf);
+  box.SetRtf(TurnRightToLeft(box.Rtf()));
   box.SetSelStart(0);
   box.SetSelLength(Length(box.Text()));
   box.SetSelAlignment(RichTextBox::Align::Right);
@@ -48,6 +37,12 @@ void SelectWholeText(RichTextBox& box) {
 
 void AppendRichText(RichTextBox& destination, RichTextBox& source) {
   SelectWholeText(source);
+  // RTF names a style only where it is on; a reader that starts from the format at the caret would carry
+  // the previous piece's bold, italic or underline into this one.
+  destination.SetSelBold(false);
+  destination.SetSelItalic(false);
+  destination.SetSelUnderline(false);
+  destination.SetSelStrikeThru(false);
   destination.SetSelRtf(source.SelRtf());
   destination.SetSelStart(Length(destination.Text()));
 }
