@@ -1,0 +1,19 @@
+#pragma once
+// The parsers of the newest room line. Each leaves its field as it was when the line does not carry what it
+// looks for, so the fields carry over from tick to tick.
+#include <string>
+#include <string_view>
+
+namespace bot {
+
+// The text after the last ": ", without leading blanks and lone CRs.
+void ParseChatMessage(std::wstring_view line, std::wstring& message);
+// The text before the first ": ", without leading blanks.
+void ParseChatSender(std::wstring_view line, std::wstring& sender);
+// The text after the last occurrence of key in message; trim removes its leading blanks.
+void ParseKeywordArgument(std::wstring_view message, std::wstring_view key, std::wstring& field, bool trim);
+// The nick of a join notice: the text before the first " has joined the ", without "***" and leading blanks.
+// True when the line is a join notice.
+bool ParseJoinedNick(std::wstring_view line, std::wstring& joinedNick);
+
+}  // namespace bot

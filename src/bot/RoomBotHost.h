@@ -1,0 +1,66 @@
+#pragma once
+// What the room bot's tick uses of the main window, the chat client and the other features. Each call is one
+// step: a step that throws is skipped and the tick goes on with the next.
+#include <string>
+#include <vector>
+
+namespace bot {
+
+struct BotSwitches {
+  bool ForbiddenWordSanction = false;
+  bool ForbiddenPartialMatch = false;
+  bool LinkSanctionEnabled = false;
+  bool AutoSanctionEnabled = false;
+  bool SanctionByKick = false;
+  bool ClearTextAfterKick = false;
+  bool DelegateMayRedDot = false;
+  bool DelegateMayKick = false;
+};
+
+struct BotListsView {
+  std::vector<std::wstring> AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords;
+};
+
+class RoomBotHost {
+ public:
+  virtual ~RoomBotHost() = default;
+
+  // The chat client.
+  virtual std::wstring CaptureLastRoomLine() = 0;
+  virtual std::wstring CaptureWhisperMessageLine() = 0;
+  virtual std::wstring CaptureWhisperHeaderLine() = 0;
+  // Counts the room's users; a changed count re-reads RoomNicks.
+  virtual void CountRoomUsers() = 0;
+
+  // The bot tab, read when a step needs it.
+  virtual BotSwitches Switches() = 0;
+  virtual BotListsView Lists() = 0;
+  virtual std::wstring OwnNick() = 0;
+  virtual std::wstring DelegateNick() = 0;
+  virtual void AppendJoinedNick(const std::wstring& nick) = 0;
+
+  // Acting on a nick. SelectRoomNick selects the row of RoomNicks that shows nick (which makes it the
+  // TargetNick); false when no row does. KickNick and RedDotNick are the moderation buttons 10 and 11.
+  virtual bool SelectRoomNick(const std::wstring& nick) = 0;
+  virtual void SetTargetNick(const std::wstring& nick) = 0;
+  virtual void KickNick() = 0;
+  virtual void RedDotNick() = 0;
+  virtual void PostClearText() = 0;
+
+  // The Qur'an reader.
+  virtual void ShowAllSurasWhenVersesShown() = 0;
+  // Selects the sura whose list row equals name and the verse number, and sends the verse when one is selected.
+  virtual void SendSuraVerse(const std::wstring& name, const std::wstring& number) = 0;
+  // Moves the verse selection by offset (0: stays) and sends the selected verse.
+  virtual void SendVerseAt(int offset) = 0;
+  virtual void SearchAndSendVerse(const std::wstring& word) = 0;
+
+  // The hadith search and the Bible texts.
+  virtual void LookupBibleReference() = 0;
+  virtual void SearchAndSendHadith(const std::wstring& word) = 0;
+  // +1 next, -1 previous, 0 the current Bible verse.
+  virtual void SendBibleVerseAt(int offset) = 0;
+  virtual void SearchAndSendBibleVerse(const std::wstring& word) = 0;
+};
+
+}  // namespace bot

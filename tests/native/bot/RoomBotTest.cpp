@@ -1,0 +1,170 @@
+#include "bot/RoomBot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace bot {
+namespace {
+
+// Records what the bot asks of the main window, the client and the other features.
+class RecordingHost : public RoomBotHost {
+ public:
+  std::wstring line;
+  std::vector<std::wstring> history;  // for the whisper block: line count - 3 and - 5 from the end
+  BotSwitches switches;
+  BotListsView lists;
+  std::wstring own = L"Me", delegate = L"Deputy";
+  std::vector<std::wstring> roomNicks{L"Me", L"Deputy", L"user7", L"Stranger", L"KickedNick"};
+  std::vector<std::wstring> calls;
+
+  std::wstring CaptureLastRoomLine() override { return line; }
+  std::wstring CaptureWhisperMessageLine() override { return history.at(history.size() - 3); }
+  std::wstring CaptureWhisperHeaderLine() override { return history.at(history.size() - 5); }
+  void CountRoomUsers() override {}
+  BotSwitches Switches() override { return switches; }
+  BotListsView Lists() override { return lists; }
+  std::wstring OwnNick() override { return own; }
+  std::wstring DelegateNick() override { return delegate; }
+  void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
+  bool SelectRoomNick(const std::wstring& nick) override {
+    if (std::ranges::find(roomNicks, nick) == roomNicks.end()) return false;
+    calls.push_back(L"select " + nick);
+    return true;
+  }
+  void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
+  void KickNick() override { calls.push_back(L"kick"); }
+  void RedDotNick() override { calls.push_back(L"dot"); }
+  void PostClearText() override { calls.push_back(L"clear text"); }
+  void ShowAllSurasWhenVersesShown() override {}
+  void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
+    if (name == L"البقرة") calls.push_back(L"verse " + name + number);
+  }
+  void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
+  void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }
+  void LookupBibleReference() override {}
+  void SearchAndSendHadith(const std::wstring& word) override { calls.push_back(L"hadith " + word); }
+  void SendBibleVerseAt(int offset) override { calls.push_back(L"bible at " + std::to_wstring(offset)); }
+  void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }
+};
+
+class RoomBotTest : public testing::Test {
+ protected:
+  std::vector<std::wstring> See(const std::wstring& line, int ticks = 1) {
+    host.calls.clear();
+    host.line = line;
+    for (int i = 0; i < ticks; ++i) bot.RoomBotTick();
+    return host.calls;
+  }
+  using Calls = std::vector<std::wstring>;
+
+  RecordingHost host;
+  RoomBot bot{host};
+};
+
+TEST_F(RoomBotTest, TheDelegatesVerseRequestIsSentOnceWhileTheLineStaysNewest) {
+  EXPECT_EQ(See(L"Deputy: البقرة255", 3), Calls{L"verse البقرة255"});
+  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"البقرة255");
+}
+
+TEST_F(RoomBotTest, OwnNickCommandsAndAStrangersForgedOne) {
+  EXPECT_EQ(See(L"Me: 255البقرة"), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Stranger: البقرة255"), Calls{});
+  EXPECT_EQ(See(L"Stranger: .."), Calls{});
+}
+
+TEST_F(RoomBotTest, VerseMoves) {
+  EXPECT_EQ(See(L"Deputy: .."), Calls{L"verse at 1"});
+  EXPECT_EQ(See(L"Deputy: --"), Calls{L"verse at -1"});
+  EXPECT_EQ(See(L"Deputy: *"), Calls{L"verse at 0"});
+  EXPECT_EQ(See(L"Deputy: +"), Calls{L"bible at 1"});
+}
+
+TEST_F(RoomBotTest, AQuranSearchIsTheLastCommandAndItsLineCountsAsHandled) {
+  EXPECT_EQ(See(L"Deputy: &صبر#%", 2), Calls{L"search صبر#%"});
+  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"&صبر#%");
+}
+
+TEST_F(RoomBotTest, HadithAndBibleSearchesBothRun) {
+  EXPECT_EQ(See(L"Me: #x%"), (Calls{L"hadith x%", L"bible #x"}));
+}
+
+TEST_F(RoomBotTest, ForbiddenWordsGiveOneSanctionPerLine) {
+  host.switches.ForbiddenWordSanction = true;
+  host.lists.ForbiddenWords = {L"bad", L"spam"};
+  EXPECT_EQ(See(L"Stranger: Bad spam BAD", 2), (Calls{L"select Stranger", L"dot"}));
+  host.switches.SanctionByKick = true;
+  host.switches.ForbiddenPartialMatch = true;
+  EXPECT_EQ(See(L"Stranger: so badly"), (Calls{L"select Stranger", L"kick"}));
+}
+
+TEST_F(RoomBotTest, FriendsAreExemptAndOwnLinesOnlyClear) {
+  host.switches.ForbiddenWordSanction = true;
+  host.switches.ClearTextAfterKick = true;
+  host.lists.ForbiddenWords = {L"bad"};
+  host.lists.FriendNicks = {L"user7"};
+  EXPECT_EQ(See(L"user7: bad"), Calls{});
+  EXPECT_EQ(See(L"Me: so bad"), Calls{L"clear text"});
+  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"so bad");
+}
+
+TEST_F(RoomBotTest, ASenderMissingFromTheNickListGetsNoCommand) {
+  host.switches.ForbiddenWordSanction = true;
+  host.lists.ForbiddenWords = {L"bad"};
+  EXPECT_EQ(See(L"Ghost: bad"), Calls{});
+}
+
+TEST_F(RoomBotTest, LinksAreSanctionedOnceAndAFriendsLinkEndsTheTick) {
+  host.switches.LinkSanctionEnabled = true;
+  host.lists.FriendNicks = {L"user7"};
+  EXPECT_EQ(See(L"Stranger: http://www.x.com", 2), (Calls{L"select Stranger", L"dot"}));
+  See(L"Me: first");
+  EXPECT_EQ(See(L"user7: www"), Calls{});
+  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"first");
+  host.delegate = L"user7";
+  EXPECT_EQ(See(L"user7: .. www"), Calls{});
+}
+
+TEST_F(RoomBotTest, AListedNickJoiningIsSanctionedOnce) {
+  host.switches.AutoSanctionEnabled = true;
+  host.lists.AutoKickNicks = {L"KickedNick", L"KickedNick"};
+  See(L"Me: hello");
+  EXPECT_EQ(See(L"*** KickedNick has joined the room", 3),
+            (Calls{L"joined KickedNick", L"select KickedNick", L"kick"}));
+  EXPECT_EQ(See(L"*** Other has joined the room"), Calls{L"joined Other"});
+  host.switches.AutoSanctionEnabled = false;
+  EXPECT_EQ(See(L"*** KickedNick has joined the lobby"), Calls{});
+}
+
+TEST_F(RoomBotTest, JoinedNicksAreListedOnceInOrderOfFirstSight) {
+  See(L"*** a has joined the room", 2);
+  See(L"x: y");
+  See(L"*** b has joined the room");
+  See(L"*** a has joined the room");
+  EXPECT_EQ(bot.JoinedNicks(), (std::vector<std::wstring>{L"a", L"b"}));
+}
+
+TEST_F(RoomBotTest, DelegateSanctionsNeedTheirPermission) {
+  EXPECT_EQ(See(L"Deputy: @bou user7"), Calls{});
+  host.switches.DelegateMayKick = true;
+  EXPECT_EQ(See(L"Deputy: @Bou User7"), Calls{});  // the same message, handled already
+  See(L"Me: between");
+  EXPECT_EQ(See(L"Deputy: @Bou User7"), (Calls{L"target user7", L"select user7", L"kick"}));
+  host.switches.DelegateMayRedDot = true;
+  EXPECT_EQ(See(L"Deputy: @red nobody"), Calls{L"target nobody"});
+  EXPECT_EQ(See(L"Me: @red user7"), Calls{});
+}
+
+TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
+  host.history = {L"Deputy: (private)", L"x", L"  البقرة255", L"y", L"***** End Whisper\r"};
+  EXPECT_EQ(See(host.history.back()), Calls{L"verse البقرة255"});
+  EXPECT_EQ(bot.lineState().LineSender, L"Deputy");
+  host.history[2] = L"user9: hi";
+  See(host.history.back());
+  EXPECT_EQ(bot.lineState().LineMessage(), L"user9: hi");
+}
+
+}  // namespace
+}  // namespace bot
