@@ -89,6 +89,8 @@ class QuranPanel {
 
   // Search.
   void SearchQuran();
+  // Lists the verses whose search text holds SelectedVerse's text; leaves the view and the recitation alone.
+  void SearchSelectedVerse();
 
   // Senders and the reading panel's button array.
   void SendCurrentVerse();
@@ -118,6 +120,7 @@ class QuranPanel {
 
  private:
   void CreateControls();
+  void ListHits(db::Recordset& rs);
   void Wire();
   std::wstring NextVerseText() const;
   int TafsirEntry() const;

@@ -26,6 +26,23 @@ void QuranPanel::SearchQuran() {
     rs.Close();
     return;
   }
+  ListHits(rs);
+}
+
+void QuranPanel::SearchSelectedVerse() {
+  context_.sharedRecordset.Close();
+  auto& rs = context_.searchRecordset;
+  rs.Open(VerseSearchQuery(SelectedVerse.Text()), &context_.connection, db::CursorType::Static, db::LockType::ReadOnly);
+  if (rs.RecordCount() < 1) {
+    rs.Close();
+    return;
+  }
+  if (auto name = FieldText(rs, kSuraNameArPosition)) ChosenSuraCaption.SetText(*name);
+  ListHits(rs);
+}
+
+// The hits replace the three lists row for row, with no row selected.
+void QuranPanel::ListHits(db::Recordset& rs) {
   SuraList.Clear();
   AyaNumberList.Clear();
   VerseList.Clear();

@@ -99,4 +99,16 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   EXPECT_TRUE(p.xpButton53[5].Visible());
 }
 
+TEST_F(QuranPanelTest, TheSelectedVerseSearchListsItsHitsAndNamesTheFirstSura) {
+  auto& p = *panel;
+  Choose(kBaqara, L"1");
+  p.SelectedVerse.SetText(L"ربكما");
+  p.SearchSelectedVerse();
+  ASSERT_EQ(p.VerseList.Count(), 2);
+  EXPECT_EQ(p.AyaNumberList.Item(1), L"16");
+  EXPECT_EQ(p.ChosenSuraCaption.Text(), L"الرحمن");
+  EXPECT_EQ(p.VerseList.SelectedIndex(), -1);
+  EXPECT_EQ(p.QuranPageText.Text(), L"الم(1)");  // the view stays
+}
+
 }  // namespace
