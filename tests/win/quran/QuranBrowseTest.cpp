@@ -99,6 +99,27 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   EXPECT_TRUE(p.xpButton53[5].Visible());
 }
 
+TEST_F(QuranPanelTest, ThePageViewAndTheCommentaryWidthToggle) {
+  auto& p = *panel;
+  Choose(kBaqara, L"255");
+  p.xpButton53[5].Click();
+  EXPECT_FALSE(p.VerseList.Visible());
+  EXPECT_TRUE(p.xpButton53[2].Visible());
+  EXPECT_TRUE(p.QuranPageNumber.Visible());
+  EXPECT_EQ(p.QuranPageText.SelLength(), static_cast<int>(p.SelectedVerse.Text().size()));
+  p.xpButton53[5].Click();
+  EXPECT_TRUE(p.VerseList.Visible());
+  EXPECT_FALSE(p.xpButton53[3].Visible());
+  const int wide = p.TafsirView.Bounds().width;
+  p.xpButton53[7].Click();
+  EXPECT_LT(p.TafsirView.Bounds().width, wide);
+  p.xpButton53[7].Click();
+  EXPECT_EQ(p.TafsirView.Bounds().width, wide);
+  EXPECT_FALSE(p.RecitationVolume.Visible());
+  p.xpButton53[8].Click();
+  EXPECT_TRUE(p.RecitationVolume.Visible());
+}
+
 TEST_F(QuranPanelTest, TheSelectedVerseSearchListsItsHitsAndNamesTheFirstSura) {
   auto& p = *panel;
   Choose(kBaqara, L"1");
