@@ -95,6 +95,12 @@ LRESULT CALLBACK InputProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 void MakeInputBox(HWND box) {
+  // The client types in a regular weight; Wine's default (the bold System font) would make every post that
+  // names no weight arrive bold.
+  CHARFORMAT2W regular{};
+  regular.cbSize = sizeof regular;
+  regular.dwMask = CFM_BOLD;
+  SendMessageW(box, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&regular));
   richEditProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputProc)));
 }
