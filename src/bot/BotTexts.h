@@ -39,9 +39,6 @@ inline constexpr wchar_t kDelegateKickCommand[] = L"@bou ";
 
 inline constexpr const wchar_t* kLinkMarkers[] = {L".com", L".net", L"www", L"http", L".org", L".be", L".tk"};
 
-// Bounce helper of the "kick selected" button: the file name with a period, which resolves to Bounce.exe.
-inline constexpr wchar_t kKickSelectedHelperCommand[] = L"Bounce.exe. /rec";
-
 // Sanction switches.
 inline constexpr wchar_t kForbiddenWordSanctionText[] = L"تفعيل التنقيط او الطرد للكلمات غيرمسموح بها";
 inline constexpr wchar_t kForbiddenPartialMatchText[] = L"جزئي";
@@ -69,6 +66,10 @@ inline constexpr wchar_t kRedDotCaption[] = L"تنقيط";
 inline constexpr wchar_t kRemoveRedDotCaption[] = L"رفع التنقيط";
 inline constexpr wchar_t kRedDotRoomCaption[] = L"تنقيط الغرفة";
 inline constexpr wchar_t kLowerHandsCaption[] = L"تنزيل الايادي";
+// The pictures of the hand, microphone and crossed-out camera buttons.
+inline constexpr wchar_t kHandPicture[] = L"\u270B";
+inline constexpr wchar_t kMicPicture[] = L"\U0001F3A4";
+inline constexpr wchar_t kNoCamPicture[] = L"\U0001F6AB";
 
 // Delegate frame, its texts in order.
 inline constexpr const wchar_t* kDelegateFrameTexts[] = {

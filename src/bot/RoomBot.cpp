@@ -89,7 +89,7 @@ void RoomBot::RoomBotTick() {
   });
   Flow flow = Flow::Continue;
   Step([&] {
-    if (host_.Switches().LinkSanctionEnabled && state_.LineSender != host_.OwnNick()) flow = CheckLinks();
+    if (host_.Switches().LinkSanctionEnabled && state_.LineSender != host_.ReadOwnNick()) flow = CheckLinks();
   });
   if (flow == Flow::EndTick) return;
   Step([&] {
@@ -110,7 +110,7 @@ void RoomBot::RoomBotTick() {
 bool RoomBot::IsCommander() {
   const std::wstring& sender = state_.LineSender;
   if (sender.empty()) return false;
-  return sender == host_.OwnNick() || sender == host_.DelegateNick();
+  return sender == host_.ReadOwnNick() || sender == host_.ReadDelegateNick();
 }
 
 RoomBot::Flow RoomBot::CheckLinks() {
@@ -128,7 +128,7 @@ void RoomBot::SanctionSender() {
 
 void RoomBot::ApplySanction() {
   if (state_.LineMessage() == state_.LastHandledMessage()) return;
-  if (state_.LineSender != host_.OwnNick()) {
+  if (state_.LineSender != host_.ReadOwnNick()) {
     // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
     // client has selected.
     Step([&] {
@@ -184,7 +184,7 @@ void RoomBot::RunRoomCommands() {
 }
 
 void RoomBot::RunDelegateSanctions() {
-  const std::wstring delegate = host_.DelegateNick();
+  const std::wstring delegate = host_.ReadDelegateNick();
   if (delegate.empty() || state_.LineSender != delegate) return;
   auto act = [&](bool allowed, const wchar_t* command, void (RoomBotHost::*operation)()) {
     Step([&] {

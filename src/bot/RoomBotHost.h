@@ -35,8 +35,8 @@ class RoomBotHost {
   // The bot tab, read when a step needs it.
   virtual BotSwitches Switches() = 0;
   virtual BotListsView Lists() = 0;
-  virtual std::wstring OwnNick() = 0;
-  virtual std::wstring DelegateNick() = 0;
+  virtual std::wstring ReadOwnNick() = 0;
+  virtual std::wstring ReadDelegateNick() = 0;
   virtual void AppendJoinedNick(const std::wstring& nick) = 0;
 
   // Acting on a nick. SelectRoomNick selects the row of RoomNicks that shows nick (which makes it the

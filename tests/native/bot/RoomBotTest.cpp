@@ -26,8 +26,8 @@ class RecordingHost : public RoomBotHost {
   void CountRoomUsers() override {}
   BotSwitches Switches() override { return switches; }
   BotListsView Lists() override { return lists; }
-  std::wstring OwnNick() override { return own; }
-  std::wstring DelegateNick() override { return delegate; }
+  std::wstring ReadOwnNick() override { return own; }
+  std::wstring ReadDelegateNick() override { return delegate; }
   void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
   bool SelectRoomNick(const std::wstring& nick) override {
     if (std::ranges::find(roomNicks, nick) == roomNicks.end()) return false;

@@ -1,0 +1,133 @@
+// What the room bot's tick reads and drives through the panel: the room's lines, the bot tab's switches and
+// lists, the room log, the Qur'an reader and the later features' operations.
+#include "bot/BotPanel.h"
+#include "bot/LineText.h"
+#include "bridge/client/PostToRoom.h"
+#include "bridge/client/RoomLines.h"
+#include "quran/QuranPanel.h"
+
+namespace bot {
+
+namespace {
+
+constexpr COLORREF kOtherSenderColour = 0x00FF00, kOtherMessageColour = 0xFF0000, kOwnSenderColour = 0x00C0C0;
+constexpr COLORREF kQuickSendDesignColour = 0xA6480B;
+
+std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < list.Count(); ++i) rows.push_back(list.Item(i));
+  return rows;
+}
+
+bool Shown(const tovimo::ui::Control& control) {
+  return (GetWindowLongPtrW(control.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+}  // namespace
+
+std::wstring BotPanel::CaptureLastRoomLine() { return bridge::CaptureLastRoomLine(ChooserText()); }
+
+std::wstring BotPanel::CaptureWhisperMessageLine() { return bridge::CaptureWhisperMessageLine(room()); }
+
+std::wstring BotPanel::CaptureWhisperHeaderLine() { return bridge::CaptureWhisperHeaderLine(room()); }
+
+BotSwitches BotPanel::Switches() {
+  return {.ForbiddenWordSanction = ForbiddenWordSanction.Value() == 1,
+          .ForbiddenPartialMatch = ForbiddenMatch.Value(1),
+          .LinkSanctionEnabled = LinkSanctionEnabled.Value() == 1,
+          .AutoSanctionEnabled = AutoSanctionEnabled.Value() == 1,
+          .SanctionByKick = Option2.Value(1),
+          .ClearTextAfterKick = ClearTextAfterKick.Value() == 1,
+          .DelegateMayRedDot = DelegateMayRedDot.Value() == 1,
+          .DelegateMayKick = DelegateMayKick.Value() == 1};
+}
+
+BotListsView BotPanel::Lists() {
+  return {Rows(AutoKickNicks), Rows(AutoDotNicks), Rows(FriendNicks), Rows(ForbiddenWords)};
+}
+
+std::wstring BotPanel::ReadOwnNick() { return room().OwnNick; }
+
+std::wstring BotPanel::ReadDelegateNick() { return DelegateNick.Text(); }
+
+void BotPanel::AppendJoinedNick(const std::wstring& nick) { JoinedNicks.AddItem(nick); }
+
+void BotPanel::PostClearText() {
+  if (!context_->clearTextRtf) return;
+  // The template's single-byte RTF travels one byte per wide character.
+  const std::string rtf = context_->clearTextRtf();
+  std::wstring wide;
+  for (char c : rtf) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  bridge::PostToRoom(room(), ChooserText(), wide);
+}
+
+void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
+  if (!RoomLog.hwnd()) return;
+  const bool own = context_ && sender == room().OwnNick;
+  const COLORREF quickSend =
+      context_ && context_->quickSendColour ? context_->quickSendColour() : kQuickSendDesignColour;
+  RoomLog.SetSelText(L"\r\n");
+  RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
+  RoomLog.SetSelText(sender + kSenderSeparator);
+  RoomLog.SetSelColor(own ? quickSend : kOtherMessageColour);
+  RoomLog.SetSelText(message);
+}
+
+void BotPanel::ShowAllSurasWhenVersesShown() {
+  if (context_->quran && Shown(context_->quran->VerseList)) context_->quran->ShowAllSuras();
+}
+
+void BotPanel::SendSuraVerse(const std::wstring& name, const std::wstring& number) {
+  quran::QuranPanel* q = context_->quran;
+  if (!q) return;
+  bool listed = false;
+  for (int i = 0; !listed && i < q->SuraList.Count(); ++i) listed = q->SuraList.Item(i) == name;
+  if (!listed) return;
+  q->AyaFilter.SetText(L"");
+  q->SuraFilter.SetText(name);
+  q->SuraList.SetText(TrimBlanks(name));
+  q->AyaFilter.SetText(number);
+  if (q->SelectedVerse.Text().empty()) return;
+  q->ContinuousVerseSend.SetChecked(false);
+  q->SendCurrentVerse();
+}
+
+// A move past the last verse is skipped and the current verse goes again; before the first, none is selected.
+void BotPanel::SendVerseAt(int offset) {
+  quran::QuranPanel* q = context_->quran;
+  if (!q) return;
+  const int row = q->VerseList.SelectedIndex() + offset;
+  if (offset != 0 && row < q->VerseList.Count()) q->VerseList.SetSelectedIndex(row < 0 ? -1 : row);
+  q->ContinuousVerseSend.SetChecked(false);
+  q->SendCurrentVerse();
+}
+
+// A search that finds nothing posts nothing.
+void BotPanel::SearchAndSendVerse(const std::wstring& word) {
+  quran::QuranPanel* q = context_->quran;
+  if (!q) return;
+  q->QuranSearchWord.SetText(word);
+  q->SearchQuran();
+  if (q->VerseList.Count() == 0) return;
+  q->VerseList.SetSelectedIndex(0);
+  q->ContinuousVerseSend.SetChecked(false);
+  q->SendCurrentVerse();
+}
+
+void BotPanel::LookupBibleReference() {
+  if (context_->LookupBibleReference) context_->LookupBibleReference();
+}
+
+void BotPanel::SearchAndSendHadith(const std::wstring& word) {
+  if (context_->SearchHadith) context_->SearchHadith(word);
+}
+
+void BotPanel::SendBibleVerseAt(int offset) {
+  if (context_->SendBibleVerse) context_->SendBibleVerse(offset);
+}
+
+void BotPanel::SearchAndSendBibleVerse(const std::wstring& word) {
+  if (context_->StartBibleSearch) context_->StartBibleSearch(word);
+}
+
+}  // namespace bot

@@ -1,0 +1,131 @@
+// The users frame and the moderation buttons: acting on one nick, the client's room commands, the users count.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "bot/BotPanel.h"
+#include "bridge/client/ClientCommands.h"
+#include "bridge/client/ClientTexts.h"
+#include "bridge/client/HelperPrograms.h"
+#include "bridge/client/NickList.h"
+#include "bridge/richtext/TextCase.h"
+#include "ui/Delay.h"
+
+namespace bot {
+
+namespace {
+
+void StartBounceHelper() {
+  bridge::StartHelper(bridge::ProgramFolder(), bridge::kBounceHelperProgram, bridge::kBounceHelperArguments,
+                      SW_SHOWNORMAL);
+}
+
+int FindPrefixIgnoringCase(const std::vector<std::wstring>& rows, const std::wstring& prefix) {
+  if (prefix.empty()) return -1;
+  const std::wstring wanted = bridge::ToLowerText(prefix);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (bridge::ToLowerText(rows[i]).starts_with(wanted)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void BotPanel::xpButton14Click(int index) {
+  if (!context_) return;
+  const std::wstring& title = room().RoomTitle;
+  switch (index) {
+    case 10: KickNick(); break;
+    case 11: RedDotNick(); break;
+    case 19: bridge::PostRoomCommand(title, bridge::CmdRemoveRedDot); break;
+    case 20: bridge::PostRoomCommand(title, bridge::CmdRedDotRoom); break;
+    case 21:  // KickSelected: whoever the client has selected
+      bridge::PostRoomCommand(title, bridge::CmdKickUser);
+      StartBounceHelper();
+      break;
+    case 22: bridge::PostRoomCommand(title, bridge::CmdRedDotUser); break;
+    case 23: bridge::PostRoomCommand(title, bridge::CmdLowerHands); break;
+    case 41: bridge::PostRoomCommand(title, bridge::CmdHand); break;
+    case 42:
+      // Posted to the top-level window with the room's title, whatever its class.
+      if (HWND window = FindWindowW(nullptr, title.c_str())) PostMessageW(window, WM_COMMAND, bridge::CmdMic, 0);
+      break;
+    case 43: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
+    default: break;
+  }
+}
+
+// Turns TargetNick into its row number in RoomNicks and selects that row; false when no row shows it.
+bool BotPanel::SearchTargetNick() {
+  tovimo::ui::Delay(0);
+  bool found = false;
+  auto& state = room();
+  for (size_t row = 0; row < state.RoomNicks.size(); ++row) {
+    if (state.RoomNicks[row] != state.TargetNick) continue;
+    bridge::ChooseRoomNick(state, static_cast<int>(row));
+    state.TargetNick = std::to_wstring(row);
+    found = true;
+    break;
+  }
+  tovimo::ui::Delay(0);
+  return found;
+}
+
+void BotPanel::KickNick() {
+  if (!context_) return;
+  auto& state = room();
+  SearchTargetNick();
+  if (!state.TargetNick.empty()) {
+    const auto selection = bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state);
+    if (selection != bridge::NickSelection::Refused && bridge::PostRoomCommand(state.RoomTitle, bridge::CmdKickUser))
+      StartBounceHelper();
+  }
+  lineState().JoinedNick.clear();
+  state.TargetNick.clear();
+  bridge::ClearRoomNicks(state);
+  bridge::NickGet(state);
+}
+
+void BotPanel::RedDotNick() {
+  if (!context_) return;
+  auto& state = room();
+  SearchTargetNick();
+  const auto selection = bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state);
+  if (!state.TargetNick.empty() && selection != bridge::NickSelection::Refused)
+    bridge::PostRoomCommand(state.RoomTitle, bridge::CmdRedDotUser);
+}
+
+// As a list box's selection by text: the whole row, letter case ignored.
+bool BotPanel::SelectRoomNick(const std::wstring& nick) {
+  auto& state = room();
+  const std::wstring wanted = bridge::ToLowerText(nick);
+  for (size_t row = 0; row < state.RoomNicks.size(); ++row) {
+    if (bridge::ToLowerText(state.RoomNicks[row]) != wanted) continue;
+    bridge::ChooseRoomNick(state, static_cast<int>(row));
+    return true;
+  }
+  return false;
+}
+
+void BotPanel::SetTargetNick(const std::wstring& nick) { room().TargetNick = nick; }
+
+void BotPanel::FindRoomNick() {
+  if (!context_) return;
+  const int row = FindPrefixIgnoringCase(room().RoomNicks, NickSearchBox.Text());
+  if (row >= 0)
+    bridge::ChooseRoomNick(room(), row);
+  else
+    room().roomNicksSelection = -1;
+}
+
+void BotPanel::RefreshRoomNicks() {
+  if (!context_) return;
+  bridge::ClearRoomNicks(room());
+  bridge::NickGet(room());
+}
+
+void BotPanel::CountRoomUsers() {
+  HWND list = bridge::FindNickList(ChooserText());
+  const LRESULT count = list ? SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) : 0;
+  RoomUserCount.SetText(std::to_wstring(count));
+}
+
+}  // namespace bot
