@@ -6,7 +6,6 @@
 
 #include "bridge/client/HotKeys.h"
 #include "bridge/client/Registry.h"
-#include "bridge/client/RoomList.h"
 #include "bridge/styles/PostStyleValues.h"
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
@@ -19,7 +18,9 @@ namespace shell {
 namespace {
 
 using tovimo::ui::Rect;
-constexpr int kWidth = 1000, kHeight = 720, kTop = 44;
+constexpr int kWidth = 1190, kHeight = 720, kTop = 44;
+// The room column stands on the leading side under the room chooser; the feature tabs fill the rest.
+constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 
 void AddEntries(tovimo::ui::ComboBox& combo, const wchar_t* const* entries, size_t count) {
   for (size_t i = 0; i < count; ++i) combo.AddItem(entries[i]);
@@ -129,7 +130,9 @@ void Form1::CreateControls() {
   aboutButton_.onClick = [this] { ShowAboutWindow(hwnd()); };
 
   SIZE client = form_.ClientSize();
-  tabs_ = CreateNativeChild(p, WC_TABCONTROLW, WS_CLIPSIBLINGS, {8, kTop, client.cx - 16, client.cy - kTop - 8});
+  roomControls.Create(p, {440, 8, 120, 28}, {8, kTop, kRoomColumnWidth, client.cy - kTop - 8});
+  tabs_ = CreateNativeChild(p, WC_TABCONTROLW, WS_CLIPSIBLINGS,
+                            {kTabsLeft, kTop, client.cx - kTabsLeft - 8, client.cy - kTop - 8});
   SetWindowLongPtrW(tabs_, GWL_EXSTYLE, GetWindowLongPtrW(tabs_, GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE);
   for (size_t i = 0; i < std::size(kFeatureTabs); ++i) {
     TCITEMW item{};
@@ -137,7 +140,7 @@ void Form1::CreateControls() {
     item.pszText = const_cast<wchar_t*>(kFeatureTabs[i]);
     SendMessageW(tabs_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
-  RECT display{8, kTop, client.cx - 8, client.cy - 8};
+  RECT display{kTabsLeft, kTop, client.cx - 8, client.cy - 8};
   SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
   Rect page{display.left, display.top, display.right - display.left, display.bottom - display.top};
   Rect hadithPart{page.x, page.y, page.width * 3 / 5, page.height};
@@ -152,6 +155,8 @@ void Form1::CreateControls() {
   biblePanel.Create(p, page);
   prayerPanel.Create(p, page);
   mediaPanel.Create(p, page);
+  // The bot's 400 ms timer runs while RoomAttached is on.
+  roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
   pages_ = {{botPanel.form().hwnd()},
             {quranPanel.hwnd()},
             {hadithCollectionsPanel.form().hwnd(), hadithSearchPanel.form().hwnd()},
@@ -229,11 +234,7 @@ std::vector<Step> Form1::StartupSteps() {
          SetRtL(bibleVerseList);
          PrepareReport(bibleVerseList, kBibleVerseColumns, std::size(kBibleVerseColumns), kBibleVerseColumnTwips);
        }},
-      {"RefreshRoomList", [this] {
-         auto titles = bridge::RefreshRoomList(fields_.room);
-         RoomChooser.Clear();
-         for (const auto& title : titles) RoomChooser.AddItem(title);
-       }},
+      {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
       {"hide hadith results", [=] { ShowWindow(hadithResults, SW_HIDE); }},
       {"choosers", [this] {
          AddEntries(hadithCollectionsPanel.HadithCollectionChooser, kHadithCollectionEntries,
@@ -335,8 +336,8 @@ void Form1::ShowAboutWindow(HWND owner) {
 void Form1::LayoutPages() {
   if (!tabs_) return;
   SIZE client = form_.ClientSize();
-  SetWindowPos(tabs_, nullptr, 8, kTop, client.cx - 16, client.cy - kTop - 8, SWP_NOZORDER);
-  RECT display{8, kTop, client.cx - 8, client.cy - 8};
+  SetWindowPos(tabs_, nullptr, kTabsLeft, kTop, client.cx - kTabsLeft - 8, client.cy - kTop - 8, SWP_NOZORDER);
+  RECT display{kTabsLeft, kTop, client.cx - 8, client.cy - 8};
   SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
   for (auto& panels : pages_) {
     int x = display.left, total = display.right - display.left;

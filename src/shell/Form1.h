@@ -19,6 +19,7 @@
 #include "quran/QuranPanel.h"
 #include "shell/MainWindowFields.h"
 #include "shell/PanelSettingControls.h"
+#include "shell/RoomControls.h"
 #include "shell/Sniper.h"
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
@@ -31,6 +32,9 @@
 namespace shell {
 
 class Form1 {
+ private:
+  MainWindowFields fields_;
+
  public:
   // The database is looked for in programFolder. The window that ends the program posts the quit request when
   // it is destroyed.
@@ -56,6 +60,8 @@ class Form1 {
   void ShowAboutWindow(HWND owner);
 
   tovimo::ui::ComboBox RoomChooser;
+  // The room chooser's handling, the room's nicks and the room buttons; the bot hooks in through it.
+  RoomControls roomControls{fields_.room, RoomChooser};
   bridge::CompositionBuffers buffers;
   media::MciMediaPlayer RecitationPlayer, PreloadPlayer;
   quran::QuranPanel quranPanel;
@@ -78,7 +84,6 @@ class Form1 {
   SettingsStore& store_;
   std::wstring programFolder_;
   bool endsProgram_;
-  MainWindowFields fields_;
   PanelSettingControls settingControls_;
   tovimo::ui::Form form_;
   tovimo::ui::Label roomLabel_;

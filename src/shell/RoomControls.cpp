@@ -1,0 +1,121 @@
+#include "shell/RoomControls.h"
+
+#include "bridge/client/ClientCommands.h"
+#include "bridge/client/RoomList.h"
+#include "bridge/client/RoomLines.h"
+#include "shell/RoomTexts.h"
+#include "shell/SetTopMost.h"
+
+namespace shell {
+
+namespace {
+constexpr int kButtonHeight = 30, kButtonGap = 4;
+}
+
+RoomControls::RoomControls(bridge::RoomState& room, tovimo::ui::ComboBox& roomChooser)
+    : room_(room), roomChooser_(roomChooser) {}
+
+bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column) {
+  owner_ = parent;
+  bool created = Command1.Create({parent, refreshButton, kRefreshRoomsCaption});
+  Command1.onClick = [this] { RefreshRoomList(); };
+
+  constexpr int buttonCount = static_cast<int>(std::size(kTopNickButtons)) + 1;
+  const int listHeight = column.height - buttonCount * (kButtonHeight + kButtonGap);
+  created = RoomNicks.Create({parent, {column.x, column.y, column.width, listHeight}}) && created;
+  int y = column.y + listHeight + kButtonGap;
+  for (const auto& [index, caption] : kTopNickButtons) {
+    created = xpfhhtton14[index].Create({parent, {column.x, y, column.width, kButtonHeight}, caption}) && created;
+    xpfhhtton14[index].onClick = [this, i = index] { xpfhhtton14Click(i); };
+    y += kButtonHeight + kButtonGap;
+  }
+  created = Command11.Create({parent, {column.x, y, column.width, kButtonHeight}, kToggleVisitorsCaption}) && created;
+  Command11.onClick = [this] { ToggleVisitors(); };
+
+  tovimo::ui::RichTextBox::CreateArgs hidden;
+  hidden.parent = parent;
+  hidden.bounds = {0, 0, 400, 100};
+  hidden.visible = false;
+  for (auto* box : {&SignatureBuffer, &CurrentRoomLine, &WhisperHeaderLine}) created = box->Create(hidden) && created;
+
+  roomChooser_.onSelectionChanged = [this] { ChooseRoom(); };
+  RoomNicks.onSelectionChanged = [this] {
+    if (!mirroring_) bridge::ChooseRoomNick(room_, RoomNicks.SelectedIndex());
+  };
+  room_.onRoomNicksChanged = [this] { MirrorRoomNicks(); };
+  MirrorRoomNicks();
+  return created;
+}
+
+void RoomControls::RefreshRoomList() {
+  const auto titles = bridge::RefreshRoomList(room_);
+  roomChooser_.Clear();
+  for (const auto& title : titles) roomChooser_.AddItem(title);
+  roomChooser_.SetSelectedIndex(-1);
+}
+
+// Clearing the chooser's selection is no choice of a room: only a listed room attaches.
+void RoomControls::ChooseRoom() {
+  if (roomChooser_.SelectedIndex() < 0) return;
+  bridge::ChooseRoom(room_, roomChooser_.Text(), SignatureBuffer.hwnd());
+  if (onRoomAttachedChanged) onRoomAttachedChanged();
+}
+
+void RoomControls::xpfhhtton14Click(int index) {
+  switch (index) {
+    case 0: {
+      std::wstring joinedNick;
+      bridge::KickTopNick(room_, roomChooser_.Text(), joinedNick);
+      if (clearJoinedNick) clearJoinedNick();
+      break;
+    }
+    case 1: bridge::RedDotTopNick(room_, roomChooser_.Text()); break;
+    case 2: bridge::SetStatusDoNotDisturb(); break;
+    case 3: bridge::SetStatusAway(); break;
+    case 4: EditClearText(); break;
+    case 16: bridge::SetStatusOnline(); break;
+    default: break;
+  }
+}
+
+void RoomControls::ToggleVisitors() { bridge::ToggleVisitors(room_); }
+
+void RoomControls::EditClearText() {
+  if (!showClearTextWindow) return;
+  HWND window = showClearTextWindow(owner_);
+  if (IsWindow(window)) SetTopMost(window, false);
+}
+
+std::wstring RoomControls::CaptureLastRoomLine() {
+  std::wstring line = bridge::CaptureLastRoomLine(roomChooser_.Text());
+  CurrentRoomLine.SetText(line);
+  return line;
+}
+
+std::wstring RoomControls::CaptureWhisperMessageLine() {
+  std::wstring line = bridge::CaptureWhisperMessageLine(room_);
+  CurrentRoomLine.SetText(line);
+  return line;
+}
+
+std::wstring RoomControls::CaptureWhisperHeaderLine() {
+  std::wstring line = bridge::CaptureWhisperHeaderLine(room_);
+  WhisperHeaderLine.SetText(line);
+  return line;
+}
+
+// Rows are rewritten only when they differ, so a change of the chosen row alone keeps the list's scroll.
+void RoomControls::MirrorRoomNicks() {
+  if (!RoomNicks.hwnd()) return;
+  mirroring_ = true;
+  bool same = RoomNicks.Count() == static_cast<int>(room_.RoomNicks.size());
+  for (int i = 0; same && i < RoomNicks.Count(); ++i) same = RoomNicks.Item(i) == room_.RoomNicks[i];
+  if (!same) {
+    RoomNicks.Clear();
+    for (const auto& nick : room_.RoomNicks) RoomNicks.AddItem(nick);
+  }
+  RoomNicks.SetSelectedIndex(room_.roomNicksSelection);
+  mirroring_ = false;
+}
+
+}  // namespace shell

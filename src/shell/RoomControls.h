@@ -1,0 +1,66 @@
+#pragma once
+// The main window's room section: attaching to the room the chooser shows, the room's nicks as last read,
+// the buttons that act on the top nick, the own status and the visitors, and the hidden boxes the signature
+// is composed in and the room lines are copied into.
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "bridge/client/RoomState.h"
+#include "ui/Button.h"
+#include "ui/ComboBox.h"
+#include "ui/Geometry.h"
+#include "ui/ListBox.h"
+#include "ui/RichTextBox.h"
+
+namespace shell {
+
+class RoomControls {
+ public:
+  RoomControls(bridge::RoomState& room, tovimo::ui::ComboBox& roomChooser);
+  RoomControls(const RoomControls&) = delete;
+  RoomControls& operator=(const RoomControls&) = delete;
+
+  // Command1 goes beside the chooser; the nick list and the buttons fill the column from its top.
+  bool Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column);
+
+  // Lists the open rooms in the chooser, none chosen; RoomTitle becomes empty and posts stop.
+  void RefreshRoomList();
+  // The chooser's click: RoomTitle, RoomAttached on, then the signature goes into the room.
+  void ChooseRoom();
+  void xpfhhtton14Click(int index);
+  void ToggleVisitors();
+  void EditClearText();
+
+  // The room bot's reads. Each line also stands in its hidden box, and is returned.
+  std::wstring CaptureLastRoomLine();
+  std::wstring CaptureWhisperMessageLine();
+  std::wstring CaptureWhisperHeaderLine();
+
+  tovimo::ui::Button Command1;
+  tovimo::ui::ListBox RoomNicks;
+  // One click handler for every index; the indexes without a button do nothing.
+  std::array<tovimo::ui::Button, 17> xpfhhtton14;
+  tovimo::ui::Button Command11;
+  tovimo::ui::RichTextBox SignatureBuffer, CurrentRoomLine, WhisperHeaderLine;
+
+  // What the section needs of the room bot, which fills these in. RoomAttached may have changed: the bot's
+  // 400 ms timer follows it.
+  std::function<void()> onRoomAttachedChanged;
+  // Shows the clear-text template window modally, owned by owner; returns its window when it is still there.
+  std::function<HWND(HWND owner)> showClearTextWindow;
+  // A kick of the top nick forgets the last joiner.
+  std::function<void()> clearJoinedNick;
+
+ private:
+  void MirrorRoomNicks();
+
+  bridge::RoomState& room_;
+  tovimo::ui::ComboBox& roomChooser_;
+  HWND owner_ = nullptr;
+  bool mirroring_ = false;
+};
+
+}  // namespace shell
