@@ -102,10 +102,12 @@ void BotPanel::SendVerseAt(int offset) {
   q->SendCurrentVerse();
 }
 
-// A search that finds nothing posts nothing.
+// A search that finds nothing posts nothing. The reader keeps its lists when nothing is found, so the verse
+// list is emptied first: a verse listed before the search is no hit.
 void BotPanel::SearchAndSendVerse(const std::wstring& word) {
   quran::QuranPanel* q = context_->quran;
   if (!q) return;
+  q->VerseList.Clear();
   q->QuranSearchWord.SetText(word);
   q->SearchQuran();
   if (q->VerseList.Count() == 0) return;

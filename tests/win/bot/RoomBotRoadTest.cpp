@@ -1,0 +1,55 @@
+// The road of one request: a verse asked for in the room arrives there once, and only for the user or the delegate.
+#include "BotPanelFixture.h"
+
+namespace {
+
+constexpr wchar_t kVersePost[] = L"[سورة البقرة:255][الله لا إله إلا هو الحي القيوم]";
+
+TEST_F(BotPanelTest, TheDelegatesVerseRequestIsPostedOnce) {
+  See(L"Deputy: البقرة255", 3);
+  auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, kVersePost);
+  EXPECT_EQ(posts[0].room, title);
+  Tick(2);  // the bot's own post is now the newest line
+  EXPECT_EQ(client.Posts().size(), 1u);
+}
+
+TEST_F(BotPanelTest, AStrangersIdenticalLineDoesNothing) {
+  See(L"Stranger: البقرة255");
+  See(L"Stranger: ..");
+  EXPECT_TRUE(client.Posts().empty());
+}
+
+TEST_F(BotPanelTest, ABlankBetweenNameAndNumberAsksForNothing) {
+  See(L"Deputy: البقرة 255");
+  EXPECT_TRUE(client.Posts().empty());
+}
+
+TEST_F(BotPanelTest, NextPreviousAndCurrentVerse) {
+  See(L"Me: البقرة1");
+  See(L"Me: ..");
+  See(L"Me: --");
+  See(L"Me: *");
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 4u);
+  EXPECT_EQ(posts[0].text.rfind(L"[سورة البقرة:1]", 0), 0u);
+  EXPECT_EQ(posts[1].text, kVersePost);
+  EXPECT_EQ(posts[2].text.rfind(L"[سورة البقرة:1]", 0), 0u);
+  EXPECT_EQ(posts[3].text, posts[2].text);
+}
+
+TEST_F(BotPanelTest, AQuranSearchPostsTheFirstHitAndAFailedOnePostsNothing) {
+  See(L"Deputy: &القيوم", 3);
+  ASSERT_EQ(client.Posts().size(), 1u);
+  EXPECT_EQ(client.Posts()[0].text, kVersePost);
+  See(L"Deputy: &لايوجد", 3);
+  EXPECT_EQ(client.Posts().size(), 1u);
+}
+
+TEST_F(BotPanelTest, NewMessagesAreMirroredIntoTheRoomLog) {
+  See(L"Stranger: Hello THERE");
+  EXPECT_NE(bot->RoomLog.Text().find(L"Stranger: hello there"), std::wstring::npos) << bot->RoomLog.Text().size();
+}
+
+}  // namespace
