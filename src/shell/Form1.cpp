@@ -148,6 +148,11 @@ void Form1::CreateControls() {
 
   buffers.Create(p);
   botPanel.Create(p, page);
+  botPanel.Connect({.room = fields_.room,
+                    .roomChooserText = [this] { return RoomChooser.Text(); },
+                    .connection = db::TextDatabaseConnection(),
+                    .sharedRecordset = db::SharedRecordset(),
+                    .quran = &quranPanel});
   quranPanel.Create(p, {page.x, page.y, page.x + page.width, page.y + page.height});
   hadithCollectionsPanel.Create(p, hadithPart);
   hadithSearchPanel.Create(p, searchPart);
@@ -274,7 +279,7 @@ std::vector<Step> Form1::StartupSteps() {
       {"FillItt", nullptr},
       {"Fil", nullptr},
       {"Fir", nullptr},
-      {"admin", nullptr},
+      {"admin", [this] { botPanel.admin(); }},
       {"expand roots", [=] {
          for (HWND tree : {libraryTree, hadithTree}) {
            auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
