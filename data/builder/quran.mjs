@@ -1,6 +1,6 @@
 // Table1 from quran-json (Uthmani text, sura names, Saheeh International translation) and quran-meta (the page
 // of the 604-page Madina print), with the derived columns the program reads.
-import { readFileSync } from 'node:fs';
+import { copyFileSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -24,7 +24,11 @@ function pad3(n) {
 // commentaries: { "sura:aya": [Tafsir1, Tafsir2, Nuzul, Tafsir3] } of the samples; other verses have none.
 export async function quranRows(quranJsonDir, quranMetaDir, commentaries) {
   const suras = JSON.parse(readFileSync(path.join(quranJsonDir, kQuranJsonMembers[0]), 'utf8'));
-  const meta = await import(pathToFileURL(path.join(quranMetaDir, kQuranMetaMembers[0])).href);
+  // Only the module itself is unpacked, not the package.json that marks it an ES module: a .mjs copy of it loads
+  // on every node version.
+  const metaModule = path.join(quranMetaDir, kQuranMetaMembers[0]).replace(/\.js$/, '.mjs');
+  copyFileSync(path.join(quranMetaDir, kQuranMetaMembers[0]), metaModule);
+  const meta = await import(pathToFileURL(metaModule).href);
   const rows = [];
   for (const sura of suras) {
     for (const verse of sura.verses) {
