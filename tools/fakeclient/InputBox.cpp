@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 namespace fakeclient {
 
 namespace {
+
+constexpr wchar_t kInputBoxFace[] = L"Tahoma";
 
 WNDPROC richEditProc = nullptr;
 std::map<HWND, std::wstring> receivedRtf;
@@ -95,11 +98,18 @@ LRESULT CALLBACK InputProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 void MakeInputBox(HWND box) {
-  // The client types in a regular weight; Wine's default (the bold System font) would make every post that
-  // names no weight arrive bold.
+  // The client gives its input box a regular font. A rich-edit box never given one takes its defaults from
+  // the stock System font, which is bold under Wine and sized from screen pixels; a post inherits them
+  // wherever its RTF names no weight or size of its own.
   CHARFORMAT2W regular{};
   regular.cbSize = sizeof regular;
-  regular.dwMask = CFM_BOLD;
+  regular.dwMask = CFM_FACE | CFM_CHARSET | CFM_SIZE | CFM_WEIGHT | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE |
+                   CFM_STRIKEOUT | CFM_COLOR;
+  regular.dwEffects = CFE_AUTOCOLOR;
+  regular.wWeight = FW_NORMAL;
+  regular.yHeight = kInputBoxPoints * 20;
+  regular.bCharSet = DEFAULT_CHARSET;
+  wcscpy_s(regular.szFaceName, kInputBoxFace);
   SendMessageW(box, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&regular));
   richEditProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputProc)));

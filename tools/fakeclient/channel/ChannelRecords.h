@@ -6,6 +6,9 @@
 
 namespace fakeclient {
 
+// The input box's own size, which a stretch of a post that names no size of its own has.
+inline constexpr int kInputBoxPoints = 10;
+
 // A stretch of a post's text with one format. colour is 0xBBGGRR, or -1 for the box's automatic colour.
 struct Run {
   int start = 0;
