@@ -1,0 +1,63 @@
+#pragma once
+// The post style presets window. The senders read its controls; the first read loads it hidden from the
+// settings store, and closing it stores every value and unloads it.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "bridge/styles/PostStyle.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "bridge/styles/PreviewLabel.h"
+#include "shell/settings/SettingsStore.h"
+#include "ui/CheckBox.h"
+#include "ui/ColorSwatch.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/SpinBox.h"
+
+namespace bridge {
+
+class Form4 {
+ public:
+  // owner: the main window, which owns the presets window and is disabled while it is shown.
+  Form4(shell::SettingsStore& store, HWND owner);
+  ~Form4();
+
+  // The values the controls show now, loading the window hidden when it is not loaded.
+  PostStyleValues Values();
+  PostStyle SuraName() { return SuraNameStyle(Values()); }
+  PostStyle VerseNumber() { return VerseNumberStyle(Values()); }
+  PostStyle VerseText() { return VerseTextStyle(Values()); }
+
+  // ShowPostStyles: shows the window modally; returns once the user has closed it.
+  void ShowPostStyles();
+  bool Loaded() const { return window_ != nullptr; }
+
+  // The window's controls, by their numbers less one; for the window's own handlers and for tests.
+  struct Window {
+    tovimo::ui::Form form;
+    std::array<tovimo::ui::Frame, 8> frames;
+    std::array<tovimo::ui::ColorSwatch, kSwatchCount> Picture;
+    std::array<tovimo::ui::SpinBox, kSizeBoxCount> xpSpin;
+    std::array<tovimo::ui::CheckBox, kToggleCount> Check;
+    std::array<PreviewLabel, kPreviewCount> Label;
+  };
+  Window* Controls() { return window_.get(); }
+  // Closes the window as the user's close box does.
+  void Close();
+
+ private:
+  void Load();
+  void Build();
+  void Restore(const PostStyleValues& values);
+  void WireHandlers();
+  void Store();
+
+  shell::SettingsStore& store_;
+  HWND owner_;
+  std::unique_ptr<Window> window_;
+  bool closing_ = false;
+};
+
+}  // namespace bridge
