@@ -1,13 +1,39 @@
 #include "ui/ListBox.h"
 
+#include <commctrl.h>
+
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
+namespace {
+
+// The messages through which the user moves a list: its own scroll bar, the wheel, keys (arrows, pages,
+// type-ahead letters) and the mouse dragging past an edge.
+bool IsUserScroll(UINT msg) {
+  switch (msg) {
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_TIMER:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 bool ListBox::Create(const CreateArgs& args) {
   DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | args.style;
   if (args.sorted) style |= LBS_SORT;
-  return CreateWindowFor({L"LISTBOX", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, std::wstring()});
+  if (!CreateWindowFor({L"LISTBOX", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, std::wstring()}))
+    return false;
+  // A list box scrolls itself and tells its parent nothing: it is subclassed to see its top row move.
+  return SetWindowSubclass(hwnd_, ScrollProc, 0, 0);
 }
 
 int ListBox::AddItem(const std::wstring& text, int index) {
@@ -86,6 +112,17 @@ bool ListBox::OnCommand(WORD code) {
     return true;
   }
   return false;
+}
+
+LRESULT CALLBACK ListBox::ScrollProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ScrollProc, 0);
+  // Only ListBox windows carry this subclass; a window whose object is gone has no control any more.
+  auto box = [hwnd] { return static_cast<ListBox*>(FromHwnd(hwnd)); };
+  if (!IsUserScroll(msg) || !box()) return DefSubclassProc(hwnd, msg, wParam, lParam);
+  const int top = box()->TopIndex();
+  const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (ListBox* after = box(); after && after->TopIndex() != top) RunHandler(after->onScroll);
+  return result;
 }
 
 }  // namespace tovimo::ui

@@ -39,8 +39,14 @@ class ListBox : public Control {
 
   std::function<void()> onSelectionChanged;
   std::function<void()> onDoubleClick;
+  // Runs when the user's scrolling (scroll bar, wheel, keys, mouse) moves the top visible row. A move made
+  // from code (SetTopIndex, a selection or a refill) runs nothing.
+  std::function<void()> onScroll;
 
   bool OnCommand(WORD code) override;
+
+ private:
+  static LRESULT CALLBACK ScrollProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 };
 
 }  // namespace tovimo::ui

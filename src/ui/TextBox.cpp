@@ -1,5 +1,7 @@
 #include "ui/TextBox.h"
 
+#include <commctrl.h>
+
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
@@ -10,7 +12,9 @@ bool TextBox::Create(const CreateArgs& args) {
   if (args.readOnly) style |= ES_READONLY;
   if (args.rightAligned) style |= ES_RIGHT;
   if (args.verticalScroll) style |= WS_VSCROLL;
-  return CreateWindowFor({L"EDIT", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, args.text});
+  if (!CreateWindowFor({L"EDIT", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, args.text})) return false;
+  // Keys go to the edit window itself, not to its parent: it is subclassed to see them.
+  return SetWindowSubclass(hwnd_, KeyProc, 0, 0);
 }
 
 void TextBox::SetText(const std::wstring& text) {
@@ -43,6 +47,32 @@ bool TextBox::OnCommand(WORD code) {
   if (code != EN_CHANGE) return false;
   if (!Writing()) RunHandler(onTextChanged);
   return true;
+}
+
+bool TextBox::KeyDown(UINT key) {
+  if (!onKeyDown) return false;
+  auto handler = onKeyDown;
+  try {
+    return handler(key);
+  } catch (...) {
+    return false;
+  }
+}
+
+LRESULT CALLBACK TextBox::KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  // Only TextBox windows carry this subclass; a window whose object is gone has no control any more.
+  auto box = [hwnd] { return static_cast<TextBox*>(FromHwnd(hwnd)); };
+  if (msg == WM_KEYDOWN && box()) {
+    const bool swallow = box()->KeyDown(static_cast<UINT>(wParam));
+    if (TextBox* still = box()) still->swallowCharacter_ = swallow;
+    if (swallow) return 0;
+  } else if (msg == WM_CHAR && box() && box()->swallowCharacter_) {
+    box()->swallowCharacter_ = false;
+    return 0;
+  } else if (msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, KeyProc, 0);
+  }
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace tovimo::ui

@@ -32,8 +32,18 @@ class TextBox : public Control {
 
   // Runs for every change of the text, typed or written.
   std::function<void()> onTextChanged;
+  // Runs for every key pressed in the box, with its virtual key. Returning true swallows the key, so it types
+  // nothing; a handler that fails leaves the key to the box.
+  std::function<bool(UINT key)> onKeyDown;
 
   bool OnCommand(WORD code) override;
+
+ private:
+  static LRESULT CALLBACK KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+  bool KeyDown(UINT key);
+
+  // The character that a swallowed key-down produces is swallowed with it.
+  bool swallowCharacter_ = false;
 };
 
 }  // namespace tovimo::ui
