@@ -25,6 +25,9 @@ void QuranPanel::FillList4() {
   if (context_.fillBibleLists) context_.fillBibleLists();
 }
 
+// The start-up and SetBibleLanguage call it; it has nothing to fill.
+void QuranPanel::FillList5() {}
+
 void QuranPanel::ChooseSura() {
   QuranPageText.SetText(L"");
   auto& rs = context_.sharedRecordset;
@@ -44,6 +47,11 @@ void QuranPanel::ChooseSura() {
 }
 
 void QuranPanel::ChooseAyaNumber() { VerseList.SetSelectedIndex(AyaNumberList.SelectedIndex()); }
+
+// The number and text lists stand row for row, so scrolling one keeps the other level with it.
+void QuranPanel::FollowAyaNumberScroll() { VerseList.SetTopIndex(AyaNumberList.TopIndex()); }
+
+void QuranPanel::FollowVerseListScroll() { AyaNumberList.SetTopIndex(VerseList.TopIndex()); }
 
 void QuranPanel::FilterSuraList() { SuraList.SetSelectedIndex(SuraList.FindPrefix(SuraFilter.Text())); }
 
@@ -94,6 +102,14 @@ void QuranPanel::SetQuranLanguage(const std::wstring& code) {
   AyaNumberList.Clear();
   VerseList.Clear();
   FillList4();
+}
+
+void QuranPanel::SetBibleLanguage(const std::wstring& code) {
+  if (code == kArabicLanguageCode) {
+    if (context_.bookNumColumn) *context_.bookNumColumn = kBookNumColumn;
+    ChosenSuraCaption.SetText(L"");
+  }
+  FillList5();
 }
 
 }  // namespace quran

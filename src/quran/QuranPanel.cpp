@@ -85,6 +85,8 @@ void QuranPanel::Wire() {
   SuraList.onSelectionChanged = [this] { ChooseSura(); };
   SuraList.onDoubleClick = [this] { ShowAllSuras(); };
   AyaNumberList.onSelectionChanged = [this] { ChooseAyaNumber(); };
+  AyaNumberList.onScroll = [this] { FollowAyaNumberScroll(); };
+  VerseList.onScroll = [this] { FollowVerseListScroll(); };
   VerseList.onSelectionChanged = [this] { ChooseVerse(); };
   VerseList.onDoubleClick = [this] { GoToVerseInSura(); };
   SuraFilter.onTextChanged = [this] { FilterSuraList(); };
@@ -100,6 +102,17 @@ void QuranPanel::Wire() {
   xpButton53[2].onClick = [this] { NextQuranPage(); };
   xpButton53[3].onClick = [this] { PreviousQuranPage(); };
   xpButton53[4].onClick = [this] { GoToQuranPage(); };
+  // Enter in the page and find boxes acts and is swallowed.
+  QuranPageNumber.onKeyDown = [this](UINT key) {
+    if (key != VK_RETURN) return false;
+    GoToQuranPage();
+    return true;
+  };
+  TafsirFindWord.onKeyDown = [this](UINT key) {
+    if (key != VK_RETURN) return false;
+    ColorTafsirFindWord();
+    return true;
+  };
   xpButton53[5].onClick = [this] { ToggleQuranPageView(); };
   xpButton53[7].onClick = [this] { ToggleTafsirWidth(); };
   xpButton53[8].onClick = [this] { ToggleVolumeSlider(); };

@@ -44,6 +44,7 @@ struct QuranPanelContext {
   std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+  std::wstring* bookNumColumn = nullptr;  // the main window's BookNumColumn, reset by SetBibleLanguage
 };
 
 class QuranPanel {
@@ -57,14 +58,18 @@ class QuranPanel {
 
   // Lists (sura and verse lists, filters, language).
   void FillList4();
+  void FillList5();
   void ChooseSura();
   void ChooseAyaNumber();
+  void FollowAyaNumberScroll();
+  void FollowVerseListScroll();
   void FilterSuraList();
   void FilterAyaNumbers();
   void ShowAllSuras();
   void GoToVerseInSura();
   void ChooseQuranLanguage();
   void SetQuranLanguage(const std::wstring& language);
+  void SetBibleLanguage(const std::wstring& language);
 
   // Verse view, page and commentary.
   void ChooseVerse();
@@ -72,6 +77,8 @@ class QuranPanel {
   void HighlightVerseInPage();
   void ChooseTafsir();
   void ColorTafsirParens();
+  // Enter in TafsirFindWord: every occurrence of its word in TafsirView turns red.
+  void ColorTafsirFindWord();
   void NextQuranPage();
   void PreviousQuranPage();
   void GoToQuranPage();

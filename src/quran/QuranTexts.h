@@ -9,6 +9,8 @@ inline constexpr wchar_t kEnglishLanguageEntry[] = L"English";
 // Arguments of SetQuranLanguage: "ar" selects Arabic, any other text English.
 inline constexpr wchar_t kArabicLanguageCode[] = L"ar";
 inline constexpr wchar_t kEnglishLanguageCode[] = L"en";
+// The Bible book-number column SetBibleLanguage names for Arabic.
+inline constexpr wchar_t kBookNumColumn[] = L"BookNum";
 
 // Captions of RecitationButton: a recitation runs while it reads kRecitationStopCaption.
 inline constexpr wchar_t kRecitationStopCaption[] = L"ايقاف";

@@ -14,6 +14,7 @@ namespace {
 constexpr int kNarrowTafsirWidth = 257;  // 3,855 twips
 constexpr int kWideTafsirWidth = 561;    // 8,415 twips
 constexpr COLORREF kParenColour = 0xFF0000;
+constexpr COLORREF kFoundWordColour = 0x0000FF;  // red
 
 }  // namespace
 
@@ -111,6 +112,8 @@ void QuranPanel::ColorTafsirParens() {
     TafsirView.SetSelColor(kParenColour);
   }
 }
+
+void QuranPanel::ColorTafsirFindWord() { bridge::ColorWords(TafsirView, TafsirFindWord.Text(), kFoundWordColour); }
 
 void QuranPanel::NextQuranPage() {
   auto& pages = context_.pageRecordset;

@@ -44,6 +44,7 @@ class QuranPanelTest : public StandInTest {
         .searchRecordset = search,
         .pageRecordset = pages,
         .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
+        .bookNumColumn = &bookNumColumn,
     });
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
     panel->TafsirChooser.SetSelectedIndex(1);  // the start-up's default commentary
@@ -75,5 +76,6 @@ class QuranPanelTest : public StandInTest {
   bridge::CompositionBuffers buffers;
   media::StandInMediaPlayer recitation, preload;
   std::vector<std::wstring> notices;
+  std::wstring bookNumColumn;
   std::unique_ptr<quran::QuranPanel> panel;
 };
