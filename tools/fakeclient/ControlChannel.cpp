@@ -90,7 +90,10 @@ std::wstring HandleRequest(std::wstring_view request, bool& quitRequested) {
     return kReplyOk;
   }
   if (command == kOpenRoom && args.size() == 2) {
-    OpenRoom(args[0], args[1] == kLayoutContainer ? RoomLayout::Container : RoomLayout::Plain);
+    const RoomLayout layout = args[1] == kLayoutContainer ? RoomLayout::Container
+                              : args[1] == kLayoutOlder   ? RoomLayout::Older
+                                                          : RoomLayout::Plain;
+    OpenRoom(args[0], layout);
     return kReplyOk;
   }
   if (args.empty()) return kReplyBadRequest;

@@ -70,7 +70,20 @@ void BuildMembers(Room& room, HWND s5, RoomLayout layout) {
   room.nicks = CreateNickListView(members, RECT{0, 0, kMembersWidth, kRoomHeight - kDecoyHeight});
 }
 
+void BuildOlderRoom(Room& room) {
+  HWND splitter = room.window;
+  for (int depth = 0; depth < 3; ++depth) splitter = Child(splitter, kSplitterClass, 0, 0, kRoomWidth, kRoomHeight);
+  // A list ahead of the host, straight under the splitter, that is not the nick list.
+  SetNickRows(CreateNickListView(splitter, RECT{0, 0, kMembersWidth, kDecoyHeight}), {L"decoy"});
+  HWND host = Child(splitter, kOlderNickListHostClass, 0, kDecoyHeight, kMembersWidth, kRoomHeight - kDecoyHeight);
+  room.nicks = CreateNickListView(host, RECT{0, 0, kMembersWidth, kRoomHeight - kDecoyHeight});
+}
+
 void BuildRoom(Room& room, RoomLayout layout) {
+  if (layout == RoomLayout::Older) {
+    BuildOlderRoom(room);
+    return;
+  }
   HWND splitter = room.window;
   for (int depth = 0; depth < 4; ++depth) splitter = Child(splitter, kSplitterClass, 0, 0, kRoomWidth, kRoomHeight);
   HWND paneParent = splitter;
@@ -115,7 +128,9 @@ void RegisterRoomClasses(HINSTANCE instance) {
   moduleInstance = instance;
   LoadLibraryW(L"riched20.dll");
   RegisterClass(kRoomWindowClass, RoomProc);
-  for (const wchar_t* name : {kSplitterClass, kPaneContainerClass, kPaneHostClass, kMemberTreeClass, kPlainPaneClass}) {
+  RegisterClass(kOlderRoomWindowClass, RoomProc);
+  for (const wchar_t* name : {kSplitterClass, kPaneContainerClass, kPaneHostClass, kMemberTreeClass, kPlainPaneClass,
+                              kOlderNickListHostClass}) {
     RegisterClass(name, DefWindowProcW);
   }
 }
@@ -126,7 +141,8 @@ Room* OpenRoom(std::wstring_view title, RoomLayout layout) {
   room.title = title;
   RECT frame{0, 0, kRoomWidth, kRoomHeight};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  room.window = CreateWindowExW(0, kRoomWindowClass, room.title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+  const wchar_t* windowClass = layout == RoomLayout::Older ? kOlderRoomWindowClass : kRoomWindowClass;
+  room.window = CreateWindowExW(0, windowClass, room.title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                 CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                 nullptr, nullptr, moduleInstance, nullptr);
   BuildRoom(room, layout);

@@ -7,7 +7,8 @@
 
 namespace fakeclient {
 
-enum class RoomLayout { Plain, Container };
+// Older: the older client's room window, which holds only the nick list (no chat panes).
+enum class RoomLayout { Plain, Container, Older };
 
 struct Room {
   std::wstring title;

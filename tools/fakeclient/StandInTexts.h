@@ -11,6 +11,9 @@ inline constexpr wchar_t kPaneContainerClass[] = L"ClassCPaneContainerEx";
 inline constexpr wchar_t kPaneHostClass[] = L"AtlAxWin90";
 inline constexpr wchar_t kMemberTreeClass[] = L"CWndMemberTree";
 inline constexpr wchar_t kPlainPaneClass[] = L"FakePane";
+// The older client's room window and the host of its nick list.
+inline constexpr wchar_t kOlderRoomWindowClass[] = L"My Window Class";
+inline constexpr wchar_t kOlderNickListHostClass[] = L"ATL:0053C8D0";
 
 inline constexpr wchar_t kRegistryKey[] = L"Software\\Paltalk";
 inline constexpr wchar_t kOwnNickValue[] = L"cur_user";

@@ -13,6 +13,9 @@ inline constexpr wchar_t kPaneDialogClass[] = L"#32770";
 inline constexpr wchar_t kRichEditClass[] = L"richedit20w";
 inline constexpr wchar_t kMemberTreeClass[] = L"cwndmembertree";
 inline constexpr wchar_t kListViewClass[] = L"syslistview32";
+// The older client's room window and the host of its nick list.
+inline constexpr wchar_t kOlderRoomWindowClass[] = L"my window class";
+inline constexpr wchar_t kOlderNickListHostClass[] = L"atl:0053c8d0";
 
 inline constexpr wchar_t kVoiceRoomSuffix[] = L" Voice Room";
 inline constexpr wchar_t kTextGroupSuffix[] = L" Text Group";

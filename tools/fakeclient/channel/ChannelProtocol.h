@@ -18,7 +18,7 @@ inline constexpr wchar_t kReplyUnknownRoom[] = L"no such room";
 inline constexpr wchar_t kReplyBadRequest[] = L"bad request";
 
 // Commands (arguments in order):
-inline constexpr wchar_t kOpenRoom[] = L"open";            // title, layout (kLayoutPlain or kLayoutContainer)
+inline constexpr wchar_t kOpenRoom[] = L"open";            // title, layout (kLayoutPlain, kLayoutContainer, kLayoutOlder)
 inline constexpr wchar_t kCloseRoom[] = L"close";          // title
 inline constexpr wchar_t kAddLine[] = L"line";             // title, text of one chat line ("nick: message")
 inline constexpr wchar_t kAddJoin[] = L"join";             // title, nick
@@ -36,6 +36,8 @@ inline constexpr wchar_t kQuit[] = L"quit";
 
 inline constexpr wchar_t kLayoutPlain[] = L"plain";
 inline constexpr wchar_t kLayoutContainer[] = L"container";
+// The older client's room: a window of its own class holding only the nick list.
+inline constexpr wchar_t kLayoutOlder[] = L"older";
 // The target of a command posted to the client's main window; a room command names the room's title.
 inline constexpr wchar_t kMainWindowTarget[] = L"main";
 

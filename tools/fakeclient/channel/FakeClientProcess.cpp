@@ -99,6 +99,7 @@ std::wstring FakeClientProcess::Call(const std::vector<std::wstring>& fields) {
 void FakeClientProcess::OpenRoom(const std::wstring& title, bool containerLayout) {
   Call({kOpenRoom, title, containerLayout ? kLayoutContainer : kLayoutPlain});
 }
+void FakeClientProcess::OpenOlderRoom(const std::wstring& title) { Call({kOpenRoom, title, kLayoutOlder}); }
 void FakeClientProcess::CloseRoom(const std::wstring& title) { Call({kCloseRoom, title}); }
 void FakeClientProcess::AddLine(const std::wstring& title, const std::wstring& line) { Call({kAddLine, title, line}); }
 void FakeClientProcess::AddJoin(const std::wstring& title, const std::wstring& nick) { Call({kAddJoin, title, nick}); }

@@ -33,6 +33,7 @@ class FakeClientProcess {
   std::wstring Call(const std::vector<std::wstring>& fields);
 
   void OpenRoom(const std::wstring& title, bool containerLayout = false);
+  void OpenOlderRoom(const std::wstring& title);
   void CloseRoom(const std::wstring& title);
   void AddLine(const std::wstring& title, const std::wstring& line);
   void AddJoin(const std::wstring& title, const std::wstring& nick);
