@@ -19,6 +19,9 @@ bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, co
   owner_ = parent;
   bool created = Command1.Create({parent, refreshButton, kRefreshRoomsCaption});
   Command1.onClick = [this] { RefreshRoomList(); };
+  const tovimo::ui::Rect voiceOption{refreshButton.x + refreshButton.width + kButtonGap, refreshButton.y, 70,
+                                     refreshButton.height};
+  created = VoiceRoomsOption.Add({parent, voiceOption, kVoiceRoomsCaption}) == 0 && created;
 
   constexpr int buttonCount = static_cast<int>(std::size(kTopNickButtons)) + 1;
   const int listHeight = column.height - buttonCount * (kButtonHeight + kButtonGap);
@@ -79,6 +82,10 @@ void RoomControls::xpfhhtton14Click(int index) {
 }
 
 void RoomControls::ToggleVisitors() { bridge::ToggleVisitors(room_); }
+
+bridge::FoundRoom RoomControls::FindRoomByTitleSuffix() {
+  return bridge::FindRoomByTitleSuffix(VoiceRoomsOption.Value(0));
+}
 
 void RoomControls::EditClearText() {
   if (!showClearTextWindow) return;

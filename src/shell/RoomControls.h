@@ -8,11 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "bridge/client/RoomList.h"
 #include "bridge/client/RoomState.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/Geometry.h"
 #include "ui/ListBox.h"
+#include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
 
 namespace shell {
@@ -23,7 +25,8 @@ class RoomControls {
   RoomControls(const RoomControls&) = delete;
   RoomControls& operator=(const RoomControls&) = delete;
 
-  // Command1 goes beside the chooser; the nick list and the buttons fill the column from its top.
+  // Command1 goes beside the chooser and VoiceRoomsOption beside it; the nick list and the buttons fill the
+  // column from its top.
   bool Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column);
 
   // Lists the open rooms in the chooser, none chosen; RoomTitle becomes empty and posts stop.
@@ -33,6 +36,9 @@ class RoomControls {
   void xpfhhtton14Click(int index);
   void ToggleVisitors();
   void EditClearText();
+  // The last open room whose title marks the kind VoiceRoomsOption chooses: voice rooms when it is set,
+  // text groups when not.
+  bridge::FoundRoom FindRoomByTitleSuffix();
 
   // The room bot's reads. Each line also stands in its hidden box, and is returned.
   std::wstring CaptureLastRoomLine();
@@ -40,6 +46,7 @@ class RoomControls {
   std::wstring CaptureWhisperHeaderLine();
 
   tovimo::ui::Button Command1;
+  tovimo::ui::OptionGroup VoiceRoomsOption;  // one option, "Voice"
   tovimo::ui::ListBox RoomNicks;
   // One click handler for every index; the indexes without a button do nothing.
   std::array<tovimo::ui::Button, 17> xpfhhtton14;
