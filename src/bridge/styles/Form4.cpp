@@ -1,6 +1,9 @@
 #include "bridge/styles/Form4.h"
 
+#include "bridge/styles/ArrowStep.h"
 #include "bridge/styles/PostStyleTexts.h"
+#include "bridge/styles/ToolTips.h"
+#include "bridge/styles/WhiteBackground.h"
 
 namespace bridge {
 namespace {
@@ -9,6 +12,8 @@ using tovimo::ui::Rect;
 
 constexpr int kWidth = 440;
 constexpr int kHeight = 470;
+// The sizes run 8, 10, 12: one arrow click moves to the next.
+constexpr int kSizeArrowStep = 2;
 
 // Which preview label each verse preset's toggles and size box drive: {label, bold, italic, underline, spin},
 // by control numbers.
@@ -92,7 +97,8 @@ void Form4::Build() {
   args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
   w.form.Create(args);
   if (owner_) SetWindowLongPtrW(w.form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-  w.form.onMessage = [](UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+  w.form.onMessage = [](UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (AnswerWhiteBackground(msg, wParam, lParam, result)) return true;
     if (msg != WM_ERASEBKGND) return false;
     RECT r;
     GetClipBox(reinterpret_cast<HDC>(wParam), &r);
@@ -110,22 +116,31 @@ void Form4::Build() {
   const HWND form = w.form.hwnd();
   auto frame = [&](std::size_t index, HWND parent, Rect bounds, const wchar_t* caption) {
     w.frames[index].Create({parent, bounds, caption});
+    PaintChildrenWhite(w.frames[index].hwnd());
     return w.frames[index].hwnd();
   };
   auto swatch = [&](int number, HWND parent, Rect bounds) {
     w.Picture[static_cast<std::size_t>(number - 1)].Create({parent, bounds, 0});
   };
   auto spin = [&](int number, HWND parent, Rect bounds, bool typing) {
-    w.xpSpin[static_cast<std::size_t>(number - 1)].Create(
-        {parent, bounds, 8, 12, 10, static_cast<DWORD>(typing ? 0 : ES_READONLY)});
+    auto& box = w.xpSpin[static_cast<std::size_t>(number - 1)];
+    box.Create({parent, bounds, 8, 12, 10, static_cast<DWORD>(typing ? 0 : ES_READONLY)});
+    SetArrowStep(box.hwnd(), kSizeArrowStep);
   };
+  w.tips = CreateToolTips(form);
   auto toggles = [&](int bold, int italic, int underline, HWND parent, int x, int y, const wchar_t* italicCaption,
-                     const wchar_t* underlineCaption) {
-    const std::pair<int, const wchar_t*> boxes[] = {
-        {bold, kBoldCaption}, {italic, italicCaption}, {underline, underlineCaption}};
-    for (int i = 0; i < 3; ++i)
-      w.Check[static_cast<std::size_t>(boxes[i].first - 1)].Create(
-          {parent, {x + i * 28, y, 26, 24}, boxes[i].second, BS_PUSHLIKE});
+                     const wchar_t* underlineCaption, bool withTips) {
+    const struct {
+      int number;
+      const wchar_t* caption;
+      const wchar_t* tip;
+    } boxes[] = {{bold, kBoldCaption, kBoldTip}, {italic, italicCaption, kItalicTip},
+                 {underline, underlineCaption, kUnderlineTip}};
+    for (int i = 0; i < 3; ++i) {
+      auto& box = w.Check[static_cast<std::size_t>(boxes[i].number - 1)];
+      box.Create({parent, {x + i * 28, y, 26, 24}, boxes[i].caption, BS_PUSHLIKE});
+      if (withTips) AddToolTip(w.tips, box.hwnd(), boxes[i].tip);
+    }
   };
   auto preview = [&](int number, HWND parent, Rect bounds, const wchar_t* caption) {
     PreviewLabel& label = w.Label[static_cast<std::size_t>(number - 1)];
@@ -146,7 +161,7 @@ void Form4::Build() {
     HWND box = frame(i, form, {8, 8 + static_cast<int>(i) * 68, kWidth - 30, 62}, f.caption);
     swatch(f.picture, box, {10, 24, 28, 24});
     spin(f.spin, box, {44, 24, 50, 24}, false);
-    toggles(f.bold, f.italic, f.underline, box, 100, 24, kItalicCaption, kUnderlineCaption);
+    toggles(f.bold, f.italic, f.underline, box, 100, 24, kItalicCaption, kUnderlineCaption, true);
     preview(f.label, box, {190, 16, kWidth - 230, 40}, f.previewCaption);
   }
 
@@ -154,7 +169,7 @@ void Form4::Build() {
   swatch(4, tafsir, {10, 24, 28, 24});
   swatch(5, tafsir, {44, 24, 28, 24});
   spin(3, tafsir, {78, 24, 50, 24}, false);
-  toggles(10, 12, 11, tafsir, 134, 24, kItalicCaption, kUnderlineCaption);
+  toggles(10, 12, 11, tafsir, 134, 24, kItalicCaption, kUnderlineCaption, false);
 
   HWND bible = frame(4, form, {8, 280, kWidth - 30, 140}, kBibleFrameCaption);
   HWND translation = frame(5, bible, {8, 20, 120, 110}, kBibleTranslationFrameCaption);
@@ -163,10 +178,11 @@ void Form4::Build() {
   HWND reference = frame(6, bible, {134, 20, 130, 110}, kBibleReferenceFrameCaption);
   swatch(7, reference, {10, 24, 28, 24});
   spin(6, reference, {44, 24, 50, 24}, true);
-  toggles(13, 15, 14, reference, 10, 60, kBibleItalicCaption, kBibleUnderlineCaption);
+  toggles(13, 15, 14, reference, 10, 60, kBibleItalicCaption, kBibleUnderlineCaption, false);
   HWND text = frame(7, bible, {270, 20, 120, 110}, kBibleTextFrameCaption);
   swatch(8, text, {10, 24, 28, 24});
   spin(7, text, {10, 60, 50, 24}, true);
+  AddToolTip(w.tips, w.xpSpin[0].hwnd(), kSizeTip);
 }
 
 void Form4::WireHandlers() {

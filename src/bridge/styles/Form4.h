@@ -42,6 +42,7 @@ class Form4 {
     std::array<tovimo::ui::SpinBox, kSizeBoxCount> xpSpin;
     std::array<tovimo::ui::CheckBox, kToggleCount> Check;
     std::array<PreviewLabel, kPreviewCount> Label;
+    HWND tips = nullptr;  // the verse frames' toggles and xpSpin1
   };
   Window* Controls() { return window_.get(); }
   // Closes the window as the user's close box does.

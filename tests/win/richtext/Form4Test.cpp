@@ -1,6 +1,11 @@
 #include "bridge/styles/Form4.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/styles/PostStyleTexts.h"
 
 #include "shell/settings/MemorySettingsStore.h"
 
@@ -9,9 +14,39 @@ namespace {
 
 class Form4Test : public ::testing::Test {
  protected:
+  Form4::Window& LoadedControls() { return *(presets.Values(), presets.Controls()); }
+
   shell::MemorySettingsStore store;
   Form4 presets{store, nullptr};
 };
+
+std::wstring TipOf(HWND tips, HWND control) {
+  wchar_t text[80] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = GetParent(control);
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = text;
+  SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+HWND ArrowsOf(HWND box) {
+  for (HWND arrows = FindWindowExW(GetParent(box), nullptr, UPDOWN_CLASSW, nullptr); arrows;
+       arrows = FindWindowExW(GetParent(box), arrows, UPDOWN_CLASSW, nullptr)) {
+    if (reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)) == box) return arrows;
+  }
+  return nullptr;
+}
+
+// A click on the upper or lower half of the arrows.
+void ClickArrow(HWND arrows, bool up) {
+  RECT r;
+  GetClientRect(arrows, &r);
+  const LPARAM point = MAKELPARAM(r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4);
+  SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(arrows, WM_LBUTTONUP, 0, point);
+}
 
 TEST_F(Form4Test, TheFirstReadLoadsTheWindowHiddenWithTheDefaults) {
   EXPECT_FALSE(presets.Loaded());
@@ -60,6 +95,54 @@ TEST_F(Form4Test, APickedVerseColourAlsoColoursItsPreview) {
   const PostStyleValues values = presets.Values();
   EXPECT_EQ(values.previewColours[0], 0x0000AA);
   EXPECT_EQ(values.previewColours[1], 0xFF0000);  // no tafsir preview
+}
+
+TEST_F(Form4Test, TheVerseFramesTogglesAndTheVerseSizeBoxCarryTips) {
+  Form4::Window& w = LoadedControls();
+  ASSERT_NE(w.tips, nullptr);
+  const struct {
+    HWND control;
+    const wchar_t* tip;
+  } cases[] = {{w.Check[0].hwnd(), kBoldTip},  {w.Check[2].hwnd(), kItalicTip},  {w.Check[1].hwnd(), kUnderlineTip},
+               {w.Check[3].hwnd(), kBoldTip},  {w.Check[5].hwnd(), kItalicTip},  {w.Check[4].hwnd(), kUnderlineTip},
+               {w.Check[7].hwnd(), kBoldTip},  {w.Check[6].hwnd(), kItalicTip},  {w.Check[8].hwnd(), kUnderlineTip},
+               {w.xpSpin[0].hwnd(), kSizeTip}, {w.Check[9].hwnd(), L""},         {w.Check[12].hwnd(), L""},
+               {w.xpSpin[1].hwnd(), L""}};
+  for (const auto& c : cases) EXPECT_EQ(TipOf(w.tips, c.control), c.tip) << GetDlgCtrlID(c.control);
+}
+
+TEST_F(Form4Test, AnArrowClickMovesASizeByTwoWithinEightToTwelve) {
+  Form4::Window& w = LoadedControls();
+  for (std::size_t box : {0u, 4u}) {  // one that takes no typing, one that does
+    HWND arrows = ArrowsOf(w.xpSpin[box].hwnd());
+    ASSERT_NE(arrows, nullptr) << box;
+    const struct {
+      bool up;
+      const wchar_t* shows;
+    } clicks[] = {{true, L"12"}, {true, L"12"}, {false, L"10"}, {false, L"8"}, {false, L"8"}};
+    for (const auto& click : clicks) {
+      ClickArrow(arrows, click.up);
+      EXPECT_EQ(w.xpSpin[box].Text(), click.shows) << box;
+    }
+  }
+}
+
+TEST_F(Form4Test, ControlsStandOnWhiteAndSwatchesKeepTheirColour) {
+  Form4::Window& w = LoadedControls();
+  const HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto brushFor = [dc](HWND control, UINT msg) {
+    return reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(control), msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  };
+  EXPECT_EQ(brushFor(w.frames[0].hwnd(), WM_CTLCOLORSTATIC), white);
+  EXPECT_EQ(brushFor(w.frames[5].hwnd(), WM_CTLCOLORSTATIC), white);  // an inner frame of the Bible frame
+  EXPECT_EQ(brushFor(w.Check[0].hwnd(), WM_CTLCOLORBTN), white);
+  EXPECT_EQ(brushFor(w.Check[12].hwnd(), WM_CTLCOLORSTATIC), white);
+  EXPECT_EQ(brushFor(w.xpSpin[0].hwnd(), WM_CTLCOLORSTATIC), white);  // read-only
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+  EXPECT_NE(brushFor(w.Picture[1].hwnd(), WM_CTLCOLORSTATIC), white);
+  DeleteDC(dc);
 }
 
 }  // namespace

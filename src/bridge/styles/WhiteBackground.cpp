@@ -1,0 +1,32 @@
+#include "bridge/styles/WhiteBackground.h"
+
+#include <commctrl.h>
+
+#include "ui/Reflect.h"
+
+namespace bridge {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x57484954;  // "WHIT"
+
+LRESULT CALLBACK WhiteChildrenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  LRESULT result = 0;
+  if (AnswerWhiteBackground(msg, wParam, lParam, result)) return result;
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, WhiteChildrenProc, kSubclassId);
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+bool AnswerWhiteBackground(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (msg != WM_CTLCOLORSTATIC && msg != WM_CTLCOLORBTN && msg != WM_CTLCOLOREDIT) return false;
+  if (tovimo::ui::ReflectToControl(msg, wParam, lParam, &result)) return true;
+  SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+  result = reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+  return true;
+}
+
+void PaintChildrenWhite(HWND frame) { SetWindowSubclass(frame, WhiteChildrenProc, kSubclassId, 0); }
+
+}  // namespace bridge
