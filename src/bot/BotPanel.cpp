@@ -47,45 +47,45 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
   HWND p = form_.hwnd();
   constexpr int kRow = 30;
 
-  sanctionsFrame_.Create({p, {8, 4, 310, 240}, kForbiddenWordsFrame});
+  sanctionsFrame_.Create({p, {8, 4, 340, 240}, kForbiddenWordsFrame});
   int y = 28;
-  ForbiddenWordSanction.Create({p, {16, y, 290, 26}, kForbiddenWordSanctionText, 1});
+  ForbiddenWordSanction.Create({p, {16, y, 324, 26}, kForbiddenWordSanctionText, 1});
   ForbiddenMatch.Add({p, {32, y += kRow, 130, 26}, kForbiddenExactMatchText});
   ForbiddenMatch.Add({p, {170, y, 136, 26}, kForbiddenPartialMatchText});
   Option2.Add({p, {170, y += kRow, 136, 26}, kSanctionByDotText});
   Option2.Add({p, {32, y, 130, 26}, kSanctionByKickText});
   ForbiddenMatch.SetValue(0, true);
   Option2.SetValue(1, true);
-  LinkSanctionEnabled.Create({p, {16, y += kRow, 290, 26}, kLinkSanctionText});
-  AutoSanctionEnabled.Create({p, {16, y += kRow, 290, 26}, kAutoSanctionText});
-  ClearTextAfterKick.Create({p, {16, y += kRow, 290, 26}, kClearTextAfterKickText, 1});
+  LinkSanctionEnabled.Create({p, {16, y += kRow, 324, 26}, kLinkSanctionText});
+  AutoSanctionEnabled.Create({p, {16, y += kRow, 324, 26}, kAutoSanctionText});
+  ClearTextAfterKick.Create({p, {16, y += kRow, 324, 26}, kClearTextAfterKickText, 1});
 
-  repliesFrame_.Create({p, {326, 4, 620, 230}, kRepliesFrame});
+  repliesFrame_.Create({p, {356, 4, 606, 230}, kRepliesFrame});
   y = 28;
-  WelcomeEnabled.Create({p, {334, y, 200, 26}, kWelcomeText});
-  WelcomeTemplate.Create({p, {540, y, 396, 90}, true, false, true, true});
-  OwnAutoReplyEnabled.Create({p, {334, y += kRow, 200, 26}, kOwnAutoReplyText});
-  OthersAutoReplyEnabled.Create({p, {334, y += kRow, 200, 26}, kOthersAutoReplyText});
+  WelcomeEnabled.Create({p, {364, y, 200, 26}, kWelcomeText});
+  WelcomeTemplate.Create({p, {570, y, 382, 90}, true, false, true, true});
+  OwnAutoReplyEnabled.Create({p, {364, y += kRow, 200, 26}, kOwnAutoReplyText});
+  OthersAutoReplyEnabled.Create({p, {364, y += kRow, 200, 26}, kOthersAutoReplyText});
   y = 140;
-  fontSizeLabel_.Create({p, {334, y, 80, 26}, kReplyFontSizeText});
-  ReplyFontSize.Create({p, {418, y, 50, 26}, L"10"});
-  ReplyBold.Create({p, {482, y, 90, 26}, kReplyBoldText, 1});
-  ReplyItalic.Create({p, {578, y, 90, 26}, kReplyItalicText});
-  ReplyUnderline.Create({p, {674, y, 90, 26}, kReplyUnderlineText});
-  coloursLabel_.Create({p, {334, y += 40, 300, 26}, kReplyColoursText});
-  OwnReplyColour.Create({p, {640, y, 40, 26}, 255});
-  OthersReplyColour.Create({p, {690, y, 40, 26}, 16711680});
-  OthersReplyNickColour.Create({p, {740, y, 40, 26}, 16711935});
+  fontSizeLabel_.Create({p, {364, y, 80, 26}, kReplyFontSizeText});
+  ReplyFontSize.Create({p, {448, y, 50, 26}, L"10"});
+  ReplyBold.Create({p, {512, y, 90, 26}, kReplyBoldText, 1});
+  ReplyItalic.Create({p, {608, y, 90, 26}, kReplyItalicText});
+  ReplyUnderline.Create({p, {704, y, 90, 26}, kReplyUnderlineText});
+  coloursLabel_.Create({p, {364, y += 40, 300, 26}, kReplyColoursText});
+  OwnReplyColour.Create({p, {670, y, 40, 26}, 255});
+  OthersReplyColour.Create({p, {720, y, 40, 26}, 16711680});
+  OthersReplyNickColour.Create({p, {770, y, 40, 26}, 16711935});
 
-  announcementsFrame_.Create({p, {326, 250, 620, 110}, kAnnouncementsFrame});
+  announcementsFrame_.Create({p, {356, 250, 606, 110}, kAnnouncementsFrame});
   y = 276;
-  Announcements1Enabled.Create({p, {334, y, 200, 26}, kAnnouncements1Text});
-  Announcements1Slider.Create({p, {540, y, 200, 30}, 1, 10, 1});
-  intervalLabel_.Create({p, {750, y, 90, 26}, kAnnouncements1IntervalText});
-  Announcements1Interval.Create({p, {846, y, 60, 26}, L"60"});
-  SavedTextItalic.Create({p, {334, y += 40, 200, 26}, kSavedTextItalicText});
+  Announcements1Enabled.Create({p, {364, y, 200, 26}, kAnnouncements1Text});
+  Announcements1Slider.Create({p, {570, y, 200, 30}, 1, 10, 1});
+  intervalLabel_.Create({p, {780, y, 90, 26}, kAnnouncements1IntervalText});
+  Announcements1Interval.Create({p, {876, y, 60, 26}, L"60"});
+  SavedTextItalic.Create({p, {364, y += 40, 200, 26}, kSavedTextItalicText});
 
-  RoomLog.Create({.parent = p, .bounds = {8, 250, 310, 110}, .readOnly = true, .rightToLeft = true});
+  RoomLog.Create({.parent = p, .bounds = {8, 250, 340, 110}, .readOnly = true, .rightToLeft = true});
   CreateListFrames(p);
   CreateUsersAndDelegate(p);
   Wire();
@@ -97,45 +97,50 @@ void BotPanel::CreateListFrames(HWND p) {
   const wchar_t* captions[] = {kAutoDotFrame, kAutoKickFrame, kFriendsFrame, kForbiddenWordsFrame};
   Command60.Share(&tovimo::ui::Button::onClick, [this](int index) { EditBotList(index); });
   for (int i = 0; i < 4; ++i) {
-    const int x = 8 + i * 160, y = 368;
-    listFrames_[i].Create({p, {x, y, 152, 158}, captions[i]});
-    slots_[i].box->Create({p, {x + 6, y + 20, 140, 24}});
-    slots_[i].list->Create({p, {x + 6, y + 48, 140, 76}});
-    Command60.Add({p, {x + 6, y + 126, 66, 26}, kAddCaption});
-    Command60.Add({p, {x + 80, y + 126, 66, 26}, kDeleteCaption});
+    const int x = 8 + i * 146, y = 368;
+    listFrames_[i].Create({p, {x, y, 140, 158}, captions[i]});
+    slots_[i].box->Create({p, {x + 6, y + 20, 128, 24}});
+    slots_[i].list->Create({p, {x + 6, y + 48, 128, 76}});
+    Command60.Add({p, {x + 6, y + 126, 62, 26}, kAddCaption});
+    Command60.Add({p, {x + 72, y + 126, 62, 26}, kDeleteCaption});
   }
 }
 
 void BotPanel::CreateUsersAndDelegate(HWND p) {
-  usersFrame_.Create({p, {650, 368, 296, 158}, kUsersFrame});
-  NickSearchBox.Create({p, {658, 388, 130, 24}});
-  JoinedNicks.Create({p, {658, 416, 130, 104}});
-  RoomUserCount.Create({p, {796, 392, 40, 22}, L"0"});
+  // The nick column, then the command buttons two to a row, the picture buttons on the last row.
+  usersFrame_.Create({p, {594, 368, 368, 158}, kUsersFrame});
+  NickSearchBox.Create({p, {602, 388, 120, 24}});
+  JoinedNicks.Create({p, {602, 414, 120, 84}});
+  RoomUserCount.Create({p, {602, 500, 120, 20}, L"0"});
   struct Place {
     int index;
     Rect bounds;
     const wchar_t* text;
   };
+  constexpr int kLeft = 730, kRight = 844, kWide = 110;
   const Place places[] = {
-      {10, {846, 388, 92, 26}, kKickCaption},        {11, {846, 416, 92, 26}, kRedDotCaption},
-      {19, {796, 444, 70, 26}, kRemoveRedDotCaption}, {20, {868, 444, 70, 26}, kRedDotRoomCaption},
-      {21, {796, 472, 46, 26}, kKickCaption},         {22, {844, 472, 46, 26}, kRedDotCaption},
-      {23, {892, 472, 46, 26}, kLowerHandsCaption},   {41, {796, 500, 46, 22}, kHandPicture},
-      {42, {844, 500, 46, 22}, kMicPicture},          {43, {892, 500, 46, 22}, kNoCamPicture},
+      {10, {kLeft, 388, kWide, 26}, kKickCaption},         {11, {kRight, 388, kWide, 26}, kRedDotCaption},
+      {19, {kLeft, 416, kWide, 26}, kRemoveRedDotCaption}, {20, {kRight, 416, kWide, 26}, kRedDotRoomCaption},
+      {21, {kLeft, 444, kWide, 26}, kKickCaption},         {22, {kRight, 444, kWide, 26}, kRedDotCaption},
+      {23, {kLeft, 472, kWide, 26}, kLowerHandsCaption},   {41, {kLeft, 500, 72, 22}, kHandPicture},
+      {42, {kLeft + 76, 500, 72, 22}, kMicPicture},        {43, {kLeft + 152, 500, 72, 22}, kNoCamPicture},
   };
   for (const Place& place : places) {
     xpButton14[place.index].Create({p, place.bounds, place.text});
     xpButton14[place.index].onClick = [this, index = place.index] { xpButton14Click(index); };
   }
 
-  delegateFrame_.Create({p, {8, 530, 938, 86}, kDelegateFrameTexts[0]});
+  // Three columns of three rows; the last column holds the long explanation, so it is the widest.
+  delegateFrame_.Create({p, {8, 528, 954, 84}, kDelegateFrameTexts[0]});
+  constexpr int kColumnX[] = {16, 326, 560}, kColumnWidth[] = {200, 200, 394}, kRowY = 548, kRowHeight = 21;
   for (size_t i = 1; i < delegateTexts_.size(); ++i) {
     const int column = static_cast<int>((i - 1) / 3), row = static_cast<int>((i - 1) % 3);
-    delegateTexts_[i].Create({p, {16 + column * 310, 550 + row * 21, i == 1 ? 80 : 200, 20}, kDelegateFrameTexts[i]});
+    const int width = i == 1 ? 80 : kColumnWidth[column];
+    delegateTexts_[i].Create({p, {kColumnX[column], kRowY + row * kRowHeight, width, 20}, kDelegateFrameTexts[i]});
   }
-  DelegateNick.Create({p, {100, 550, 200, 22}});
-  DelegateMayRedDot.Create({p, {220, 592, 20, 20}});
-  DelegateMayKick.Create({p, {530, 550, 20, 20}});
+  DelegateNick.Create({p, {100, kRowY, 200, kRowHeight}});
+  DelegateMayRedDot.Create({p, {220, kRowY + 2 * kRowHeight, 20, 20}});
+  DelegateMayKick.Create({p, {530, kRowY, 20, 20}});
 }
 
 void BotPanel::Wire() {
