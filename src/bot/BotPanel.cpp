@@ -1,6 +1,7 @@
 #include "bot/BotPanel.h"
 
 #include "bot/BotTexts.h"
+#include "bot/ButtonPictures.h"
 
 namespace bot {
 
@@ -22,6 +23,11 @@ BotPanel::BotPanel() {
   bot_.lineState().onMirrorLine = [this](const std::wstring& sender, const std::wstring& message) {
     MirrorLine(sender, message);
   };
+}
+
+BotPanel::~BotPanel() {
+  for (HBITMAP picture : pictures_)
+    if (picture) DeleteObject(picture);
 }
 
 void BotPanel::Connect(BotPanelContext context) {
@@ -126,8 +132,15 @@ void BotPanel::CreateUsersAndDelegate(HWND p) {
       {42, {kLeft + 76, 500, 72, 22}, kMicPicture},        {43, {kLeft + 152, 500, 72, 22}, kNoCamPicture},
   };
   for (const Place& place : places) {
-    xpButton14[place.index].Create({p, place.bounds, place.text});
+    const DWORD style = place.index >= 41 ? BS_BITMAP : 0;
+    xpButton14[place.index].Create({p, place.bounds, place.text, style});
     xpButton14[place.index].onClick = [this, index = place.index] { xpButton14Click(index); };
+  }
+  // The picture buttons keep their captions and show a drawn picture in their place.
+  constexpr ButtonPicture kPictures[] = {ButtonPicture::Hand, ButtonPicture::Mic, ButtonPicture::NoCam};
+  for (int i = 0; i < 3; ++i) {
+    pictures_[i] = DrawButtonPicture(kPictures[i], 16);
+    SendMessageW(xpButton14[41 + i].hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
   }
 
   // Three columns of three rows; the last column holds the long explanation, so it is the widest.

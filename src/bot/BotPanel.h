@@ -52,6 +52,9 @@ struct BotPanelContext {
 class BotPanel : private RoomBotHost {
  public:
   BotPanel();
+  ~BotPanel();
+  BotPanel(const BotPanel&) = delete;
+  BotPanel& operator=(const BotPanel&) = delete;
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
 
@@ -151,6 +154,7 @@ class BotPanel : private RoomBotHost {
   std::array<tovimo::ui::Frame, 4> listFrames_;
   std::array<tovimo::ui::Label, std::size(kDelegateFrameTexts)> delegateTexts_;
   tovimo::ui::Label fontSizeLabel_, coloursLabel_, intervalLabel_;
+  std::array<HBITMAP, 3> pictures_{};  // of xpButton14 41 to 43
 };
 
 }  // namespace bot

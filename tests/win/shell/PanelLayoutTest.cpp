@@ -102,7 +102,9 @@ void ExpectReadableLayout(HWND panel, const std::wstring& tab) {
     EXPECT_TRUE(Inside(r, area)) << tab << L": " << Describe(c) << L" at " << Place(r) << L" leaves the panel "
                                  << Place(area);
     const std::wstring cls = ClassOf(c);
-    if (!TextOf(c).empty() && (_wcsicmp(cls.c_str(), L"Button") == 0 || _wcsicmp(cls.c_str(), L"Static") == 0))
+    const bool picture = GetWindowLongPtrW(c, GWL_STYLE) & (BS_BITMAP | BS_ICON);
+    const bool captioned = _wcsicmp(cls.c_str(), L"Button") == 0 ? !picture : _wcsicmp(cls.c_str(), L"Static") == 0;
+    if (captioned && !TextOf(c).empty())
       EXPECT_LE(NeededWidth(c), r.right - r.left) << tab << L": " << Describe(c) << L" cut";
   }
   for (HWND frame : frames)
