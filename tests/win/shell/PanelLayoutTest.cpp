@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,14 +91,14 @@ std::wstring Place(const RECT& r) {
 
 std::wstring Describe(HWND control) { return ClassOf(control) + L" \"" + TextOf(control) + L"\""; }
 
-// Every visible control of the panel lies inside it, shows its caption on one line, sits wholly inside or
+// Every one of the shown controls lies inside the panel, shows its caption on one line, sits wholly inside or
 // wholly outside each frame, and covers no other control.
-void ExpectReadableLayout(HWND panel, const std::wstring& tab) {
+void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std::wstring& tab) {
   RECT area;
   GetClientRect(panel, &area);
   std::vector<HWND> frames, controls;
-  for (HWND c : VisibleChildren(panel)) (IsGroupBox(c) ? frames : controls).push_back(c);
-  for (HWND c : VisibleChildren(panel)) {
+  for (HWND c : shown) (IsGroupBox(c) ? frames : controls).push_back(c);
+  for (HWND c : shown) {
     const RECT r = RectIn(panel, c);
     EXPECT_TRUE(Inside(r, area)) << tab << L": " << Describe(c) << L" at " << Place(r) << L" leaves the panel "
                                  << Place(area);
@@ -119,16 +120,36 @@ void ExpectReadableLayout(HWND panel, const std::wstring& tab) {
           << Describe(controls[j]) << L" at " << Place(RectIn(panel, controls[j]));
 }
 
-TEST(PanelLayoutTest, EveryTabShowsItsControlsApartAndUncut) {
-  MemorySettingsStore store;
-  auto form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
-  form->tray().notify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; };
-  ASSERT_TRUE(form->Form_Initialize());
-  HWND main = form->hwnd();
-  HWND tabs = FindWindowExW(main, nullptr, WC_TABCONTROLW, nullptr);
-  ASSERT_NE(tabs, nullptr);
-  const RECT tabArea = RectIn(main, tabs);
+class PanelLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
+    form->tray().notify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; };
+    ASSERT_TRUE(form->Form_Initialize());
+    main = form->hwnd();
+    tabs = FindWindowExW(main, nullptr, WC_TABCONTROLW, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    tabArea = RectIn(main, tabs);
+  }
+  void TearDown() override {
+    if (form) form->form().Close();
+  }
 
+  // The main window's shown children that are panels of the current tab.
+  std::vector<HWND> Panels() {
+    std::vector<HWND> panels;
+    for (HWND c : VisibleChildren(main))
+      if (c != tabs && Inside(RectIn(main, c), tabArea)) panels.push_back(c);
+    return panels;
+  }
+
+  MemorySettingsStore store;
+  std::unique_ptr<Form1> form;
+  HWND main = nullptr, tabs = nullptr;
+  RECT tabArea{};
+};
+
+TEST_F(PanelLayoutTest, EveryTabShowsItsControlsApartAndUncut) {
   const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
   ASSERT_GT(count, 0);
   for (int i = 0; i < count; ++i) {
@@ -141,21 +162,26 @@ TEST(PanelLayoutTest, EveryTabShowsItsControlsApartAndUncut) {
     item.pszText = caption;
     item.cchTextMax = 64;
     SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-
     // The Qur'an panel stacks its verse list on its page box; it joins this check once that is mended.
     if (std::wstring(caption) == kFeatureTabs[1]) continue;
 
-    std::vector<HWND> panels;
-    for (HWND c : VisibleChildren(main))
-      if (c != tabs && Inside(RectIn(main, c), tabArea)) panels.push_back(c);
+    const std::vector<HWND> panels = Panels();
     ASSERT_FALSE(panels.empty()) << caption;
     for (size_t a = 0; a < panels.size(); ++a) {
-      ExpectReadableLayout(panels[a], caption);
+      ExpectReadableLayout(panels[a], VisibleChildren(panels[a]), caption);
       for (size_t b = a + 1; b < panels.size(); ++b)
         EXPECT_FALSE(Overlap(RectIn(main, panels[a]), RectIn(main, panels[b]))) << caption << L": panels overlap";
     }
   }
-  form->form().Close();
+}
+
+// The room column and the top row stand apart from each other and from the tabs.
+TEST_F(PanelLayoutTest, MainWindowControlsAroundTheTabsStandApart) {
+  const std::vector<HWND> panels = Panels();
+  std::vector<HWND> shown;
+  for (HWND c : VisibleChildren(main))
+    if (std::find(panels.begin(), panels.end(), c) == panels.end()) shown.push_back(c);
+  ExpectReadableLayout(main, shown, L"main window");
 }
 
 }  // namespace
