@@ -1,0 +1,195 @@
+// The room bot against the stand-in with a 10,000-line history: the cost of one tick of the 400 ms loop,
+// and the time from a request line appearing in the room to the verse post arriving, as a ratio to the poll
+// period. Usage: bench_bot [database]; the database defaults to BUILD_ROOT/fixture/Tovimo.dll found from
+// TOVIMO_BINARY_DIR (scripts/make-database --fixture makes it). The database is copied first: the bench
+// changes nothing in it.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bot/BotPanel.h"
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "channel/FakeClientProcess.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "media/StandInMediaPlayer.h"
+#include "quran/QuranPanel.h"
+#include "quran/QuranQueries.h"
+#include "ui/Form.h"
+#include "ui/MessageLoop.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kHistoryLines = 10000;
+constexpr int kTicks = 200;
+constexpr int kRequests = 50;
+constexpr double kPollSeconds = 0.4;
+constexpr double kGiveUpSeconds = 5;
+const wchar_t* const kRequestLines[] = {L"Deputy: الفاتحة1", L"Deputy: الفاتحة2"};
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
+  if (argc > 1) return argv[1];
+  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+}
+
+// Keeps window events (the bot's timer among them) running for a while.
+void PumpFor(double seconds) {
+  const auto start = Clock::now();
+  while (Since(start) < seconds) {
+    tovimo::ui::PumpPendingMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+  }
+}
+
+// The main window's pieces the Qur'an panel and the bot work on.
+struct BotHost {
+  explicit BotHost(fakeclient::FakeClientProcess& standIn) : client(standIn) {}
+
+  fakeclient::FakeClientProcess& client;
+  bridge::RoomState state;
+  db::Connection connection;
+  db::Recordset shared, search, pages;
+  tovimo::ui::Form main;
+  bridge::CompositionBuffers buffers;
+  media::StandInMediaPlayer recitation, preload;
+  std::unique_ptr<quran::QuranPanel> quran;
+  bot::BotPanel bot;
+
+  bool Open(const std::filesystem::path& database, const std::wstring& title) {
+    state.RoomTitle = title;
+    state.RoomAttached = true;
+    state.OwnNick = L"Me";
+    if (!connection.Open(database.wstring(), L"")) return false;
+    if (!pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static, db::LockType::Pessimistic))
+      return false;
+    if (!main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true})) return false;
+    if (!buffers.Create(main.hwnd())) return false;
+    quran = std::make_unique<quran::QuranPanel>(quran::QuranPanelContext{
+        .room = state,
+        .roomChooserText = [this] { return state.RoomTitle; },
+        .buffers = buffers,
+        .postStyles = [] { return bridge::DefaultPostStyleValues(); },
+        .recitationPlayer = recitation,
+        .preloadPlayer = preload,
+        .connection = connection,
+        .sharedRecordset = shared,
+        .searchRecordset = search,
+        .pageRecordset = pages,
+        .fillBibleLists = {},
+        .showPostStyles = {},
+        .otherCommandButton = {},
+        .notify = [](const wchar_t*, const wchar_t*) {},
+    });
+    if (!quran->Create(main.hwnd(), RECT{0, 0, 980, 660})) return false;
+    quran->TafsirChooser.SetSelectedIndex(1);
+    quran->FillList4();
+    if (!bot.Create(main.hwnd(), {0, 0, 980, 660})) return false;
+    bot.Connect({.room = state,
+                 .roomChooserText = [this] { return state.RoomTitle; },
+                 .connection = connection,
+                 .sharedRecordset = shared,
+                 .quran = quran.get()});
+    bot.StopRoomBot();  // ticks are driven by hand until the reaction run
+    state.RoomAttached = true;
+    bot.admin();
+    bot.DelegateNick.SetText(L"Deputy");
+    return true;
+  }
+};
+
+// Seconds per tick, measured over kTicks ticks; newLines adds a stranger's line before each (not timed).
+double TickSeconds(BotHost& host, const std::wstring& title, bool newLines) {
+  double total = 0;
+  for (int i = 0; i < kTicks; ++i) {
+    if (newLines) host.client.AddLine(title, L"Stranger: salam " + std::to_wstring(i));
+    const auto start = Clock::now();
+    host.bot.RoomBotTick();
+    total += Since(start);
+  }
+  return total / kTicks;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::filesystem::path fixture = FixtureDatabase(argc, argv);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tovimo-bench-bot-" + std::to_string(GetCurrentProcessId()));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::filesystem::path database = folder / "Tovimo.dll";
+  if (!std::filesystem::copy_file(fixture, database, std::filesystem::copy_options::overwrite_existing, error)) {
+    std::fprintf(stderr, "no database at %ls: run scripts/make-database --fixture\n", fixture.c_str());
+    return 1;
+  }
+
+  fakeclient::FakeClientProcess client;
+  if (!client.running()) {
+    std::fprintf(stderr, "the stand-in did not start\n");
+    return 1;
+  }
+  const std::wstring title = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
+  client.OpenRoom(title);
+  client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
+  client.FillHistory(title, kHistoryLines);
+
+  int rc = 0;
+  {
+    BotHost host(client);
+    if (!host.Open(database, title)) {
+      std::fprintf(stderr, "the panels did not open on %ls\n", database.c_str());
+      rc = 1;
+    } else {
+      host.bot.RoomBotTick();  // the history's newest line becomes the handled one
+      const double idleTick = TickSeconds(host, title, false);
+      const double lineTick = TickSeconds(host, title, true);
+      std::printf("RoomBotTick, %d-line history, no new line: %.2f ms, %.2f%% of the 400 ms period\n", kHistoryLines,
+                  idleTick * 1e3, 100 * idleTick / kPollSeconds);
+      std::printf("RoomBotTick, %d-line history, a stranger's new line: %.2f ms, %.2f%% of the 400 ms period\n",
+                  kHistoryLines, lineTick * 1e3, 100 * lineTick / kPollSeconds);
+
+      // The loop on its own timer: each request is added at a different moment of the period.
+      host.bot.FollowRoomAttached();
+      PumpFor(kPollSeconds);
+      double total = 0, slowest = 0;
+      int answered = 0;
+      for (int i = 0; i < kRequests; ++i) {
+        PumpFor(kPollSeconds * i / kRequests);
+        const std::size_t before = client.Posts().size();
+        client.AddLine(title, kRequestLines[i % 2]);
+        const auto start = Clock::now();
+        while (client.Posts().size() == before && Since(start) < kGiveUpSeconds) PumpFor(0.002);
+        const double reaction = Since(start);
+        if (reaction >= kGiveUpSeconds) continue;
+        ++answered;
+        total += reaction;
+        slowest = std::max(slowest, reaction);
+        PumpFor(kPollSeconds);  // the bot's own post is seen and passed over
+      }
+      host.bot.StopRoomBot();
+      if (answered == 0) {
+        std::fprintf(stderr, "no request was answered\n");
+        rc = 1;
+      } else {
+        const double mean = total / answered;
+        std::printf("request line to verse post, %d of %d answered: mean %.0f ms (%.2f poll periods), slowest %.0f ms "
+                    "(%.2f poll periods)\n",
+                    answered, kRequests, mean * 1e3, mean / kPollSeconds, slowest * 1e3, slowest / kPollSeconds);
+        if (answered < kRequests) rc = 1;
+      }
+    }
+  }
+  std::filesystem::remove_all(folder, error);
+  return rc;
+}
