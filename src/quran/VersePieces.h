@@ -25,7 +25,7 @@ VersePieces TranslationPieces(std::wstring_view sura, std::wstring_view number, 
 inline constexpr std::size_t kVersePostLimit = 400;
 
 struct SplitPost {
-  std::wstring first;   // the first kVersePostLimit characters
+  std::wstring first;   // the first kVersePostLimit characters, fewer where that cut would part a letter and its marks
   std::wstring second;  // "[" and every character after them
 };
 // None when the post fits in one.
