@@ -73,7 +73,8 @@ Form1::Form1(SettingsStore& store, std::wstring programFolder, bool endsProgram)
                   .connection = db::TextDatabaseConnection(),
                   .sharedRecordset = db::SharedRecordset(),
                   .searchRecordset = db::SearchRecordset(),
-                  .pageRecordset = db::QuranPageRecordset()}),
+                  .pageRecordset = db::QuranPageRecordset(),
+                  .bookNumColumn = &fields_.BookNumColumn}),
       store_(store),
       programFolder_(std::move(programFolder)),
       endsProgram_(endsProgram) {}
@@ -258,7 +259,7 @@ std::vector<Step> Form1::StartupSteps() {
          fields_.VerseColumn = L"Quran_AR";
        }},
       {"FillList4", [this] { quranPanel.FillList4(); }},
-      {"FillList5", nullptr},
+      {"FillList5", [this] { quranPanel.FillList5(); }},
       {"mirror trees", [=] {
          Mirror(libraryTree);
          Mirror(hadithTree);
