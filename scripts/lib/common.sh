@@ -50,18 +50,28 @@ tovimo_build_release() {
   [ "$RELEASE_BUILD" = "$BUILD_ROOT/windows" ] || tovimo_build windows-i686 --target tovimo fakeclient
 }
 
-# Starts Xvfb on a free display; exports DISPLAY.
+# Starts Xvfb on a free display; exports DISPLAY. A display that another run takes first is skipped.
 tovimo_start_xvfb() {
   local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  tovimo_xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
-    sleep 0.1
+  while [ "$n" -lt 200 ]; do
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    tovimo_xvfb_pid=$!
+    for _ in $(seq 600); do
+      kill -0 "$tovimo_xvfb_pid" 2>/dev/null || break
+      if [ -e "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    if kill -0 "$tovimo_xvfb_pid" 2>/dev/null; then
+      echo "Xvfb did not start on :$n within a minute" >&2
+      return 1
+    fi
+    n=$((n + 1))
   done
-  echo "Xvfb did not start on :$n" >&2
+  echo "no free display for Xvfb" >&2
   return 1
 }
 
