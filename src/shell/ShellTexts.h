@@ -1,5 +1,6 @@
 #pragma once
 // The shell's own texts, each written once here.
+#include "hadith/HadithTexts.h"
 
 namespace shell {
 
@@ -20,10 +21,8 @@ inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", 
 inline constexpr const wchar_t* kBibleVerseColumns[] = {L"سفر", L"اصحاح", L"رقم", L"النص"};
 inline constexpr int kBibleVerseColumnTwips[] = {500, 600, 400, 9000};
 
-// The collection chooser: the graded collections first, then the nine source collections in their fixed order.
-inline constexpr const wchar_t* kHadithCollectionEntries[] = {
-    L"كتب محققة",        L"صحيح البخاري", L"صحيح مسلم",     L"سنن أبي داود", L"سنن الترمذي",
-    L"سنن النسائي",      L"سنن ابن ماجه", L"موطأ مالك",     L"مسند أحمد",     L"سنن الدارمي"};
+// The collection chooser's entries are the hadith collections' own texts.
+using hadith::kHadithCollectionEntries;
 
 inline constexpr const wchar_t* kLibraryEntries[] = {
     L"شبهات وردود",

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/Control.h"
@@ -16,7 +17,8 @@ namespace tovimo::ui {
 class ImageList;
 
 // A tree whose nodes are found by their keys. A key is unique in the tree; a node added with an empty key
-// has none and is reached only through the selection.
+// has none and is reached only through the selection or its index. The nodes also form one list in the order
+// they were added, indexed from 1 (32-bit, so a tree may hold more than 32,767 nodes).
 class TreeView : public Control {
  public:
   struct CreateArgs {
@@ -26,6 +28,7 @@ class TreeView : public Control {
   };
 
   bool Create(const CreateArgs& args);
+  ~TreeView() override;
   void SetImageList(const ImageList& images);
 
   // Both fail (false, nothing added) for a key already in the tree or a parent key that is not.
@@ -37,6 +40,13 @@ class TreeView : public Control {
 
   bool Exists(const std::wstring& key) const;
   int Count() const;
+  // Add-order index of a node, 0 for none; the key and text of the node at an index, empty for none.
+  int Index(const std::wstring& key) const;
+  std::wstring KeyAt(int index) const;
+  std::wstring TextAt(int index) const;
+  // A node's text colour (0xBBGGRR); CLR_DEFAULT draws it as the tree draws every node.
+  void SetForeColor(const std::wstring& key, COLORREF colour);
+  COLORREF ForeColor(const std::wstring& key) const;
   std::wstring Text(const std::wstring& key) const;
   void SetText(const std::wstring& key, const std::wstring& text);
   std::wstring ParentKey(const std::wstring& key) const;
@@ -49,14 +59,35 @@ class TreeView : public Control {
   // Selects and shows a node and runs onSelectionChanged once when the selection changes.
   void SetSelectedKey(const std::wstring& key);
 
+  // While filling (scopes may nest) the tree does not redraw; it redraws once when the last scope ends.
+  class Filling {
+   public:
+    explicit Filling(TreeView& tree);
+    ~Filling();
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+   private:
+    TreeView& tree_;
+  };
+
   // A node became the selected one.
   std::function<void()> onSelectionChanged;
+  // The user clicked a node (its label or picture, also the node already selected) or moved the selection to
+  // it with the keyboard; its key is given. Nothing a program does runs it.
+  std::function<void(const std::wstring& key)> onNodeClick;
   // A node was opened; its key is given.
   std::function<void(const std::wstring& key)> onExpand;
 
   bool OnNotify(NMHDR* header, LRESULT* result) override;
 
  private:
+  static LRESULT CALLBACK WatchClicks(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+  HTREEITEM NodeUnder(LPARAM point) const;
+  HTREEITEM Selected() const;
+  void Forget(HTREEITEM item);
+  bool CustomDraw(NMTVCUSTOMDRAW* draw, LRESULT* result) const;
+
   bool Insert(HTREEITEM parent, const std::wstring& key, const std::wstring& text, int image);
   HTREEITEM Find(const std::wstring& key) const;
   std::wstring KeyOf(HTREEITEM item) const;
@@ -64,6 +95,10 @@ class TreeView : public Control {
 
   std::unordered_map<std::wstring, HTREEITEM> items_;
   std::map<HTREEITEM, std::wstring> keys_;
+  std::vector<HTREEITEM> order_;
+  std::unordered_map<HTREEITEM, COLORREF> colours_;
+  std::unordered_set<HTREEITEM> removed_;
+  int filling_ = 0;
 };
 
 }  // namespace tovimo::ui

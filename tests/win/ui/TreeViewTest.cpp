@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "ui/TreeImages.h"
 #include "ui/TreeView.h"
 
 using namespace tovimo::ui;
@@ -18,6 +19,37 @@ class TreeViewTest : public UiFixture {
     ASSERT_TRUE(tree.AddChild(L"root", L"b2", L"Book two", 1));
     ASSERT_TRUE(tree.AddChild(L"b1", L"b1c1", L"Chapter"));
   }
+  // A person's click on the node's label: the button goes down and comes up over it.
+  void ClickNode(const std::wstring& key) {
+    tree.SetVisible(true);
+    RECT label{};
+    for (int i = 1; i <= tree.Count(); ++i)
+      if (tree.KeyAt(i) == key) *reinterpret_cast<HTREEITEM*>(&label) = Item(i);
+    ASSERT_TRUE(SendMessageW(tree.hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
+    LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    PostMessageW(tree.hwnd(), WM_LBUTTONUP, 0, at);
+    SendMessageW(tree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  // The native item of the node at an add-order index, found by walking the visible tree.
+  HTREEITEM Item(int index) {
+    std::wstring text = tree.TextAt(index);
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree.hwnd(), TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
+         item = reinterpret_cast<HTREEITEM>(
+             SendMessageW(tree.hwnd(), TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item)))) {
+      wchar_t buffer[256]{};
+      TVITEMW query{};
+      query.mask = TVIF_TEXT;
+      query.hItem = item;
+      query.pszText = buffer;
+      query.cchTextMax = 256;
+      SendMessageW(tree.hwnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+      if (text == buffer) return item;
+    }
+    return nullptr;
+  }
+
   TreeView tree;
 };
 
@@ -69,6 +101,70 @@ TEST_F(TreeViewTest, KeyboardMoveRunsSelectionHandlerOnce) {
   SendMessageW(tree.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(tree.SelectedKey(), L"b1");
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TreeViewTest, NodesKeepTheirAddOrderIndexesAcrossRemoval) {
+  EXPECT_EQ(tree.Index(L"root"), 1);
+  EXPECT_EQ(tree.Index(L"b1c1"), 4);
+  EXPECT_EQ(tree.Index(L"none"), 0);
+  EXPECT_EQ(tree.KeyAt(3), L"b2");
+  EXPECT_EQ(tree.TextAt(2), L"Book one");
+  EXPECT_EQ(tree.KeyAt(0), L"");
+  EXPECT_EQ(tree.KeyAt(5), L"");
+  tree.Remove(L"b1");
+  EXPECT_EQ(tree.Count(), 2);
+  EXPECT_EQ(tree.KeyAt(2), L"b2");
+  EXPECT_EQ(tree.Index(L"b2"), 2);
+}
+
+TEST_F(TreeViewTest, NodeColoursAreKeptPerNodeAndGoWithARebuild) {
+  EXPECT_EQ(tree.ForeColor(L"b1"), CLR_DEFAULT);
+  tree.SetForeColor(L"b1", RGB(255, 0, 0));
+  EXPECT_EQ(tree.ForeColor(L"b1"), RGB(255, 0, 0));
+  EXPECT_EQ(tree.ForeColor(L"b2"), CLR_DEFAULT);
+  tree.SetForeColor(L"b1", CLR_DEFAULT);
+  EXPECT_EQ(tree.ForeColor(L"b1"), CLR_DEFAULT);
+  tree.SetForeColor(L"b2", RGB(0, 0, 255));
+  tree.Clear();
+  tree.AddRoot(L"b2", L"again");
+  EXPECT_EQ(tree.ForeColor(L"b2"), CLR_DEFAULT);
+}
+
+TEST_F(TreeViewTest, EveryClickOnANodeRunsTheNodeClickAlsoOnTheSelectedNode) {
+  tree.Expand(L"root");
+  std::vector<std::wstring> clicked;
+  tree.onNodeClick = [&](const std::wstring& key) { clicked.push_back(key); };
+  ClickNode(L"b2");
+  EXPECT_EQ(tree.SelectedKey(), L"b2");
+  ClickNode(L"b2");
+  ClickNode(L"root");
+  EXPECT_EQ(clicked, (std::vector<std::wstring>{L"b2", L"b2", L"root"}));
+}
+
+TEST_F(TreeViewTest, SelectionFromCodeRunsNoNodeClickAndTheKeyboardDoes) {
+  tree.Expand(L"root");
+  std::vector<std::wstring> clicked;
+  tree.onNodeClick = [&](const std::wstring& key) { clicked.push_back(key); };
+  tree.SetSelectedKey(L"root");
+  EXPECT_TRUE(clicked.empty());
+  SendMessageW(tree.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(clicked, (std::vector<std::wstring>{L"b1"}));
+}
+
+TEST_F(TreeViewTest, FillingScopeAddsEveryNodeAndRedrawsAtItsEnd) {
+  {
+    TreeView::Filling filling(tree);
+    TreeView::Filling nested(tree);
+    for (int i = 0; i < 100; ++i) tree.AddChild(L"b2", L"n" + std::to_wstring(i), L"node");
+  }
+  EXPECT_EQ(tree.Count(), 104);
+  EXPECT_EQ(tree.Index(L"n99"), 104);
+  EXPECT_EQ(tree.ChildKeys(L"b2").size(), 100u);
+}
+
+TEST(TreeImagesTest, HoldsTheThreePictures) {
+  TreeImages images;
+  EXPECT_EQ(images.Count(), 3);
 }
 
 }  // namespace
