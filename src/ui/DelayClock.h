@@ -1,0 +1,23 @@
+#pragma once
+// No windows.h here: the clock is a plain interface, so tests of either flavour can put their own in.
+
+namespace tovimo::ui {
+
+// The time Delay measures its waits with, and how it lets that time pass.
+class DelayClock {
+ public:
+  virtual ~DelayClock() = default;
+  // Seconds since any fixed moment.
+  virtual double Now() = 0;
+  // Lets time pass until a window event arrives or the given seconds are over.
+  virtual void WaitForEvents(double seconds) = 0;
+};
+
+// The clock Delay uses now: the steady system clock unless another is installed.
+DelayClock& CurrentDelayClock();
+
+// Installs clock for every following Delay (tests use a clock they advance themselves); nullptr puts the
+// steady clock back. The caller keeps the clock alive while it is installed.
+void SetDelayClock(DelayClock* clock);
+
+}  // namespace tovimo::ui

@@ -1,0 +1,35 @@
+#pragma once
+// A clock for Delay that runs faster than real time: a wait lets its share of real time pass, or less when an
+// event arrives, and then moves the clock by the whole wait, so waits of minutes end at once while due events
+// still run. It records every wait.
+#include <windows.h>
+
+#include <vector>
+
+#include "ui/DelayClock.h"
+
+class FakeDelayClock final : public tovimo::ui::DelayClock {
+ public:
+  // speedup: clock seconds per real second.
+  explicit FakeDelayClock(double speedup = 1000) : speedup_(speedup) {
+    tovimo::ui::SetDelayClock(this);
+  }
+  ~FakeDelayClock() override { tovimo::ui::SetDelayClock(nullptr); }
+  FakeDelayClock(const FakeDelayClock&) = delete;
+  FakeDelayClock& operator=(const FakeDelayClock&) = delete;
+
+  double Now() override { return now_; }
+  void WaitForEvents(double seconds) override {
+    if (seconds <= 0) return;
+    auto real = static_cast<DWORD>(seconds * 1000 / speedup_);
+    MsgWaitForMultipleObjectsEx(0, nullptr, real, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    now_ += seconds;
+    waits.push_back(seconds);
+  }
+
+  std::vector<double> waits;
+
+ private:
+  double speedup_;
+  double now_ = 1000;
+};
