@@ -1,5 +1,7 @@
 #include "quran/VersePieces.h"
 
+#include "bridge/richtext/MarkSafeCut.h"
+
 namespace quran {
 
 namespace {
@@ -8,13 +10,6 @@ std::wstring Join(std::initializer_list<std::wstring_view> parts) {
   std::wstring text;
   for (std::wstring_view part : parts) text += part;
   return text;
-}
-
-// The combining marks of the Qur'an's script (vowels, Uthmani signs) and the generic diacritics.
-bool IsCombiningMark(wchar_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) ||
-         c == 0x0670 || (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || c == 0x06E7 ||
-         c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED) || (c >= 0x08D3 && c <= 0x08FF);
 }
 
 }  // namespace
@@ -46,11 +41,7 @@ VersePieces TranslationPieces(std::wstring_view sura, std::wstring_view number, 
 
 std::optional<SplitPost> SplitVersePost(std::wstring_view post) {
   if (post.size() <= kVersePostLimit) return std::nullopt;
-  // A cut between a letter and its marks would start the second post with marks on the bracket: the letter
-  // goes over with them. (Wine's shaping of such a run even reads out of bounds.)
-  std::size_t cut = kVersePostLimit;
-  while (cut > 0 && IsCombiningMark(post[cut])) --cut;
-  if (cut == 0) cut = kVersePostLimit;  // marks all the way back: no letter to cut before
+  std::size_t cut = bridge::MarkSafeCut(post, kVersePostLimit);
   return SplitPost{std::wstring(post.substr(0, cut)), Join({L"[", post.substr(cut)})};
 }
 

@@ -1,0 +1,18 @@
+#include "bridge/richtext/MarkSafeCut.h"
+
+namespace bridge {
+
+bool IsCombiningMark(wchar_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) ||
+         c == 0x0670 || (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || c == 0x06E7 ||
+         c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED) || (c >= 0x08D3 && c <= 0x08FF);
+}
+
+std::size_t MarkSafeCut(std::wstring_view text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t cut = limit;
+  while (cut > 0 && IsCombiningMark(text[cut])) --cut;
+  return cut == 0 ? limit : cut;
+}
+
+}  // namespace bridge

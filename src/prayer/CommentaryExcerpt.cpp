@@ -1,0 +1,18 @@
+#include "prayer/CommentaryExcerpt.h"
+
+#include "hadith/CommentaryTitles.h"
+#include "quran/VersePieces.h"
+
+namespace prayer {
+
+TimedPost CommentaryHeaderPost() {
+  return {L"---" + std::wstring(hadith::kFirstSourceCommentaryTitle) + L"---", {Whole(kBlue)}};
+}
+
+TimedPost CommentaryExcerptPost(const std::wstring& selection) {
+  // The box keeps the header's blue for replaced text: past the black part the excerpt stays blue.
+  return {quran::RemoveLineBreaks(selection),
+          {Whole(kBlue), Range(0, kExcerptBlackLength, kBlack)}};
+}
+
+}  // namespace prayer
