@@ -29,6 +29,7 @@ TEST(FakeClockDelayTest, LongWaitsOfBothFormsEndAtOnceOnAnInstalledClock) {
     std::wstring box = std::to_wstring(static_cast<int>(seconds));
     EXPECT_LT(RealSecondsOf([&] { Delay([&] { return box; }); }), 3.0) << seconds;
     EXPECT_GE(clock.Now() - before, seconds);
+    EXPECT_LT(clock.Now() - before, seconds + 1.01);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A clock for Delay that runs faster than real time: a wait lets its share of real time pass, or less when an
-// event arrives, and then moves the clock by the whole wait, so waits of minutes end at once while due events
-// still run. It records every wait.
+// event arrives, and then moves the clock by the whole wait, at least by minimumStep (so the short re-reading
+// passes of a wait on a pause box add up quickly), so waits of minutes end at once while due events still run.
+// It records every wait.
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/DelayClock.h"
@@ -11,7 +13,8 @@
 class FakeDelayClock final : public tovimo::ui::DelayClock {
  public:
   // speedup: clock seconds per real second.
-  explicit FakeDelayClock(double speedup = 1000) : speedup_(speedup) {
+  explicit FakeDelayClock(double speedup = 1000, double minimumStep = 1)
+      : speedup_(speedup), minimumStep_(minimumStep) {
     tovimo::ui::SetDelayClock(this);
   }
   ~FakeDelayClock() override { tovimo::ui::SetDelayClock(nullptr); }
@@ -21,6 +24,7 @@ class FakeDelayClock final : public tovimo::ui::DelayClock {
   double Now() override { return now_; }
   void WaitForEvents(double seconds) override {
     if (seconds <= 0) return;
+    seconds = std::max(seconds, minimumStep_);
     auto real = static_cast<DWORD>(seconds * 1000 / speedup_);
     MsgWaitForMultipleObjectsEx(0, nullptr, real, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     now_ += seconds;
@@ -31,5 +35,6 @@ class FakeDelayClock final : public tovimo::ui::DelayClock {
 
  private:
   double speedup_;
+  double minimumStep_;
   double now_ = 1000;
 };
