@@ -1,0 +1,27 @@
+#pragma once
+// Rows the Bible page lists, as plain values.
+#include <cstdint>
+#include <string>
+
+namespace bible {
+
+// One row of BibleVerseList: the book's short name, then chapter, verse number and text.
+struct VerseRow {
+  std::wstring book, chapter, verse, text;
+  bool operator==(const VerseRow&) const = default;
+};
+
+// One row of table bible.
+struct BookRow {
+  std::wstring number, shortName, arabicName, englishName;
+  bool operator==(const BookRow&) const = default;
+};
+
+// One row of table biblecol.
+struct Collection {
+  std::int64_t id = 0;
+  std::wstring name;
+  bool operator==(const Collection&) const = default;
+};
+
+}  // namespace bible

@@ -1,0 +1,47 @@
+#include "bible/BibleSearch.h"
+
+#include <map>
+
+#include "bible/BibleData.h"
+#include "bible/BibleTranslation.h"
+
+namespace bible {
+
+SearchPlan ChooseSearchPlan(std::wstring_view word) {
+  if (word.size() < 3 || word.find_first_of(L"%_") != std::wstring_view::npos) return SearchPlan::Scan;
+  return SearchPlan::Index;
+}
+
+std::optional<SearchHits> SearchBible(db::Connection& connection, db::Recordset& hits, db::Recordset& books,
+                                      std::wstring_view translation, std::wstring_view word,
+                                      std::optional<SearchPlan> plan) {
+  const auto column = BibleTranslationColumn(translation);
+  if (!column) return std::nullopt;
+
+  // One look-up of every book's short name serves the whole search.
+  std::map<std::int64_t, std::wstring> shortNames;
+  for (const BookRow& book : BibleData(connection, books).Books())
+    shortNames.emplace(NumberValue(book.number).Int(), book.shortName);
+
+  const std::wstring name(*column);
+  const std::wstring text =
+      plan.value_or(ChooseSearchPlan(word)) == SearchPlan::Index
+          ? L"select * from vz where rowid in (select rowid from vz_fts where " + name +
+                L" like '%' || ? || '%') order by rowid"
+          : L"select * from vz where " + name + L" like '%' || ? || '%' order by rowid";
+  hits.Close();
+  if (!hits.Open(db::Sql(text).Bind(word), &connection, db::CursorType::Static, db::LockType::ReadOnly))
+    return std::nullopt;
+  SearchHits result;
+  result.rows.reserve(static_cast<size_t>(hits.RecordCount()));
+  for (; !hits.Eof(); hits.MoveNext()) {
+    result.lastBookNumber = FieldText(hits, L"booknum");
+    auto shortName = shortNames.find(NumberValue(result.lastBookNumber).Int());
+    result.rows.push_back({shortName == shortNames.end() ? std::wstring() : shortName->second,
+                           FieldText(hits, L"ChapterNum"), FieldText(hits, L"verseNum"), FieldText(hits, name)});
+  }
+  hits.Close();
+  return result;
+}
+
+}  // namespace bible
