@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <string>
+#include <random>
 
 #include "QuranFixture.h"
 
@@ -13,7 +15,7 @@ namespace {
 class BotListStoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    file_ = std::filesystem::temp_directory_path() / "tovimo-bot-lists.db";
+    file_ = std::filesystem::temp_directory_path() / ("tovimo-bot-lists-" + std::to_string(std::random_device{}()) + ".db");
     std::filesystem::remove(file_);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(file_.string().c_str(), &raw), SQLITE_OK);

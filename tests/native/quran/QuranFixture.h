@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <random>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -63,7 +64,8 @@ class QuranFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("tovimo-quran-") + test->test_suite_name() + "." + test->name();
+    std::string name = std::string("tovimo-quran-") + test->test_suite_name() + "." + test->name() + "-" +
+                       std::to_string(std::random_device{}());
     for (char& c : name) c = c == '/' ? '_' : c;
     folder_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(folder_);
