@@ -1,12 +1,12 @@
 #include "prayer/CommentaryExcerpt.h"
 
-#include "hadith/CommentaryTitles.h"
+#include "hadith/HadithTexts.h"
 #include "quran/VersePieces.h"
 
 namespace prayer {
 
 TimedPost CommentaryHeaderPost() {
-  return {L"---" + std::wstring(hadith::kFirstSourceCommentaryTitle) + L"---", {Whole(kBlue)}};
+  return {L"---" + std::wstring(hadith::kCommentaryB1) + L"---", {Whole(kBlue)}};
 }
 
 TimedPost CommentaryExcerptPost(const std::wstring& selection) {

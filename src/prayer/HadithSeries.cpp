@@ -1,6 +1,7 @@
 #include "prayer/HadithSeries.h"
 
 #include "bridge/richtext/MarkSafeCut.h"
+#include "hadith/HadithTexts.h"
 #include "prayer/TimedPostTexts.h"
 
 namespace prayer {
@@ -13,18 +14,18 @@ TimedPost MarkedPost(std::wstring text, const wchar_t* marker) {
 TimedPost Header() { return {kTakhrijHeader, {Whole(kBlue)}}; }
 
 TimedPost SourceLine(const HadithFields& f) {
-  std::wstring line = f.sourceCaption + L" " + f.source;
+  std::wstring line = std::wstring(hadith::kSourceCaption) + L" " + f.source;
   if (!f.chapter.empty())
-    line += L" -  " + std::wstring(kKitabPiece) + L" " + f.kitab + L" - " + f.chapterCaption + L" " + f.chapter;
+    line += L" -  " + std::wstring(kKitabPiece) + L" " + f.kitab + L" - " + hadith::kChapterCaption + L" " + f.chapter;
   return {line, {Whole(kBlue), Word(kSourceWord, kRed), Word(kKitabWord, kRed), Word(kChapterWord, kRed)}};
 }
 
 TimedPost GraderLine(const HadithFields& f) {
-  std::wstring line = L" [ " + f.graderCaption + L" " + f.grader + L"]";
+  std::wstring line = L" [ " + std::wstring(hadith::kGraderCaption) + L" " + f.grader + L"]";
   if (f.narrator.empty())
-    line += L" [ " + f.number + L":" + f.numberCaption + L" ] ";
+    line += L" [ " + f.number + L":" + hadith::kNumberCaption + L" ] ";
   else
-    line += L" [ " + std::wstring(kNarratorPiece) + f.narrator + L"]" + L" [ " + f.numberCaption + L":" + f.number +
+    line += L" [ " + std::wstring(kNarratorPiece) + f.narrator + L"]" + L" [ " + hadith::kNumberCaption + L":" + f.number +
             L" ] ";
   return {line,
           {Whole(kBlue), Word(kGraderWord, kRed), Word(kNarratorWord, kRed), Word(kNumberWord, kRed),
@@ -32,7 +33,7 @@ TimedPost GraderLine(const HadithFields& f) {
 }
 
 TimedPost GradeLine(const HadithFields& f) {
-  return {f.gradeCaption + L" " + f.grade, {Whole(kBlue), Word(kGradeWord, kRed)}};
+  return {std::wstring(hadith::kGradeCaption) + L" " + f.grade, {Whole(kBlue), Word(kGradeWord, kRed)}};
 }
 
 }  // namespace

@@ -30,11 +30,10 @@ struct TimedPost {
   std::vector<ColourStep> colours;  // applied in order
 };
 
-// The hadith view as a series reads it when it starts.
+// The hadith view as a series reads it when it starts (its captions are fixed texts).
 struct HadithFields {
   std::wstring text, selection;
-  std::wstring sourceCaption, source, kitab, chapterCaption, chapter, graderCaption, grader;
-  std::wstring numberCaption, number, narrator, gradeCaption, grade;
+  std::wstring source, kitab, chapter, grader, number, narrator, grade;
   bool postTakhrij = false;
 };
 

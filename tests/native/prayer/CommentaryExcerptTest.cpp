@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "prayer/CommentaryExcerpt.h"
+#include "prayer/HadithViewReader.h"
 
 using namespace prayer;
 
@@ -22,6 +23,15 @@ TEST(CommentaryExcerptTest, LineBreakPairsGoAndOnlyTheFirst500CharactersAreBlack
   EXPECT_EQ(post.text, L"سطرثان\rثالث\nرابع");
   EXPECT_EQ(post.colours,
             (std::vector<ColourStep>{Whole(kBlue), Range(0, 500, kBlack)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommentaryExcerptTest, ABoxsParagraphEndsReadAsLineBreakPairs) {
+  EXPECT_EQ(ParagraphEndsAsCrLf(L"a\rb\r\nc\r"), L"a\r\nb\r\nc\r\n");
+  EXPECT_EQ(CommentaryExcerptPost(ParagraphEndsAsCrLf(L"سطر\rثان")).text, L"سطرثان");
 }
 
 }  // namespace

@@ -69,16 +69,11 @@ TEST(HadithSeriesTest, HadithPostsAreBlackWithBlueMarkers) {
 
 HadithFields Fields() {
   HadithFields f;
-  f.sourceCaption = L"المصدر:";
   f.source = L"صحيح البخاري";
   f.kitab = L"كتاب الإيمان";
-  f.chapterCaption = L"باب:";
   f.chapter = L"باب أمور الإيمان";
-  f.graderCaption = L"المحقق:";
   f.grader = L"البخاري";
-  f.numberCaption = L"رقم الحديث:";
   f.number = L"9";
-  f.gradeCaption = L"الدرجة:";
   f.grade = L"صحيح";
   f.postTakhrij = true;
   return f;

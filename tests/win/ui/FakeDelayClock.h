@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "ui/DelayClock.h"
@@ -29,9 +30,12 @@ class FakeDelayClock final : public tovimo::ui::DelayClock {
     MsgWaitForMultipleObjectsEx(0, nullptr, real, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     now_ += seconds;
     waits.push_back(seconds);
+    if (onWait) onWait(waits.size());
   }
 
   std::vector<double> waits;
+  // Runs after each wait with the number of waits so far: a test acts there "while a post waits".
+  std::function<void(std::size_t)> onWait;
 
  private:
   double speedup_;

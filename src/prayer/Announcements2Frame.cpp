@@ -1,0 +1,91 @@
+#include "prayer/Announcements2Frame.h"
+
+#include <commctrl.h>
+
+#include "bridge/client/PostToRoom.h"
+#include "bridge/richtext/RtfBytes.h"
+#include "db/Sql.h"
+#include "prayer/Announcements2Rotation.h"
+#include "prayer/TimedPostTexts.h"
+#include "ui/Delay.h"
+
+namespace prayer {
+namespace {
+
+// The pause box's arrows cover its design range; typed or preset values outside it stay as they are.
+constexpr int kIntervalMin = 40, kIntervalMax = 540, kIntervalStep = 40;
+
+}  // namespace
+
+bool Announcements2Frame::Create(HWND parent, int left, int top) {
+  Announcements2Enabled.Create({parent, {left, top, 200, 24}, kAnnouncements2EnabledCaption});
+  Announcements2CategoryChooser.Create({.parent = parent, .bounds = {left + 210, top, 200, 24}, .dropHeight = 200});
+  Announcement2Ids.Create({parent, {left, top + 70, 80, 130}});
+  Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 320, 130}, .readOnly = true});
+  intervalArrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                    WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
+                                    0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (intervalArrows_) {
+    SendMessageW(intervalArrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(context_.interval.hwnd()), 0);
+    SendMessageW(intervalArrows_, UDM_SETRANGE32, kIntervalMin, kIntervalMax);
+    UDACCEL step{0, kIntervalStep};
+    SendMessageW(intervalArrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+  }
+  Announcements2CategoryChooser.onSelectionChanged = [this] { ChooseAnnouncements2Category(); };
+  Announcement2Ids.onSelectionChanged = [this] { ShowAnnouncement2(); };
+  context_.slider.onValueChanged = [this] { ApplyAnnouncements2Preset(); };
+  return Announcement2Text.hwnd() != nullptr;
+}
+
+void Announcements2Frame::RotateAnnouncements2() {
+  if (!Announcements2Enabled.Checked()) return;
+  // Without a pause of a second or more every 100 ms tick would post; an empty list has nothing to post.
+  if (!RotationPauseAllowsPost(context_.interval.Text()) || Announcement2Ids.Count() == 0) return;
+  try {
+    int row = NextAnnouncementRow(Announcement2Ids.SelectedIndex(), Announcement2Ids.Count());
+    if (row == Announcement2Ids.SelectedIndex())
+      ShowAnnouncement2();  // one text: reselecting the row would load nothing
+    else
+      Announcement2Ids.SetSelectedIndex(row);
+  } catch (...) {
+  }
+  try {
+    bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"",
+                       bridge::RtfBytesAsWide(Announcement2Text.Rtf()));
+  } catch (...) {
+  }
+  tovimo::ui::Delay([this] { return context_.interval.Text(); });
+}
+
+void Announcements2Frame::ChooseAnnouncements2Category() {
+  Announcement2Ids.Clear();
+  db::Recordset& rs = context_.sharedRecordset;
+  const std::wstring name = Announcements2CategoryChooser.Text();
+  if (!rs.Open(db::Query(L"select * from Tb7 where DataRecd = ? collate nocase", name), &context_.connection))
+    return;
+  std::optional<db::Value> category = rs.Field(L"id");
+  if (!category) return;
+  if (!rs.Open(db::Query(L"select * from TB5 where Namedd = ? collate nocase order by rowid", category->Text()),
+               &context_.connection))
+    return;
+  for (; !rs.Eof(); rs.MoveNext())
+    if (std::optional<db::Value> id = rs.Field(L"id")) Announcement2Ids.AddItem(id->Text());
+  Announcement2Text.SetText(L"");
+}
+
+void Announcements2Frame::ShowAnnouncement2() {
+  int row = Announcement2Ids.SelectedIndex();
+  if (row < 0) return;
+  db::Recordset& rs = context_.sharedRecordset;
+  if (!rs.Open(db::Query(L"select * from tb5 where id = ?", Announcement2Ids.Item(row)), &context_.connection,
+               db::CursorType::Dynamic, db::LockType::Optimistic))
+    return;
+  if (std::optional<db::Value> data = rs.Field(L"Data")) Announcement2Text.SetRtf(bridge::WideAsRtfBytes(data->Text()));
+}
+
+void Announcements2Frame::ApplyAnnouncements2Preset() {
+  if (std::optional<std::wstring> preset = Announcements2Preset(context_.slider.Value()))
+    context_.interval.SetText(*preset);
+}
+
+}  // namespace prayer

@@ -1,0 +1,55 @@
+#pragma once
+// The second announcement rotation on the prayer tab: a saved-text category's texts posted in turn, with the
+// set pause after each post, on the tick of Timer3(3).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "bridge/client/RoomState.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/ListBox.h"
+#include "ui/RichTextBox.h"
+#include "ui/Slider.h"
+#include "ui/TextBox.h"
+
+namespace prayer {
+
+struct Announcements2Context {
+  bridge::RoomState& room;
+  std::function<std::wstring()> roomChooserText;  // the room posts go to
+  db::Connection& connection;
+  db::Recordset& sharedRecordset;
+  tovimo::ui::Slider& slider;      // Announcements2Slider, stored with the main window's settings
+  tovimo::ui::TextBox& interval;   // Announcements2Interval, likewise
+};
+
+class Announcements2Frame {
+ public:
+  explicit Announcements2Frame(Announcements2Context context) : context_(std::move(context)) {}
+  Announcements2Frame(const Announcements2Frame&) = delete;
+  Announcements2Frame& operator=(const Announcements2Frame&) = delete;
+
+  // Creates the frame's own controls on parent, from top left (left, top), and gives the pause box its arrows.
+  bool Create(HWND parent, int left, int top);
+
+  // The tick of Announcements2Timer: the next text of the list, then the pause.
+  void RotateAnnouncements2();
+  void ChooseAnnouncements2Category();
+  void ShowAnnouncement2();
+  void ApplyAnnouncements2Preset();
+
+  tovimo::ui::CheckBox Announcements2Enabled;
+  tovimo::ui::ComboBox Announcements2CategoryChooser;
+  tovimo::ui::ListBox Announcement2Ids;
+  tovimo::ui::RichTextBox Announcement2Text;
+
+ private:
+  Announcements2Context context_;
+  HWND intervalArrows_ = nullptr;
+};
+
+}  // namespace prayer

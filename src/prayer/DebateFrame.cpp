@@ -1,0 +1,88 @@
+#include "prayer/DebateFrame.h"
+
+#include "prayer/TimedPostTexts.h"
+
+namespace prayer {
+namespace {
+
+constexpr int kDebateTickMilliseconds = 1000;
+constexpr int kPostIntervalMin = 10, kPostIntervalMax = 120, kPostIntervalDefault = 30;
+
+}  // namespace
+
+bool DebateFrame::Create(HWND parent, const tovimo::ui::Rect& b) {
+  frame_.Create({parent, b, kDebateFrame});
+  int x = b.x + 8, y = b.y + 28;
+  nameLabel_.Create({parent, {x, y, 80, 24}, kDebaterNameCaption});
+  DebaterName.Create({parent, {x + 85, y, 150, 24}, kDebaterNameDefault});
+  tovimo::ui::TextBox* times[] = {&DebateHours, &DebateMinutes, &DebateSeconds};
+  for (int i = 0; i < 3; ++i) {
+    times[i]->Create({parent, {x + 250 + i * 50, y, 36, 24}, kDebateTimeDefault});
+    if (i < 2) separators_[i].Create({parent, {x + 288 + i * 50, y, 10, 24}, L":"});
+  }
+  intervalLabel_.Create({parent, {x, y + 34, 100, 24}, kDebatePostIntervalCaption});
+  DebatePostInterval.Create(
+      {parent, {x + 105, y + 34, 70, 24}, kPostIntervalMin, kPostIntervalMax, kPostIntervalDefault});
+  xpButton32.Create({parent, {x, y + 70, 95, 28}, kDebateStartCaption});
+  xpButton33.Create({parent, {x + 100, y + 70, 95, 28}, kDebatePauseCaption});
+  xpButton50.Create({parent, {x + 200, y + 70, 95, 28}, kDebateStopCaption});
+  xpButton34.Create({parent, {x + 300, y + 70, 110, 28}, kDebatePostNowCaption});
+  DebateTimer.SetInterval(kDebateTickMilliseconds);
+
+  DebateTimer.onTick = [this] { TickDebateTimer(); };
+  DebateSeconds.onTextChanged = [this] { FormatDebateSeconds(); };
+  DebateMinutes.onTextChanged = [this] { FormatDebateMinutes(); };
+  DebateHours.onTextChanged = [this] { FormatDebateHours(); };
+  xpButton32.onClick = [this] { StartDebateTimer(); };
+  xpButton33.onClick = [this] { PauseDebateTimer(); };
+  xpButton50.onClick = [this] { StopDebateTimer(); };
+  xpButton34.onClick = [this] { PostRemainingTime(); };
+  return xpButton34.hwnd() != nullptr;
+}
+
+void DebateFrame::TickDebateTimer() {
+  DebateTick tick = TickDebate(Time());
+  if (tick.finished) {
+    DebateTimer.SetEnabled(false);
+    xpButton32.SetEnabled(true);
+    xpButton33.SetEnabled(false);
+    return;
+  }
+  DebateHours.SetText(tick.time.hours);
+  DebateMinutes.SetText(tick.time.minutes);
+  DebateSeconds.SetText(tick.time.seconds);
+}
+
+void DebateFrame::StartDebateTimer() {
+  if (!context_.room.RoomAttached) return;
+  if (IsZero(Time())) {
+    MessageBoxW(xpButton32.hwnd() ? GetParent(xpButton32.hwnd()) : nullptr, kEnterTimeMessage, kDebateMessageTitle, MB_OK);
+    return;
+  }
+  DebateTimer.SetEnabled(true);
+  xpButton32.SetEnabled(false);
+  xpButton33.SetEnabled(true);
+  DebateSeconds.SetEnabled(false);
+  DebateMinutes.SetEnabled(false);
+}
+
+void DebateFrame::PauseDebateTimer() {
+  xpButton32.SetEnabled(true);
+  xpButton33.SetEnabled(false);
+  DebateTimer.SetEnabled(false);
+}
+
+void DebateFrame::StopDebateTimer() {
+  DebateSeconds.SetText(kDebateTimeDefault);
+  DebateMinutes.SetText(kDebateTimeDefault);
+  xpButton32.SetEnabled(true);
+  DebateTimer.SetEnabled(false);
+  DebateSeconds.SetEnabled(true);
+  DebateMinutes.SetEnabled(true);
+}
+
+void DebateFrame::PostRemainingTime() {
+  if (context_.postRemainingTime) context_.postRemainingTime(DebaterName.Text(), Time());
+}
+
+}  // namespace prayer

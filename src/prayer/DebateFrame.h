@@ -1,0 +1,60 @@
+#pragma once
+// The debate countdown on the prayer tab: a debater's turn counted down second by second in three time boxes,
+// its remaining time posted on demand (and by the room bot while it runs).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "bridge/client/RoomState.h"
+#include "prayer/DebateCountdown.h"
+#include "ui/Button.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/SpinBox.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace prayer {
+
+struct DebateContext {
+  const bridge::RoomState& room;
+  // Composes the remaining-time post of the name and the three times and hands it to the room.
+  std::function<void(const std::wstring& debaterName, const DebateTime& time)> postRemainingTime;
+};
+
+class DebateFrame {
+ public:
+  explicit DebateFrame(DebateContext context) : context_(std::move(context)) {}
+  DebateFrame(const DebateFrame&) = delete;
+  DebateFrame& operator=(const DebateFrame&) = delete;
+
+  // Creates the frame with its controls on parent at bounds.
+  bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+
+  void TickDebateTimer();
+  void FormatDebateSeconds() { FormatTwoDigitBox(DebateSeconds); }
+  void FormatDebateMinutes() { FormatTwoDigitBox(DebateMinutes); }
+  void FormatDebateHours() { FormatTwoDigitBox(DebateHours); }
+  void StartDebateTimer();
+  void PauseDebateTimer();
+  void StopDebateTimer();
+  void PostRemainingTime();
+
+  // The time the three boxes show.
+  DebateTime Time() const { return {DebateHours.Text(), DebateMinutes.Text(), DebateSeconds.Text()}; }
+
+  tovimo::ui::TextBox DebaterName, DebateHours, DebateMinutes, DebateSeconds;
+  tovimo::ui::SpinBox DebatePostInterval;
+  tovimo::ui::Button xpButton32, xpButton33, xpButton50, xpButton34;  // start, pause, stop, post now
+  tovimo::ui::Timer DebateTimer;
+
+ private:
+  static void FormatTwoDigitBox(tovimo::ui::TextBox& box) { box.SetText(FormatTwoDigits(box.Text())); }
+
+  DebateContext context_;
+  tovimo::ui::Frame frame_;
+  tovimo::ui::Label nameLabel_, intervalLabel_, separators_[2];
+};
+
+}  // namespace prayer
