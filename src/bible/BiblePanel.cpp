@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "shell/controls/NativeChild.h"
+#include "ui/NativeChild.h"
 
 namespace bible {
 
@@ -10,8 +10,8 @@ bool BiblePanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
   HWND p = form_.hwnd();
   int h = bounds.height;
-  BibleBookList = shell::CreateNativeChild(p, WC_LISTVIEWW, LVS_LIST | LVS_SHOWSELALWAYS, {8, 8, 220, h - 16});
-  BibleVerseList = shell::CreateNativeChild(p, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
+  BibleBookList = tovimo::ui::CreateNativeChild(p, WC_LISTVIEWW, LVS_LIST | LVS_SHOWSELALWAYS, {8, 8, 220, h - 16});
+  BibleVerseList = tovimo::ui::CreateNativeChild(p, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
                                             {236, 8, bounds.width - 244, h - 16});
   return true;
 }

@@ -13,8 +13,8 @@
 #include "bridge/client/RoomState.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "shell/controls/CheckBox.h"
-#include "shell/controls/ColourSwatch.h"
+#include "ui/CheckBox.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Button.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -81,20 +81,20 @@ class BotPanel : private RoomBotHost {
   void RefreshRoomNicks();
 
   tovimo::ui::Timer Timer1;
-  shell::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
+  tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
   // Option5 (index 0, whole words) and Option6 (index 1, anywhere).
   tovimo::ui::OptionGroup ForbiddenMatch;
   // Option2(0) red dot, Option2(1) kick.
   tovimo::ui::OptionGroup Option2;
-  shell::CheckBox WelcomeEnabled, OwnAutoReplyEnabled, OthersAutoReplyEnabled;
+  tovimo::ui::CheckBox WelcomeEnabled, OwnAutoReplyEnabled, OthersAutoReplyEnabled;
   tovimo::ui::RichTextBox WelcomeTemplate;
   tovimo::ui::TextBox ReplyFontSize;
-  shell::CheckBox ReplyBold, ReplyItalic, ReplyUnderline;
-  shell::ColourSwatch OwnReplyColour, OthersReplyColour, OthersReplyNickColour;
-  shell::CheckBox Announcements1Enabled;
+  tovimo::ui::CheckBox ReplyBold, ReplyItalic, ReplyUnderline;
+  tovimo::ui::ColorSwatch OwnReplyColour, OthersReplyColour, OthersReplyNickColour;
+  tovimo::ui::CheckBox Announcements1Enabled;
   tovimo::ui::Slider Announcements1Slider;
   tovimo::ui::TextBox Announcements1Interval;
-  shell::CheckBox SavedTextItalic;
+  tovimo::ui::CheckBox SavedTextItalic;
 
   // The lists, by PickBotListEntry's index: 0 auto-kick, 1 auto-dot, 2 friends, 3 forbidden words, 4 joined.
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
@@ -102,7 +102,7 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::ControlArray<tovimo::ui::Button> Command60;
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
   tovimo::ui::Label RoomUserCount;
-  shell::CheckBox DelegateMayRedDot, DelegateMayKick;
+  tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;
   tovimo::ui::RichTextBox RoomLog;
   std::array<tovimo::ui::Button, 44> xpButton14;  // 10, 11, 19 to 23 and 41 to 43 stand on this panel
 

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "library/LibraryTexts.h"
-#include "shell/controls/NativeChild.h"
+#include "ui/NativeChild.h"
 
 namespace library {
 
@@ -12,7 +12,7 @@ bool LibraryPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   HWND p = form_.hwnd();
   int h = bounds.height;
   LibraryChooser.Create({p, {8, 8, 420, 28}, false, false, 300});
-  LibraryTree = shell::CreateNativeChild(p, WC_TREEVIEWW, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
+  LibraryTree = tovimo::ui::CreateNativeChild(p, WC_TREEVIEWW, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
                                          {8, 44, 320, h - 52});
   colourLabel_.Create({p, {440, 8, 140, 26}, kPassageColourText});
   PassageColour.Create({p, {584, 8, 40, 26}, 12582912});

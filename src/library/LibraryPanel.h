@@ -1,6 +1,6 @@
 #pragma once
 // The library's panel of the main window: the chooser, the table of contents and the page reader.
-#include "shell/controls/ColourSwatch.h"
+#include "ui/ColorSwatch.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -16,7 +16,7 @@ class LibraryPanel {
   tovimo::ui::ComboBox LibraryChooser;
   HWND LibraryTree = nullptr;  // TreeView1
   tovimo::ui::RichTextBox LibraryPage;
-  shell::ColourSwatch PassageColour;
+  tovimo::ui::ColorSwatch PassageColour;
 
  private:
   tovimo::ui::Form form_;

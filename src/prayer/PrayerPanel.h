@@ -1,7 +1,7 @@
 #pragma once
 // The prayer times' panel of the main window: the day's times, the city and its location, the alerts and the
 // timed announcements.
-#include "shell/controls/CheckBox.h"
+#include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -17,7 +17,7 @@ class PrayerPanel {
 
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
-  shell::CheckBox PrayerAlertEnabled;
+  tovimo::ui::CheckBox PrayerAlertEnabled;
   tovimo::ui::Slider Announcements2Slider;
   tovimo::ui::TextBox Announcements2Interval;
 

@@ -13,11 +13,11 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
-#include "media/MciMediaPlayer.h"
 #include "media/MediaPanel.h"
 #include "prayer/PrayerPanel.h"
 #include "quran/QuranPanel.h"
 #include "shell/MainWindowFields.h"
+#include "shell/MainWindowWorld.h"
 #include "shell/PanelSettingControls.h"
 #include "shell/RoomControls.h"
 #include "shell/Sniper.h"
@@ -31,20 +31,24 @@
 
 namespace shell {
 
+class Form1;
+std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
+
+// Built only by BuildMainWindow (MainWindow.h). Where each part is wired: the panels' connections in
+// Form1Wiring.cpp, the start-up and shutdown steps in Form1Steps.cpp, the window and its layout in Form1.cpp.
 class Form1 {
  private:
   MainWindowFields fields_;
+  SettingsStore& store_;
+  std::wstring programFolder_;
+  bool endsProgram_;
+  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_;
 
  public:
-  // The database is looked for in programFolder. The window that ends the program posts the quit request when
-  // it is destroyed.
-  Form1(SettingsStore& store, std::wstring programFolder, bool endsProgram = true);
   ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
-  // Creates and loads the window (Form_Load), then registers the hot keys and reads OwnNick.
-  bool Form_Initialize();
   // Saves the playlist and the settings and removes the tray icon; every step runs.
   void Form_Unload();
 
@@ -52,6 +56,8 @@ class Form1 {
   std::vector<Step> ShutdownSteps();
 
   HWND hwnd() const { return form_.hwnd(); }
+  // The feature tabs above the panels.
+  HWND tabs() const { return tabs_; }
   tovimo::ui::Form& form() { return form_; }
   MainWindowFields& fields() { return fields_; }
   MainSettingControls& settingControls() { return settingControls_; }
@@ -63,7 +69,8 @@ class Form1 {
   // The room chooser's handling, the room's nicks and the room buttons; the bot hooks in through it.
   RoomControls roomControls{fields_.room, RoomChooser};
   bridge::CompositionBuffers buffers;
-  media::MciMediaPlayer RecitationPlayer, PreloadPlayer;
+  media::MediaPlayer& RecitationPlayer = *recitationPlayer_;
+  media::MediaPlayer& PreloadPlayer = *preloadPlayer_;
   quran::QuranPanel quranPanel;
   bot::BotPanel botPanel;
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
@@ -74,16 +81,19 @@ class Form1 {
   media::MediaPanel mediaPanel;
 
  private:
+  friend std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
+  explicit Form1(MainWindowWorld world);
+  // Creates and loads the window (Form_Load), then registers the hot keys and reads OwnNick.
+  bool Form_Initialize();
   void CreateControls();
+  // Connects the panels with each other and with the main window, once all are created.
+  void ConnectPanels();
   void BindSettings();
   void LayoutPages();
   void ShowPage(int index);
   void FillDefaults();
   std::wstring Address(const wchar_t* key, const wchar_t* fallback);
 
-  SettingsStore& store_;
-  std::wstring programFolder_;
-  bool endsProgram_;
   PanelSettingControls settingControls_;
   tovimo::ui::Form form_;
   tovimo::ui::Label roomLabel_;

@@ -50,7 +50,7 @@ void PanelSettingControls::SetOptionValue(MainSetting setting, bool selected) {
 
 std::int32_t PanelSettingControls::IntegerValue(MainSetting setting) {
   if (auto slider = sliders_.find(setting); slider != sliders_.end()) return slider->second->Value();
-  return Find(colours_, setting).Colour();
+  return Find(colours_, setting).Color();
 }
 
 void PanelSettingControls::SetIntegerValue(MainSetting setting, std::int32_t value) {
@@ -60,7 +60,7 @@ void PanelSettingControls::SetIntegerValue(MainSetting setting, std::int32_t val
     if (value < slider.Min() || value > slider.Max()) throw std::invalid_argument("slider position refused");
     return slider.SetValue(value);
   }
-  Find(colours_, setting).SetColour(value);
+  Find(colours_, setting).SetColor(value);
 }
 
 std::wstring PanelSettingControls::TextValue(MainSetting setting) {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "shell/MainSettingsTransfer.h"
-#include "shell/controls/CheckBox.h"
-#include "shell/controls/ColourSwatch.h"
+#include "ui/CheckBox.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Label.h"
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
@@ -16,10 +16,10 @@ namespace shell {
 
 class PanelSettingControls : public MainSettingControls {
  public:
-  void Bind(MainSetting setting, CheckBox& control) { checks_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::CheckBox& control) { checks_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::OptionGroup& group, int index) { options_[setting] = {&group, index}; }
   void Bind(MainSetting setting, tovimo::ui::Slider& control) { sliders_[setting] = &control; }
-  void Bind(MainSetting setting, ColourSwatch& control) { colours_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::ColorSwatch& control) { colours_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::TextBox& control) { textBoxes_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::Label& control) { labels_[setting] = &control; }
   void Bind(MainSetting setting, tovimo::ui::RichTextBox& control) { richBoxes_[setting] = &control; }
@@ -35,14 +35,14 @@ class PanelSettingControls : public MainSettingControls {
   void SetTextValue(MainSetting setting, const std::wstring& value) override;
 
  private:
-  std::map<MainSetting, CheckBox*> checks_;
+  std::map<MainSetting, tovimo::ui::CheckBox*> checks_;
   struct Option {
     tovimo::ui::OptionGroup* group;
     int index;
   };
   std::map<MainSetting, Option> options_;
   std::map<MainSetting, tovimo::ui::Slider*> sliders_;
-  std::map<MainSetting, ColourSwatch*> colours_;
+  std::map<MainSetting, tovimo::ui::ColorSwatch*> colours_;
   std::map<MainSetting, tovimo::ui::TextBox*> textBoxes_;
   std::map<MainSetting, tovimo::ui::Label*> labels_;
   std::map<MainSetting, tovimo::ui::RichTextBox*> richBoxes_;

@@ -4,9 +4,14 @@
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
+namespace {
+
+std::int32_t Normalized(std::int32_t color) { return color < 0 ? color : color & 0xFFFFFF; }
+
+}  // namespace
 
 bool ColorSwatch::Create(const CreateArgs& args) {
-  color_ = args.color & 0xFFFFFF;
+  color_ = Normalized(args.color);
   return CreateWindowFor({L"STATIC", WS_VISIBLE | SS_NOTIFY | args.style, WS_EX_CLIENTEDGE, args.parent,
                           args.bounds, std::wstring()});
 }
@@ -16,8 +21,13 @@ ColorSwatch::~ColorSwatch() {
   if (brush_) DeleteObject(brush_);
 }
 
-void ColorSwatch::SetColor(COLORREF color) {
-  color &= 0xFFFFFF;
+COLORREF ColorSwatch::Shown() const {
+  if (color_ < 0) return GetSysColor(color_ & 0xFF);
+  return static_cast<COLORREF>(color_);
+}
+
+void ColorSwatch::SetColor(std::int32_t color) {
+  color = Normalized(color);
   if (color == color_) return;
   color_ = color;
   if (brush_) DeleteObject(brush_);
@@ -28,13 +38,13 @@ void ColorSwatch::SetColor(COLORREF color) {
 
 bool ColorSwatch::OnCommand(WORD code) {
   if (code != STN_CLICKED) return false;
-  if (auto chosen = ChooseColorFor(GetAncestor(hwnd_, GA_ROOT), color_)) SetColor(*chosen);
+  if (auto chosen = ChooseColorFor(GetAncestor(hwnd_, GA_ROOT), Shown())) SetColor(static_cast<std::int32_t>(*chosen));
   return true;
 }
 
 HBRUSH ColorSwatch::OnCtlColor(HDC dc) {
-  if (!brush_) brush_ = CreateSolidBrush(color_);
-  SetBkColor(dc, color_);
+  if (!brush_) brush_ = CreateSolidBrush(Shown());
+  SetBkColor(dc, Shown());
   return brush_;
 }
 

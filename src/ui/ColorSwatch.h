@@ -1,28 +1,30 @@
 #pragma once
-
+// A small box painted in its colour: 0xBBGGRR, or a negative system colour (0x80000000 | COLOR_ index) as the
+// stored settings hold some. A click opens the shared colour dialog and takes the colour chosen there.
+#include <cstdint>
 #include <functional>
 
 #include "ui/Control.h"
 
 namespace tovimo::ui {
 
-// A small box whose background is the chosen colour (0xBBGGRR). A click opens the shared colour dialog and
-// takes the colour chosen there.
 class ColorSwatch : public Control {
  public:
   struct CreateArgs {
     HWND parent = nullptr;
     Rect bounds;
-    COLORREF color = 0;
+    std::int32_t color = 0;
     DWORD style = 0;
   };
 
   bool Create(const CreateArgs& args);
   ~ColorSwatch() override;
 
-  COLORREF Color() const { return color_; }
+  std::int32_t Color() const { return color_; }
+  // The colour the box shows: a system colour resolved.
+  COLORREF Shown() const;
   // Runs onColorChanged once when the colour changes.
-  void SetColor(COLORREF color);
+  void SetColor(std::int32_t color);
 
   std::function<void()> onColorChanged;
 
@@ -30,7 +32,7 @@ class ColorSwatch : public Control {
   HBRUSH OnCtlColor(HDC dc) override;
 
  private:
-  COLORREF color_ = 0;
+  std::int32_t color_ = 0;
   HBRUSH brush_ = nullptr;
 };
 

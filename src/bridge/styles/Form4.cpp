@@ -38,7 +38,7 @@ PostStyleValues Form4::Values() {
   PostStyleValues values;
   Window& w = *window_;
   for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = w.xpSpin[i].Text();
-  for (std::size_t i = 0; i < kSwatchCount; ++i) values.swatches[i] = static_cast<std::int32_t>(w.Picture[i].Color());
+  for (std::size_t i = 0; i < kSwatchCount; ++i) values.swatches[i] = w.Picture[i].Color();
   for (std::size_t i = 0; i < kToggleCount; ++i) values.toggles[i] = w.Check[i].Checked();
   for (std::size_t i = 0; i < kPreviewCount; ++i)
     values.previewColours[i] = static_cast<std::int32_t>(w.Label[i].TextColour());
@@ -83,7 +83,7 @@ void Form4::Load() {
   for (const PreviewLink& link : kPreviewLinks) {
     auto& swatch = window_->Picture[static_cast<std::size_t>(link.label - 1)];
     auto& label = window_->Label[static_cast<std::size_t>(link.label - 1)];
-    swatch.onColorChanged = [&swatch, &label] { label.SetTextColour(swatch.Color()); };
+    swatch.onColorChanged = [&swatch, &label] { label.SetTextColour(swatch.Shown()); };
   }
 }
 
@@ -204,7 +204,7 @@ void Form4::WireHandlers() {
 
 void Form4::Restore(const PostStyleValues& values) {
   Window& w = *window_;
-  for (std::size_t i = 0; i < kSwatchCount; ++i) w.Picture[i].SetColor(static_cast<COLORREF>(values.swatches[i]));
+  for (std::size_t i = 0; i < kSwatchCount; ++i) w.Picture[i].SetColor(values.swatches[i]);
   for (std::size_t i = 0; i < kPreviewCount; ++i)
     w.Label[i].SetTextColour(static_cast<COLORREF>(values.previewColours[i]));
   for (std::size_t i = 0; i < kToggleCount; ++i) w.Check[i].SetChecked(values.toggles[i]);

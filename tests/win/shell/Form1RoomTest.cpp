@@ -14,7 +14,7 @@
 #include "bridge/client/ClientTexts.h"
 #include "channel/ChannelProtocol.h"
 #include "channel/FakeClientProcess.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/settings/MemorySettingsStore.h"
 
 namespace shell {
@@ -69,9 +69,11 @@ class Form1RoomTest : public testing::Test {
   }
 
   void Start() {
-    form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
-    form->tray().notify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; };
-    ASSERT_TRUE(form->Form_Initialize());
+    form = BuildMainWindow({.store = store,
+                            .programFolder = EmptyProgramFolder(),
+                            .trayNotify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; },
+                            .endsProgram = false});
+    ASSERT_TRUE(form);
     auto& hook = form->roomControls.onRoomAttachedChanged;
     hook = [this, bot = hook] {
       ++attachedChanges;

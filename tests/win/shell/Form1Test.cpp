@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/MainSettingsKeys.h"
 #include "shell/ShellTexts.h"
 #include "shell/settings/MemorySettingsStore.h"
@@ -43,12 +43,17 @@ class Form1Test : public ::testing::Test {
  protected:
   // Starts a main window on the store, as the program does, with the tray calls recorded.
   std::unique_ptr<Form1> Start(SettingsStore& store) {
-    auto form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
-    form->tray().notify = [this](DWORD message, NOTIFYICONDATAW*) {
-      events.push_back(message == NIM_ADD ? L"icon added" : message == NIM_DELETE ? L"icon removed" : L"icon");
-      return TRUE;
-    };
-    EXPECT_TRUE(form->Form_Initialize());
+    auto form = BuildMainWindow({.store = store,
+                                 .programFolder = EmptyProgramFolder(),
+                                 .trayNotify =
+                                     [this](DWORD message, NOTIFYICONDATAW*) {
+                                       events.push_back(message == NIM_ADD      ? L"icon added"
+                                                        : message == NIM_DELETE ? L"icon removed"
+                                                                                : L"icon");
+                                       return TRUE;
+                                     },
+                                 .endsProgram = false});
+    EXPECT_TRUE(form);
     return form;
   }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
 #include "shell/settings/MemorySettingsStore.h"
 
@@ -123,9 +123,11 @@ void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std:
 class PanelLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>(store, EmptyProgramFolder(), false);
-    form->tray().notify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; };
-    ASSERT_TRUE(form->Form_Initialize());
+    form = BuildMainWindow({.store = store,
+                            .programFolder = EmptyProgramFolder(),
+                            .trayNotify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; },
+                            .endsProgram = false});
+    ASSERT_TRUE(form);
     main = form->hwnd();
     tabs = FindWindowExW(main, nullptr, WC_TABCONTROLW, nullptr);
     ASSERT_NE(tabs, nullptr);

@@ -1,5 +1,6 @@
 // The user's own action reaches the handler once, through the notification the parent reflects.
 #include "UiFixture.h"
+#include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -45,6 +46,22 @@ TEST_F(UserActionTest, TypedCharacterRunsTextHandlerOnce) {
   SendMessageW(box.hwnd(), WM_CHAR, L'x', 0);
   EXPECT_EQ(box.Text(), L"x");
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UserActionTest, TheProgramGreysACheckBoxAndTheUsersClickTurnsItOff) {
+  CheckBox box;
+  box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}, .text = L"box", .value = 1});
+  int calls = 0;
+  box.onClick = [&] { ++calls; };
+  EXPECT_TRUE(box.SetValue(2));
+  EXPECT_EQ(box.Value(), 2);
+  EXPECT_FALSE(box.Checked());
+  EXPECT_FALSE(box.SetValue(3));
+  SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(box.Value(), 0);
+  SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(box.Value(), 1);
+  EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

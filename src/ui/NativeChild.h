@@ -5,8 +5,8 @@
 
 #include "ui/Geometry.h"
 
-namespace shell {
+namespace tovimo::ui {
 
-HWND CreateNativeChild(HWND parent, const wchar_t* className, DWORD style, const tovimo::ui::Rect& bounds);
+HWND CreateNativeChild(HWND parent, const wchar_t* className, DWORD style, const Rect& bounds);
 
-}  // namespace shell
+}  // namespace tovimo::ui

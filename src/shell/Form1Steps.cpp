@@ -1,0 +1,166 @@
+#include "shell/Form1.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "db/DbTexts.h"
+#include "db/TextDatabase.h"
+#include "shell/DataFall.h"
+#include "shell/ShellTexts.h"
+#include "ui/ScreenUnits.h"
+
+namespace shell {
+namespace {
+
+void AddEntries(tovimo::ui::ComboBox& combo, const wchar_t* const* entries, size_t count) {
+  for (size_t i = 0; i < count; ++i) combo.AddItem(entries[i]);
+}
+
+void AddRoot(HWND tree, const wchar_t* text) {
+  TVINSERTSTRUCTW insert{};
+  insert.hParent = TVI_ROOT;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+  insert.item.pszText = const_cast<wchar_t*>(text);
+  insert.item.iImage = insert.item.iSelectedImage = 1;
+  if (!SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)))
+    throw std::runtime_error("tree root not added");
+}
+
+// Report view with full-row selection and the given column headers; widths in twips where given.
+void PrepareReport(HWND list, const wchar_t* const* headers, size_t count, const int* twips) {
+  SetWindowLongPtrW(list, GWL_STYLE, (GetWindowLongPtrW(list, GWL_STYLE) & ~LVS_TYPEMASK) | LVS_REPORT);
+  SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  for (size_t i = 0; i < count; ++i) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<wchar_t*>(headers[i]);
+    column.cx = twips ? tovimo::ui::TwipsToPixelsX(twips[i]) : 120;
+    SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+}
+
+// A mirrored right-to-left layout for a control that was created without it.
+void SetRtL(HWND control) {
+  ShowWindow(control, SW_HIDE);
+  SetWindowLongPtrW(control, GWL_EXSTYLE, GetWindowLongPtrW(control, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  ShowWindow(control, SW_SHOW);
+}
+
+void Mirror(HWND control) {
+  SetWindowLongPtrW(control, GWL_EXSTYLE, GetWindowLongPtrW(control, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+}
+
+}  // namespace
+
+std::vector<Step> Form1::StartupSteps() {
+  HWND hadithResults = hadithSearchPanel.HadithResults;
+  HWND bibleVerseList = biblePanel.BibleVerseList, bibleBookList = biblePanel.BibleBookList;
+  HWND libraryTree = libraryPanel.LibraryTree, hadithTree = hadithCollectionsPanel.HadithTree;
+  return {
+      {"tray icon", [this] {
+         sniper_.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+         sniper_.SetVisible(true);
+       }},
+      {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},
+      {"start picture", nullptr},
+      {"mirror lists", [=] {
+         SetRtL(hadithResults);
+         SetRtL(bibleBookList);
+       }},
+      {"hadith result columns", [=] {
+         PrepareReport(hadithResults, kHadithResultColumns, std::size(kHadithResultColumns), nullptr);
+       }},
+      {"bible verse columns", [=] {
+         SetRtL(bibleVerseList);
+         PrepareReport(bibleVerseList, kBibleVerseColumns, std::size(kBibleVerseColumns), kBibleVerseColumnTwips);
+       }},
+      {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
+      {"hide hadith results", [=] { ShowWindow(hadithResults, SW_HIDE); }},
+      {"choosers", [this] {
+         AddEntries(hadithCollectionsPanel.HadithCollectionChooser, kHadithCollectionEntries,
+                    std::size(kHadithCollectionEntries));
+         AddEntries(libraryPanel.LibraryChooser, kLibraryEntries, std::size(kLibraryEntries));
+       }},
+      {"OpenTextDatabase", [this] {
+         db::OpenTextDatabase(programFolder_, store_.Read(kApplicationTitle, kDatabaseSection, kDatabasePasswordKey,
+                                                          db::kDefaultDatabasePassword));
+       }},
+      {"commentary alignment",
+       [this] { quranPanel.TafsirView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }},
+      {"columns", [this] {
+         fields_.SuraNameColumn = L"SuraName_ar";
+         fields_.BookNumColumn = L"BookNum";
+         fields_.VerseColumn = L"Quran_AR";
+       }},
+      {"FillList4", [this] { quranPanel.FillList4(); }},
+      {"FillList5", [this] { quranPanel.FillList5(); }},
+      {"mirror trees", [=] {
+         Mirror(libraryTree);
+         Mirror(hadithTree);
+       }},
+      {"tree images", [=, this] {
+         TreeImages = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+         ImageList_AddIcon(TreeImages, LoadIconW(nullptr, IDI_APPLICATION));
+         ImageList_AddIcon(TreeImages, LoadIconW(nullptr, IDI_INFORMATION));
+         for (HWND tree : {libraryTree, hadithTree})
+           SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(TreeImages));
+       }},
+      {"tree roots", [=] {
+         AddRoot(libraryTree, kLibraryTreeRoot);
+         AddRoot(hadithTree, kHadithCollectionEntries[1]);
+       }},
+      {"FillIt", nullptr},
+      {"FillR", nullptr},
+      {"FillItt", nullptr},
+      {"Fil", nullptr},
+      {"Fir", nullptr},
+      {"admin", [this] { botPanel.admin(); }},
+      {"expand roots", [=] {
+         for (HWND tree : {libraryTree, hadithTree}) {
+           auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+           SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+         }
+       }},
+      {"Get_list", nullptr},
+      {"Data_fall", [] { Data_fall(); }},
+      {"bible book", [this] {
+         fields_.CurrentBibleBookNum = L"1";
+         fields_.CurrentBibleBookName = L"Gn";
+       }},
+      {"ChooseBibleTranslation", nullptr},
+      {"Form8", nullptr},
+      {"SavedCategoryChooser", nullptr},
+      {"right alignment", [this] {
+         using Align = tovimo::ui::RichTextBox::Align;
+         quranPanel.TafsirView.SetSelAlignment(Align::Right);
+         hadithCollectionsPanel.HadithText.SetSelAlignment(Align::Right);
+         hadithCollectionsPanel.CommentarySource.SetSelAlignment(Align::Right);
+         libraryPanel.LibraryPage.SetSelAlignment(Align::Right);
+       }},
+      {"TafsirChooser ReciterChooser HadithSearchMode", [this] {
+         quranPanel.TafsirChooser.SetSelectedIndex(1);
+         quranPanel.ReciterChooser.SetSelectedIndex(0);
+       }},
+      {"LoadMainSettings", [this] { LoadMainSettings(store_, settingControls_); }},
+      {"defaults", [this] { FillDefaults(); }},
+  };
+}
+
+void Form1::FillDefaults() {
+  // A template that holds only formatting has no plain text either and is refilled too.
+  if (mediaPanel.NowPlayingTemplate.Text().empty()) mediaPanel.NowPlayingTemplate.SetText(kDefaultNowPlayingTemplate);
+  if (prayerPanel.PrayerCity.Text().empty()) prayerPanel.PrayerCity.SetText(kDefaultPrayerCity);
+  if (botPanel.ReplyFontSize.Text().empty()) botPanel.ReplyFontSize.SetText(kDefaultReplyFontSize);
+}
+
+std::vector<Step> Form1::ShutdownSteps() {
+  return {
+      {"Save_list", nullptr},
+      {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
+      {"tray icon", [this] { sniper_.SetVisible(false); }},
+  };
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+// What the main window takes from outside the program's own code. The program passes the real things; a test
+// passes its stand-ins and changes nothing else of the main window.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "media/MediaPlayer.h"
+#include "shell/settings/SettingsStore.h"
+
+namespace shell {
+
+struct MainWindowWorld {
+  SettingsStore& store;
+  // The folder that holds the text database (Tovimo.dll) and the helper programs.
+  std::wstring programFolder;
+  // The recitation player and the player that loads the next verse ahead; the system's players when empty.
+  std::unique_ptr<media::MediaPlayer> recitationPlayer, preloadPlayer;
+  // The shell's notification-area call; Shell_NotifyIconW when empty.
+  std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify;
+  // The program's window posts the quit request when it is destroyed; a test's does not.
+  bool endsProgram = true;
+};
+
+}  // namespace shell

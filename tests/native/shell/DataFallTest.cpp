@@ -1,0 +1,58 @@
+// The start-up's paging recordsets on a database that lacks the graded-hadith table: the other two open on
+// their first rows, and a second run puts a moved page index back on its first row.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "QuranFixture.h"
+#include "db/TextDatabase.h"
+#include "shell/DataFall.h"
+
+namespace shell {
+namespace {
+
+class DataFallTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const auto folder = std::filesystem::temp_directory_path() / "tovimo-data-fall";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "Tovimo.dll";
+    ASSERT_EQ(quran::testing::WriteQuranDatabase(file), "");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "drop table b1; insert into kormel (id, tafsir, ChapterNum, booknum) values "
+                           "(7, 'first', 1, 1), (9, 'second', 1, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    ASSERT_TRUE(db::OpenTextDatabase(folder.wstring(), L""));
+  }
+
+  static std::wstring Page() { return db::QuranPageRecordset().Field(L"page")->Text(); }
+};
+
+TEST_F(DataFallTest, AMissingTableLeavesTheOthersOpenOnTheirFirstRows) {
+  EXPECT_FALSE(Data_fall());
+  EXPECT_FALSE(db::GradedHadithRecordset().IsOpen());
+  ASSERT_TRUE(db::QuranPageRecordset().IsOpen());
+  EXPECT_EQ(Page(), L"1");
+  EXPECT_EQ(db::QuranPageRecordset().RecordCount(), 6);
+  ASSERT_TRUE(db::BibleCommentaryRecordset().IsOpen());
+  EXPECT_EQ(db::BibleCommentaryRecordset().Field(L"id")->Text(), L"7");
+}
+
+TEST_F(DataFallTest, RunningAgainPutsTheMovedRecordsetsBackOnTheirFirstRows) {
+  Data_fall();
+  db::QuranPageRecordset().Move(3);
+  db::BibleCommentaryRecordset().MoveNext();
+  ASSERT_EQ(Page(), L"50");
+  Data_fall();
+  EXPECT_EQ(Page(), L"1");
+  EXPECT_EQ(db::BibleCommentaryRecordset().Field(L"id")->Text(), L"7");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,121 @@
+#include "RoadFixture.h"
+
+#include <commctrl.h>
+
+#include <filesystem>
+
+namespace roads {
+
+void RoadTest::SetUpTestSuite() {
+  client_ = std::make_unique<fakeclient::FakeClientProcess>();
+  const wchar_t* binary = _wgetenv(L"TOVIMO_BINARY_DIR");
+  const std::filesystem::path fixture =
+      fakeclient::FakeClientProcess::WindowsPath(std::wstring(binary ? binary : L".") + L"/../fixture/Tovimo.dll");
+  const auto folder =
+      std::filesystem::temp_directory_path() / (L"tovimo-roads-" + std::to_wstring(GetCurrentProcessId()));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::filesystem::copy_file(fixture, folder / L"Tovimo.dll", std::filesystem::copy_options::overwrite_existing,
+                             error);
+  programFolder_ = folder.wstring();
+}
+
+void RoadTest::TearDownTestSuite() {
+  client_.reset();
+  std::error_code error;
+  std::filesystem::remove_all(programFolder_, error);
+}
+
+void RoadTest::SetUp() {
+  ASSERT_TRUE(client_->running()) << "the stand-in did not start";
+  ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(programFolder_) / L"Tovimo.dll"))
+      << "the fixture database is missing: run scripts/make-database --fixture";
+  client.ClearRecords();
+}
+
+void RoadTest::TearDown() {
+  if (form) {
+    form->form().Close();
+    form.reset();
+  }
+  for (const auto& title : opened_) client.CloseRoom(title);
+  client.ClearRecords();
+}
+
+void RoadTest::Start() {
+  auto recitation = std::make_unique<media::StandInMediaPlayer>();
+  auto preload = std::make_unique<media::StandInMediaPlayer>();
+  recitationPlayer = recitation.get();
+  preloadPlayer = preload.get();
+  form = shell::BuildMainWindow({.store = store,
+                                 .programFolder = programFolder_,
+                                 .recitationPlayer = std::move(recitation),
+                                 .preloadPlayer = std::move(preload),
+                                 .trayNotify =
+                                     [this](DWORD message, NOTIFYICONDATAW* data) {
+                                       trayCalls.push_back({message, *data});
+                                       return TRUE;
+                                     },
+                                 .endsProgram = false});
+  ASSERT_TRUE(form) << "the main window was not created";
+  ShowWindow(form->hwnd(), SW_SHOW);
+  Pump(0);
+}
+
+std::wstring RoadTest::StartInRoom(const std::wstring& name) {
+  const std::wstring title = OpenRoom(name);
+  Start();
+  if (HasFatalFailure()) return title;
+  Choose(form->RoomChooser, title);
+  EXPECT_TRUE(form->fields().room.RoomAttached) << "choosing the room did not attach to it";
+  WaitForPosts(1);  // the signature
+  client.ClearRecords();
+  return title;
+}
+
+std::wstring RoadTest::OpenRoom(const std::wstring& name, const wchar_t* suffix) {
+  std::wstring title = name + L" " + std::to_wstring(GetCurrentProcessId()) + suffix;
+  client.OpenRoom(title);
+  opened_.push_back(title);
+  return title;
+}
+
+void RoadTest::ShowTab(const std::wstring& caption) {
+  HWND tabs = form->tabs();
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    if (caption != text) continue;
+    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(i), 0);
+    NMHDR header{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), TCN_SELCHANGE};
+    SendMessageW(GetParent(tabs), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    Pump(0);
+    return;
+  }
+  ADD_FAILURE() << "no such tab";
+}
+
+std::vector<fakeclient::PostRecord> RoadTest::WaitForPosts(std::size_t count) {
+  auto posts = client.Posts();
+  for (int attempt = 0; attempt < 500 && posts.size() < count; ++attempt) {
+    Pump();
+    posts = client.Posts();
+  }
+  return posts;
+}
+
+std::vector<fakeclient::CommandRecord> RoadTest::WaitForCommands(std::size_t count) {
+  auto commands = client.Commands();
+  for (int attempt = 0; attempt < 500 && commands.size() < count; ++attempt) {
+    Pump();
+    commands = client.Commands();
+  }
+  return commands;
+}
+
+}  // namespace roads

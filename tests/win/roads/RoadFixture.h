@@ -1,0 +1,68 @@
+#pragma once
+// A user road: the main window built by BuildMainWindow, as the program builds it, with only the world
+// outside replaced (the chat-client stand-in in its own process, stand-in players, a tray that records, a
+// settings store in memory, a program folder holding a copy of the fixture database). The test then works
+// the window only through its controls (UserActions.h) and checks what the person sees or what the room
+// received.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UserActions.h"
+#include "channel/FakeClientProcess.h"
+#include "media/StandInMediaPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/settings/MemorySettingsStore.h"
+
+namespace roads {
+
+class RoadTest : public testing::Test {
+ protected:
+  // One stand-in and one program folder per test program: the text database opens once per run.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens a room in the stand-in, starts the main window and chooses that room in RoomChooser; the room's
+  // records are then cleared, so the signature post is not among them. Returns the room's title.
+  std::wstring StartInRoom(const std::wstring& name = L"Road");
+  // Starts the main window without choosing a room (rooms opened before are listed in RoomChooser).
+  void Start();
+  // Opens a room in the stand-in: "<name> <process id> Voice Room" (or the given suffix), closed at the end.
+  std::wstring OpenRoom(const std::wstring& name, const wchar_t* suffix = L" Voice Room");
+  // Clicks the feature tab with this caption, as the person does to see its page.
+  void ShowTab(const std::wstring& caption);
+
+  // The posts the stand-in's rooms received, once at least count of them have arrived (or after 10 s).
+  std::vector<fakeclient::PostRecord> WaitForPosts(std::size_t count);
+  // The commands the stand-in handled, once at least count of them have arrived (or after 10 s).
+  std::vector<fakeclient::CommandRecord> WaitForCommands(std::size_t count);
+
+  static std::wstring ProgramFolder() { return programFolder_; }
+
+  fakeclient::FakeClientProcess& client = *client_;
+  shell::MemorySettingsStore store;
+  std::unique_ptr<shell::Form1> form;
+  shell::Form1& main() { return *form; }
+  // Owned by the main window; valid while it exists.
+  media::StandInMediaPlayer* recitationPlayer = nullptr;
+  media::StandInMediaPlayer* preloadPlayer = nullptr;
+  // Every call the tray made to the shell, with the icon's data as it was sent.
+  struct TrayCall {
+    DWORD message;
+    NOTIFYICONDATAW data;
+  };
+  std::vector<TrayCall> trayCalls;
+
+ private:
+  static inline std::unique_ptr<fakeclient::FakeClientProcess> client_;
+  static inline std::wstring programFolder_;
+  std::vector<std::wstring> opened_;
+};
+
+}  // namespace roads
