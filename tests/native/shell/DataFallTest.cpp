@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "QuranFixture.h"
 #include "db/TextDatabase.h"
@@ -15,7 +17,8 @@ namespace {
 class DataFallTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto folder = std::filesystem::temp_directory_path() / "tovimo-data-fall";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tovimo-data-fall-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / "Tovimo.dll";
