@@ -45,7 +45,7 @@ function firstCollection() {
 
 function commentaries(hadiths) {
   const rows = hadiths.filter(([, , , taraf]) => taraf !== null)
-    .map(([id]) => [id, `نص تجريبي لشرح الحديث ${id}: تمهيد ثم #عبارة مميزة@ ثم تتمة و#عبارة ثانية@ في الختام.`]);
+    .map(([id]) => [id, `نص تجريبي لشرح الحديث ${id}: تمهيد ثم #عبارة مميزة@ ثم تتمة و#عبارة ثانية@ في الختام. قَالَ (بيان تجريبي).`]);
   rows.push([12, null]);
   return rows;
 }

@@ -76,4 +76,11 @@ inline constexpr wchar_t kSourceCaption[] = L"المصدر:";
 inline constexpr wchar_t kChapterCaption[] = L"باب:";
 inline constexpr wchar_t kHideDiacriticsCaption[] = L"اخفاء التشكيل";
 
+// Captions the graded navigation's picture buttons carry as text (right to left: next points left).
+inline constexpr wchar_t kNextRecordCaption[] = L"<";
+inline constexpr wchar_t kPreviousRecordCaption[] = L">";
+inline constexpr wchar_t kFirstRecordCaption[] = L">>";
+inline constexpr wchar_t kLastRecordCaption[] = L"<<";
+inline constexpr wchar_t kGoToRecordCaption[] = L"انتقال";
+
 }  // namespace hadith

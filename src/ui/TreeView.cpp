@@ -229,6 +229,14 @@ void TreeView::Expand(const std::wstring& key, bool expand) {
     SendMessageW(hwnd_, TVM_EXPAND, expand ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
 }
 
+bool TreeView::ShowNode(const std::wstring& key, RECT& label) {
+  HTREEITEM item = Find(key);
+  if (!item) return false;
+  SendMessageW(hwnd_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+  *reinterpret_cast<HTREEITEM*>(&label) = item;
+  return SendMessageW(hwnd_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)) != 0;
+}
+
 bool TreeView::Expanded(const std::wstring& key) const {
   HTREEITEM item = Find(key);
   return item && (SendMessageW(hwnd_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) & TVIS_EXPANDED);

@@ -52,6 +52,8 @@ class TreeView : public Control {
   std::wstring ParentKey(const std::wstring& key) const;
   std::vector<std::wstring> ChildKeys(const std::wstring& key) const;
   void Expand(const std::wstring& key, bool expand = true);
+  // Shows the node (opening its parents and scrolling) and gives its label's rectangle in client coordinates.
+  bool ShowNode(const std::wstring& key, RECT& label);
   bool Expanded(const std::wstring& key) const;
 
   std::wstring SelectedKey() const;

@@ -10,16 +10,42 @@ HWND CreateToolTips(HWND owner) {
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-bool AddToolTip(HWND tips, HWND control, const wchar_t* text) {
-  if (!tips || !control) return false;
+namespace {
+
+TOOLINFOW Tool(HWND control, wchar_t* text) {
   TOOLINFOW tool{};
   // The size older common controls accept as well.
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS | TTF_RTLREADING;
   tool.hwnd = GetParent(control);
   tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = const_cast<wchar_t*>(text);
+  tool.lpszText = text;
+  return tool;
+}
+
+}  // namespace
+
+bool AddToolTip(HWND tips, HWND control, const wchar_t* text) {
+  if (!tips || !control) return false;
+  TOOLINFOW tool = Tool(control, const_cast<wchar_t*>(text));
   return SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
+void SetToolTipText(HWND tips, HWND control, const std::wstring& text) {
+  if (!tips || !control) return;
+  std::wstring copy = text;
+  TOOLINFOW tool = Tool(control, copy.data());
+  SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::wstring ToolTipText(HWND tips, HWND control) {
+  if (!tips || !control) return {};
+  // The buffer size goes in wParam; older common controls take up to 80 characters.
+  std::wstring text(1024, L'\0');
+  TOOLINFOW tool = Tool(control, text.data());
+  SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  text.resize(wcsnlen(text.c_str(), text.size()));
+  return text;
 }
 
 }  // namespace bridge

@@ -1,21 +1,136 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 
-#include <commctrl.h>
-
-#include "ui/NativeChild.h"
+#include "bridge/styles/ToolTips.h"
+#include "hadith/HadithTexts.h"
+#include "hadith/collections/HadithCollections.h"
+#include "hadith/collections/HadithTreeNodes.h"
 
 namespace hadith {
+namespace {
 
-bool HadithCollectionsPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
+using tovimo::ui::Label;
+using tovimo::ui::Rect;
+
+constexpr int kTreeWidth = 230, kRow = 22, kCaptionWidth = 80;
+
+}  // namespace
+
+bool HadithCollectionsPanel::Create(HWND parent, const Rect& bounds) {
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
   HWND p = form_.hwnd();
-  int h = bounds.height, w = bounds.width;
-  HadithCollectionChooser.Create({p, {8, 8, 300, 28}, false, false, 300});
-  HadithTree = tovimo::ui::CreateNativeChild(p, WC_TREEVIEWW, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
-                                        {8, 44, 300, h - 52});
-  HadithText.Create({p, {316, 8, w - 324, (h - 24) * 2 / 3}, true, false, true, true});
-  CommentarySource.Create({p, {316, 16 + (h - 24) * 2 / 3, w - 324, (h - 24) / 3}, true, false, true, true});
+  HadithCollectionChooser.Create({p, {8, 8, kTreeWidth, 28}, false, false, 300});
+  for (const wchar_t* entry : kHadithCollectionEntries) HadithCollectionChooser.AddItem(entry);
+  HadithCollectionChooser.SetSelectedIndex(1);  // before wiring: the first source collection's title, no choice
+  HadithTree.Create({.parent = p, .bounds = {8, 40, kTreeWidth, bounds.height - 48}});
+  SetWindowLongPtrW(HadithTree.hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(HadithTree.hwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  HadithTree.SetImageList(context_.treeImages);
+  CreateView(p, 8 + kTreeWidth + 8, bounds.width - kTreeWidth - 24, bounds.height);
+  ShowGradedNavigation(false);
+  GoToRecordButton.SetVisible(false);
+  HadithCollectionTitle.SetVisible(false);
+  toolTips_ = bridge::CreateToolTips(p);
+  bridge::AddToolTip(toolTips_, HadithGrade.hwnd(), L"");
+  bridge::AddToolTip(toolTips_, HadithNumber.hwnd(), L"");
+  Wire();
   return true;
+}
+
+void HadithCollectionsPanel::CreateView(HWND p, int left, int width, int height) {
+  auto caption = [&](Label& label, const wchar_t* text, int x, int y) {
+    label.Create({.parent = p, .bounds = {x, y, kCaptionWidth, kRow}, .text = text});
+  };
+  auto value = [&](Label& label, int x, int y, int w) { label.Create({.parent = p, .bounds = {x, y, w, kRow}}); };
+  Label* captions = captionLabels_;
+  const int half = width / 2;
+  value(HadithCollectionTitle, left, 8, width);
+  caption(HadithChapterCaption, kChapterCaption, left, 8);
+  value(HadithChapter, left + kCaptionWidth, 8, width - kCaptionWidth);
+  value(HadithKitab, left, 8 + kRow, width);
+  HadithText.Create({.parent = p, .bounds = {left, 8 + 2 * kRow + 4, width, 150}, .readOnly = true,
+                     .rightToLeft = true});
+  int y = 8 + 2 * kRow + 4 + 150 + 6;
+  caption(captions[0], kGradeCaption, left, y);
+  value(HadithGrade, left + kCaptionWidth, y, width - kCaptionWidth);
+  y += kRow;
+  caption(captions[1], kGraderCaption, left, y);
+  value(HadithGrader, left + kCaptionWidth, y, half - kCaptionWidth);
+  caption(captions[2], kNumberCaption, left + half, y);
+  value(HadithNumber, left + half + kCaptionWidth, y, half - kCaptionWidth);
+  y += kRow;
+  caption(captions[3], kSourceCaption, left, y);
+  value(HadithSource, left + kCaptionWidth, y, width - kCaptionWidth);
+  y += kRow + 4;
+  PreviousRecordButton.Create({.parent = p, .bounds = {left, y, 30, 24}, .text = kPreviousRecordCaption});
+  NextRecordButton.Create({.parent = p, .bounds = {left + 34, y, 30, 24}, .text = kNextRecordCaption});
+  FirstRecordButton.Create({.parent = p, .bounds = {left + 68, y, 34, 24}, .text = kFirstRecordCaption});
+  LastRecordButton.Create({.parent = p, .bounds = {left + 106, y, 34, 24}, .text = kLastRecordCaption});
+  HadithRecordNumber.Create({.parent = p, .bounds = {left + 144, y + 1, 60, 22}});
+  GoToRecordButton.Create({.parent = p, .bounds = {left + 208, y, 60, 24}, .text = kGoToRecordCaption});
+  y += 28;
+  value(HadithCommentaryTitle, left, y, width - 130);
+  HideCommentaryDiacritics.Create({.parent = p, .bounds = {left + width - 126, y, 126, kRow},
+                                   .text = kHideDiacriticsCaption});
+  y += kRow + 4;
+  const Rect commentary{left, y, width, height - y - 8};
+  CommentarySource.Create({.parent = p, .bounds = commentary, .visible = false, .rightToLeft = true});
+  CommentaryView.Create({.parent = p, .bounds = commentary, .readOnly = true, .rightToLeft = true});
+}
+
+void HadithCollectionsPanel::Wire() {
+  HadithCollectionChooser.onSelectionChanged = [this] { ChooseHadithCollection(); };
+  HadithTree.onNodeClick = [this](const std::wstring& key) { TreeView2_NodeClick(key); };
+  HideCommentaryDiacritics.onClick = [this] { ToggleCommentaryDiacritics(); };
+  HadithGrade.onTextChanged = [this] { ShowToolTip(HadithGrade); };
+  HadithNumber.onTextChanged = [this] { ShowToolTip(HadithNumber); };
+  NextRecordButton.onClick = [this] { NextHadithRecord(); };
+  PreviousRecordButton.onClick = [this] { PreviousHadithRecord(); };
+  FirstRecordButton.onClick = [this] { FirstHadithRecord(); };
+  LastRecordButton.onClick = [this] { LastHadithRecord(); };
+  GoToRecordButton.onClick = [this] { GoToHadithRecord(); };
+  HadithRecordNumber.onKeyDown = [this](UINT key) {
+    if (key != VK_RETURN) return false;
+    GoToHadithRecord();
+    return true;
+  };
+}
+
+void HadithCollectionsPanel::ShowToolTip(Label& label) {
+  bridge::SetToolTipText(toolTips_, label.hwnd(), label.Text());
+}
+
+void HadithCollectionsPanel::AddStartupRoot() {
+  HadithTree.AddRoot(kSourceRootKey, SourceCollectionOfEntry(2)->title, static_cast<int>(TreePicture::Root));
+}
+
+void HadithCollectionsPanel::AddStartupKitabs() {
+  TreeNodes nodes;
+  AddSourceRoot(nodes, *SourceCollectionOfEntry(2));
+  AddKitabs(nodes, context_.sharedRecordset, context_.connection, *SourceCollectionOfEntry(2));
+  AddTreeNodes(nodes.nodes(), 1);
+}
+
+void HadithCollectionsPanel::AddStartupHadiths() {
+  TreeNodes nodes;
+  AddSourceRoot(nodes, *SourceCollectionOfEntry(2));
+  for (const std::wstring& kitab : HadithTree.ChildKeys(kSourceRootKey))
+    nodes.Add({kSourceRootKey, kitab, L"", TreePicture::Kitab});
+  const size_t known = nodes.nodes().size();
+  AddHadiths(nodes, context_.sharedRecordset, context_.connection, *SourceCollectionOfEntry(2));
+  AddTreeNodes(nodes.nodes(), known);
+}
+
+void HadithCollectionsPanel::ExpandTreeRoot() { HadithTree.Expand(HadithTree.KeyAt(1)); }
+
+void HadithCollectionsPanel::AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from) {
+  tovimo::ui::TreeView::Filling filling(HadithTree);
+  for (size_t i = from; i < nodes.size(); ++i) {
+    const TreeNode& node = nodes[i];
+    const int picture = static_cast<int>(node.picture);
+    if (node.parentKey.empty())
+      HadithTree.AddRoot(node.key, node.text, picture);
+    else
+      HadithTree.AddChild(node.parentKey, node.key, node.text, picture);
+  }
 }
 
 }  // namespace hadith

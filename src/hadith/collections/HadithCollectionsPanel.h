@@ -1,22 +1,103 @@
 #pragma once
-// The hadith collections' panel of the main window: the chooser, the hadith tree and the hadith view.
+// The hadith collections' panel of the main window: the collection chooser, the hadith tree, the hadith view with
+// its coloured commentary, and the paging through a graded collection.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "hadith/collections/HadithTreeNodes.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
+#include "ui/ImageList.h"
+#include "ui/Label.h"
 #include "ui/RichTextBox.h"
+#include "ui/TextBox.h"
+#include "ui/TreeView.h"
 
 namespace hadith {
 
+struct HadithCollectionsContext {
+  db::Connection& connection;
+  db::Recordset& sharedRecordset;
+  db::Recordset& gradedRecordset;
+  // The main window's pictures of its trees.
+  const tovimo::ui::ImageList& treeImages;
+  // The main window's reset of its paging recordsets (Data_fall).
+  std::function<void()> resetPagingRecordsets;
+};
+
 class HadithCollectionsPanel {
  public:
+  explicit HadithCollectionsPanel(HadithCollectionsContext context) : context_(std::move(context)) {}
+
+  // Creates the controls with the chooser's ten entries, showing the first source collection's title without
+  // running a choice, and the tree mirrored with the tree pictures; the graded navigation starts hidden.
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
+  // The tips of HadithGrade and HadithNumber, which repeat their captions.
+  HWND toolTips() const { return toolTips_; }
+
+  // The start-up's tree of the first source collection, in three steps: its root, then its kitabs, then its
+  // hadiths (a row whose key is taken or whose kitab is missing is skipped); ExpandTreeRoot opens the root.
+  void AddStartupRoot();
+  void AddStartupKitabs();
+  void AddStartupHadiths();
+  void ExpandTreeRoot();
+
+  // The graded navigation's operations.
+  void NextHadithRecord();
+  void PreviousHadithRecord();
+  void FirstHadithRecord();
+  void LastHadithRecord();
+  void GoToHadithRecord();
+  // Shows the current row of the graded collection named by HadithCollectionTitle.
+  void datafill();
 
   tovimo::ui::ComboBox HadithCollectionChooser;
-  HWND HadithTree = nullptr;  // TreeView2
-  tovimo::ui::RichTextBox HadithText, CommentarySource;
+  tovimo::ui::TreeView HadithTree;  // TreeView2
+  tovimo::ui::RichTextBox HadithText, CommentarySource, CommentaryView;
+  tovimo::ui::Label HadithGrade, HadithGrader, HadithNumber, HadithSource, HadithChapter, HadithKitab,
+      HadithCommentaryTitle, HadithCollectionTitle, HadithChapterCaption;
+  tovimo::ui::CheckBox HideCommentaryDiacritics;
+  // The graded navigation: xpButton52(1) next, (2) last, (3) first, (4) go to; xpButton53(1) previous; the
+  // record-number box xpTextBox5(2).
+  tovimo::ui::Button NextRecordButton, LastRecordButton, FirstRecordButton, GoToRecordButton, PreviousRecordButton;
+  tovimo::ui::TextBox HadithRecordNumber;
 
  private:
+  void CreateView(HWND p, int left, int width, int height);
+  void Wire();
+
+  void ChooseHadithCollection();
+  void ShowGradedNavigation(bool visible);
+  void EmptyView();
+  void AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from);
+
+  void TreeView2_NodeClick(const std::wstring& key);
+  void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
+  void OpenGradedCollection();
+
+  void ColorCommentaryMarks();
+  void ColorCommentaryParens();
+  void ToggleCommentaryDiacritics();
+  void ShowToolTip(tovimo::ui::Label& label);
+
+  template <class Move>
+  void MoveGradedRecord(Move&& move);
+
+  HadithCollectionsContext context_;
   tovimo::ui::Form form_;
+  tovimo::ui::Label captionLabels_[4];  // grade, grader, number, source
+  HWND toolTips_ = nullptr;
+  // Counts the fills of CommentarySource, so a colouring that let events run sees a later click's fill.
+  std::uint64_t commentaryFills_ = 0;
 };
 
 }  // namespace hadith

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "TreeClick.h"
 #include "UiFixture.h"
 #include "ui/TreeImages.h"
 #include "ui/TreeView.h"
@@ -19,35 +20,9 @@ class TreeViewTest : public UiFixture {
     ASSERT_TRUE(tree.AddChild(L"root", L"b2", L"Book two", 1));
     ASSERT_TRUE(tree.AddChild(L"b1", L"b1c1", L"Chapter"));
   }
-  // A person's click on the node's label: the button goes down and comes up over it.
   void ClickNode(const std::wstring& key) {
     tree.SetVisible(true);
-    RECT label{};
-    for (int i = 1; i <= tree.Count(); ++i)
-      if (tree.KeyAt(i) == key) *reinterpret_cast<HTREEITEM*>(&label) = Item(i);
-    ASSERT_TRUE(SendMessageW(tree.hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
-    LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    PostMessageW(tree.hwnd(), WM_LBUTTONUP, 0, at);
-    SendMessageW(tree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
-  // The native item of the node at an add-order index, found by walking the visible tree.
-  HTREEITEM Item(int index) {
-    std::wstring text = tree.TextAt(index);
-    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree.hwnd(), TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
-         item = reinterpret_cast<HTREEITEM>(
-             SendMessageW(tree.hwnd(), TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item)))) {
-      wchar_t buffer[256]{};
-      TVITEMW query{};
-      query.mask = TVIF_TEXT;
-      query.hItem = item;
-      query.pszText = buffer;
-      query.cchTextMax = 256;
-      SendMessageW(tree.hwnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-      if (text == buffer) return item;
-    }
-    return nullptr;
+    ClickTreeNode(tree, key);
   }
 
   TreeView tree;
