@@ -27,8 +27,7 @@ LRESULT CALLBACK TreeView::WatchClicks(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   auto* tree = reinterpret_cast<TreeView*>(data);
   HTREEITEM clicked = tree->NodeUnder(lParam);
   LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
-  if (clicked && tree->hwnd_ == hwnd && tree->Selected() == clicked &&
-      std::find(tree->order_.begin(), tree->order_.end(), clicked) != tree->order_.end())
+  if (clicked && tree->hwnd_ == hwnd && tree->Selected() == clicked && tree->NodeOf(clicked) >= 0)
     RunHandler(tree->onNodeClick, tree->KeyOf(clicked));
   return result;
 }
@@ -59,196 +58,239 @@ void TreeView::SetImageList(const ImageList& images) {
   if (hwnd_) SendMessageW(hwnd_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images.handle()));
 }
 
-HTREEITEM TreeView::Find(const std::wstring& key) const {
-  auto found = items_.find(key);
-  return found == items_.end() ? nullptr : found->second;
+int TreeView::Find(const std::wstring& key) const {
+  auto found = byKey_.find(key);
+  return key.empty() || found == byKey_.end() ? -1 : found->second;
+}
+
+int TreeView::NodeOf(HTREEITEM item) const {
+  auto found = byItem_.find(item);
+  return found == byItem_.end() ? -1 : found->second;
 }
 
 std::wstring TreeView::KeyOf(HTREEITEM item) const {
-  auto found = keys_.find(item);
-  return found == keys_.end() ? std::wstring() : found->second;
+  int node = NodeOf(item);
+  return node < 0 ? std::wstring() : nodes_[static_cast<size_t>(node)].key;
 }
 
-bool TreeView::Insert(HTREEITEM parent, const std::wstring& key, const std::wstring& text, int image) {
-  if (!hwnd_ || (!key.empty() && Find(key))) return false;
-  std::wstring copy = text;
-  TVINSERTSTRUCTW insert{};
-  insert.hParent = parent ? parent : TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | (image >= 0 ? TVIF_IMAGE | TVIF_SELECTEDIMAGE : 0);
-  insert.item.pszText = copy.data();
-  insert.item.iImage = image;
-  insert.item.iSelectedImage = image;
-  auto item = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-  if (!item) return false;
-  order_.push_back(item);
-  if (!key.empty()) {
-    items_[key] = item;
-    keys_[item] = key;
+bool TreeView::Add(int parent, const std::wstring& key, const std::wstring& text, int image) {
+  if (!hwnd_ || (!key.empty() && byKey_.contains(key))) return false;
+  const int node = static_cast<int>(nodes_.size());
+  nodes_.push_back({.key = key, .text = text, .image = image, .parent = parent});
+  if (!key.empty()) byKey_[key] = node;
+  if (parent < 0) {
+    CreateItem(node);
+    return true;
   }
+  Node& above = nodes_[static_cast<size_t>(parent)];
+  above.children.push_back(node);
+  if (above.childrenShown)
+    CreateItem(node);
+  else if (above.children.size() == 1)
+    MarkHasChildren(above);
   return true;
 }
 
+void TreeView::CreateItem(int node) {
+  Node& n = nodes_[static_cast<size_t>(node)];
+  TVINSERTSTRUCTW insert{};
+  insert.hParent = n.parent < 0 ? TVI_ROOT : nodes_[static_cast<size_t>(n.parent)].item;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN | (n.image >= 0 ? TVIF_IMAGE | TVIF_SELECTEDIMAGE : 0);
+  insert.item.pszText = n.text.data();
+  insert.item.cChildren = n.children.empty() ? 0 : 1;
+  insert.item.iImage = n.image;
+  insert.item.iSelectedImage = n.image;
+  n.item = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  if (n.item) byItem_[n.item] = node;
+}
+
+// A node whose children the window does not hold yet still shows its button.
+void TreeView::MarkHasChildren(const Node& node) {
+  if (!node.item) return;
+  TVITEMW change{};
+  change.mask = TVIF_CHILDREN;
+  change.hItem = node.item;
+  change.cChildren = 1;
+  SendMessageW(hwnd_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void TreeView::ShowChildren(int node) {
+  Node& n = nodes_[static_cast<size_t>(node)];
+  if (n.childrenShown || !n.item) return;
+  n.childrenShown = true;
+  Filling filling(*this);
+  for (int child : std::vector<int>(n.children)) CreateItem(child);
+}
+
+bool TreeView::ShowItem(int node) {
+  if (node < 0) return false;
+  const Node& n = nodes_[static_cast<size_t>(node)];
+  if (!n.item && n.parent >= 0 && ShowItem(n.parent)) ShowChildren(n.parent);
+  return nodes_[static_cast<size_t>(node)].item != nullptr;
+}
+
 bool TreeView::AddRoot(const std::wstring& key, const std::wstring& text, int image) {
-  return Insert(nullptr, key, text, image);
+  return Add(-1, key, text, image);
 }
 
 bool TreeView::AddChild(const std::wstring& parentKey, const std::wstring& key, const std::wstring& text, int image) {
-  HTREEITEM parent = Find(parentKey);
-  return parent && Insert(parent, key, text, image);
+  const int parent = Find(parentKey);
+  return parent >= 0 && Add(parent, key, text, image);
 }
 
 void TreeView::Remove(const std::wstring& key) {
-  HTREEITEM item = Find(key);
-  if (!item) return;
-  WriteScope quiet(*this);
-  // The keys and colours of the removed nodes go as each node's deletion is notified; the order closes up after.
-  SendMessageW(hwnd_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
-  std::erase_if(order_, [this](HTREEITEM node) { return removed_.contains(node); });
-  removed_.clear();
-}
-
-void TreeView::Forget(HTREEITEM item) {
-  removed_.insert(item);
-  colours_.erase(item);
-  auto found = keys_.find(item);
-  if (found == keys_.end()) return;
-  items_.erase(found->second);
-  keys_.erase(found);
+  const int removed = Find(key);
+  if (removed < 0) return;
+  // The node and every node below it, which all come after it in add order.
+  std::vector<bool> gone(nodes_.size(), false);
+  gone[static_cast<size_t>(removed)] = true;
+  for (size_t i = static_cast<size_t>(removed) + 1; i < nodes_.size(); ++i)
+    gone[i] = nodes_[i].parent >= 0 && gone[static_cast<size_t>(nodes_[i].parent)];
+  if (HTREEITEM item = nodes_[static_cast<size_t>(removed)].item) {
+    WriteScope quiet(*this);
+    SendMessageW(hwnd_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
+  }
+  std::vector<int> moved(nodes_.size(), -1);
+  std::vector<Node> kept;
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (gone[i]) continue;
+    moved[i] = static_cast<int>(kept.size());
+    kept.push_back(std::move(nodes_[i]));
+  }
+  nodes_ = std::move(kept);
+  byKey_.clear();
+  byItem_.clear();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    Node& n = nodes_[i];
+    if (n.parent >= 0) n.parent = moved[static_cast<size_t>(n.parent)];
+    std::erase_if(n.children, [&](int child) { return gone[static_cast<size_t>(child)]; });
+    for (int& child : n.children) child = moved[static_cast<size_t>(child)];
+    if (!n.key.empty()) byKey_[n.key] = static_cast<int>(i);
+    if (n.item) byItem_[n.item] = static_cast<int>(i);
+  }
 }
 
 void TreeView::Clear() {
+  nodes_.clear();
+  byKey_.clear();
+  byItem_.clear();
   if (!hwnd_) return;
   WriteScope quiet(*this);
-  // Forgotten first, so the deletion of each node finds nothing left to forget.
-  items_.clear();
-  keys_.clear();
-  order_.clear();
-  colours_.clear();
   SendMessageW(hwnd_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  removed_.clear();
 }
 
-bool TreeView::Exists(const std::wstring& key) const { return Find(key) != nullptr; }
+bool TreeView::Exists(const std::wstring& key) const { return Find(key) >= 0; }
 
-int TreeView::Count() const { return static_cast<int>(order_.size()); }
+int TreeView::Count() const { return static_cast<int>(nodes_.size()); }
 
-int TreeView::Index(const std::wstring& key) const {
-  HTREEITEM item = Find(key);
-  auto found = std::find(order_.begin(), order_.end(), item);
-  return item && found != order_.end() ? static_cast<int>(found - order_.begin()) + 1 : 0;
-}
+int TreeView::Index(const std::wstring& key) const { return Find(key) + 1; }
 
 std::wstring TreeView::KeyAt(int index) const {
-  return index >= 1 && index <= Count() ? KeyOf(order_[static_cast<size_t>(index - 1)]) : std::wstring();
+  return index >= 1 && index <= Count() ? nodes_[static_cast<size_t>(index - 1)].key : std::wstring();
 }
 
 std::wstring TreeView::TextAt(int index) const {
-  return index >= 1 && index <= Count() ? ItemText(order_[static_cast<size_t>(index - 1)]) : std::wstring();
+  return index >= 1 && index <= Count() ? nodes_[static_cast<size_t>(index - 1)].text : std::wstring();
 }
 
 void TreeView::SetForeColor(const std::wstring& key, COLORREF colour) {
-  HTREEITEM item = Find(key);
-  if (!item) return;
-  if (colour == CLR_DEFAULT)
-    colours_.erase(item);
-  else
-    colours_[item] = colour;
+  const int node = Find(key);
+  if (node < 0) return;
+  Node& n = nodes_[static_cast<size_t>(node)];
+  n.colour = colour;
   RECT bounds{};
-  *reinterpret_cast<HTREEITEM*>(&bounds) = item;
-  if (SendMessageW(hwnd_, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&bounds)))
+  *reinterpret_cast<HTREEITEM*>(&bounds) = n.item;
+  if (n.item && SendMessageW(hwnd_, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&bounds)))
     InvalidateRect(hwnd_, &bounds, TRUE);
 }
 
 COLORREF TreeView::ForeColor(const std::wstring& key) const {
-  auto found = colours_.find(Find(key));
-  return found == colours_.end() ? CLR_DEFAULT : found->second;
+  const int node = Find(key);
+  return node < 0 ? CLR_DEFAULT : nodes_[static_cast<size_t>(node)].colour;
 }
 
 bool TreeView::CustomDraw(NMTVCUSTOMDRAW* draw, LRESULT* result) const {
-  if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-    *result = colours_.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
-    return true;
-  }
-  if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-    auto found = colours_.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
-    if (found != colours_.end() && !(draw->nmcd.uItemState & CDIS_SELECTED)) draw->clrText = found->second;
-    *result = CDRF_DODEFAULT;
-    return true;
-  }
   *result = CDRF_DODEFAULT;
+  if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+    *result = CDRF_NOTIFYITEMDRAW;
+  } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+    const int node = NodeOf(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
+    if (node >= 0 && nodes_[static_cast<size_t>(node)].colour != CLR_DEFAULT &&
+        !(draw->nmcd.uItemState & CDIS_SELECTED))
+      draw->clrText = nodes_[static_cast<size_t>(node)].colour;
+  }
   return true;
 }
 
-std::wstring TreeView::ItemText(HTREEITEM item) const {
-  if (!hwnd_ || !item) return {};
-  std::wstring text(1024, L'\0');
-  TVITEMW query{};
-  query.mask = TVIF_TEXT;
-  query.hItem = item;
-  query.pszText = text.data();
-  query.cchTextMax = static_cast<int>(text.size());
-  SendMessageW(hwnd_, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-  text.resize(wcsnlen(text.c_str(), text.size()));
-  return text;
+std::wstring TreeView::Text(const std::wstring& key) const {
+  const int node = Find(key);
+  return node < 0 ? std::wstring() : nodes_[static_cast<size_t>(node)].text;
 }
 
-std::wstring TreeView::Text(const std::wstring& key) const { return ItemText(Find(key)); }
-
 void TreeView::SetText(const std::wstring& key, const std::wstring& text) {
-  HTREEITEM item = Find(key);
-  if (!item) return;
-  std::wstring copy = text;
+  const int node = Find(key);
+  if (node < 0) return;
+  Node& n = nodes_[static_cast<size_t>(node)];
+  n.text = text;
+  if (!n.item) return;
   TVITEMW change{};
   change.mask = TVIF_TEXT;
-  change.hItem = item;
-  change.pszText = copy.data();
+  change.hItem = n.item;
+  change.pszText = n.text.data();
   SendMessageW(hwnd_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
 }
 
 std::wstring TreeView::ParentKey(const std::wstring& key) const {
-  HTREEITEM item = Find(key);
-  if (!item) return {};
-  return KeyOf(reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(item))));
+  const int node = Find(key);
+  if (node < 0) return {};
+  const int parent = nodes_[static_cast<size_t>(node)].parent;
+  return parent < 0 ? std::wstring() : nodes_[static_cast<size_t>(parent)].key;
 }
 
 std::vector<std::wstring> TreeView::ChildKeys(const std::wstring& key) const {
   std::vector<std::wstring> children;
-  HTREEITEM item = Find(key);
-  if (!item) return children;
-  auto child = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
-  while (child) {
-    children.push_back(KeyOf(child));
-    child = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)));
-  }
+  const int node = Find(key);
+  if (node < 0) return children;
+  for (int child : nodes_[static_cast<size_t>(node)].children) children.push_back(nodes_[static_cast<size_t>(child)].key);
   return children;
 }
 
 void TreeView::Expand(const std::wstring& key, bool expand) {
-  if (HTREEITEM item = Find(key))
-    SendMessageW(hwnd_, TVM_EXPAND, expand ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+  const int node = Find(key);
+  if (!ShowItem(node)) return;
+  if (expand) ShowChildren(node);
+  SendMessageW(hwnd_, TVM_EXPAND, expand ? TVE_EXPAND : TVE_COLLAPSE,
+               reinterpret_cast<LPARAM>(nodes_[static_cast<size_t>(node)].item));
 }
 
 bool TreeView::ShowNode(const std::wstring& key, RECT& label) {
-  HTREEITEM item = Find(key);
-  if (!item) return false;
+  const int node = Find(key);
+  if (!ShowItem(node)) return false;
+  HTREEITEM item = nodes_[static_cast<size_t>(node)].item;
   SendMessageW(hwnd_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
   *reinterpret_cast<HTREEITEM*>(&label) = item;
   return SendMessageW(hwnd_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)) != 0;
 }
 
 bool TreeView::Expanded(const std::wstring& key) const {
-  HTREEITEM item = Find(key);
+  const int node = Find(key);
+  HTREEITEM item = node < 0 ? nullptr : nodes_[static_cast<size_t>(node)].item;
   return item && (SendMessageW(hwnd_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) & TVIS_EXPANDED);
 }
 
 std::wstring TreeView::SelectedKey() const { return KeyOf(Selected()); }
 
-std::wstring TreeView::SelectedText() const { return ItemText(Selected()); }
+std::wstring TreeView::SelectedText() const {
+  const int node = NodeOf(Selected());
+  return node < 0 ? std::wstring() : nodes_[static_cast<size_t>(node)].text;
+}
 
 void TreeView::SetSelectedKey(const std::wstring& key) {
-  HTREEITEM item = Find(key);
-  if (!item || item == Selected()) return;
+  const int node = Find(key);
+  if (!ShowItem(node)) return;
+  HTREEITEM item = nodes_[static_cast<size_t>(node)].item;
+  if (item == Selected()) return;
   {
     WriteScope quiet(*this);
     SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
@@ -262,6 +304,13 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT* result) {
   switch (header->code) {
     case NM_CUSTOMDRAW:
       return CustomDraw(reinterpret_cast<NMTVCUSTOMDRAW*>(header), result);
+    case TVN_ITEMEXPANDINGW:
+      if (tree->action & TVE_EXPAND) {
+        const int node = NodeOf(tree->itemNew.hItem);
+        if (node >= 0) ShowChildren(node);
+      }
+      *result = FALSE;
+      return true;
     case TVN_SELCHANGEDW:
       if (Writing() || !tree->itemNew.hItem) return true;
       RunHandler(onSelectionChanged);
@@ -269,9 +318,6 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT* result) {
       return true;
     case TVN_ITEMEXPANDEDW:
       if (tree->action & TVE_EXPAND) RunHandler(onExpand, KeyOf(tree->itemNew.hItem));
-      return true;
-    case TVN_DELETEITEMW:
-      Forget(tree->itemOld.hItem);
       return true;
     default:
       return false;

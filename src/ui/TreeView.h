@@ -4,10 +4,8 @@
 #include <commctrl.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "ui/Control.h"
@@ -19,6 +17,9 @@ class ImageList;
 // A tree whose nodes are found by their keys. A key is unique in the tree; a node added with an empty key
 // has none and is reached only through the selection or its index. The nodes also form one list in the order
 // they were added, indexed from 1 (32-bit, so a tree may hold more than 32,767 nodes).
+//
+// The tree holds every node, but the window shows a node's children only once the node is opened or one of
+// them is shown or selected, so a tree of tens of thousands of nodes fills without freezing the window.
 class TreeView : public Control {
  public:
   struct CreateArgs {
@@ -84,22 +85,34 @@ class TreeView : public Control {
   bool OnNotify(NMHDR* header, LRESULT* result) override;
 
  private:
+  struct Node {
+    std::wstring key, text;
+    int image = -1;
+    int parent = -1;  // position in nodes_, -1 for a root
+    std::vector<int> children;
+    COLORREF colour = CLR_DEFAULT;
+    HTREEITEM item = nullptr;    // the window's item, once shown
+    bool childrenShown = false;  // the window holds the children's items
+  };
+
   static LRESULT CALLBACK WatchClicks(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
   HTREEITEM NodeUnder(LPARAM point) const;
   HTREEITEM Selected() const;
-  void Forget(HTREEITEM item);
   bool CustomDraw(NMTVCUSTOMDRAW* draw, LRESULT* result) const;
 
-  bool Insert(HTREEITEM parent, const std::wstring& key, const std::wstring& text, int image);
-  HTREEITEM Find(const std::wstring& key) const;
+  bool Add(int parent, const std::wstring& key, const std::wstring& text, int image);
+  // Gives a node its window item, showing its parents' children as far as needed; false when it cannot.
+  bool ShowItem(int node);
+  void ShowChildren(int node);
+  void CreateItem(int node);
+  void MarkHasChildren(const Node& node);
+  int Find(const std::wstring& key) const;
+  int NodeOf(HTREEITEM item) const;
   std::wstring KeyOf(HTREEITEM item) const;
-  std::wstring ItemText(HTREEITEM item) const;
 
-  std::unordered_map<std::wstring, HTREEITEM> items_;
-  std::map<HTREEITEM, std::wstring> keys_;
-  std::vector<HTREEITEM> order_;
-  std::unordered_map<HTREEITEM, COLORREF> colours_;
-  std::unordered_set<HTREEITEM> removed_;
+  std::vector<Node> nodes_;  // in add order
+  std::unordered_map<std::wstring, int> byKey_;
+  std::unordered_map<HTREEITEM, int> byItem_;
   int filling_ = 0;
 };
 
