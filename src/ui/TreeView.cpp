@@ -97,7 +97,8 @@ void TreeView::CreateItem(int node) {
   insert.hParent = n.parent < 0 ? TVI_ROOT : nodes_[static_cast<size_t>(n.parent)].item;
   insert.hInsertAfter = TVI_LAST;
   insert.item.mask = TVIF_TEXT | TVIF_CHILDREN | (n.image >= 0 ? TVIF_IMAGE | TVIF_SELECTEDIMAGE : 0);
-  insert.item.pszText = n.text.data();
+  // The window asks for the text when it needs it, so an item that is never shown is never measured.
+  insert.item.pszText = LPSTR_TEXTCALLBACKW;
   insert.item.cChildren = n.children.empty() ? 0 : 1;
   insert.item.iImage = n.image;
   insert.item.iSelectedImage = n.image;
@@ -237,7 +238,7 @@ void TreeView::SetText(const std::wstring& key, const std::wstring& text) {
   TVITEMW change{};
   change.mask = TVIF_TEXT;
   change.hItem = n.item;
-  change.pszText = n.text.data();
+  change.pszText = LPSTR_TEXTCALLBACKW;
   SendMessageW(hwnd_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
 }
 
@@ -304,6 +305,17 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT* result) {
   switch (header->code) {
     case NM_CUSTOMDRAW:
       return CustomDraw(reinterpret_cast<NMTVCUSTOMDRAW*>(header), result);
+    case TVN_GETDISPINFOW: {
+      auto& item = reinterpret_cast<NMTVDISPINFOW*>(header)->item;
+      const int node = NodeOf(item.hItem);
+      if ((item.mask & TVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+        const std::wstring& text = node < 0 ? std::wstring() : nodes_[static_cast<size_t>(node)].text;
+        const size_t length = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+        std::copy_n(text.data(), length, item.pszText);
+        item.pszText[length] = L'\0';
+      }
+      return true;
+    }
     case TVN_ITEMEXPANDINGW:
       if (tree->action & TVE_EXPAND) {
         const int node = NodeOf(tree->itemNew.hItem);

@@ -5,10 +5,10 @@
 namespace hadith {
 namespace {
 
-// The whole table; the database layer reads it in table order, as the tree shows it.
-bool OpenTable(db::Recordset& recordset, db::Connection& connection, const wchar_t* table) {
-  return recordset.Open(db::Sql(std::wstring(L"select * from ") + table), &connection,
-                        db::CursorType::Dynamic, db::LockType::Optimistic);
+// The columns the tree shows of a whole table, in table order.
+bool OpenTable(db::Recordset& recordset, db::Connection& connection, const wchar_t* table, const wchar_t* columns) {
+  return recordset.Open(db::Sql(std::wstring(L"select ") + columns + L" from " + table + L" order by rowid"),
+                        &connection, db::CursorType::Dynamic, db::LockType::Optimistic);
 }
 
 std::wstring FieldText(const db::Recordset& recordset, const wchar_t* name) {
@@ -45,7 +45,7 @@ void AddSourceRoot(TreeNodes& nodes, const SourceCollection& collection) {
 
 void AddKitabs(TreeNodes& nodes, db::Recordset& recordset, db::Connection& connection,
                const SourceCollection& collection) {
-  if (!OpenTable(recordset, connection, collection.kitabTable)) return;
+  if (!OpenTable(recordset, connection, collection.kitabTable, L"nu, gtext")) return;
   for (; !recordset.Eof(); recordset.MoveNext()) {
     std::wstring key;
     if (NumberKey(recordset, L"nu", kKitabKeyPrefix, key))
@@ -55,7 +55,7 @@ void AddKitabs(TreeNodes& nodes, db::Recordset& recordset, db::Connection& conne
 
 void AddHadiths(TreeNodes& nodes, db::Recordset& recordset, db::Connection& connection,
                 const SourceCollection& collection) {
-  if (!OpenTable(recordset, connection, collection.hadithTable)) return;
+  if (!OpenTable(recordset, connection, collection.hadithTable, L"id, nu, TNamed")) return;
   for (; !recordset.Eof(); recordset.MoveNext()) {
     std::wstring kitab, key;
     if (NumberKey(recordset, L"nu", kKitabKeyPrefix, kitab) && NumberKey(recordset, L"id", kHadithKeyPrefix, key))

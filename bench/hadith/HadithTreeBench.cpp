@@ -1,0 +1,153 @@
+// The hadith tree of 20,000 hadiths under 200 kitabs (20,201 nodes): the start-up fill and the choice of the
+// collection, each timed until the tree is usable, while another thread sends the window a message every 10 ms
+// and records the longest round trip (the longest stall of the message loop). The same run times the eager fill
+// (every node put into the window at once, root opened) for a ratio, and the click that opens the 20,000-row c1.
+// Argument: [Tovimo.dll]; by default BUILD_ROOT/bench/Tovimo.dll (scripts/make-database --bench).
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "hadith/HadithTexts.h"
+#include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/collections/HadithTreeNodes.h"
+#include "ui/Form.h"
+#include "ui/TreeImages.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::wstring DefaultDatabase() {
+  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+  std::wstring path = L"Z:";
+  for (const char* c = binary ? binary : "."; *c; ++c) path.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
+  return path.substr(0, path.find_last_of(L'\\')) + L"\\bench\\Tovimo.dll";
+}
+
+// Sends the window a message every 10 ms from its own thread and keeps the longest wait for the answer.
+class StallWatch {
+ public:
+  explicit StallWatch(HWND window) : window_(window), thread_([this] { Run(); }) {}
+  ~StallWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  void Reset() { longest_ = 0; }
+  double LongestMs() const { return longest_ / 1000.0; }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      const auto sent = Clock::now();
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+      const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent).count();
+      longest_ = std::max<long long>(longest_, waited);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  HWND window_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long long> longest_{0};
+  std::thread thread_;
+};
+
+void Pump() {
+  MSG msg;
+  const auto until = Clock::now() + std::chrono::milliseconds(100);
+  while (Clock::now() < until) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(5);
+  }
+}
+
+// Runs one step, then lets the window answer: milliseconds of the step and the longest stall meanwhile.
+void Time(const char* what, StallWatch& watch, const std::function<void()>& step, double* ms = nullptr) {
+  Pump();
+  watch.Reset();
+  const auto begin = Clock::now();
+  step();
+  const double took = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  Pump();
+  std::printf("%-44s %9.1f ms   longest stall %8.1f ms\n", what, took, watch.LongestMs());
+  if (ms) *ms = took;
+}
+
+// Every node straight into the window, as the tree was first filled, root opened.
+void EagerFill(HWND tree, const std::vector<hadith::TreeNode>& nodes) {
+  SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  std::unordered_map<std::wstring, HTREEITEM> items;
+  for (const hadith::TreeNode& node : nodes) {
+    std::wstring text = node.text;
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = node.parentKey.empty() ? TVI_ROOT : items[node.parentKey];
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.pszText = text.data();
+    insert.item.iImage = insert.item.iSelectedImage = static_cast<int>(node.picture);
+    items[node.key] =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  }
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(items[hadith::kSourceRootKey]));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring file = argc > 1 ? argv[1] : DefaultDatabase();
+  db::Connection connection;
+  if (!connection.Open(file, L"")) {
+    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
+    return 1;
+  }
+  db::Recordset shared, graded;
+  tovimo::ui::TreeImages images;
+  tovimo::ui::Form window;
+  window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
+  hadith::HadithCollectionsPanel panel({.connection = connection, .sharedRecordset = shared,
+                                        .gradedRecordset = graded, .treeImages = images});
+  panel.Create(window.hwnd(), {0, 0, 880, 660});
+  panel.form().SetVisible(true);
+  StallWatch watch(window.hwnd());
+
+  Time("start-up fill (root, kitabs, hadiths, open)", watch, [&] {
+    panel.AddStartupRoot();
+    panel.AddStartupKitabs();
+    panel.AddStartupHadiths();
+    panel.ExpandTreeRoot();
+  });
+  std::printf("nodes: %d\n", panel.HadithTree.Count());
+  panel.HadithCollectionChooser.SetSelectedIndex(0);
+  double chosen = 0, eager = 0;
+  Time("choice of the first source collection", watch, [&] { panel.HadithCollectionChooser.SetSelectedIndex(1); },
+       &chosen);
+  Time("opening a kitab of 100 hadiths", watch, [&] { panel.HadithTree.Expand(L"G100"); });
+  std::vector<hadith::TreeNode> nodes;
+  Time("reading the tables into nodes", watch, [&] { nodes = hadith::HadithTreeOfEntry(2, shared, connection); });
+  Time("eager fill of every node into the window", watch, [&] { EagerFill(panel.HadithTree.hwnd(), nodes); },
+       &eager);
+  std::printf("eager fill / choice: %.1f\n", chosen > 0 ? eager / chosen : 0.0);
+
+  panel.HadithCollectionChooser.SetSelectedIndex(0);
+  Time("click opening the 20,000-row c1", watch, [&] {
+    RECT label{};
+    panel.HadithTree.ShowNode(hadith::kGradedTitles[0], label);
+    const LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    PostMessageW(panel.HadithTree.hwnd(), WM_LBUTTONUP, 0, at);
+    SendMessageW(panel.HadithTree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  });
+  std::printf("c1 first row: %ls\n", panel.HadithNumber.Text().c_str());
+  return 0;
+}
