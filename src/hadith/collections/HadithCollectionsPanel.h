@@ -59,6 +59,8 @@ class HadithCollectionsPanel {
   void GoToHadithRecord();
   // Shows the current row of the graded collection named by HadithCollectionTitle.
   void datafill();
+  // Colours CommentarySource's "#" … "@" spans red and removes the markers; the hadith search calls it too.
+  void ColorCommentaryMarks();
 
   tovimo::ui::ComboBox HadithCollectionChooser;
   tovimo::ui::TreeView HadithTree;  // TreeView2
@@ -84,7 +86,6 @@ class HadithCollectionsPanel {
   void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
   void OpenGradedCollection();
 
-  void ColorCommentaryMarks();
   void ColorCommentaryParens();
   void ToggleCommentaryDiacritics();
   void ShowToolTip(tovimo::ui::Label& label);
