@@ -117,7 +117,8 @@ int wmain(int argc, wchar_t** argv) {
   tovimo::ui::Form window;
   window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
   hadith::HadithCollectionsPanel panel({.connection = connection, .sharedRecordset = shared,
-                                        .gradedRecordset = graded, .treeImages = images});
+                                        .gradedRecordset = graded, .treeImages = images,
+                                        .resetPagingRecordsets = {}});
   panel.Create(window.hwnd(), {0, 0, 880, 660});
   panel.form().SetVisible(true);
   StallWatch watch(window.hwnd());

@@ -21,7 +21,6 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 }  // namespace
 
 Form1::~Form1() {
-  if (TreeImages) ImageList_Destroy(TreeImages);
 }
 
 bool Form1::Form_Initialize() {

@@ -28,6 +28,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/TreeImages.h"
 
 namespace shell {
 
@@ -71,6 +72,8 @@ class Form1 {
   bridge::CompositionBuffers buffers;
   media::MediaPlayer& RecitationPlayer = *recitationPlayer_;
   media::MediaPlayer& PreloadPlayer = *preloadPlayer_;
+  // The pictures of the library and hadith trees.
+  tovimo::ui::TreeImages TreeImages;
   quran::QuranPanel quranPanel;
   bot::BotPanel botPanel;
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
@@ -101,7 +104,6 @@ class Form1 {
   HWND tabs_ = nullptr;
   // The panels shown on each tab, in tab order.
   std::vector<std::vector<HWND>> pages_;
-  HIMAGELIST TreeImages = nullptr;
   Sniper sniper_;
   std::unique_ptr<TrayMenu> trayMenu_;
 };

@@ -23,7 +23,7 @@ void AddRoot(HWND tree, const wchar_t* text) {
   insert.hInsertAfter = TVI_LAST;
   insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
   insert.item.pszText = const_cast<wchar_t*>(text);
-  insert.item.iImage = insert.item.iSelectedImage = 1;
+  insert.item.iImage = insert.item.iSelectedImage = tovimo::ui::TreeImages::kRoot;
   if (!SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)))
     throw std::runtime_error("tree root not added");
 }
@@ -57,7 +57,7 @@ void Mirror(HWND control) {
 std::vector<Step> Form1::StartupSteps() {
   HWND hadithResults = hadithSearchPanel.HadithResults;
   HWND bibleVerseList = biblePanel.BibleVerseList, bibleBookList = biblePanel.BibleBookList;
-  HWND libraryTree = libraryPanel.LibraryTree, hadithTree = hadithCollectionsPanel.HadithTree;
+  HWND libraryTree = libraryPanel.LibraryTree;
   return {
       {"tray icon", [this] {
          sniper_.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
@@ -79,8 +79,6 @@ std::vector<Step> Form1::StartupSteps() {
       {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
       {"hide hadith results", [=] { ShowWindow(hadithResults, SW_HIDE); }},
       {"choosers", [this] {
-         AddEntries(hadithCollectionsPanel.HadithCollectionChooser, kHadithCollectionEntries,
-                    std::size(kHadithCollectionEntries));
          AddEntries(libraryPanel.LibraryChooser, kLibraryEntries, std::size(kLibraryEntries));
        }},
       {"OpenTextDatabase", [this] {
@@ -97,31 +95,26 @@ std::vector<Step> Form1::StartupSteps() {
       {"FillList4", [this] { quranPanel.FillList4(); }},
       {"FillList5", [this] { quranPanel.FillList5(); }},
       {"mirror trees", [=] {
+         // The hadith tree is mirrored, with its pictures, when its panel is created.
          Mirror(libraryTree);
-         Mirror(hadithTree);
        }},
       {"tree images", [=, this] {
-         TreeImages = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
-         ImageList_AddIcon(TreeImages, LoadIconW(nullptr, IDI_APPLICATION));
-         ImageList_AddIcon(TreeImages, LoadIconW(nullptr, IDI_INFORMATION));
-         for (HWND tree : {libraryTree, hadithTree})
-           SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(TreeImages));
+         SendMessageW(libraryTree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(TreeImages.handle()));
        }},
       {"tree roots", [=] {
          AddRoot(libraryTree, kLibraryTreeRoot);
-         AddRoot(hadithTree, kHadithCollectionEntries[1]);
+         hadithCollectionsPanel.AddStartupRoot();
        }},
-      {"FillIt", nullptr},
-      {"FillR", nullptr},
+      {"FillIt", [this] { hadithCollectionsPanel.AddStartupKitabs(); }},
+      {"FillR", [this] { hadithCollectionsPanel.AddStartupHadiths(); }},
       {"FillItt", nullptr},
       {"Fil", nullptr},
       {"Fir", nullptr},
       {"admin", [this] { botPanel.admin(); }},
-      {"expand roots", [=] {
-         for (HWND tree : {libraryTree, hadithTree}) {
-           auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-           SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
-         }
+      {"expand roots", [=, this] {
+         auto root = reinterpret_cast<HTREEITEM>(SendMessageW(libraryTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+         SendMessageW(libraryTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+         hadithCollectionsPanel.ExpandTreeRoot();
        }},
       {"Get_list", nullptr},
       {"Data_fall", [] { Data_fall(); }},

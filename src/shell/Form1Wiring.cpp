@@ -2,6 +2,7 @@
 
 #include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
+#include "shell/DataFall.h"
 #include "media/MciMediaPlayer.h"
 
 namespace shell {
@@ -30,7 +31,12 @@ Form1::Form1(MainWindowWorld world)
                   .sharedRecordset = db::SharedRecordset(),
                   .searchRecordset = db::SearchRecordset(),
                   .pageRecordset = db::QuranPageRecordset(),
-                  .bookNumColumn = &fields_.BookNumColumn}) {
+                  .bookNumColumn = &fields_.BookNumColumn}),
+      hadithCollectionsPanel({.connection = db::TextDatabaseConnection(),
+                              .sharedRecordset = db::SharedRecordset(),
+                              .gradedRecordset = db::GradedHadithRecordset(),
+                              .treeImages = TreeImages,
+                              .resetPagingRecordsets = [] { Data_fall(); }}) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
 }
 

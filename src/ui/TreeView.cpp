@@ -76,7 +76,12 @@ std::wstring TreeView::KeyOf(HTREEITEM item) const {
 bool TreeView::Add(int parent, const std::wstring& key, const std::wstring& text, int image) {
   if (!hwnd_ || (!key.empty() && byKey_.contains(key))) return false;
   const int node = static_cast<int>(nodes_.size());
-  nodes_.push_back({.key = key, .text = text, .image = image, .parent = parent});
+  Node added;
+  added.key = key;
+  added.text = text;
+  added.image = image;
+  added.parent = parent;
+  nodes_.push_back(std::move(added));
   if (!key.empty()) byKey_[key] = node;
   if (parent < 0) {
     CreateItem(node);

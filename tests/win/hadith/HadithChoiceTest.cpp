@@ -47,7 +47,9 @@ TEST_F(HadithPanelTest, EachChoiceRebuildsTheTreeAndShowsItsControls) {
     auto& tree = panel->HadithTree;
     EXPECT_EQ(tree.Count(), c.count) << c.entry;
     EXPECT_EQ(tree.TextAt(1), c.root) << c.entry;
-    if (c.count > 1) EXPECT_TRUE(tree.Expanded(tree.KeyAt(1))) << c.entry;
+    if (c.count > 1) {
+      EXPECT_TRUE(tree.Expanded(tree.KeyAt(1))) << c.entry;
+    }
     EXPECT_EQ(tree.SelectedKey(), L"") << c.entry;
     for (tovimo::ui::Control* navigation : std::initializer_list<tovimo::ui::Control*>{
              &panel->NextRecordButton, &panel->LastRecordButton, &panel->FirstRecordButton,

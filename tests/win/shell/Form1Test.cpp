@@ -124,7 +124,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
 
   int children = 0;
   EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);
-  EXPECT_EQ(RootText(form->hadithCollectionsPanel.HadithTree, &children), kHadithCollectionEntries[1]);
+  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), kHadithCollectionEntries[1]);
   EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults), 6);
   EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
@@ -140,9 +140,7 @@ TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
   int children = 1;
   RootText(form->libraryPanel.LibraryTree, &children);
   EXPECT_EQ(children, 0);
-  children = 1;
-  RootText(form->hadithCollectionsPanel.HadithTree, &children);
-  EXPECT_EQ(children, 0);
+  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.Count(), 1);
   EXPECT_EQ(form->RoomChooser.Count(), 0);
   EXPECT_EQ(SendMessageW(form->biblePanel.BibleVerseList, LVM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithCollectionChooser.Count(), 10);
