@@ -14,12 +14,10 @@ bool Reopen(db::Recordset& recordset, const db::Sql& sql, db::CursorType cursor)
 }  // namespace
 
 bool Data_fall() {
-  const bool hadith = Reopen(db::GradedHadithRecordset(), db::Sql(L"Select * FROM b1 order by id"),
-                             db::CursorType::Keyset);
   const bool pages = Reopen(db::QuranPageRecordset(), quran::PageIndexQuery(), db::CursorType::Static);
   const bool commentary = Reopen(db::BibleCommentaryRecordset(), db::Sql(L"Select * FROM kormel order by id"),
                                  db::CursorType::Keyset);
-  return hadith && pages && commentary;
+  return pages && commentary;
 }
 
 }  // namespace shell

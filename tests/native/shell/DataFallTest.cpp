@@ -1,5 +1,5 @@
-// The start-up's paging recordsets on a database that lacks the graded-hadith table: the other two open on
-// their first rows, and a second run puts a moved page index back on its first row.
+// The start-up's paging recordsets open on their first rows, a second run puts moved ones back on their first
+// rows, and the graded hadith recordset stays where its own paging left it.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,7 +26,7 @@ class DataFallTest : public testing::Test {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(file.string().c_str(), &raw), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(raw,
-                           "drop table b1; insert into kormel (id, tafsir, ChapterNum, booknum) values "
+                           "insert into kormel (id, tafsir, ChapterNum, booknum) values "
                            "(7, 'first', 1, 1), (9, 'second', 1, 1);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -37,9 +37,11 @@ class DataFallTest : public testing::Test {
   static std::wstring Page() { return db::QuranPageRecordset().Field(L"page")->Text(); }
 };
 
-TEST_F(DataFallTest, AMissingTableLeavesTheOthersOpenOnTheirFirstRows) {
-  EXPECT_FALSE(Data_fall());
-  EXPECT_FALSE(db::GradedHadithRecordset().IsOpen());
+TEST_F(DataFallTest, BothRecordsetsOpenOnTheirFirstRowsAndTheGradedHadithStaysAsItWas) {
+  ASSERT_TRUE(db::GradedHadithRecordset().Open(db::Sql(L"select * from kormel"), &db::TextDatabaseConnection()));
+  db::GradedHadithRecordset().MoveNext();
+  EXPECT_TRUE(Data_fall());
+  EXPECT_EQ(db::GradedHadithRecordset().Field(L"id")->Text(), L"9");
   ASSERT_TRUE(db::QuranPageRecordset().IsOpen());
   EXPECT_EQ(Page(), L"1");
   EXPECT_EQ(db::QuranPageRecordset().RecordCount(), 6);
