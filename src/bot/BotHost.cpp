@@ -11,7 +11,6 @@ namespace bot {
 namespace {
 
 constexpr COLORREF kOtherSenderColour = 0x00FF00, kOtherMessageColour = 0xFF0000, kOwnSenderColour = 0x00C0C0;
-constexpr COLORREF kQuickSendDesignColour = 0xA6480B;
 
 std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
   std::vector<std::wstring> rows;
@@ -64,12 +63,10 @@ void BotPanel::PostClearText() {
 void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
   if (!RoomLog.hwnd()) return;
   const bool own = context_ && sender == room().OwnNick;
-  const COLORREF quickSend =
-      context_ && context_->quickSendColour ? context_->quickSendColour() : kQuickSendDesignColour;
   RoomLog.SetSelText(L"\r\n");
   RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
   RoomLog.SetSelText(sender + kSenderSeparator);
-  RoomLog.SetSelColor(own ? quickSend : kOtherMessageColour);
+  RoomLog.SetSelColor(own ? QuickSendColour.Shown() : kOtherMessageColour);
   RoomLog.SetSelText(message);
 }
 

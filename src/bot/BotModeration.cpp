@@ -49,7 +49,7 @@ void BotPanel::xpButton14Click(int index) {
       if (HWND window = FindWindowW(nullptr, title.c_str())) PostMessageW(window, WM_COMMAND, bridge::CmdMic, 0);
       break;
     case 43: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
-    default: break;
+    default: composer.InsertEmoticon(index); break;
   }
 }
 

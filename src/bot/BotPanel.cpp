@@ -94,6 +94,7 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
   RoomLog.Create({.parent = p, .bounds = {8, 250, 340, 110}, .readOnly = true, .rightToLeft = true});
   CreateListFrames(p);
   CreateUsersAndDelegate(p);
+  CreateComposerRow(p, 618);
   Wire();
   return true;
 }
@@ -168,6 +169,7 @@ void BotPanel::Wire() {
   AutoSanctionEnabled.onClick = [this] {
     if (AutoSanctionEnabled.Value() == 1) RefreshRoomNicks();
   };
+  QuickSendColour.onColorChanged = [this] { ChooseQuickSendColour(); };
 }
 
 }  // namespace bot

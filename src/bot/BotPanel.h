@@ -11,6 +11,7 @@
 #include "bot/BotTexts.h"
 #include "bot/RoomBot.h"
 #include "bridge/client/RoomState.h"
+#include "bridge/composer/FreeComposer.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "ui/CheckBox.h"
@@ -41,7 +42,6 @@ struct BotPanelContext {
   db::Recordset& sharedRecordset;
   quran::QuranPanel* quran = nullptr;
   std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
-  std::function<COLORREF()> quickSendColour;  // colour of the user's own lines in the room log
   // Operations of the hadith search and the Bible texts; until those land they are empty and do nothing.
   std::function<void()> LookupBibleReference;
   std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
@@ -104,7 +104,13 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::Label RoomUserCount;
   tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;
   tovimo::ui::RichTextBox RoomLog;
-  std::array<tovimo::ui::Button, 44> xpButton14;  // 10, 11, 19 to 23 and 41 to 43 stand on this panel
+  // 10, 11, 19 to 23 and 41 to 43 stand in the users frame; 1, 3 to 9, 12 to 14 and 25 to 27 are the
+  // composer's emoticons.
+  std::array<tovimo::ui::Button, 44> xpButton14;
+  // The free composer, and the colour of its text and of the user's own lines in the room log.
+  bridge::FreeComposer composer;
+  tovimo::ui::ColorSwatch QuickSendColour;
+  void ChooseQuickSendColour();
 
  private:
   struct ListSlot {
@@ -116,6 +122,7 @@ class BotPanel : private RoomBotHost {
 
   void CreateListFrames(HWND p);
   void CreateUsersAndDelegate(HWND p);
+  void CreateComposerRow(HWND p, int top);
   void Wire();
   void MirrorLine(const std::wstring& sender, const std::wstring& message);
   ListSlot& SlotOf(BotList table);

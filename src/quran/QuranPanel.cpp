@@ -55,6 +55,7 @@ void QuranPanel::CreateControls() {
   QuranLanguageChooser.SetSelectedIndex(0);  // before wiring: the design text
   QuranSearchWord.Create({.parent = p, .bounds = {8, 390, 190, 22}});
   Command3.Create({.parent = p, .bounds = {202, 390, 50, 24}, .text = kSearchTooltip});
+  xpButton6.Create({.parent = p, .bounds = {8, 420, 190, 26}, .text = kQuranPostStylesCaption});
 
   SuraNameLabel.Create({.parent = p, .bounds = {385, 8, 200, 22}});
   ChosenSuraCaption.Create({.parent = p, .bounds = {590, 8, 150, 22}});
@@ -99,6 +100,9 @@ void QuranPanel::Wire() {
   Command3.onClick = [this] { SearchQuran(); };
   xpButton46.onClick = [this] { SendCurrentVerse(); };
   xpButton1000.onClick = [this] { SendTafsirPassage(); };
+  xpButton6.onClick = [this] {
+    if (context_.showPostStyles) context_.showPostStyles();
+  };
   xpButton53[2].onClick = [this] { NextQuranPage(); };
   xpButton53[3].onClick = [this] { PreviousQuranPage(); };
   xpButton53[4].onClick = [this] { GoToQuranPage(); };

@@ -40,7 +40,7 @@ struct QuranPanelContext {
   db::Recordset& searchRecordset;
   db::Recordset& pageRecordset;  // QuranPageRecordset, opened by Data_fall
   std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
-  std::function<void()> showPostStyles;  // xyptton14(5)
+  std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)
   std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
@@ -114,6 +114,7 @@ class QuranPanel {
   tovimo::ui::ComboBox QuranLanguageChooser, TafsirChooser, ReciterChooser;
   tovimo::ui::RichTextBox TafsirView;
   tovimo::ui::Button xpButton46, xpButton1000, Command3;
+  tovimo::ui::Button xpButton6;  // the presets window, beside the verse list
   tovimo::ui::CheckBox ContinuousVerseSend, SendFollowedVerse;
   std::array<tovimo::ui::Button, 9> xpButton53;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
   std::array<tovimo::ui::Button, 7> xyptton14;   // 2, 3, 5, 6 stand on this panel

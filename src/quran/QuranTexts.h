@@ -46,5 +46,6 @@ inline constexpr wchar_t kPageViewCaption[] = L"الصفحة";
 inline constexpr wchar_t kTafsirWidthCaption[] = L"↔";
 inline constexpr wchar_t kVolumeCaption[] = L"الصوت";
 inline constexpr wchar_t kPostStylesCaption[] = L"اعدادات الخط";
+inline constexpr wchar_t kQuranPostStylesCaption[] = L"اعدادات خـط القـــرآن";
 
 }  // namespace quran

@@ -14,7 +14,7 @@ namespace shell {
 namespace {
 
 using tovimo::ui::Rect;
-constexpr int kWidth = 1190, kHeight = 720, kTop = 44;
+constexpr int kWidth = 1190, kHeight = 760, kTop = 44;
 // The room column stands on the leading side under the room chooser; the feature tabs fill the rest.
 constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 
@@ -89,6 +89,7 @@ void Form1::CreateControls() {
   Rect searchPart{page.x + hadithPart.width, page.y, page.width - hadithPart.width, page.height};
 
   buffers.Create(p);
+  Form4 = std::make_unique<bridge::Form4>(store_, p);
   botPanel.Create(p, page);
   quranPanel.Create(p, {page.x, page.y, page.x + page.width, page.y + page.height});
   hadithCollectionsPanel.Create(p, hadithPart);

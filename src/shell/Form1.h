@@ -10,6 +10,7 @@
 #include "bible/BiblePanel.h"
 #include "bot/BotPanel.h"
 #include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/Form4.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
@@ -70,6 +71,8 @@ class Form1 {
   // The room chooser's handling, the room's nicks and the room buttons; the bot hooks in through it.
   RoomControls roomControls{fields_.room, RoomChooser};
   bridge::CompositionBuffers buffers;
+  // The post style presets window the senders read; created with the main window, loaded on first use.
+  std::unique_ptr<bridge::Form4> Form4;
   media::MediaPlayer& RecitationPlayer = *recitationPlayer_;
   media::MediaPlayer& PreloadPlayer = *preloadPlayer_;
   // The pictures of the library and hadith trees.

@@ -1,6 +1,5 @@
 #include "shell/Form1.h"
 
-#include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
 #include "shell/DataFall.h"
 #include "media/MciMediaPlayer.h"
@@ -24,13 +23,14 @@ Form1::Form1(MainWindowWorld world)
       quranPanel({.room = fields_.room,
                   .roomChooserText = [this] { return RoomChooser.Text(); },
                   .buffers = buffers,
-                  .postStyles = [this] { return bridge::LoadPostStyleValues(store_); },
+                  .postStyles = [this] { return Form4->Values(); },
                   .recitationPlayer = RecitationPlayer,
                   .preloadPlayer = PreloadPlayer,
                   .connection = db::TextDatabaseConnection(),
                   .sharedRecordset = db::SharedRecordset(),
                   .searchRecordset = db::SearchRecordset(),
                   .pageRecordset = db::QuranPageRecordset(),
+                  .showPostStyles = [this] { Form4->ShowPostStyles(); },
                   .bookNumColumn = &fields_.BookNumColumn}),
       hadithCollectionsPanel({.connection = db::TextDatabaseConnection(),
                               .sharedRecordset = db::SharedRecordset(),
@@ -46,6 +46,8 @@ void Form1::ConnectPanels() {
                     .connection = db::TextDatabaseConnection(),
                     .sharedRecordset = db::SharedRecordset(),
                     .quran = &quranPanel});
+  // Kicking the top nick forgets the last joined nick the welcome would greet.
+  roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
 }

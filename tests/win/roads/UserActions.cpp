@@ -1,16 +1,70 @@
 #include "UserActions.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace roads {
 namespace {
 
-bool IsComboBox(HWND window) {
-  wchar_t name[32] = {};
-  GetClassNameW(window, name, 32);
-  return _wcsicmp(name, L"ComboBox") == 0;
+bool HasClass(HWND window, const wchar_t* className) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return _wcsicmp(name, className) == 0;
+}
+
+bool IsComboBox(HWND window) { return HasClass(window, L"ComboBox"); }
+
+void PressMouseAt(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+struct Pending {
+  std::function<bool()> ready;
+  std::function<void()> action;
+};
+std::vector<Pending>& PendingActions() {
+  static std::vector<Pending> pending;
+  return pending;
+}
+UINT_PTR pendingTimer = 0;
+
+void CALLBACK RunReadyActions(HWND, UINT, UINT_PTR, DWORD) {
+  auto& pending = PendingActions();
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (!pending[i].ready()) continue;
+    auto action = std::move(pending[i].action);
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+    if (pending.empty()) {
+      KillTimer(nullptr, pendingTimer);
+      pendingTimer = 0;
+    }
+    action();
+    return;
+  }
+}
+
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window) || !HasClass(window, L"#32770")) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+struct ArrowSearch {
+  HWND buddy;
+  HWND arrows;
+};
+BOOL CALLBACK FindArrows(HWND window, LPARAM search) {
+  auto* s = reinterpret_cast<ArrowSearch*>(search);
+  if (!HasClass(window, UPDOWN_CLASSW)) return TRUE;
+  if (reinterpret_cast<HWND>(SendMessageW(window, UDM_GETBUDDY, 0, 0)) != s->buddy) return TRUE;
+  s->arrows = window;
+  return FALSE;
 }
 
 void Notify(HWND control, WORD code) {
@@ -26,9 +80,51 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-void Click(const tovimo::ui::Control& control) {
-  SendMessageW(control.hwnd(), BM_CLICK, 0, 0);
+void Click(const tovimo::ui::Control& control) { Click(control.hwnd()); }
+
+void Click(HWND control) {
+  if (HasClass(control, L"Button")) {
+    SendMessageW(control, BM_CLICK, 0, 0);
+  } else {
+    RECT r{};
+    GetClientRect(control, &r);
+    PressMouseAt(control, r.right / 2, r.bottom / 2);
+  }
   Pump(0);
+}
+
+void ClickArrow(const tovimo::ui::Control& numberBox, bool up) {
+  ArrowSearch search{numberBox.hwnd(), nullptr};
+  EnumChildWindows(GetParent(numberBox.hwnd()), FindArrows, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.arrows, nullptr) << "the box has no arrows";
+  RECT r{};
+  GetClientRect(search.arrows, &r);
+  PressMouseAt(search.arrows, r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4);
+  Pump(0);
+}
+
+void WhenReady(std::function<bool()> ready, std::function<void()> action) {
+  PendingActions().push_back({std::move(ready), std::move(action)});
+  if (!pendingTimer) pendingTimer = SetTimer(nullptr, 0, 50, RunReadyActions);
+}
+
+void AnswerColourDialog(int red, int green, int blue) {
+  // The dialog's boxes for the three parts of the colour.
+  constexpr int kRedBox = 706, kGreenBox = 707, kBlueBox = 708;
+  WhenReady([] { return ShownDialog() != nullptr; },
+            [=] {
+              HWND dialog = ShownDialog();
+              TypeOver(GetDlgItem(dialog, kRedBox), std::to_wstring(red));
+              TypeOver(GetDlgItem(dialog, kGreenBox), std::to_wstring(green));
+              TypeOver(GetDlgItem(dialog, kBlueBox), std::to_wstring(blue));
+              Click(GetDlgItem(dialog, IDOK));
+            });
+}
+
+HWND ShownDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 void Choose(const tovimo::ui::Control& list, const std::wstring& entry) {
@@ -52,9 +148,11 @@ void Type(const tovimo::ui::Control& box, const std::wstring& text) {
   Pump(0);
 }
 
-void TypeOver(const tovimo::ui::Control& box, const std::wstring& text) {
-  SendMessageW(box.hwnd(), EM_SETSEL, 0, -1);
-  for (wchar_t c : text) SendMessageW(box.hwnd(), WM_CHAR, c, 1);
+void TypeOver(const tovimo::ui::Control& box, const std::wstring& text) { TypeOver(box.hwnd(), text); }
+
+void TypeOver(HWND box, const std::wstring& text) {
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  for (wchar_t c : text) SendMessageW(box, WM_CHAR, c, 1);
   Pump(0);
 }
 

@@ -4,14 +4,19 @@
 // character, a key is its key-down delivered through the message loop (which adds the character).
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "ui/Control.h"
 
 namespace roads {
 
-// Button, check box, option button.
+// A button, check box or option button takes BM_CLICK; any other control (a colour swatch) the left button
+// pressed and released over its middle.
 void Click(const tovimo::ui::Control& control);
+void Click(HWND control);
+// One click on the up (or down) arrow of a number box's arrows.
+void ClickArrow(const tovimo::ui::Control& numberBox, bool up);
 // The entry with exactly this text in a list box or a combo box; fails the test when it is not listed.
 void Choose(const tovimo::ui::Control& list, const std::wstring& entry);
 // The entry at this row of a list box or a combo box.
@@ -20,10 +25,20 @@ void ChooseRow(const tovimo::ui::Control& list, int row);
 void Type(const tovimo::ui::Control& box, const std::wstring& text);
 // Selects the box's whole text and types over it.
 void TypeOver(const tovimo::ui::Control& box, const std::wstring& text);
+void TypeOver(HWND box, const std::wstring& text);
 void PressKey(const tovimo::ui::Control& control, UINT key);
 inline void PressEnter(const tovimo::ui::Control& control) { PressKey(control, VK_RETURN); }
 // Runs what is queued for this thread's windows (posted messages, timers due), then waits a little.
 void Pump(int milliseconds = 20);
+
+// A click that opens a modal window returns only once that window is closed. Call this before such a click:
+// action runs from inside the modal window's own message loop once ready() holds (checked every 50 ms).
+void WhenReady(std::function<bool()> ready, std::function<void()> action);
+// The visible standard dialog (#32770) of this thread, such as the colour dialog; null when none is shown.
+HWND ShownDialog();
+// Call before the click that opens the colour dialog: the person types the colour's red, green and blue parts
+// into the dialog and presses OK.
+void AnswerColourDialog(int red, int green, int blue);
 
 // The selected text of an edit or rich edit box, as the person sees it highlighted.
 std::wstring SelectedText(const tovimo::ui::Control& box);

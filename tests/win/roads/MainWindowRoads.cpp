@@ -1,0 +1,61 @@
+// The main window's own roads: the tray icon and the room section's "Voice" option.
+#include "RoadFixture.h"
+#include "bridge/client/ClientTexts.h"
+#include "bridge/client/RoomList.h"
+#include "shell/RoomTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+class MainWindowRoads : public RoadTest {
+ protected:
+  // What the shell does on a mouse action over the icon: the icon's callback message to the icon's window.
+  void MouseOnTrayIcon(UINT mouseMessage) {
+    ASSERT_FALSE(trayCalls.empty());
+    const NOTIFYICONDATAW& icon = trayCalls.front().data;
+    SendMessageW(icon.hWnd, icon.uCallbackMessage, icon.uID, mouseMessage);
+    Pump(0);
+  }
+};
+
+TEST_F(MainWindowRoads, TheTrayIconHasNoTooltipAndAClickOnItBringsTheHiddenWindowBack) {
+  Start();
+  ASSERT_FALSE(trayCalls.empty());
+  EXPECT_EQ(trayCalls.front().message, static_cast<DWORD>(NIM_ADD));
+  EXPECT_EQ(trayCalls.front().data.uFlags & NIF_TIP, 0u) << "the program's icon carries no tooltip";
+  EXPECT_TRUE(trayCalls.front().data.uFlags & NIF_ICON);
+
+  HWND hide = FindWindowExW(main().hwnd(), nullptr, L"Button", shell::kHideToTrayCaption);
+  ASSERT_NE(hide, nullptr);
+  Click(hide);
+  EXPECT_FALSE(IsWindowVisible(main().hwnd()));
+  MouseOnTrayIcon(WM_LBUTTONUP);
+  EXPECT_TRUE(IsWindowVisible(main().hwnd()));
+
+  // A double click is the platform's release, double click, release: the window is shown, nothing more.
+  Click(hide);
+  const std::size_t calls = trayCalls.size();
+  for (UINT message : {WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) MouseOnTrayIcon(message);
+  EXPECT_TRUE(IsWindowVisible(main().hwnd()));
+  EXPECT_EQ(trayCalls.size(), calls);
+  EXPECT_EQ(ShownDialog(), nullptr);
+}
+
+TEST_F(MainWindowRoads, TheVoiceOptionChoosesWhichKindOfRoomTheSearchByTitleFinds) {
+  const std::wstring voice = OpenRoom(L"Kind", bridge::kVoiceRoomSuffix);
+  const std::wstring text = OpenRoom(L"Kind", bridge::kTextGroupSuffix);
+  Start();
+  auto& rooms = main().roomControls;
+  HWND option = rooms.VoiceRoomsOption.OptionHwnd(0);
+  wchar_t caption[16] = {};
+  GetWindowTextW(option, caption, 16);
+  EXPECT_STREQ(caption, shell::kVoiceRoomsCaption);
+  EXPECT_EQ(bridge::GetWindowTitle(rooms.FindRoomByTitleSuffix().window), text);
+  Click(option);
+  EXPECT_TRUE(rooms.VoiceRoomsOption.Value(0));
+  EXPECT_EQ(bridge::GetWindowTitle(rooms.FindRoomByTitleSuffix().window), voice);
+}
+
+}  // namespace
+}  // namespace roads
