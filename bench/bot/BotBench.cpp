@@ -178,15 +178,17 @@ int wmain(int argc, wchar_t** argv) {
         PumpFor(kPollSeconds);  // the bot's own post is seen and passed over
       }
       host.bot.StopRoomBot();
-      if (answered == 0) {
-        std::fprintf(stderr, "no request was answered\n");
+      // A run that lost requests measured nothing: it gives no figure.
+      if (answered < kRequests) {
+        std::fprintf(stderr, "FAILED: %d of %d requests went unanswered within %.0f s%s; no reaction figure\n",
+                     kRequests - answered, kRequests, kGiveUpSeconds,
+                     IsWindow(client.mainWindow()) ? "" : " (the stand-in had ended)");
         rc = 1;
       } else {
         const double mean = total / answered;
         std::printf("request line to verse post, %d of %d answered: mean %.0f ms (%.2f poll periods), slowest %.0f ms "
                     "(%.2f poll periods)\n",
                     answered, kRequests, mean * 1e3, mean / kPollSeconds, slowest * 1e3, slowest / kPollSeconds);
-        if (answered < kRequests) rc = 1;
       }
     }
   }
