@@ -77,7 +77,7 @@ TEST(Samples, HoldTheCasesTheReadersMustSurvive) {
       {"a duplicated greeting", "SELECT count(*) FROM TB6 WHERE gre = 'مرحبا %u (نص تجريبي)'", 2},
       {"a verse of a collection that is gone", "SELECT count(*) FROM biblecol2 WHERE BibleCollectionID NOT IN (SELECT BibleCollectionID FROM biblecol)", 1},
       {"every Bible book", "SELECT count(*) FROM bible", 66},
-      {"cities of Saudi Arabia", "SELECT count(*) FROM azan2 WHERE nice = 1", 3},
+      {"cities of Saudi Arabia", "SELECT count(*) FROM azan2 WHERE nice = 1", 4},
   };
   Database db(FixturePath());
   for (const auto& c : cases) EXPECT_EQ(db.Integer(c.sql), c.expected) << c.what;

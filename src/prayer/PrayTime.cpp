@@ -1,0 +1,176 @@
+#include "prayer/PrayTime.h"
+
+#include <cmath>
+
+#include "prayer/NumberText.h"
+
+namespace prayer {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kSunsetAltitude = -0.833333333;
+constexpr int kRefiningPasses = 2;
+
+double Rad(double degrees) { return degrees * kPi / 180; }
+double Deg(double radians) { return radians * 180 / kPi; }
+double Int(double x) { return std::floor(x); }
+
+// An empty date part counts as 0; one that is no number makes the whole date fail.
+std::optional<double> DatePart(const std::wstring& text) {
+  if (text.find_first_not_of(L' ') == std::wstring::npos) return 0.0;
+  return ParseNumber(text);
+}
+
+// Days from noon of 1 January 2000 to 0 h UT of the date; 0 when a date part is no number.
+double DayNumber(const std::wstring& day, const std::wstring& month, const std::wstring& year) {
+  auto dd = DatePart(day), mm = DatePart(month), yy = DatePart(year);
+  if (!dd || !mm || !yy) return 0;
+  double d = *dd, m = *mm, y = *yy;
+  return 367 * y - Int(1.75 * (y + Int((m + 9) / 12))) + Int(275 * (m / 9)) + d - 730531.5;
+}
+
+struct Sun {
+  double declination;  // degrees
+  double e;            // right ascension less the sidereal angle of 0 h UT, 0..360 degrees
+};
+
+Sun SunAt(double d) {
+  double l = PrayTime::FixAngle(280.461 + 0.9856474 * d);
+  double g = PrayTime::FixAngle(357.528 + 0.9856003 * d);
+  double lambda = PrayTime::FixAngle(l + 1.915 * std::sin(Rad(g)) + 0.02 * std::sin(Rad(2 * g)));
+  double epsilon = 23.439 - 0.0000004 * d;
+  double ra = Deg(std::atan(std::cos(Rad(epsilon)) * std::tan(Rad(lambda))));
+  ra = PrayTime::FixAngle(ra + (Int(lambda / 90) - Int(ra / 90)) * 90);
+  double st = PrayTime::FixAngle(100.46 + 0.985647352 * d);
+  double declination = Deg(PrayTime::ArcSin(std::sin(Rad(epsilon)) * std::sin(Rad(lambda))).value_or(0));
+  double e = ra - st;
+  if (e < 0) e += 360;
+  return {declination, e};
+}
+
+// One place and day: each event's time in local decimal hours, with the sun taken at the event's own moment.
+class Day {
+ public:
+  Day(double d, double latitude, double longitude, double zone)
+      : d_(d), latitude_(latitude), longitude_(longitude), zone_(zone) {}
+
+  double Dhuhr() const {
+    double t = Noon(SunAt(d_));
+    for (int pass = 0; pass < kRefiningPasses; ++pass) t = Noon(SunAt(Moment(t)));
+    return t;
+  }
+  // The time the sun stands at the given altitude, before (side -1) or after (side +1) noon.
+  std::optional<double> AtAltitude(double altitude, int side) const {
+    return Event([altitude](const Sun&) { return altitude; }, side);
+  }
+  std::optional<double> Asr(double shadowFactor) const {
+    return Event(
+        [this, shadowFactor](const Sun& sun) {
+          return 90 - Deg(std::atan(std::tan(Rad(std::fabs(latitude_ - sun.declination))) + shadowFactor));
+        },
+        1);
+  }
+
+ private:
+  double Moment(double localHours) const { return d_ + (localHours - zone_) / 24; }
+  double Noon(const Sun& sun) const { return (sun.e - longitude_) / 15 + zone_; }
+
+  std::optional<double> HourAngle(double altitude, double declination) const {
+    double divisor = std::cos(Rad(declination)) * std::cos(Rad(latitude_));
+    if (std::fabs(divisor) < 1e-12) return std::nullopt;
+    auto h = PrayTime::ArcCos((std::sin(Rad(altitude)) - std::sin(Rad(declination)) * std::sin(Rad(latitude_))) /
+                              divisor);
+    if (!h) return std::nullopt;
+    return Deg(*h);
+  }
+
+  template <class AltitudeOf>
+  std::optional<double> Event(AltitudeOf altitudeOf, int side) const {
+    auto at = [&](double moment) -> std::optional<double> {
+      Sun sun = SunAt(moment);
+      auto h = HourAngle(altitudeOf(sun), sun.declination);
+      if (!h) return std::nullopt;
+      return Noon(sun) + side * *h / 15;
+    };
+    std::optional<double> t = at(d_);
+    for (int pass = 0; t && pass < kRefiningPasses; ++pass) t = at(Moment(*t));
+    return t;
+  }
+
+  double d_, latitude_, longitude_, zone_;
+};
+
+std::optional<MinuteOfDay> Minutes(std::optional<double> hours) {
+  if (!hours) return std::nullopt;
+  return PrayTime::HoursToTime(*hours);
+}
+
+}  // namespace
+
+double PrayTime::FixAngle(double degrees) {
+  double reduced = degrees - 360 * Int(degrees / 360);
+  return reduced >= 360 ? 0 : reduced;
+}
+
+std::optional<MinuteOfDay> PrayTime::HoursToTime(double hours) {
+  if (!std::isfinite(hours)) return std::nullopt;
+  double h = Int(hours);
+  double x = 60 * (hours - h);
+  double m = Int(x);
+  if (60 * (x - m) >= 30) m += 1;
+  if (m > 59) {
+    m = 0;
+    h += 1;
+  }
+  if (h < 0 || h > 23) return std::nullopt;
+  return static_cast<MinuteOfDay>(h * 60 + m);
+}
+
+std::optional<double> PrayTime::ArcSin(double x) {
+  if (x == 1) return kPi / 2;
+  if (x == -1) return -kPi / 2;
+  if (!(std::fabs(x) < 1)) return std::nullopt;
+  return std::atan(x / std::sqrt(1 - x * x));
+}
+
+std::optional<double> PrayTime::ArcCos(double x) {
+  if (!(std::fabs(x) < 1)) return std::nullopt;
+  return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
+}
+
+PrayerTimes PrayTime::ComputePrayerTimes() const {
+  Day day(DayNumber(localDay_, localMonth_, localYear_), latitude_, longitude_, zone_);
+  PrayerTimes times;
+  times.dhuhr = HoursToTime(day.Dhuhr());
+  times.asrShafee = Minutes(day.Asr(1));
+  times.asrHanafee = Minutes(day.Asr(2));
+  auto sunrise = day.AtAltitude(kSunsetAltitude, -1);
+  auto sunset = day.AtAltitude(kSunsetAltitude, 1);
+  if (!sunrise || !sunset) return times;
+  double night = 24 - (*sunset - *sunrise);
+  double earliestFajr = *sunrise - std::fabs(arcFajer_) / 60 * night;
+  double latestIsha = *sunset + std::fabs(arcEsha_) / 60 * night;
+  auto fajr = day.AtAltitude(arcFajer_, -1);
+  auto isha = day.AtAltitude(arcEsha_, 1);
+  times.sunrise = HoursToTime(*sunrise);
+  times.maghrib = HoursToTime(*sunset);
+  times.isha = HoursToTime(isha && *isha < latestIsha ? *isha : latestIsha);
+  times.fajr = HoursToTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
+  return times;
+}
+
+std::wstring PrayTime::Text(std::optional<MinuteOfDay> PrayerTimes::*time) const {
+  auto minute = ComputePrayerTimes().*time;
+  return minute ? FormatClock(*minute, designators_) : std::wstring();
+}
+
+std::wstring PrayTime::Time_Fajer() const { return Text(&PrayerTimes::fajr); }
+std::wstring PrayTime::Time_Dohr() const { return Text(&PrayerTimes::dhuhr); }
+std::wstring PrayTime::Time_Asr_Shafee() const { return Text(&PrayerTimes::asrShafee); }
+std::wstring PrayTime::Time_Asr_Hanafee() const { return Text(&PrayerTimes::asrHanafee); }
+std::wstring PrayTime::Time_Magrib() const { return Text(&PrayerTimes::maghrib); }
+std::wstring PrayTime::Time_Esha() const { return Text(&PrayerTimes::isha); }
+std::wstring PrayTime::Time_Shroq() const { return Text(&PrayerTimes::sunrise); }
+
+}  // namespace prayer

@@ -1,0 +1,13 @@
+#include <windows.h>
+
+#include "prayer/LocalClock.h"
+
+namespace prayer {
+
+LocalDateTime SystemLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+}  // namespace prayer

@@ -1,0 +1,90 @@
+#include "prayer/ClockText.h"
+
+#include <gtest/gtest.h>
+
+#include "prayer/Countdown.h"
+#include "prayer/NumberText.h"
+
+namespace prayer {
+namespace {
+
+const Designators kLatin;
+const Designators kArabic{L"ص", L"م"};
+
+TEST(ClockText, DateIsDayMonthYearWithTwoDigits) {
+  EXPECT_EQ(FormatPrayerDate(2026, 3, 7), L"07/03/2026");
+  EXPECT_EQ(FormatPrayerDate(2026, 12, 14), L"14/12/2026");
+}
+
+TEST(ClockText, ClockFormWithEitherDesignators) {
+  struct Case {
+    MinuteOfDay minute;
+    const wchar_t* latin;
+    const wchar_t* arabic;
+  } cases[] = {
+      {0, L"12:00 AM", L"12:00 ص"},       {5, L"12:05 AM", L"12:05 ص"},       {4 * 60 + 6, L"04:06 AM", L"04:06 ص"},
+      {12 * 60, L"12:00 PM", L"12:00 م"}, {17 * 60, L"05:00 PM", L"05:00 م"}, {23 * 60 + 59, L"11:59 PM", L"11:59 م"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatClock(c.minute, kLatin), c.latin);
+    EXPECT_EQ(FormatClock(c.minute, kArabic), c.arabic);
+    EXPECT_EQ(ParseClock(c.latin, kLatin), c.minute);
+    EXPECT_EQ(ParseClock(c.arabic, kArabic), c.minute);
+  }
+}
+
+TEST(ClockText, OtherFormsDoNotRead) {
+  for (const wchar_t* text : {L"", L"4:06 AM", L"04:06", L"16:06 PM", L"04:66 AM", L"04:06 ص", L"04:06:00 AM"})
+    EXPECT_FALSE(ParseClock(text, kLatin)) << text;
+}
+
+TEST(Countdown, TimeToTheNextOccurrence) {
+  // Clock and prayer as 24-hour times; both reach the countdown in the clock form.
+  struct Case {
+    int clock, prayer;
+    const wchar_t* left;
+  } cases[] = {
+      {4 * 60 + 30, 4 * 60 + 35, L"00:05"},  {3 * 60 + 58, 4 * 60 + 3, L"00:05"},
+      {4 * 60 + 45, 4 * 60 + 35, L"23:50"},  {23 * 60 + 50, 4 * 60 + 35, L"04:45"},
+      {4 * 60 + 50, 16 * 60 + 35, L"11:45"}, {13 * 60 + 30, 4 * 60 + 30, L"15:00"},
+      {12 * 60 + 10, 12 * 60 + 10, L"00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountdownToPrayer(FormatClock(c.clock, kArabic), FormatClock(c.prayer, kArabic), kArabic), c.left);
+    EXPECT_EQ(CountdownToPrayer(FormatClock(c.clock, kLatin), FormatClock(c.prayer, kLatin), kLatin), c.left);
+  }
+}
+
+TEST(Countdown, AnUnreadableTimeGivesAnEmptyBox) {
+  EXPECT_EQ(CountdownToPrayer(L"04:30 AM", L"", kLatin), L"");
+  EXPECT_EQ(CountdownToPrayer(L"", L"04:35 AM", kLatin), L"");
+}
+
+TEST(NumberText, DotIsTheSeparator) {
+  EXPECT_EQ(ParseNumber(L"21.4225"), 21.4225);
+  EXPECT_EQ(ParseNumber(L" -3.5 "), -3.5);
+  EXPECT_EQ(ParseNumber(L"5.75"), 5.75);
+  EXPECT_EQ(ParseNumber(L"+3"), 3);
+  for (const wchar_t* text : {L"", L" ", L"-", L".", L"3,5", L"1.2.3", L"abc", L"3 5"})
+    EXPECT_FALSE(ParseNumber(text)) << text;
+}
+
+}  // namespace
+}  // namespace prayer
+
+#include "prayer/LocalClock.h"
+
+namespace prayer {
+namespace {
+
+TEST(LocalClock, AnInstalledSourceReplacesTheSystemClock) {
+  SetLocalTimeSource([] { return LocalDateTime{2026, 12, 14, 18, 5, 30}; });
+  LocalDateTime now = ReadLocalTime();
+  EXPECT_EQ(FormatPrayerDate(now.year, now.month, now.day), L"14/12/2026");
+  EXPECT_EQ(FormatClock(now.hour * 60 + now.minute, {}), L"06:05 PM");
+  SetLocalTimeSource(nullptr);
+  EXPECT_GE(ReadLocalTime().year, 2024);
+}
+
+}  // namespace
+}  // namespace prayer
