@@ -29,6 +29,25 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   Announcements2Slider.Create({p, {458, 40, 200, 30}, 1, 10, 1});
   intervalLabel_.Create({p, {668, 40, 90, 26}, kAnnouncements2IntervalText});
   Announcements2Interval.Create({p, {764, 40, 60, 26}, L"80"});
+
+  countdownCaption_.Create({p, {260, 16, 80, 22}, kCountdownCaption});
+  tovimo::ui::TextBox* countdowns[] = {&FajrCountdown, nullptr, &DhuhrCountdown, &AsrCountdown, &MaghribCountdown,
+                                       &IshaCountdown};
+  for (int i = 0; i < 6; ++i)
+    if (countdowns[i]) countdowns[i]->Create({p, {260, 40 + i * 32, 70, 26}, L"", false, true});
+  clockFrame_.Create({p, {450, 96, 420, 150}, kClockFrame});
+  clockCaption_.Create({p, {458, 128, 80, 26}, kClockCaption});
+  PrayerClock.Create({p, {540, 128, 120, 26}});
+  dateCaption_.Create({p, {458, 160, 80, 26}, kDateCaption});
+  PrayerDate.Create({p, {540, 160, 120, 26}});
+  tovimo::ui::Label* dateFields[] = {&PrayerDay, &PrayerMonth, &PrayerYear};
+  // The date's fields serve the recompute; the date beside them shows them already.
+  for (int i = 0; i < 3; ++i) {
+    dateFields[i]->Create({p, {670 + i * 50, 160, 44, 26}});
+    ShowWindow(dateFields[i]->hwnd(), SW_HIDE);
+  }
+  xpButton18.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
+  aads1.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
   return true;
 }
 

@@ -1,0 +1,44 @@
+#include "prayer/DayTimes.h"
+
+#include <vector>
+
+#include "prayer/NumberText.h"
+#include "prayer/PrayTime.h"
+
+namespace prayer {
+
+std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
+                                        const Designators& designators) {
+  auto latitude = ParseNumber(place.latitude);
+  auto longitude = ParseNumber(place.longitude);
+  auto zone = ParseNumber(place.zone);
+  if (!latitude || !longitude || !zone) return std::nullopt;
+  PrayTime t(designators);
+  t.SetLatitude(*latitude);
+  t.SetLongitude(*longitude);
+  t.SetZone(*zone);
+  t.SetLocalDay(date.day);
+  t.SetLocalMonth(date.month);
+  t.SetLocalYear(date.year);
+  t.SetArcEsha(kIshaAngle);
+  t.SetArcFajer(kFajrAngle);
+  return DayTimes{t.Time_Fajer(), t.Time_Shroq(), t.Time_Dohr(), t.Time_Asr_Shafee(), t.Time_Magrib(),
+                  t.Time_Esha()};
+}
+
+std::optional<DateTexts> SplitDate(const std::wstring& dateText) {
+  size_t first = dateText.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return std::nullopt;
+  std::wstring text = dateText.substr(first, dateText.find_last_not_of(L' ') - first + 1);
+  std::vector<std::wstring> fields;
+  for (size_t start = 0;;) {
+    size_t slash = text.find(L'/', start);
+    fields.push_back(text.substr(start, slash == std::wstring::npos ? std::wstring::npos : slash - start));
+    if (slash == std::wstring::npos) break;
+    start = slash + 1;
+  }
+  if (fields.size() < 3) return std::nullopt;
+  return DateTexts{fields[0], fields[1], fields[2]};
+}
+
+}  // namespace prayer

@@ -1,0 +1,34 @@
+#pragma once
+// One recompute of the day's times from the texts of the place and the date, as the main window's prayer frame
+// and the settings window hold them.
+#include <optional>
+#include <string>
+
+#include "prayer/ClockText.h"
+
+namespace prayer {
+
+struct PlaceTexts {
+  std::wstring latitude, longitude, zone;
+};
+
+struct DateTexts {
+  std::wstring day, month, year;
+};
+
+// The clock-form texts; a time the day does not have is empty.
+struct DayTimes {
+  std::wstring fajr, sunrise, dhuhr, asr, maghrib, isha;
+};
+
+inline constexpr float kIshaAngle = -17.5f;
+inline constexpr float kFajrAngle = -19.5f;
+
+// Nothing when the latitude, the longitude or the zone is no number: a place taken as 0 would give wrong alarms.
+std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
+                                        const Designators& designators);
+
+// The trimmed date text's "/"-separated fields.
+std::optional<DateTexts> SplitDate(const std::wstring& dateText);
+
+}  // namespace prayer

@@ -1,0 +1,78 @@
+#pragma once
+// "منبه الصلاة", the prayer-alarm settings window: the user picks a country and a city, the window takes the
+// city's place and computes the day's six times; two switches say whether alarms are announced in the room and
+// whether the early warning and the iqama reminder run. Closing it stores its state and hands the times and the
+// place to the main window's prayer frame. Reading a switch loads the window hidden when it is not loaded.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "prayer/ClockText.h"
+#include "prayer/PrayerPanel.h"
+#include "shell/settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace prayer {
+
+class Form5 {
+ public:
+  Form5(shell::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators);
+  ~Form5();
+
+  // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
+  void ShowModal();
+  // The switches as the alarms read them; each loads the window hidden when needed.
+  bool SendToRoom();
+  bool EarlyAndIqama();
+
+  bool Loaded() const { return window_ != nullptr; }
+  // Closes the window as its close box does.
+  void Close();
+
+  struct Window {
+    tovimo::ui::Form form;
+    tovimo::ui::CheckBox Check1, xpCheck1;
+    std::array<tovimo::ui::Label, 7> Label15;  // 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
+    std::array<tovimo::ui::Label, 6> names;
+    tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
+    tovimo::ui::ComboBox Combo1, Combo2;
+    tovimo::ui::Button Command1, xpButton1, xpButton2;
+    tovimo::ui::TextBox xpTextBox1, xpTextBox2, xpTextBox3;  // longitude, latitude, zone
+    tovimo::ui::Label Label9, Label6, Label7, Label8, Label16;
+    tovimo::ui::Timer Timer1;
+  };
+  Window* Controls() { return window_.get(); }
+
+  void FillIt5();
+  void loadd();
+  void xp();
+  void ListCitiesOfCountry();
+  void TakeCityCoordinates();
+  void ComputeCityPrayerTimes();
+  void RefreshAlarmWindowDate();
+  void SaveAlarmWindowState();
+
+ private:
+  void Load();
+  void Build();
+  void WireHandlers();
+  std::wstring Read(const wchar_t* key) const;
+  void Write(const wchar_t* key, const std::wstring& value);
+
+  shell::SettingsStore& store_;
+  PrayerPanel& main_;
+  HWND owner_;
+  Designators designators_;
+  std::unique_ptr<Window> window_;
+  HFONT timesFont_ = nullptr;
+  bool closing_ = false;
+};
+
+}  // namespace prayer

@@ -1,0 +1,229 @@
+#include "prayer/PrayerAlarms.h"
+
+#include <algorithm>
+
+#include "bridge/richtext/RichTextRoutines.h"
+#include "prayer/AlertsDue.h"
+#include "prayer/Countdown.h"
+#include "prayer/DayTimes.h"
+#include "prayer/LocalClock.h"
+#include "prayer/PrayerTexts.h"
+#include "shell/SetTopMost.h"
+#include "shell/ShellTexts.h"
+#include "ui/Delay.h"
+
+namespace prayer {
+namespace {
+
+constexpr int kPrayerClockTimer = 5;
+constexpr int kFirstCountdownTimer = 6;
+constexpr double kAnnounceSeconds = 2;
+constexpr double kRearmSeconds = 61;
+constexpr COLORREF kPostBlue = 0xFF0000;
+constexpr std::int32_t kNoticeRed = 255;
+
+std::wstring LocaleText(LCTYPE type) {
+  wchar_t text[16] = {};
+  if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, 16)) return {};
+  return text;
+}
+
+void StyleWholeText(tovimo::ui::RichTextBox& box, const std::wstring& text) {
+  box.SetText(text);
+  bridge::SelectWholeText(box);
+  box.SetSelColor(kPostBlue);
+  box.SetSelBold(true);
+  box.SetSelFontSize(10);
+}
+
+}  // namespace
+
+Designators UserDesignators() {
+  Designators designators;
+  std::wstring am = LocaleText(LOCALE_S1159), pm = LocaleText(LOCALE_S2359);
+  if (!am.empty() && !pm.empty() && am != pm) designators = {am, pm};
+  return designators;
+}
+
+PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
+    : form5(context.store, context.panel, context.mainWindow, context.designators),
+      options(context.store, context.mainWindow),
+      adhanWindow(context.adhanPlayer),
+      context_(std::move(context)) {
+  PrayerPanel& panel = context_.panel;
+  announcementBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
+  panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
+  panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
+  panel.xpButton18.onClick = [this] { form5.ShowModal(); };
+  panel.aads1.onClick = [this] { options.ShowModal(); };
+  adhanWindow.onLoad = [this] { StartAdhanWindow(); };
+  adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
+  alertWindow.onLoad = [this] { StartAlertWindow(); };
+  alertWindow.sendToRoom = [this] { return form5.SendToRoom(); };
+  alertWindow.prayerCity = [this] { return context_.panel.PrayerCity.Text(); };
+  alertWindow.post = [this](tovimo::ui::RichTextBox& box) { Post(box); };
+  alertWindow.onDismiss = [this] {
+    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+  };
+  announceTimer_.SetInterval(100);
+  announceTimer_.onTick = [this] {
+    announceTimer_.SetEnabled(false);
+    AnnounceAdhan();
+    adhanRearmTimer_.SetEnabled(true);
+  };
+  adhanRearmTimer_.SetInterval(100);
+  adhanRearmTimer_.onTick = [this] {
+    adhanRearmTimer_.SetEnabled(false);
+    RearmPrayerAlerts();
+    adhanWindow.Close();
+    ReleaseMainWindow();
+  };
+  alertRearmTimer_.SetInterval(100);
+  alertRearmTimer_.onTick = [this] {
+    alertRearmTimer_.SetEnabled(false);
+    RearmPrayerAlerts();
+    alertWindow.Close();
+    ReleaseMainWindow();
+  };
+}
+
+PrayerAlarms::~PrayerAlarms() = default;
+
+void PrayerAlarms::UpdatePrayerTimes() {
+  PrayerPanel& p = context_.panel;
+  auto times = ComputeDayTimes({p.PrayerLatitude.Text(), p.PrayerLongitude.Text(), p.PrayerTimeZone.Text()},
+                               {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
+                               context_.designators);
+  if (!times) return;
+  p.FajrTime.SetText(times->fajr);
+  p.DhuhrTime.SetText(times->dhuhr);
+  p.AsrTime.SetText(times->asr);
+  p.MaghribTime.SetText(times->maghrib);
+  p.IshaTime.SetText(times->isha);
+}
+
+void PrayerAlarms::CheckPrayerAlerts() {
+  PrayerPanel& p = context_.panel;
+  if (p.PrayerAlertEnabled.Value() != 1) return;
+  const LocalDateTime now = ReadLocalTime();
+  p.PrayerDate.SetText(FormatPrayerDate(now.year, now.month, now.day));
+  if (auto date = SplitDate(p.PrayerDate.Text())) {
+    p.PrayerDay.SetText(date->day);
+    p.PrayerMonth.SetText(date->month);
+    p.PrayerYear.SetText(date->year);
+  }
+  for (int i = 0; i < kPrayerCount; ++i) context_.switchTimer(kFirstCountdownTimer + i, true);
+  p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
+  const FivePrayers times = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
+                             p.IshaTime.Text()};
+  for (int prayer : AdhansDue(p.PrayerClock.Text(), times)) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
+  if (!form5.EarlyAndIqama()) return;
+  const FivePrayers left = {p.FajrCountdown.Text(), p.DhuhrCountdown.Text(), p.AsrCountdown.Text(),
+                            p.MaghribCountdown.Text(), p.IshaCountdown.Text()};
+  for (const Reminder& reminder : RemindersDue(left))
+    OpenAlertWindow(reminder.prayer, reminder.kind == ReminderKind::Iqama);
+}
+
+void PrayerAlarms::CountdownToPrayer(int timerIndex) {
+  PrayerPanel& p = context_.panel;
+  tovimo::ui::Label* const times[] = {&p.FajrTime, &p.DhuhrTime, &p.AsrTime, &p.MaghribTime, &p.IshaTime};
+  tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
+                                        &p.IshaCountdown};
+  const int prayer = timerIndex - kFirstCountdownTimer;
+  if (prayer < 0 || prayer >= kPrayerCount) return;
+  boxes[prayer]->SetText(prayer::CountdownToPrayer(p.PrayerClock.Text(), times[prayer]->Text(),
+                                                   context_.designators));
+}
+
+void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) {
+  adhanName_ = name;
+  adhanWindow.Show();
+  if (auto* w = adhanWindow.Controls()) w->Label2.SetText(name);
+}
+
+void PrayerAlarms::StartAdhanWindow() {
+  SwitchPrayerTimers(false);
+  HoldMainWindow();
+  shell::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
+  context_.adhanPlayer.SetUrl(AdhanSound());
+  context_.adhanPlayer.SetVolume(100);
+  (form5.SendToRoom() ? announceTimer_ : adhanRearmTimer_).SetEnabled(true);
+}
+
+std::wstring PrayerAlarms::AdhanSound() {
+  if (options.SoundBoxText().empty()) return context_.programFolder + L"\\" + kDefaultAdhanSound;
+  return context_.store.Read(shell::kApplicationTitle, kAdhanSection, kSoundKey, L"");
+}
+
+void PrayerAlarms::AnnounceAdhan() {
+  tovimo::ui::Delay(kAnnounceSeconds);
+  const std::wstring city = context_.panel.PrayerCity.Text();
+  const std::wstring text =
+      city.empty() ? kPostStartWithoutCity + std::wstring(kAdhanCaption) + L" " + adhanName_ + kAdhanPostEndWithoutCity
+                   : kPostStart + std::wstring(kAdhanCaption) + L" " + adhanName_ + kByTimeOf + city + kAdhanPostEnd;
+  StyleWholeText(announcementBox_, text);
+  Post(announcementBox_);
+}
+
+void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
+  frmSplash::Window& w = *adhanWindow.Controls();
+  shell::SetTopMost(w.form.hwnd(), false);
+  const std::wstring name = w.Label2.Text();
+  std::wstring notice;
+  if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + context_.panel.IshaTime.Text() + kNoticeEnd;
+  if (name == kAdhanPrayerNames[4]) notice = kNoticeStart + std::wstring(kFajrNotice) + context_.panel.FajrTime.Text() + kNoticeEnd;
+  if (notice.empty()) return;
+  StyleWholeText(box, notice);
+  bridge::ColorWords(box, kNoticeWord, kNoticeRed);
+  Post(box);
+}
+
+void PrayerAlarms::OpenAlertWindow(int prayer, bool iqama) {
+  alertWindow.Show();
+  frmSplash1::Window* w = alertWindow.Controls();
+  if (!w) return;
+  w->Label2.SetText(kAlertPrayerNames[prayer]);
+  if (iqama) w->Label1.SetText(kIqamaCaption);
+}
+
+void PrayerAlarms::StartAlertWindow() {
+  SwitchPrayerTimers(false);
+  HoldMainWindow();
+  alertRearmTimer_.SetEnabled(true);
+}
+
+void PrayerAlarms::RearmPrayerAlerts() {
+  tovimo::ui::Delay(kRearmSeconds);
+  PrayerPanel& p = context_.panel;
+  for (tovimo::ui::TextBox* box : {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
+                                   &p.IshaCountdown})
+    box->SetText(L"");
+  SwitchPrayerTimers(true);
+}
+
+// The countdowns first, then the clock.
+void PrayerAlarms::SwitchPrayerTimers(bool on) {
+  for (int i = 0; i < kPrayerCount; ++i) context_.switchTimer(kFirstCountdownTimer + i, on);
+  context_.switchTimer(kPrayerClockTimer, on);
+}
+
+void PrayerAlarms::HoldMainWindow() {
+  if (mainHolds_++ == 0) mainWasVisible_ = IsWindowVisible(context_.mainWindow);
+  ShowWindow(context_.mainWindow, SW_HIDE);
+}
+
+void PrayerAlarms::ReleaseMainWindow() {
+  if (mainHolds_ == 0 || --mainHolds_ > 0) return;
+  if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+}
+
+void PrayerAlarms::Post(tovimo::ui::RichTextBox& box) {
+  // The box streams single-byte RTF; each byte travels as one wide character.
+  const std::string rtf = box.Rtf();
+  std::wstring wide(rtf.size(), L'\0');
+  std::transform(rtf.begin(), rtf.end(), wide.begin(),
+                 [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+  if (context_.post) context_.post(wide);
+}
+
+}  // namespace prayer

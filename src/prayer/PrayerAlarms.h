@@ -1,0 +1,80 @@
+#pragma once
+// The prayer clock and its alarms, as the main window runs them: the recompute of the day's times, the clock
+// tick (Timer3 5), the five countdowns (Timer3 6 to 10), the adhan window and the five-minutes window with the
+// announcement and the re-arm that the main window schedules for them, and the settings and sound windows.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "media/MediaPlayer.h"
+#include "prayer/ClockText.h"
+#include "prayer/Form5.h"
+#include "prayer/PrayerPanel.h"
+#include "prayer/frmOption.h"
+#include "prayer/frmSplash.h"
+#include "prayer/frmSplash1.h"
+#include "shell/settings/SettingsStore.h"
+#include "ui/RichTextBox.h"
+#include "ui/Timer.h"
+
+namespace prayer {
+
+struct PrayerAlarmsContext {
+  PrayerPanel& panel;
+  shell::SettingsStore& store;
+  media::MediaPlayer& adhanPlayer;
+  HWND mainWindow;
+  std::wstring programFolder;
+  // PostToRoom with a composed box's RTF.
+  std::function<void(std::wstring_view rtf)> post;
+  // Switches a timer of Timer3 on or off.
+  std::function<void(int index, bool on)> switchTimer;
+  Designators designators;
+};
+
+// The user's designators for before and after noon; "AM" and "PM" where the locale has none.
+Designators UserDesignators();
+
+class PrayerAlarms {
+ public:
+  explicit PrayerAlarms(PrayerAlarmsContext context);
+  ~PrayerAlarms();
+
+  // xpButton14 16 "حساب", and the changes of PrayerDate and PrayerClock.
+  void UpdatePrayerTimes();
+  // Timer3 5.
+  void CheckPrayerAlerts();
+  // Timer3 6 to 10: the time left to Fajr .. Isha.
+  void CountdownToPrayer(int timerIndex);
+  void ShowAdhanWindow(const std::wstring& name);
+
+  Form5 form5;
+  frmOption options;
+  frmSplash adhanWindow;
+  frmSplash1 alertWindow;
+
+ private:
+  void StartAdhanWindow();
+  void AnnounceAdhan();
+  void PostNextPrayerNotice(tovimo::ui::RichTextBox& box);
+  void OpenAlertWindow(int prayer, bool iqama);
+  void StartAlertWindow();
+  void RearmPrayerAlerts();
+  void SwitchPrayerTimers(bool on);
+  void HoldMainWindow();
+  void ReleaseMainWindow();
+  void Post(tovimo::ui::RichTextBox& box);
+  std::wstring AdhanSound();
+
+  PrayerAlarmsContext context_;
+  tovimo::ui::RichTextBox announcementBox_;
+  std::wstring adhanName_;
+  // Run by the main window after an alarm window loads, even once it is gone.
+  tovimo::ui::Timer announceTimer_, adhanRearmTimer_, alertRearmTimer_;
+  int mainHolds_ = 0;
+  bool mainWasVisible_ = false;
+};
+
+}  // namespace prayer

@@ -1,0 +1,63 @@
+#pragma once
+// The five-minutes window: on top of every window, a picture chosen by the prayer, the caption and the name
+// sliding across it; on its first tick it posts that text into the room when asked to. The main window's
+// re-arm closes it.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "ui/Button.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/RichTextBox.h"
+#include "ui/Timer.h"
+
+namespace prayer {
+
+enum class AlertPicture { Sunset, Midday, Night, Afternoon };
+
+class frmSplash1 {
+ public:
+  frmSplash1() = default;
+  ~frmSplash1();
+
+  // Loads and shows the window; onLoad runs the load steps. False when it was loaded already.
+  bool Show();
+  bool Loaded() const { return window_ != nullptr; }
+  void Close();
+
+  std::function<void()> onLoad;
+  // ShowAlertWindowText's post: the composed box, when the settings window says to post.
+  std::function<bool()> sendToRoom;
+  std::function<std::wstring()> prayerCity;
+  std::function<void(tovimo::ui::RichTextBox& box)> post;
+  // The exit button and the closing give the main window back.
+  std::function<void()> onDismiss;
+
+  struct Window {
+    tovimo::ui::Form form;
+    tovimo::ui::Label Label1, Label2, Label3;
+    tovimo::ui::Button xpButton1;
+    tovimo::ui::RichTextBox RichTextBox1;
+    tovimo::ui::Timer Timer2, Timer3;
+    AlertPicture picture = AlertPicture::Sunset;
+    bool nightText = false;  // Label3 in the caption-text colour
+  };
+  Window* Controls() { return window_.get(); }
+
+  void ShowAlertWindowText();
+  void ScrollAlertText();
+  void DismissAlertWindow();
+
+ private:
+  void Build();
+  void Paint(HDC dc);
+
+  std::unique_ptr<Window> window_;
+  HFONT font_ = nullptr, boldFont_ = nullptr;
+  tovimo::ui::Timer unloadTimer_;
+  std::unique_ptr<Window> closed_;
+};
+
+}  // namespace prayer

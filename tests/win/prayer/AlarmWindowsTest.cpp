@@ -1,0 +1,122 @@
+// The adhan window and the five-minutes window through a whole alarm, on a Delay clock that ends the waits at
+// once.
+#include "PrayerFixture.h"
+
+#include "prayer/PrayerTexts.h"
+
+namespace prayer {
+namespace {
+
+class AlarmWindowsTest : public PrayerFixture {
+ protected:
+  // Until the re-arm has run: its 61 seconds (and the announcement's 2) pass at once on the test's clock.
+  void UntilRearmed() {
+    const double start = delayClock.Now();
+    Pump(1500);
+    EXPECT_GE(delayClock.Now() - start, 61);
+  }
+  bool MainVisible() const { return IsWindowVisible(main.hwnd()) != FALSE; }
+  bool PrayerTimersOn() {
+    for (int i = 5; i <= 10; ++i)
+      if (!timers[i]) return false;
+    return true;
+  }
+};
+
+TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
+  Mecca();
+  panel.PrayerCity.SetText(L"مكة");
+  panel.PrayerAlertEnabled.SetValue(1);
+  At(2012, 6, 1, 18, 59);
+  alarms->CheckPrayerAlerts();
+  ASSERT_TRUE(alarms->adhanWindow.Loaded());
+  EXPECT_TRUE(IsWindowVisible(alarms->adhanWindow.Controls()->form.hwnd()));
+  EXPECT_FALSE(MainVisible());
+  for (int i = 5; i <= 10; ++i) EXPECT_FALSE(timers[i]) << i;
+  EXPECT_TRUE(posts.empty());
+  panel.FajrCountdown.SetText(L"09:07");
+  bool announcedWhileOpen = false;
+  onPost = [&] {
+    if (posts.size() == 1) announcedWhileOpen = alarms->adhanWindow.Loaded();
+  };
+  UntilRearmed();
+  EXPECT_TRUE(announcedWhileOpen);
+  EXPECT_EQ(delayClock.waits.front(), 2);
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان المغـرب حسب توقيت مكة (sr) (O)");
+  EXPECT_EQ(posts[0].firstColour, 0xFF0000u);
+  EXPECT_TRUE(posts[0].bold);
+  EXPECT_EQ(posts[1].text, L"(O)  تنبيه: صلاة العشــاء الساعة 08:21 PM (O) ");
+  EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_EQ(panel.FajrCountdown.Text(), L"");
+  EXPECT_TRUE(PrayerTimersOn());
+  EXPECT_TRUE(MainVisible());
+}
+
+TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice) {
+  Mecca();
+  store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
+  panel.PrayerAlertEnabled.SetValue(1);
+  At(2012, 6, 1, 12, 19);
+  alarms->CheckPrayerAlerts();
+  ASSERT_TRUE(alarms->adhanWindow.Loaded());
+  player.SetState(media::PlayState::Stopped);
+  UntilRearmed();
+  EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_TRUE(posts.empty());
+  EXPECT_TRUE(PrayerTimersOn());
+  EXPECT_TRUE(MainVisible());
+}
+
+TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
+  panel.PrayerAlertEnabled.SetValue(1);
+  panel.DhuhrCountdown.SetText(L"00:05");
+  At(2012, 6, 1, 12, 14);
+  alarms->CheckPrayerAlerts();
+  ASSERT_TRUE(alarms->alertWindow.Loaded());
+  EXPECT_FALSE(MainVisible());
+  EXPECT_EQ(alarms->alertWindow.Controls()->Label2.Text(), L"الظهر");
+  std::wstring sliding;
+  AlertPicture picture = AlertPicture::Sunset;
+  onPost = [&] {
+    sliding = alarms->alertWindow.Controls()->Label3.Text();
+    picture = alarms->alertWindow.Controls()->picture;
+  };
+  UntilRearmed();
+  EXPECT_EQ(sliding, std::wstring(kEarlyWarningCaption) + L" الظهر");
+  EXPECT_EQ(picture, AlertPicture::Midday);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"(O) (sr) باقي 5 دقائق على أذان  الظهر(sr) (O) ");
+  EXPECT_TRUE(posts[0].bold);
+  EXPECT_FALSE(alarms->alertWindow.Loaded());
+  EXPECT_TRUE(PrayerTimersOn());
+  EXPECT_TRUE(MainVisible());
+}
+
+TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
+  panel.PrayerCity.SetText(L"مكة");
+  panel.PrayerAlertEnabled.SetValue(1);
+  panel.MaghribCountdown.SetText(L"23:50");
+  At(2012, 6, 1, 19, 9);
+  alarms->CheckPrayerAlerts();
+  ASSERT_TRUE(alarms->alertWindow.Loaded());
+  EXPECT_EQ(alarms->alertWindow.Controls()->Label1.Text(), kIqamaCaption);
+  AlertPicture picture = AlertPicture::Night;
+  onPost = [&] { picture = alarms->alertWindow.Controls()->picture; };
+  UntilRearmed();
+  EXPECT_EQ(picture, AlertPicture::Sunset);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, std::wstring(L"(O) (sr) ") + kIqamaCaption + L" المغرب حسب توقيت مكة(sr) (O)");
+  EXPECT_TRUE(PrayerTimersOn());
+}
+
+TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
+  store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
+  panel.PrayerAlertEnabled.SetValue(1);
+  panel.MaghribCountdown.SetText(L"23:50");
+  alarms->CheckPrayerAlerts();
+  EXPECT_FALSE(alarms->alertWindow.Loaded());
+}
+
+}  // namespace
+}  // namespace prayer

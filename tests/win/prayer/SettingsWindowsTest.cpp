@@ -1,0 +1,148 @@
+// The prayer-alarm settings window and the adhan sound options window.
+#include "PrayerFixture.h"
+
+#include "prayer/PrayerTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace prayer {
+namespace {
+
+class SettingsWindowsTest : public PrayerFixture {
+ protected:
+  Form5::Window& Hidden() {
+    alarms->form5.SendToRoom();
+    return *alarms->form5.Controls();
+  }
+  static std::vector<std::wstring> Items(const tovimo::ui::ComboBox& box) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < box.Count(); ++i) items.push_back(box.Item(i));
+    return items;
+  }
+  static void Choose(tovimo::ui::ComboBox& box, const std::wstring& text) {
+    for (int i = 0; i < box.Count(); ++i)
+      if (box.Item(i) == text) box.SetSelectedIndex(i);
+  }
+  // Runs steps while the window is shown modally, as the user would.
+  void WhileShown(std::function<void()> steps) {
+    LookAfter(200, std::move(steps));
+    alarms->form5.ShowModal();
+  }
+};
+
+TEST_F(SettingsWindowsTest, ACountryListsItsCitiesInTableOrderAndACityGivesItsPlace) {
+  Form5::Window& w = Hidden();
+  EXPECT_FALSE(IsWindowVisible(w.form.hwnd()));
+  ASSERT_GE(w.Combo1.Count(), 15);
+  EXPECT_EQ(w.Combo1.Item(0), L"السعودية");
+  Choose(w.Combo1, L"مصر");
+  Choose(w.Combo1, L"السعودية");
+  EXPECT_EQ(Items(w.Combo2), (std::vector<std::wstring>{L"مكة المكرمة", L"المدينة المنورة", L"الرياض", L"جدة"}));
+  for (int twice = 0; twice < 2; ++twice) {
+    Choose(w.Combo2, L"جدة");
+    Choose(w.Combo2, L"مكة المكرمة");
+    EXPECT_EQ(w.xpTextBox2.Text(), L"21.4225");
+    EXPECT_EQ(w.xpTextBox1.Text(), L"39.8262");
+    EXPECT_EQ(w.xpTextBox3.Text(), L"3");
+  }
+}
+
+TEST_F(SettingsWindowsTest, ANameWithAnApostropheIsJustAName) {
+  Form5::Window& w = Hidden();
+  Choose(w.Combo1, L"كندا");
+  Choose(w.Combo2, L"سانت جونز (St. John's)");
+  EXPECT_EQ(w.xpTextBox2.Text(), L"47.5667");
+  EXPECT_EQ(w.xpTextBox3.Text(), L"-3.5");
+}
+
+TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
+  std::wstring message;
+  bool computed = true;
+  WhileShown([&] {
+    Form5::Window& w = *alarms->form5.Controls();
+    Choose(w.Combo1, L"مصر");
+    const std::wstring before = w.Label15[1].Text();
+    LookAfter(300, [&] {
+      HWND box = FindWindowW(L"#32770", shell::kApplicationTitle);
+      wchar_t text[200] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 200);
+      message = text;
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    w.Command1.Click();
+    computed = w.Label15[1].Text() != before;
+    w.xpButton1.Click();
+  });
+  EXPECT_EQ(message, kChooseCityMessage);
+  EXPECT_FALSE(computed);
+}
+
+TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMainWindow) {
+  At(2012, 6, 1, 10, 0);
+  WhileShown([&] {
+    Form5::Window& w = *alarms->form5.Controls();
+    Choose(w.Combo1, L"السعودية");
+    Choose(w.Combo2, L"مكة المكرمة");
+    w.Check1.SetChecked(false);
+    w.Command1.Click();
+    EXPECT_EQ(w.Label15[1].Text(), L"04:06 AM");
+    EXPECT_EQ(w.Label15[2].Text(), L"05:38 AM");
+    w.xpButton1.Click();
+  });
+  EXPECT_FALSE(alarms->form5.Loaded());
+  auto stored = [&](const wchar_t* key) { return store.Read(L"Tovimo", L"SETTING", key, L"?"); };
+  EXPECT_EQ(stored(L"form5.combo1.text"), L"السعودية");
+  EXPECT_EQ(stored(L"form5.combo2.text"), L"مكة المكرمة");
+  EXPECT_EQ(stored(L"form5.xptextbox2.text"), L"21.4225");
+  EXPECT_EQ(stored(L"form5.xptextbox1.text"), L"39.8262");
+  EXPECT_EQ(stored(L"form5.xptextbox3.text"), L"3");
+  EXPECT_EQ(stored(L"form5.xpcheck1.value"), L"1");
+  EXPECT_EQ(stored(L"form5.check1.value"), L"0");
+  EXPECT_EQ(panel.FajrTime.Text(), L"04:06 AM");
+  EXPECT_EQ(panel.SunriseTime.Text(), L"05:38 AM");
+  EXPECT_EQ(panel.IshaTime.Text(), L"08:21 PM");
+  EXPECT_EQ(panel.PrayerLatitude.Text(), L"21.4225");
+  EXPECT_EQ(panel.PrayerTimeZone.Text(), L"3");
+  // Loaded afresh, the window shows the stored choice.
+  Form5::Window& again = Hidden();
+  EXPECT_EQ(again.Combo2.Text(), L"مكة المكرمة");
+  EXPECT_FALSE(again.Check1.Checked());
+}
+
+TEST_F(SettingsWindowsTest, AHiddenReadGivesTheStoredSwitchesOrOn) {
+  EXPECT_TRUE(alarms->form5.SendToRoom());
+  EXPECT_TRUE(alarms->form5.EarlyAndIqama());
+  EXPECT_FALSE(IsWindowVisible(alarms->form5.Controls()->form.hwnd()));
+}
+
+TEST_F(SettingsWindowsTest, StoredSwitchesOffAreReadHidden) {
+  store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
+  store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
+  EXPECT_FALSE(alarms->form5.EarlyAndIqama());
+  EXPECT_FALSE(alarms->form5.SendToRoom());
+}
+
+TEST_F(SettingsWindowsTest, SoundOptionsOkStoresCancelDoesNot) {
+  store.Write(L"Tovimo", L"Setting", L"Sound", L"D:\\old.mp3");
+  EXPECT_EQ(alarms->options.SoundBoxText(), L"D:\\old.mp3");
+  LookAfter(200, [&] {
+    frmOption::Window& w = *alarms->options.Controls();
+    EXPECT_TRUE(IsWindowVisible(w.form.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(w.Command5.hwnd()) && w.Command5.Bounds().y < w.form.ClientSize().cy);
+    w.Text1.SetText(L"typed by hand.wav");
+    w.Command4.Click();
+  });
+  alarms->options.ShowModal();
+  EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L""), L"D:\\old.mp3");
+  LookAfter(200, [&] {
+    frmOption::Window& w = *alarms->options.Controls();
+    EXPECT_EQ(w.Text1.Text(), L"D:\\old.mp3");
+    w.Text1.SetText(L"");
+    w.Command3.Click();
+  });
+  alarms->options.ShowModal();
+  EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L"?"), L"");
+  EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Pic", L"?"), L"");
+}
+
+}  // namespace
+}  // namespace prayer
