@@ -1,6 +1,7 @@
 #pragma once
 // The shell's own texts, each written once here.
 #include "hadith/HadithTexts.h"
+#include "library/LibraryTexts.h"
 
 namespace shell {
 
@@ -24,18 +25,8 @@ inline constexpr int kBibleVerseColumnTwips[] = {500, 600, 400, 9000};
 // The collection chooser's entries are the hadith collections' own texts.
 using hadith::kHadithCollectionEntries;
 
-inline constexpr const wchar_t* kLibraryEntries[] = {
-    L"شبهات وردود",
-    L"غاية المقصود فى الرد على النصارى واليهود",
-    L"الجواب الصحيح لمن بدل دين المسيح - ابن تيمية",
-    L"هداية الحيارى في أجوبة اليهود والنصارى - ابن القيم",
-    L"إظهار الحق - رحمة الله الهندي",
-    L"الفارق بين المخلوق والخالق - عبد الرحمن باجه جي زاده",
-    L"تحفة الأريب في الرد على أهل الصليب - عبد الله الترجمان",
-    L"الموسوعة الفقهية",
-    L"الإعجاز اللغوي والبياني فى القرآن الكريم",
-    L"الإعجاز العلمي في القرآن والسنة",
-    L"لسان العرب"};
+// The library chooser's entries are the library's own texts.
+using library::kLibraryEntries;
 
 inline constexpr wchar_t kTreeRootKey[] = L"Main";
 inline constexpr wchar_t kLibraryTreeRoot[] = L"ردود على الشبهات";
