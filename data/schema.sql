@@ -290,6 +290,30 @@ CREATE INDEX book77_nu ON book77 (nu);
 CREATE VIRTUAL TABLE book11_fts USING fts5(NASS, content='book11', content_rowid='id', tokenize='trigram');
 CREATE VIRTUAL TABLE book44_fts USING fts5(NASS, content='book44', content_rowid='id', tokenize='trigram');
 CREATE VIRTUAL TABLE book100_fts USING fts5(NASS, content='book100', content_rowid='id', tokenize='trigram');
+-- The seven scanned books compare each page folded by the program's letter folding (ReplaceString) with the folded
+-- word: <book>_norm holds every page's folded text (filled by the loader through the same C++ routine), and its
+-- case-sensitive trigram index finds a folded word as a literal substring.
+CREATE TABLE book22_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE book22_norm_fts USING fts5(norm, content='book22_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE book33_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE book33_norm_fts USING fts5(norm, content='book33_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE mnhag1_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE mnhag1_norm_fts USING fts5(norm, content='mnhag1_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE ftawa2_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE ftawa2_norm_fts USING fts5(norm, content='ftawa2_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE book77_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE book77_norm_fts USING fts5(norm, content='book77_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE book88_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE book88_norm_fts USING fts5(norm, content='book88_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+CREATE TABLE book99_norm (id INTEGER PRIMARY KEY, norm TEXT);
+CREATE VIRTUAL TABLE book99_norm_fts USING fts5(norm, content='book99_norm', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
 
 -- Room bot and canned texts --------------------------------------------------------------------------------------
 

@@ -13,7 +13,7 @@ import { kVerseColumns, verseRows } from './bibleVerses.mjs';
 import { fetchTarball, kingJamesText, kQuranJson, kQuranMeta, unpack } from './deps.mjs';
 import { parseKingJames } from './kjv.mjs';
 import { kQuranJsonMembers, kQuranMetaMembers, kTable1Columns, quranRows } from './quran.mjs';
-import { ftsRebuildSql, writeRowFile } from './rowFile.mjs';
+import { ftsRebuildSql, normFillSql, writeRowFile } from './rowFile.mjs';
 
 const kDataDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 
@@ -54,7 +54,7 @@ async function main() {
   const quranJsonTgz = fetchTarball(values.deps, kQuranJson, { offline });
   const quranMetaTgz = fetchTarball(values.deps, kQuranMeta, { offline });
   const kingJames = mode === 'bench' ? '' : kingJamesText();
-  const stamp = stampOf(mode, [...sourceFiles(), quranJsonTgz, quranMetaTgz].map((f) => readFileSync(f))
+  const stamp = stampOf(mode, [...sourceFiles(), quranJsonTgz, quranMetaTgz, values.loader].map((f) => readFileSync(f))
     .concat([Buffer.from(kingJames)]));
   const stampFile = `${values.out}.stamp`;
   if (existsSync(values.out) && existsSync(stampFile) && readFileSync(stampFile, 'utf8').trim() === stamp) {
@@ -82,7 +82,8 @@ async function main() {
   const rowsFile = `${work}.rows`;
   const indexFile = `${work}.indexes.sql`;
   writeRowFile(rowsFile, tables);
-  writeFileSync(indexFile, ftsRebuildSql(readFileSync(schemaFile, 'utf8')));
+  const schemaSql = readFileSync(schemaFile, 'utf8');
+  writeFileSync(indexFile, normFillSql(schemaSql) + ftsRebuildSql(schemaSql));
   rmSync(work, { force: true });
   try {
     execFileSync(values.loader, [work, schemaFile, rowsFile, indexFile], { stdio: 'inherit' });

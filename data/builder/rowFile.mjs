@@ -36,6 +36,12 @@ export function writeRowFile(file, tables) {
   }
 }
 
+// The folded page texts of the scanned books (<book>_norm), filled from their pages by the loader's ReplaceString.
+export function normFillSql(schemaSql) {
+  const books = [...schemaSql.matchAll(/CREATE TABLE (\w+)_norm /g)].map((m) => m[1]);
+  return books.map((book) => `INSERT INTO ${book}_norm (id, norm) SELECT id, ReplaceString(NASS) FROM ${book};\n`).join('');
+}
+
 // The external-content full-text indexes of the schema, filled once the tables hold their rows.
 export function ftsRebuildSql(schemaSql) {
   const names = [...schemaSql.matchAll(/CREATE VIRTUAL TABLE (\w+) USING fts5/g)].map((m) => m[1]);

@@ -28,17 +28,19 @@ const kPageCount = 12;
 
 function pageText(book, id) {
   return `نص تجريبي: الصفحة ${id} من الكتاب ${book}.\n` +
-         'فقرة فيها كلمات بصور مختلفة: أحمد وإيمان ومدرسه ومدرسة ومستشفى وسُئِلَ ومُؤْمِنُونَ.\n' +
+         'فقرة فيها كلمات بصور مختلفة: أحمد وإيمان ومدرسه ومدرسة ومستشفى وسُئِلَ ومُؤْمِنُونَ وTovimo وعلا~مة و50% و\'قول\'.\n' +
          `فقرة ختامية للصفحة ${id}.`;
 }
 
-// link is the contents column that names a page: 'nu' (pages carry nu = 100 + id) or 'id'.
-function book(tocTable, pageTable, link, pageExtras = []) {
-  const pageLink = (page) => (link === 'nu' ? 100 + page : page);
+// link is the contents column that names a page: 'nu' (pages carry nu = 100 + their place) or 'id'. Page ids run
+// from firstId without gaps: 1 minus the book's page offset, so a page number plus the offset is its row.
+function book(tocTable, pageTable, link, pageExtras = [], firstId = 1) {
+  const pageId = (page) => firstId + page - 1;
+  const pageLink = (page) => (link === 'nu' ? 100 + page : pageId(page));
   const pages = [];
-  for (let id = 1; id <= kPageCount; ++id) {
-    const extras = { nu: pageLink(id), part: 1 + Math.floor((id - 1) / 6), Page: 200 + id };
-    pages.push([id, pageText(pageTable, id), ...pageExtras.map((c) => extras[c])]);
+  for (let page = 1; page <= kPageCount; ++page) {
+    const extras = { nu: pageLink(page), part: 1 + Math.floor((page - 1) / 6), Page: 200 + page };
+    pages.push([pageId(page), pageText(pageTable, pageId(page)), ...pageExtras.map((c) => extras[c])]);
   }
   return {
     [tocTable]: { columns: ['lvl', 'tit', link], rows: kContents.map(([lvl, tit, page]) => [lvl, tit, pageLink(page)]) },
@@ -60,12 +62,12 @@ function dictionary() {
 export const tables = {
   TB1: { columns: ['id', 'gid', 'gtext'], rows: kTopics },
   TB2: { columns: ['id', 'tname', 'gid', 'DataDis'], rows: kArticles },
-  ...book('book1', 'book11', 'nu', ['nu']),
-  ...book('book2', 'book22', 'id'),
+  ...book('book1', 'book11', 'nu', ['nu'], 0),
+  ...book('book2', 'book22', 'id', [], 0),
   ...book('book3', 'book33', 'id'),
-  ...book('book4', 'book44', 'nu', ['nu']),
+  ...book('book4', 'book44', 'nu', ['nu'], 0),
   ...book('mnhag', 'mnhag1', 'id', ['part', 'Page']),
-  ...book('ftawa1', 'ftawa2', 'id'),
+  ...book('ftawa1', 'ftawa2', 'id', [], 2),
   ...book('book7', 'book77', 'nu', ['nu']),
   ...book('book8', 'book88', 'id'),
   ...book('book9', 'book99', 'id'),

@@ -2,6 +2,7 @@
 //   tovimo_sqlload <database> <step>...
 // A step ending in ".sql" is SQL text of the builder's own (schema, index fills); any other step is a rows
 // file (data/builder/rowFile.mjs), whose values are inserted through bound parameters, never as SQL text.
+// The SQL text can call ReplaceString(text), the program's own letter folding, to fill the folded page tables.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -12,7 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "db/Utf8.h"
+#include "library/ReplaceString.h"
+
 namespace {
+
+// ReplaceString(text) in SQL: the folded text, Null for Null.
+void ReplaceStringFunction(sqlite3_context* context, int, sqlite3_value** values) {
+  if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+  const std::string folded = db::Utf8FromWide(library::ReplaceString(db::WideFromUtf8(text ? text : "")));
+  sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -134,6 +149,12 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   std::string step = "pragmas";
+  if (sqlite3_create_function_v2(db, "ReplaceString", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                 ReplaceStringFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "sqlload: cannot register ReplaceString: %s\n", sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return 1;
+  }
   try {
     // The file is written once from scratch; a failed build is thrown away, so no journal is needed.
     Execute(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");

@@ -1,23 +1,137 @@
 #include "library/LibraryPanel.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
 #include "library/LibraryTexts.h"
-#include "ui/NativeChild.h"
+#include "ui/ScreenUnits.h"
 
 namespace library {
 
-bool LibraryPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
+using tovimo::ui::Rect;
+
+bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
   HWND p = form_.hwnd();
-  int h = bounds.height;
-  LibraryChooser.Create({p, {8, 8, 420, 28}, false, false, 300});
-  LibraryTree = tovimo::ui::CreateNativeChild(p, WC_TREEVIEWW, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
-                                         {8, 44, 320, h - 52});
-  colourLabel_.Create({p, {440, 8, 140, 26}, kPassageColourText});
-  PassageColour.Create({p, {584, 8, 40, 26}, 12582912});
-  LibraryPage.Create({p, {340, 44, bounds.width - 348, h - 52}, true, false, true, true});
+  const int w = bounds.width, h = bounds.height;
+  // The tree column on the leading (right) side of the right-to-left window, the page beside it.
+  const int treeWidth = 300, treeLeft = 8;
+  LibraryChooser.Create({p, {treeLeft, 8, 420, 28}, false, false, 300});
+  ExpandButton.Create({.parent = p, .bounds = {treeLeft + 428, 8, 28, 26}, .text = kExpandCaption});
+  xpButton51_0.Create({.parent = p, .bounds = {treeLeft + 460, 8, 28, 26}, .text = kCollapseCaption});
+  LibraryTreeView.Create({.parent = p, .bounds = {treeLeft, 44, treeWidth, h - 160}});
+  LibraryTree = LibraryTreeView.hwnd();
+  LibraryHits.Create({.parent = p, .bounds = {treeLeft, 40, treeWidth, h - 196}});
+  LibraryHitsBack.Create({.parent = p, .bounds = {treeLeft, h - 152, treeWidth, 28}, .text = kHitsBackCaption});
+  LibraryHits.SetVisible(false);
+  LibraryHitsBack.SetVisible(false);
+
+  const int row1 = h - 112, row2 = h - 78, row3 = h - 40;
+  searchLabel_.Create({p, {treeLeft, row1 + 4, 80, 22}, kSearchWordLabel});
+  LibrarySearchWord.Create({.parent = p, .bounds = {treeLeft + 84, row1, 150, 24}, .rightAligned = true});
+  LibrarySearchButton.Create({.parent = p, .bounds = {treeLeft + 240, row1, 60, 26}, .text = kSearchButtonCaption});
+  LibraryScope.Add({p, {treeLeft, row2, 80, 24}, kScopePageCaption});
+  LibraryScope.Add({p, {treeLeft + 84, row2, 100, 24}, kScopeIndexCaption});
+  LibraryScope.Add({p, {treeLeft + 188, row2, 112, 24}, kScopeBookCaption});
+  LibraryScope.SetValue(ScopeIndex, true);
+
+  PassageBookColour.Create({p, {treeLeft, row3, 26, 26}, 255});
+  EnableWindow(PassageBookColour.hwnd(), FALSE);
+  PassageColour.Create({p, {treeLeft + 30, row3, 26, 26}, 12582912});
+  PassageSize.Create({p, {treeLeft + 60, row3, 50, 26}, false, false, 120});
+  for (const wchar_t* size : kPassageSizes) PassageSize.AddItem(size);
+  PassageSize.SetSelectedIndex(1);
+  PassageBold.Create({p, {treeLeft + 116, row3, 40, 26}, kPassageBoldCaption});
+  colourLabel_.Create({p, {treeLeft + 160, row3 + 4, 140, 22}, kPassageColourText});
+
+  const int pageLeft = treeLeft + treeWidth + 12;
+  pageBounds_ = {pageLeft, 44, w - pageLeft - 8, h - 96};
+  pageWidthTwips_ = 7575;
+  LibraryPage.Create({.parent = p, .bounds = pageBounds_, .readOnly = false, .rightToLeft = true});
+  const int nav = h - 44;
+  xpButton53_0.Create({.parent = p, .bounds = {pageLeft, nav, 32, 28}, .text = kPreviousPageCaption});
+  xpButton52_0.Create({.parent = p, .bounds = {pageLeft + 36, nav, 32, 28}, .text = kNextPageCaption});
+  xpButton52_5.Create({.parent = p, .bounds = {pageLeft + 72, nav, 32, 28}, .text = kFirstPageCaption});
+  xpButton52_6.Create({.parent = p, .bounds = {pageLeft + 108, nav, 32, 28}, .text = kLastPageCaption});
+  pageLabel_.Create({p, {pageLeft + 148, nav + 4, 60, 22}, kPageNumberLabel});
+  BookPageNumber.Create({.parent = p, .bounds = {pageLeft + 210, nav + 2, 70, 24}});
+  xpButton51_1.Create({.parent = p, .bounds = {pageLeft + 284, nav, 28, 28}, .text = kGoToCaption});
+  xpButton51_1.SetVisible(false);
+  volumeLabel_.Create({p, {pageLeft + 284, nav + 4, 50, 22}, kVolumeLabel});
+  BookVolume.Create({.parent = p, .bounds = {pageLeft + 336, nav + 2, 50, 24}});
+  xpButton53_9.Create({.parent = p, .bounds = {pageLeft + 392, nav, 32, 28}, .text = kPageWidthCaption});
+  xpButton53_11.Create({.parent = p, .bounds = {pageLeft + 430, nav, 70, 28}, .text = kArticleEditorCaption});
+  xpButton35.Create({.parent = p, .bounds = {w - 130, nav, 120, 28}, .text = kSendPassageCaption});
+
+  PassagePostBuffer.Create({.parent = p, .bounds = {0, 0, 10, 10}, .visible = false});
+  PassagePostBuffer.SetSelFontName(L"Arabic Transparent");
+  PassagePostBuffer.SetSelBold(true);
+
+  LibraryTreeView.onSelectionChanged = [this] {
+    if (!selectingByProgram_) ShowLibraryNode(LibraryTreeView.SelectedKey());
+  };
+  LibraryChooser.onSelectionChanged = [this] { ChooseLibraryEntry(); };
+  ExpandButton.onClick = [this] { ExpandLibraryTree(); };
+  LibrarySearchButton.onClick = [this] { SearchLibrary(); };
+  LibraryHits.onSelectionChanged = [this] { ShowLibraryHit(); };
+  LibraryHitsBack.onClick = [this] { CloseLibraryHits(); };
+  LibraryScope.onClick = [this](int index) {
+    if (index == ScopeIndex) ChooseIndexScope();
+  };
+  xpButton35.onClick = [this] { SendLibraryPassage(); };
   return true;
+}
+
+void LibraryPanel::Connect(LibraryPanelContext context) { context_ = std::move(context); }
+
+void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
+  arrays.AdoptButton51(0, xpButton51_0);
+  arrays.AdoptButton51(1, xpButton51_1);
+  arrays.AdoptButton52(0, xpButton52_0);
+  arrays.AdoptButton52(5, xpButton52_5);
+  arrays.AdoptButton52(6, xpButton52_6);
+  arrays.AdoptButton53(0, xpButton53_0);
+  arrays.AdoptButton53(9, xpButton53_9);
+  arrays.AdoptButton53(11, xpButton53_11);
+  arrays.AdoptTextBox5(0, LibrarySearchWord);
+  arrays.AdoptTextBox5(1, BookPageNumber);
+  arrays.AdoptTextBox5(4, BookVolume);
+  auto& ops = arrays.ops;
+  ops.CollapseBookTree = [this] { CollapseBookTree(); };
+  ops.GoToBookPage = [this] { GoToBookPage(); };
+  ops.NextBookPage = [this] { NextBookPage(); };
+  ops.PreviousBookPage = [this] { PreviousBookPage(); };
+  ops.FirstBookPage = [this] { FirstBookPage(); };
+  ops.LastBookPage = [this] { LastBookPage(); };
+  ops.ToggleBookPageWidth = [this] { ToggleBookPageWidth(); };
+  ops.SearchLibrary = [this] { SearchLibrary(); };
+}
+
+const LibraryEntry* LibraryPanel::ChosenEntry() const {
+  // Before the user has chosen, the chooser stands on the articles.
+  if (LibraryChooser.SelectedIndex() < 0) return &Catalogue()[0];
+  return EntryByCaption(LibraryChooser.Text());
+}
+
+db::Recordset& LibraryPanel::Pages() {
+  static db::Recordset closed;
+  return context_.pageRecordset ? *context_.pageRecordset : closed;
+}
+
+void LibraryPanel::Notify(const wchar_t* text, const wchar_t* title) {
+  if (context_.notify) {
+    context_.notify(text, title);
+  } else {
+    MessageBoxW(form_.hwnd(), text, title, MB_OK | MB_ICONINFORMATION | MB_RIGHT);
+  }
+}
+
+void LibraryPanel::ToggleBookPageWidth() {
+  pageWidthTwips_ = pageWidthTwips_ == 7575 ? 10695 : 7575;
+  // The page grows towards the tree: its far edge stays.
+  int width = pageBounds_.width * pageWidthTwips_ / 7575;
+  int right = pageBounds_.x + pageBounds_.width;
+  SetWindowPos(LibraryPage.hwnd(), nullptr, std::max(0, right - width), pageBounds_.y, width, pageBounds_.height, SWP_NOZORDER);
+  if (pageWidthTwips_ != 7575) BringWindowToTop(LibraryPage.hwnd());
 }
 
 }  // namespace library

@@ -1,26 +1,133 @@
 #pragma once
-// The library's panel of the main window: the chooser, the table of contents and the page reader.
+// The library's panel of the main window: the chooser, the table of contents, the page reader with its paging
+// buttons, the search with its hit list, and the passage sender.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/client/RoomState.h"
+#include "bridge/client/PostToRoom.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "library/LibraryCatalogue.h"
+#include "library/NavigationArrays.h"
 #include "ui/ColorSwatch.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
+#include "ui/TextBox.h"
+#include "ui/TreeView.h"
 
 namespace library {
+
+// What the panel uses of the main window and its neighbours.
+struct LibraryPanelContext {
+  bridge::RoomState* room = nullptr;
+  std::function<std::wstring()> roomChooserText;  // the room posts go to
+  db::Connection* connection = nullptr;
+  db::Recordset* pageRecordset = nullptr;  // BookPageRecordset
+  // Shows a notice to the user; a message box with right-aligned text when not set.
+  std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+  // Lets pending window events run during a long scan.
+  std::function<void()> pumpEvents;
+};
 
 class LibraryPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  void Connect(LibraryPanelContext context);
+  // Hands the panel's paging buttons and boxes to the navigation arrays and sets the library's operations.
+  void JoinNavigation(NavigationArrays& arrays);
   tovimo::ui::Form& form() { return form_; }
 
-  tovimo::ui::ComboBox LibraryChooser;
-  HWND LibraryTree = nullptr;  // TreeView1
-  tovimo::ui::RichTextBox LibraryPage;
-  tovimo::ui::ColorSwatch PassageColour;
+  // Trees (the start-up's library half and the chooser).
+  void AddLibraryRoot();  // the start-up's root "Main"
+  void FillIt();          // the topics
+  void FillR();           // the articles
+  void ChooseLibraryEntry();
+  void ExpandLibraryTree();
+  void CollapseBookTree();
+
+  // Reader.
+  void ShowLibraryNode(const std::wstring& key);
+  void ShowBookPage();
+  void GoToBookPage();
+  void NextBookPage();
+  void PreviousBookPage();
+  void FirstBookPage();
+  void LastBookPage();
+  void ToggleBookPageWidth();
+
+  // Search.
+  void SearchLibrary();
+  void ShowLibraryHit();
+  void CloseLibraryHits();
+  void ChooseIndexScope();
+
+  // Passage.
+  void SendLibraryPassage();
+
+  tovimo::ui::ComboBox LibraryChooser;  // xpComboBox2
+  tovimo::ui::TreeView LibraryTreeView;  // TreeView1
+  HWND LibraryTree = nullptr;           // the same tree's window
+  tovimo::ui::RichTextBox LibraryPage;  // RichTextBox19(7)
+  tovimo::ui::TextBox LibrarySearchWord, BookPageNumber, BookVolume;  // xpTextBox5 0, 1, 4
+  tovimo::ui::Button LibrarySearchButton;  // xpButton10(0)
+  tovimo::ui::OptionGroup LibraryScope;    // Option1, Option8, Option9
+  tovimo::ui::ListBox LibraryHits;         // List24
+  tovimo::ui::Button LibraryHitsBack;      // xpButton7
+  tovimo::ui::Button xpButton51_0, xpButton51_1, xpButton52_0, xpButton52_5, xpButton52_6, xpButton53_0,
+      xpButton53_9, xpButton53_11;
+  tovimo::ui::Button ExpandButton;  // xpButton54(0)
+  tovimo::ui::ColorSwatch PassageBookColour, PassageColour;  // Picture4(2), Picture3
+  tovimo::ui::ComboBox PassageSize;                      // Combo3
+  tovimo::ui::CheckBox PassageBold;                      // Check1(15)
+  tovimo::ui::Button xpButton35;                         // "إرسال للغرفة"
+  tovimo::ui::RichTextBox PassagePostBuffer;             // RichTextBox18, hidden
+
+  // The plain text of LibraryPage as last put in.
+  std::wstring BookPageText;
+
+  enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };
 
  private:
+  const LibraryEntry* ChosenEntry() const;
+  // BookPageRecordset, or a closed one while the panel is not connected.
+  db::Recordset& Pages();
+  void Notify(const wchar_t* text, const wchar_t* title);
+  void ClearTree();
+  bool AddNode(const std::wstring& parentKey, const std::wstring& key, const std::wstring& text, int image);
+  void SelectNode(const std::wstring& key);
+  void LoadArticlesTree(const wchar_t* rootText);
+  void ColorBookPage();
+  void ShowPageRow();
+  void MarkTitle(const std::wstring& title);
+  // The row whose id is given, in the chosen book's pages: its position from 1.
+  std::optional<std::int64_t> PagePosition(std::int64_t id);
+  void PageTo(std::int64_t id);
+
+  LibraryPanelContext context_;
   tovimo::ui::Form form_;
-  tovimo::ui::Label colourLabel_;
+  tovimo::ui::Label colourLabel_, searchLabel_, pageLabel_, volumeLabel_;
+  // Keys of the tree's nodes in the order they were added, and each one's parent's place in that order.
+  std::vector<std::wstring> nodeKeys_;
+  std::vector<int> nodeParents_;
+  bool selectingByProgram_ = false;
+  // The hits of the last whole-entry search with the entry they came from.
+  std::vector<std::int64_t> hitIds_;
+  const LibraryEntry* hitEntry_ = nullptr;
+  std::uint64_t searchGeneration_ = 0;
+  int pageWidthTwips_ = 7575;
+  tovimo::ui::Rect pageBounds_;
 };
 
 }  // namespace library

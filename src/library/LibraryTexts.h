@@ -17,6 +17,37 @@ inline constexpr const wchar_t* kLibraryEntries[] = {
     L"الإعجاز العلمي في القرآن والسنة",
     L"لسان العرب"};
 
+// The start-up's root of the library tree (the chooser names it after entry 1).
+inline constexpr wchar_t kLibraryTreeRoot[] = L"ردود على الشبهات";
+
+inline constexpr wchar_t kNoticeTitle[] = L"تنبيه";
+inline constexpr wchar_t kEnterSearchWordMessage[] = L"فضلا ادخل الكلمة المراد البحث عنها ";
+inline constexpr wchar_t kSelectPassageMessage[] = L"فضلا قم بتظليل النص المراد ارساله ";
+
+// Captions of the panel's controls.
+inline constexpr wchar_t kSearchButtonCaption[] = L"بحث";
+inline constexpr wchar_t kScopePageCaption[] = L"الصفحة";
+inline constexpr wchar_t kScopeIndexCaption[] = L"في الفهرس";
+inline constexpr wchar_t kScopeBookCaption[] = L"الكتاب الحالي";
+inline constexpr wchar_t kHitsBackCaption[] = L"رجوع للقائمة الرئيسية";
+inline constexpr wchar_t kSendPassageCaption[] = L"إرسال للغرفة";
+inline constexpr wchar_t kArticleEditorCaption[] = L"اضافة";
+inline constexpr wchar_t kPassageSizeTip[] = L"حجم الخط";
+inline constexpr wchar_t kPassageBoldCaption[] = L"B";
+inline constexpr const wchar_t* kPassageSizes[] = {L"8", L"10", L"12"};
+// Picture buttons drawn as glyphs: fold, go to, next, first, last, previous, width, expand.
+inline constexpr wchar_t kCollapseCaption[] = L"⊟";
+inline constexpr wchar_t kGoToCaption[] = L">";
+inline constexpr wchar_t kNextPageCaption[] = L"◀";
+inline constexpr wchar_t kFirstPageCaption[] = L"⏭";
+inline constexpr wchar_t kLastPageCaption[] = L"⏮";
+inline constexpr wchar_t kPreviousPageCaption[] = L"▶";
+inline constexpr wchar_t kPageWidthCaption[] = L"↔";
+inline constexpr wchar_t kExpandCaption[] = L"⊞";
+inline constexpr wchar_t kSearchWordLabel[] = L"كلمة البحث:";
+inline constexpr wchar_t kPageNumberLabel[] = L"الصفحة:";
+inline constexpr wchar_t kVolumeLabel[] = L"الجزء:";
+
 inline constexpr wchar_t kPassageColourText[] = L"لون النص المرسل:";
 
 // The five heading phrases a book page shows in blue, in colouring order; the marks stand in this exact order.

@@ -29,7 +29,7 @@ using hadith::kHadithCollectionEntries;
 using library::kLibraryEntries;
 
 inline constexpr wchar_t kTreeRootKey[] = L"Main";
-inline constexpr wchar_t kLibraryTreeRoot[] = L"ردود على الشبهات";
+using library::kLibraryTreeRoot;
 
 // Tray menu.
 inline constexpr wchar_t kTrayMenuFile[] = L"ملف";

@@ -1,0 +1,131 @@
+// The library tree: the start-up's articles, the chooser's rebuild and the tree buttons.
+#include <sqlite3.h>
+
+#include "db/Statement.h"
+#include "library/ArticleStore.h"
+#include "library/LibraryPanel.h"
+#include "library/LibraryTexts.h"
+#include "library/TocTree.h"
+
+namespace library {
+namespace {
+
+// Pictures of the tree's image list: the root, a leaf (article or heading), an inner node (topic).
+constexpr int kRootImage = 0, kLeafImage = 1, kInnerImage = 2;
+constexpr wchar_t kRootKey[] = L"Main";
+
+std::optional<std::int64_t> HighestLevel(db::Connection& connection, const std::wstring& table) {
+  db::Statement statement = db::Prepare(connection.Handle(), L"SELECT MAX(lvl) FROM " + table, {});
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+  db::Value max = db::ColumnValue(statement.get(), 0);
+  if (max.IsNull()) return std::nullopt;
+  return max.Int();
+}
+
+std::optional<std::vector<TocRow>> ContentsRows(db::Connection& connection, const std::wstring& table) {
+  db::Statement statement = db::Prepare(connection.Handle(), L"SELECT lvl, tit FROM " + table + L" ORDER BY rowid", {});
+  if (!statement) return std::nullopt;
+  std::vector<TocRow> rows;
+  while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    db::Value level = db::ColumnValue(statement.get(), 0);
+    std::optional<std::int64_t> lvl;
+    if (level.IsInteger()) lvl = level.Int();
+    rows.push_back({lvl, db::ColumnValue(statement.get(), 1).Text()});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void LibraryPanel::ClearTree() {
+  LibraryTreeView.Clear();
+  nodeKeys_.clear();
+  nodeParents_.clear();
+}
+
+bool LibraryPanel::AddNode(const std::wstring& parentKey, const std::wstring& key, const std::wstring& text,
+                           int image) {
+  bool added = parentKey.empty() ? LibraryTreeView.AddRoot(key, text, image)
+                                 : LibraryTreeView.AddChild(parentKey, key, text, image);
+  if (!added) return false;
+  int parent = -1;
+  for (int i = 0; i < static_cast<int>(nodeKeys_.size()) && !parentKey.empty(); ++i)
+    if (nodeKeys_[static_cast<size_t>(i)] == parentKey) parent = i;
+  nodeKeys_.push_back(key);
+  nodeParents_.push_back(parent);
+  return true;
+}
+
+void LibraryPanel::SelectNode(const std::wstring& key) {
+  selectingByProgram_ = true;
+  LibraryTreeView.SetSelectedKey(key);
+  selectingByProgram_ = false;
+}
+
+void LibraryPanel::AddLibraryRoot() {
+  ClearTree();
+  AddNode(L"", kRootKey, kLibraryTreeRoot, kRootImage);
+}
+
+void LibraryPanel::FillIt() {
+  if (!context_.connection) return;
+  ArticleStore store(*context_.connection);
+  // A topic whose number is already in the tree is left out.
+  if (auto topics = store.Topics())
+    for (const Topic& topic : *topics) AddNode(kRootKey, L"G" + std::to_wstring(topic.gid), topic.title, kInnerImage);
+}
+
+void LibraryPanel::FillR() {
+  if (!context_.connection) return;
+  ArticleStore store(*context_.connection);
+  // An article whose topic is missing is left out.
+  if (auto articles = store.AllArticles())
+    for (const Article& article : *articles)
+      AddNode(L"G" + std::to_wstring(article.gid), L"F" + std::to_wstring(article.id), article.title, kLeafImage);
+}
+
+void LibraryPanel::LoadArticlesTree(const wchar_t* rootText) {
+  AddNode(L"", kRootKey, rootText, kRootImage);
+  FillIt();
+  FillR();
+  LibraryTreeView.Expand(kRootKey);
+}
+
+void LibraryPanel::ChooseLibraryEntry() {
+  ClearTree();
+  LibraryPage.SetText(L"");
+  int position = LibraryChooser.SelectedIndex() + 1;
+  if (position < 1 || position > static_cast<int>(Catalogue().size()) || !context_.connection) return;
+  const LibraryEntry& entry = Catalogue()[static_cast<size_t>(position - 1)];
+  if (entry.kind == EntryKind::Articles) {
+    LoadArticlesTree(entry.caption);
+    return;
+  }
+  db::Recordset& pages = Pages();
+  pages.Close();
+  if (!pages.Open(db::Sql(L"Select * FROM " + std::wstring(entry.pageTable) + L" order by id"), context_.connection,
+                  db::CursorType::Keyset, db::LockType::Pessimistic))
+    return;
+  auto maxLevel = HighestLevel(*context_.connection, entry.contentsTable);
+  if (!maxLevel) return;
+  auto rows = ContentsRows(*context_.connection, entry.contentsTable);
+  AddNode(L"", kRootKey, RootText(entry), kRootImage);
+  if (!rows) return;
+  TocLoad load = LoadToc(*rows, *maxLevel, entry.number == 6, kRootKey);
+  // Redraw waits until the whole table of contents is in.
+  SendMessageW(LibraryTree, WM_SETREDRAW, FALSE, 0);
+  for (const TocNode& node : load.nodes) AddNode(node.parentKey, node.key, node.text, kLeafImage);
+  SendMessageW(LibraryTree, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(LibraryTree, nullptr, TRUE);
+  if (load.complete) LibraryTreeView.Expand(kRootKey);
+}
+
+void LibraryPanel::ExpandLibraryTree() {
+  for (size_t i = 1; i < nodeKeys_.size(); ++i) LibraryTreeView.Expand(nodeKeys_[i]);
+}
+
+void LibraryPanel::CollapseBookTree() {
+  for (size_t i = 1; i < nodeKeys_.size(); ++i) LibraryTreeView.Expand(nodeKeys_[i], false);
+}
+
+}  // namespace library

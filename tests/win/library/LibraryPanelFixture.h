@@ -1,0 +1,82 @@
+#pragma once
+// The library panel on a main-window-like form, over a private copy of the fixture database, against the
+// chat-client stand-in.
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StandInFixture.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "library/LibraryPanel.h"
+#include "library/LibraryTexts.h"
+#include "ui/Form.h"
+
+class LibraryPanelTest : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    if (HasFatalFailure()) return;
+    const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+    auto fixture = std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              (std::string("tovimo-library-") + std::to_string(GetCurrentProcessId()) + "-" + test->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::copy_file(fixture, folder_ / "Tovimo.dll", error)) << fixture;
+    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true}));
+    ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 980, 660}));
+    panel.Connect({.room = &state,
+                   .roomChooserText = [this] { return state.RoomTitle; },
+                   .connection = &connection,
+                   .pageRecordset = &pages,
+                   .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
+                   .pumpEvents = [] {}});
+    panel.JoinNavigation(arrays);
+    // The start-up's steps: the chooser's entries, the root and the articles.
+    for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
+    panel.AddLibraryRoot();
+    panel.FillIt();
+    panel.FillR();
+  }
+  void TearDown() override {
+    pages.Close();
+    StandInTest::TearDown();
+  }
+
+  // The user picks entry n (1-based) of the chooser.
+  void Choose(int n) {
+    panel.LibraryChooser.SetSelectedIndex(n - 1);
+  }
+  // A control's notification to its parent, as the user's choice sends it.
+  static void Notify(HWND control, WORD code) {
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+  }
+  static bool Shown(HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+  static void UserClick(tovimo::ui::Button& button) {
+    SendMessageW(button.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(button.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  }
+  static void Type(tovimo::ui::TextBox& box, const std::wstring& text) {
+    box.SetText(text);
+    SendMessageW(box.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+  }
+
+  db::Connection connection;
+  db::Recordset pages;
+  tovimo::ui::Form main;
+  library::LibraryPanel panel;
+  library::NavigationArrays arrays;
+  std::vector<std::wstring> notices;
+
+ private:
+  std::filesystem::path folder_;
+};
