@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/ArticleEditor.h"
 #include "library/LibraryTexts.h"
 #include "ui/ScreenUnits.h"
 
@@ -104,6 +105,7 @@ void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
   ops.LastBookPage = [this] { LastBookPage(); };
   ops.ToggleBookPageWidth = [this] { ToggleBookPageWidth(); };
   ops.SearchLibrary = [this] { SearchLibrary(); };
+  ops.ShowArticleEditor = [this] { ShowArticleEditor(); };
 }
 
 const LibraryEntry* LibraryPanel::ChosenEntry() const {
@@ -123,6 +125,19 @@ void LibraryPanel::Notify(const wchar_t* text, const wchar_t* title) {
   } else {
     MessageBoxW(form_.hwnd(), text, title, MB_OK | MB_ICONINFORMATION | MB_RIGHT);
   }
+}
+
+void LibraryPanel::ShowArticleEditor() {
+  if (!context_.connection) return;
+  HWND owner = GetAncestor(form_.hwnd(), GA_ROOT);
+  ArticleEditor editor(*context_.connection, [this, owner](const wchar_t* text) {
+    if (context_.editorNotify) {
+      context_.editorNotify(text);
+    } else {
+      MessageBoxW(owner, text, context_.applicationTitle.c_str(), MB_OK);
+    }
+  });
+  if (editor.Create(owner)) editor.ShowModal();
 }
 
 void LibraryPanel::ToggleBookPageWidth() {

@@ -39,6 +39,10 @@ struct LibraryPanelContext {
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
   // Lets pending window events run during a long scan.
   std::function<void()> pumpEvents;
+  // The title of the editor's plain message boxes.
+  std::wstring applicationTitle;
+  // Shows a plain message of the editor; a message box with applicationTitle when not set.
+  std::function<void(const wchar_t* text)> editorNotify;
 };
 
 class LibraryPanel {
@@ -75,6 +79,9 @@ class LibraryPanel {
 
   // Passage.
   void SendLibraryPassage();
+
+  // Opens the topic and article editor (Form9) over the main window; returns when it closes.
+  void ShowArticleEditor();
 
   tovimo::ui::ComboBox LibraryChooser;  // xpComboBox2
   tovimo::ui::TreeView LibraryTreeView;  // TreeView1

@@ -60,4 +60,28 @@ inline constexpr const wchar_t* kHeadingPhrases[] = {
     L"\u0648\u064E\u0627\u0644\u0652\u062C\u064E\u0648\u064E\u0627\u0628\u064F\u0020\u0645\u0650\u0646\u0652\u0020"
     L"\u0648\u064F\u062C\u064F\u0648\u0647"};
 
+// The topic and article editor (Form9).
+inline constexpr wchar_t kEditorCaption[] = L"اضافة";
+inline constexpr wchar_t kArticlesTab[] = L"اضافة مقال جديد";
+inline constexpr wchar_t kTopicsTab[] = L"اضافة موضوع جديد";
+inline constexpr wchar_t kTopicsLabel[] = L"المواضيع:";
+inline constexpr wchar_t kArticlesLabel[] = L"المقـالات:";
+inline constexpr wchar_t kNewArticleLabel[] = L"عنوان المقال الجديد:";
+inline constexpr wchar_t kAddArticleCaption[] = L"اضافة ";
+inline constexpr wchar_t kEditCaption[] = L"تعديل";
+inline constexpr wchar_t kDeleteArticleCaption[] = L"حذف";
+inline constexpr wchar_t kAvailableTopicsLabel[] = L"المواضيع المتاحة";
+inline constexpr wchar_t kTopicNameLabel[] = L"اسم  الموضوع:";
+inline constexpr wchar_t kAddTopicCaption[] = L"اضافة  موضوع جديد";
+inline constexpr wchar_t kDeleteTopicCaption[] = L"حذف ";
+inline constexpr wchar_t kAddTopicMessage[] = L" اكتب اسم الموضوع فضلا";
+inline constexpr wchar_t kRenameTopicMessage[] = L"حدد موضوع ثم اكتب اسم الموضوع الجديد فضلا";
+inline constexpr wchar_t kDeleteTopicMessage[] = L" حدد الموضوع المراد حذفه فضلا";
+inline constexpr wchar_t kAddArticleMessage[] = L" اكتب اسم المقال الجديد فضلا،وحدد الموضوع المراد الاضافة إليه ";
+inline constexpr wchar_t kEditArticleMessage[] = L" اكتب اسم المقال الجديد فضلا ";
+inline constexpr wchar_t kDeleteArticleMessage[] = L" حددالمقال المراد حذفه اولا ";
+// Said when an edit has no article chosen, and when the database refused a change.
+inline constexpr wchar_t kChooseArticleMessage[] = L"حدد المقال المراد تعديله اولا";
+inline constexpr wchar_t kStoreFailedMessage[] = L"تعذر حفظ التغيير في قاعدة البيانات";
+
 }  // namespace library

@@ -53,6 +53,8 @@ class LibraryPanelTest : public StandInTest {
 
   // The user picks entry n (1-based) of the chooser.
   void Choose(int n) {
+    // Choosing the entry that is already chosen chooses it again.
+    if (panel.LibraryChooser.SelectedIndex() == n - 1) panel.LibraryChooser.SetSelectedIndex(-1);
     panel.LibraryChooser.SetSelectedIndex(n - 1);
   }
   // A control's notification to its parent, as the user's choice sends it.

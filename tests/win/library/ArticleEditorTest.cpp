@@ -1,0 +1,82 @@
+// The topic and article editor: its messages, and changes made by the chosen rows' ids.
+#include "library/ArticleEditor.h"
+
+#include <gtest/gtest.h>
+
+#include "LibraryPanelFixture.h"
+
+namespace {
+
+class ArticleEditorTest : public LibraryPanelTest {
+ protected:
+  void SetUp() override {
+    LibraryPanelTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(editor.Create(main.hwnd()));
+  }
+  library::ArticleEditor editor{connection, [this](const wchar_t* text) { messages.push_back(text); }};
+  std::vector<std::wstring> messages;
+};
+
+TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
+  using namespace library;
+  struct Case {
+    tovimo::ui::Button& button;
+    const wchar_t* message;
+  } const cases[] = {
+      {editor.xpButton1, kAddTopicMessage},   {editor.xpButton2, kRenameTopicMessage},
+      {editor.xpButton3, kDeleteTopicMessage}, {editor.xpButton4, kAddArticleMessage},
+      {editor.xpButton5, kEditArticleMessage}, {editor.xpButton6, kDeleteArticleMessage},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    UserClick(c.button);
+    EXPECT_EQ(messages, std::vector<std::wstring>{c.message});
+  }
+  EXPECT_EQ(editor.form().Caption(), kEditorCaption);
+  EXPECT_EQ(editor.tabs.SelectedIndex(), 0);
+}
+
+TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
+  editor.TopicNameBox.SetText(L"موضوع الاختبار");
+  UserClick(editor.xpButton1);
+  ASSERT_EQ(editor.TopicChooser.Count(), 4);
+  EXPECT_TRUE(editor.TopicNameBox.Text().empty());
+  editor.ArticleTopicChooser.SetSelectedIndex(3);
+  editor.ArticleTitleBox.SetText(L"مقالة الاختبار");
+  editor.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
+  UserClick(editor.xpButton4);
+  EXPECT_TRUE(messages.empty());
+  // Choosing the articles entry builds the tree again from the tables.
+  Choose(1);
+  auto& tree = panel.LibraryTreeView;
+  auto topics = tree.ChildKeys(L"Main");
+  ASSERT_EQ(topics.size(), 4u);
+  EXPECT_EQ(tree.Text(topics[3]), L"موضوع الاختبار");
+  auto articles = tree.ChildKeys(topics[3]);
+  ASSERT_EQ(articles.size(), 1u);
+  EXPECT_EQ(tree.Text(articles[0]), L"مقالة الاختبار");
+}
+
+TEST_F(ArticleEditorTest, TheChosenOfTwoSameTitledArticlesIsTheOneEdited) {
+  editor.ArticleTopicChooser.SetSelectedIndex(1);  // the second topic: its first article shares a title
+  ASSERT_EQ(editor.ArticleChooser.Count(), 3);
+  editor.ArticleChooser.SetSelectedIndex(0);
+  EXPECT_NE(editor.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
+  editor.ArticleTitleBox.SetText(L"عنوان جديد");
+  UserClick(editor.xpButton5);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(editor.ArticleChooser.Count(), 3);
+  Choose(1);
+  EXPECT_EQ(panel.LibraryTreeView.Text(L"F3"), L"عنوان جديد");
+  EXPECT_EQ(panel.LibraryTreeView.Text(L"F2"), L"مقالة تجريبية مكررة") << "its namesake is untouched";
+  // Deleting the topic takes its articles with it.
+  editor.TopicChooser.SetSelectedIndex(1);
+  UserClick(editor.xpButton3);
+  EXPECT_EQ(editor.TopicChooser.Count(), 2);
+  Choose(1);
+  EXPECT_FALSE(panel.LibraryTreeView.Exists(L"F3"));
+  EXPECT_TRUE(panel.LibraryTreeView.Exists(L"F2"));
+}
+
+}  // namespace
