@@ -67,9 +67,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   PassagePostBuffer.SetSelFontName(L"Arabic Transparent");
   PassagePostBuffer.SetSelBold(true);
 
-  LibraryTreeView.onSelectionChanged = [this] {
-    if (!selectingByProgram_) ShowLibraryNode(LibraryTreeView.SelectedKey());
-  };
+  LibraryTreeView.onNodeClick = [this](const std::wstring& key) { ShowLibraryNode(key); };
   LibraryChooser.onSelectionChanged = [this] { ChooseLibraryEntry(); };
   ExpandButton.onClick = [this] { ExpandLibraryTree(); };
   LibrarySearchButton.onClick = [this] { SearchLibrary(); };

@@ -128,7 +128,6 @@ class LibraryPanel {
   // Keys of the tree's nodes in the order they were added, and each one's parent's place in that order.
   std::vector<std::wstring> nodeKeys_;
   std::vector<int> nodeParents_;
-  bool selectingByProgram_ = false;
   // The hits of the last whole-entry search with the entry they came from.
   std::vector<std::int64_t> hitIds_;
   const LibraryEntry* hitEntry_ = nullptr;

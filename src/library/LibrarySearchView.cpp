@@ -25,8 +25,11 @@ void LibraryPanel::SearchLibrary() {
       for (size_t i = 0; i < nodeKeys_.size(); ++i)
         if (nodeKeys_[i] == selected) start = i + 1;
       auto matches = [&](size_t i) { return WildcardMatch(UpperLatin(LibraryTreeView.Text(nodeKeys_[i])), pattern); };
-      for (size_t i = start; i < nodeKeys_.size(); ++i)
-        if (matches(i)) return SelectNode(nodeKeys_[i]);
+      for (size_t i = start; i < nodeKeys_.size(); ++i) {
+        if (!matches(i)) continue;
+        LibraryTreeView.SetForeColor(nodeKeys_[i], 255);
+        return SelectNode(nodeKeys_[i]);
+      }
       for (size_t i = 0; i <= start && i < nodeKeys_.size(); ++i)
         if (matches(i)) return SelectNode(nodeKeys_[i]);
       break;

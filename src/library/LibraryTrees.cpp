@@ -56,11 +56,8 @@ bool LibraryPanel::AddNode(const std::wstring& parentKey, const std::wstring& ke
   return true;
 }
 
-void LibraryPanel::SelectNode(const std::wstring& key) {
-  selectingByProgram_ = true;
-  LibraryTreeView.SetSelectedKey(key);
-  selectingByProgram_ = false;
-}
+// Selecting by program opens nothing: only the user's click on a node does.
+void LibraryPanel::SelectNode(const std::wstring& key) { LibraryTreeView.SetSelectedKey(key); }
 
 void LibraryPanel::AddLibraryRoot() {
   ClearTree();
@@ -69,6 +66,7 @@ void LibraryPanel::AddLibraryRoot() {
 
 void LibraryPanel::FillIt() {
   if (!context_.connection) return;
+  tovimo::ui::TreeView::Filling filling(LibraryTreeView);
   ArticleStore store(*context_.connection);
   // A topic whose number is already in the tree is left out.
   if (auto topics = store.Topics())
@@ -77,6 +75,7 @@ void LibraryPanel::FillIt() {
 
 void LibraryPanel::FillR() {
   if (!context_.connection) return;
+  tovimo::ui::TreeView::Filling filling(LibraryTreeView);
   ArticleStore store(*context_.connection);
   // An article whose topic is missing is left out.
   if (auto articles = store.AllArticles())
@@ -112,11 +111,10 @@ void LibraryPanel::ChooseLibraryEntry() {
   AddNode(L"", kRootKey, RootText(entry), kRootImage);
   if (!rows) return;
   TocLoad load = LoadToc(*rows, *maxLevel, entry.number == 6, kRootKey);
-  // Redraw waits until the whole table of contents is in.
-  SendMessageW(LibraryTree, WM_SETREDRAW, FALSE, 0);
-  for (const TocNode& node : load.nodes) AddNode(node.parentKey, node.key, node.text, kLeafImage);
-  SendMessageW(LibraryTree, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(LibraryTree, nullptr, TRUE);
+  {
+    tovimo::ui::TreeView::Filling filling(LibraryTreeView);
+    for (const TocNode& node : load.nodes) AddNode(node.parentKey, node.key, node.text, kLeafImage);
+  }
   if (load.complete) LibraryTreeView.Expand(kRootKey);
 }
 
@@ -126,6 +124,8 @@ void LibraryPanel::ExpandLibraryTree() {
 
 void LibraryPanel::CollapseBookTree() {
   for (size_t i = 1; i < nodeKeys_.size(); ++i) LibraryTreeView.Expand(nodeKeys_[i], false);
+  // Green for a node without a parent, black for every other: the index search's red marks go.
+  for (size_t i = 0; i < nodeKeys_.size(); ++i) LibraryTreeView.SetForeColor(nodeKeys_[i], nodeParents_[i] < 0 ? 32768 : 0);
 }
 
 }  // namespace library

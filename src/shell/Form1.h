@@ -14,6 +14,7 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
+#include "library/NavigationArrays.h"
 #include "media/MediaPanel.h"
 #include "prayer/PrayerPanel.h"
 #include "quran/QuranPanel.h"
@@ -82,6 +83,8 @@ class Form1 {
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
   hadith::HadithSearchPanel hadithSearchPanel;
   library::LibraryPanel libraryPanel;
+  // xpButton51, xpButton52, xpButton53 and xpTextBox5: each element on its viewer's page, one dispatcher each.
+  library::NavigationArrays navigation;
   bible::BiblePanel biblePanel;
   prayer::PrayerPanel prayerPanel;
   media::MediaPanel mediaPanel;

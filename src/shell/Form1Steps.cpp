@@ -17,17 +17,6 @@ void AddEntries(tovimo::ui::ComboBox& combo, const wchar_t* const* entries, size
   for (size_t i = 0; i < count; ++i) combo.AddItem(entries[i]);
 }
 
-void AddRoot(HWND tree, const wchar_t* text) {
-  TVINSERTSTRUCTW insert{};
-  insert.hParent = TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  insert.item.pszText = const_cast<wchar_t*>(text);
-  insert.item.iImage = insert.item.iSelectedImage = tovimo::ui::TreeImages::kRoot;
-  if (!SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)))
-    throw std::runtime_error("tree root not added");
-}
-
 // Report view with full-row selection and the given column headers; widths in twips where given.
 void PrepareReport(HWND list, const wchar_t* const* headers, size_t count, const int* twips) {
   SetWindowLongPtrW(list, GWL_STYLE, (GetWindowLongPtrW(list, GWL_STYLE) & ~LVS_TYPEMASK) | LVS_REPORT);
@@ -98,22 +87,27 @@ std::vector<Step> Form1::StartupSteps() {
          // The hadith tree is mirrored, with its pictures, when its panel is created.
          Mirror(libraryTree);
        }},
-      {"tree images", [=, this] {
-         SendMessageW(libraryTree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(TreeImages.handle()));
-       }},
-      {"tree roots", [=] {
-         AddRoot(libraryTree, kLibraryTreeRoot);
+      {"tree images", [this] { libraryPanel.LibraryTreeView.SetImageList(TreeImages); }},
+      {"tree roots", [this] {
+         libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      {"FillIt", [this] { hadithCollectionsPanel.AddStartupKitabs(); }},
-      {"FillR", [this] { hadithCollectionsPanel.AddStartupHadiths(); }},
+      // The topics and the kitabs, then the articles and the hadiths; each tree's half runs whatever the other's
+      // rows hold.
+      {"FillIt", [this] {
+         RunSteps({{"topics", [this] { libraryPanel.FillIt(); }},
+                   {"kitabs", [this] { hadithCollectionsPanel.AddStartupKitabs(); }}});
+       }},
+      {"FillR", [this] {
+         RunSteps({{"articles", [this] { libraryPanel.FillR(); }},
+                   {"hadiths", [this] { hadithCollectionsPanel.AddStartupHadiths(); }}});
+       }},
       {"FillItt", nullptr},
       {"Fil", nullptr},
       {"Fir", nullptr},
       {"admin", [this] { botPanel.admin(); }},
-      {"expand roots", [=, this] {
-         auto root = reinterpret_cast<HTREEITEM>(SendMessageW(libraryTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-         SendMessageW(libraryTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+      {"expand roots", [this] {
+         libraryPanel.LibraryTreeView.Expand(kTreeRootKey);
          hadithCollectionsPanel.ExpandTreeRoot();
        }},
       {"Get_list", nullptr},

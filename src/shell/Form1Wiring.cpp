@@ -2,6 +2,8 @@
 
 #include "db/TextDatabase.h"
 #include "shell/DataFall.h"
+#include "shell/ShellTexts.h"
+#include "ui/MessageLoop.h"
 #include "media/MciMediaPlayer.h"
 
 namespace shell {
@@ -48,6 +50,25 @@ void Form1::ConnectPanels() {
                     .quran = &quranPanel});
   // Kicking the top nick forgets the last joined nick the welcome would greet.
   roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
+  libraryPanel.Connect({.room = &fields_.room,
+                        .roomChooserText = [this] { return RoomChooser.Text(); },
+                        .connection = &db::TextDatabaseConnection(),
+                        .pageRecordset = &db::BookPageRecordset(),
+                        .pumpEvents = [] { tovimo::ui::PumpPendingMessages(); },
+                        .applicationTitle = kApplicationTitle});
+  libraryPanel.JoinNavigation(navigation);
+  // The Qur'an reader's page and view buttons and its page and find boxes are elements of the same arrays.
+  for (int i : {2, 3, 4, 5, 7, 8}) navigation.AdoptButton53(i, quranPanel.xpButton53[static_cast<size_t>(i)]);
+  navigation.AdoptTextBox5(3, quranPanel.QuranPageNumber);
+  navigation.AdoptTextBox5(5, quranPanel.TafsirFindWord);
+  auto& ops = navigation.ops;
+  ops.NextQuranPage = [this] { quranPanel.NextQuranPage(); };
+  ops.PreviousQuranPage = [this] { quranPanel.PreviousQuranPage(); };
+  ops.GoToQuranPage = [this] { quranPanel.GoToQuranPage(); };
+  ops.ToggleQuranPageView = [this] { quranPanel.ToggleQuranPageView(); };
+  ops.ToggleTafsirWidth = [this] { quranPanel.ToggleTafsirWidth(); };
+  ops.ToggleVolumeSlider = [this] { quranPanel.ToggleVolumeSlider(); };
+  ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
 }

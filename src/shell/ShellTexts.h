@@ -43,7 +43,7 @@ inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــ
                                                          L" المغــــــرب: ", L" العشـــــاء: "};
 
 // The main window's feature tabs, in page order.
-inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت",           L"القرآن الكريم", L"الحديث", L"المكتبة",
+inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت",           L"القرآن الكريم", L"الحديث", L"ردود شبهات",
                                                   L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط"};
 inline constexpr wchar_t kRoomChooserLabel[] = L"الغرفة:";
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryPanelFixture.h"
+#include "TreeClick.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(LibraryPanelTest, ARepeatedHeadingOpensItsOwnPageWithItsTitleRed) {
   auto& tree = panel.LibraryTreeView;
   EXPECT_EQ(tree.Text(L"Main"), L"(" + std::wstring(library::kLibraryEntries[2]) + L")");
   ASSERT_EQ(tree.Text(L"G2"), tree.Text(L"G7"));  // "الفصل الأول" twice
-  tree.SetSelectedKey(L"G7");
+  ClickTreeNode(tree, L"G7");
   // The seventh heading links to the book's seventh page: id 6.
   EXPECT_EQ(panel.BookPageNumber.Text(), L"6");
   const std::wstring text = panel.LibraryPage.Text();
@@ -65,7 +66,7 @@ TEST_F(LibraryPanelTest, PagingAndGoingToANumber) {
 
 TEST_F(LibraryPanelTest, ArticlesStepThroughTheTree) {
   auto& tree = panel.LibraryTreeView;
-  tree.SetSelectedKey(L"F2");  // last article of the first topic
+  ClickTreeNode(tree, L"F2");  // last article of the first topic
   EXPECT_NE(panel.LibraryPage.Text().find(L"عنوان مكرر"), std::wstring::npos);
   UserClick(panel.xpButton52_0);
   EXPECT_EQ(tree.SelectedKey(), L"F3") << "the first article of the next topic";
@@ -93,6 +94,7 @@ TEST_F(LibraryPanelTest, SearchScopesAndHits) {
   panel.LibrarySearchWord.SetText(L"مكررة");
   SendMessageW(panel.LibrarySearchWord.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(panel.LibraryTreeView.SelectedKey(), L"F2");
+  EXPECT_EQ(panel.LibraryTreeView.ForeColor(L"F2"), 255u);
   EXPECT_TRUE(panel.LibraryPage.Text().empty());
   UserClick(panel.LibrarySearchButton);
   EXPECT_EQ(panel.LibraryTreeView.SelectedKey(), L"F3");
@@ -112,6 +114,9 @@ TEST_F(LibraryPanelTest, SearchScopesAndHits) {
   EXPECT_TRUE(panel.LibraryPage.Text().empty());
   UserClick(panel.LibraryHitsBack);
   EXPECT_FALSE(Shown(panel.LibraryHits.hwnd()));
+  UserClick(panel.xpButton51_0);
+  EXPECT_EQ(panel.LibraryTreeView.ForeColor(L"Main"), 32768u);
+  EXPECT_EQ(panel.LibraryTreeView.ForeColor(L"G1"), 0u) << "collapsing the tree takes the marks away";
 }
 
 TEST_F(LibraryPanelTest, APassageIsPostedInItsColoursSizeAndWeight) {
@@ -121,7 +126,7 @@ TEST_F(LibraryPanelTest, APassageIsPostedInItsColoursSizeAndWeight) {
   panel.SendLibraryPassage();
   EXPECT_EQ(notices, std::vector<std::wstring>{library::kSelectPassageMessage});
   ASSERT_TRUE(connection.Execute(db::Sql(L"UPDATE TB2 SET DataDis = 'سطر اول' || char(10) || 'فقرة ثانية' WHERE id = 1")));
-  panel.LibraryTreeView.SetSelectedKey(L"F1");
+  ClickTreeNode(panel.LibraryTreeView, L"F1");
   auto& page = panel.LibraryPage;
   page.SetSelStart(0);
   page.SetSelLength(static_cast<int>(page.Text().size()));
