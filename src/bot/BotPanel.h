@@ -47,6 +47,7 @@ struct BotPanelContext {
   std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
   std::function<void(int offset)> SendBibleVerse;  // +1 next, -1 previous, 0 the current verse
   std::function<void(const std::wstring& word)> StartBibleSearch;  // search, select the first hit, send it
+  std::function<void()> UpdatePrayerTimes;  // xpButton14 16 "حساب" in the prayer tab
 };
 
 class BotPanel : private RoomBotHost {

@@ -29,8 +29,8 @@ class PrayerPanel {
   tovimo::ui::TextBox FajrCountdown, DhuhrCountdown, AsrCountdown, MaghribCountdown, IshaCountdown;
   tovimo::ui::Button xpButton18, aads1;
   HWND TimesFrame() const { return form_.hwnd(); }
-  static constexpr tovimo::ui::Rect kComputeButtonBounds{240, 396, 90, 26};
-  static constexpr tovimo::ui::Rect kBlankButtonBounds{340, 396, 26, 26};
+  static constexpr tovimo::ui::Rect kComputeButtonBounds{240, 384, 90, 26};
+  static constexpr tovimo::ui::Rect kBlankButtonBounds{340, 384, 26, 26};
 
  private:
   tovimo::ui::Form form_;

@@ -21,6 +21,8 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 }  // namespace
 
 Form1::~Form1() {
+  // A source the world handed in may go with it.
+  prayer::SetLocalTimeSource(nullptr);
 }
 
 bool Form1::Form_Initialize() {

@@ -16,7 +16,9 @@
 #include "library/LibraryPanel.h"
 #include "library/NavigationArrays.h"
 #include "media/MediaPanel.h"
+#include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
+#include "prayer/Timer3.h"
 #include "quran/QuranPanel.h"
 #include "shell/MainWindowFields.h"
 #include "shell/MainWindowWorld.h"
@@ -45,7 +47,7 @@ class Form1 {
   SettingsStore& store_;
   std::wstring programFolder_;
   bool endsProgram_;
-  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_;
+  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_;
 
  public:
   ~Form1();
@@ -88,6 +90,10 @@ class Form1 {
   bible::BiblePanel biblePanel;
   prayer::PrayerPanel prayerPanel;
   media::MediaPanel mediaPanel;
+  // The twelve 100 ms timers; the prayer clock and the countdowns tick on 5 to 10.
+  prayer::Timer3 Timer3;
+  // The prayer clock, the countdowns and the alarm, settings and sound windows.
+  std::unique_ptr<prayer::PrayerAlarms> prayerAlarms;
 
  private:
   friend std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
@@ -97,6 +103,7 @@ class Form1 {
   void CreateControls();
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();
+  void ConnectPrayerAlarms();
   void BindSettings();
   void LayoutPages();
   void ShowPage(int index);

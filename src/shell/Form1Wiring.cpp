@@ -1,10 +1,14 @@
 #include "shell/Form1.h"
 
+#include "bridge/client/PostToRoom.h"
+#include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
 #include "ui/MessageLoop.h"
 #include "media/MciMediaPlayer.h"
+#include "prayer/LocalClock.h"
+#include "prayer/PrayerTexts.h"
 
 namespace shell {
 namespace {
@@ -22,6 +26,7 @@ Form1::Form1(MainWindowWorld world)
       endsProgram_(world.endsProgram),
       recitationPlayer_(OrSystemPlayer(std::move(world.recitationPlayer))),
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
+      adhanPlayer_(OrSystemPlayer(std::move(world.adhanPlayer))),
       quranPanel({.room = fields_.room,
                   .roomChooserText = [this] { return RoomChooser.Text(); },
                   .buffers = buffers,
@@ -40,6 +45,7 @@ Form1::Form1(MainWindowWorld world)
                               .treeImages = TreeImages,
                               .resetPagingRecordsets = [] { Data_fall(); }}) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
+  prayer::SetLocalTimeSource(std::move(world.localTime));
 }
 
 void Form1::ConnectPanels() {
@@ -47,7 +53,8 @@ void Form1::ConnectPanels() {
                     .roomChooserText = [this] { return RoomChooser.Text(); },
                     .connection = db::TextDatabaseConnection(),
                     .sharedRecordset = db::SharedRecordset(),
-                    .quran = &quranPanel});
+                    .quran = &quranPanel,
+                    .UpdatePrayerTimes = [this] { prayerAlarms->UpdatePrayerTimes(); }});
   // Kicking the top nick forgets the last joined nick the welcome would greet.
   roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
   libraryPanel.Connect({.room = &fields_.room,
@@ -71,6 +78,28 @@ void Form1::ConnectPanels() {
   ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
+  ConnectPrayerAlarms();
+}
+
+void Form1::ConnectPrayerAlarms() {
+  prayerAlarms = std::make_unique<prayer::PrayerAlarms>(prayer::PrayerAlarmsContext{
+      .panel = prayerPanel,
+      .store = store_,
+      .adhanPlayer = *adhanPlayer_,
+      .mainWindow = hwnd(),
+      .programFolder = programFolder_,
+      .post = [this](std::wstring_view rtf) { bridge::PostToRoom(fields_.room, RoomChooser.Text(), rtf); },
+      .switchTimer = [this](int index, bool on) { Timer3[index].SetEnabled(on); },
+      .designators = prayer::UserDesignators()});
+  Timer3.operations[prayer::kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
+  for (int i = prayer::kFajrCountdownTimer; i <= prayer::kIshaCountdownTimer; ++i)
+    Timer3.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i); };
+  // xpButton14 16 "حساب" and the blank 0 stand in the prayer tab's times frame.
+  botPanel.xpButton14[16].Create(
+      {prayerPanel.TimesFrame(), prayer::PrayerPanel::kComputeButtonBounds, prayer::kComputeCaption});
+  botPanel.xpButton14[0].Create({prayerPanel.TimesFrame(), prayer::PrayerPanel::kBlankButtonBounds});
+  for (int index : {0, 16}) botPanel.xpButton14[index].onClick = [this, index] { botPanel.xpButton14Click(index); };
+  Timer3.Start();
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "media/MediaPlayer.h"
+#include "prayer/LocalClock.h"
 #include "shell/settings/SettingsStore.h"
 
 namespace shell {
@@ -23,6 +24,10 @@ struct MainWindowWorld {
   std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify;
   // The program's window posts the quit request when it is destroyed; a test's does not.
   bool endsProgram = true;
+  // The adhan window's player; the system's player when empty.
+  std::unique_ptr<media::MediaPlayer> adhanPlayer;
+  // The local date and time the prayer clock reads; the system's when empty.
+  prayer::LocalTimeSource localTime;
 };
 
 }  // namespace shell

@@ -45,6 +45,8 @@ void RoadTest::TearDown() {
 void RoadTest::Start() {
   auto recitation = std::make_unique<media::StandInMediaPlayer>();
   auto preload = std::make_unique<media::StandInMediaPlayer>();
+  auto adhan = std::make_unique<media::StandInMediaPlayer>();
+  adhanPlayer = adhan.get();
   recitationPlayer = recitation.get();
   preloadPlayer = preload.get();
   form = shell::BuildMainWindow({.store = store,
@@ -56,7 +58,9 @@ void RoadTest::Start() {
                                        trayCalls.push_back({message, *data});
                                        return TRUE;
                                      },
-                                 .endsProgram = false});
+                                 .endsProgram = false,
+                                 .adhanPlayer = std::move(adhan),
+                                 .localTime = localTime});
   ASSERT_TRUE(form) << "the main window was not created";
   ShowWindow(form->hwnd(), SW_SHOW);
   Pump(0);

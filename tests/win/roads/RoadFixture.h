@@ -52,6 +52,9 @@ class RoadTest : public testing::Test {
   // Owned by the main window; valid while it exists.
   media::StandInMediaPlayer* recitationPlayer = nullptr;
   media::StandInMediaPlayer* preloadPlayer = nullptr;
+  media::StandInMediaPlayer* adhanPlayer = nullptr;
+  // The local date and time the prayer clock reads; set it before Start(). The system's when empty.
+  prayer::LocalTimeSource localTime;
   // Every call the tray made to the shell, with the icon's data as it was sent.
   struct TrayCall {
     DWORD message;

@@ -1,0 +1,118 @@
+// The prayer times' roads: a city chosen in the settings window gives the tab its times and countdowns, and the
+// clock reaching a prayer time sounds the adhan and announces it in the room, then the alarms go on.
+#include "RoadFixture.h"
+
+#include <functional>
+
+#include "../ui/FakeDelayClock.h"
+#include "prayer/PrayerTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+constexpr int kPrayerTab = 5;
+
+class PrayerRoads : public RoadTest {
+ protected:
+  prayer::PrayerPanel& tab() { return main().prayerPanel; }
+  static bool ShownWindowCaptioned(const wchar_t* caption) {
+    HWND window = FindWindowW(nullptr, caption);
+    return window && IsWindowVisible(window);
+  }
+  // Runs the person's steps once a modal window is up: its loop runs them.
+  void WhileModal(std::function<void()> steps) {
+    pending_ = std::move(steps);
+    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      auto steps = std::move(current_->pending_);
+      steps();
+    });
+    current_ = this;
+  }
+  std::function<void()> pending_;
+  static inline PrayerRoads* current_ = nullptr;
+};
+
+TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDown) {
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 4, 0, 0}; };
+  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"1");
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  bool shown = false;
+  WhileModal([&] {
+    shown = ShownWindowCaptioned(prayer::kForm5Caption);
+    auto& w = *main().prayerAlarms->form5.Controls();
+    Choose(w.Combo1, L"الهند");
+    Choose(w.Combo2, L"دلهي");
+    Click(w.Command1);
+    Click(w.xpButton1);
+  });
+  Click(tab().xpButton18);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(tab().PrayerLatitude.Text(), L"28.6139");
+  EXPECT_EQ(tab().PrayerLongitude.Text(), L"77.209");
+  EXPECT_EQ(tab().PrayerTimeZone.Text(), L"5.5");
+  Pump(500);
+  // Within a minute of NOAA's solar equations for 14 December 2026 (05:34.1, 12:15.7, 15:07.1, 17:25.9, 18:47.7).
+  EXPECT_EQ(tab().FajrTime.Text(), L"05:34 AM");
+  EXPECT_EQ(tab().SunriseTime.Text(), L"07:05 AM");
+  EXPECT_EQ(tab().DhuhrTime.Text(), L"12:16 PM");
+  EXPECT_EQ(tab().AsrTime.Text(), L"03:07 PM");
+  EXPECT_EQ(tab().MaghribTime.Text(), L"05:26 PM");
+  EXPECT_EQ(tab().IshaTime.Text(), L"06:48 PM");
+  EXPECT_EQ(tab().PrayerClock.Text(), L"04:00 AM");
+  EXPECT_EQ(tab().PrayerDate.Text(), L"14/12/2026");
+  EXPECT_EQ(tab().FajrCountdown.Text(), L"01:34");
+  EXPECT_EQ(tab().IshaCountdown.Text(), L"14:48");
+}
+
+TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 10, 0, 0}; };
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  WhileModal([&] {
+    auto& w = *main().prayerAlarms->form5.Controls();
+    Choose(w.Combo1, L"النرويج");
+    Choose(w.Combo2, L"أوسلو");
+    Click(w.Command1);
+    Click(w.xpButton1);
+  });
+  Click(tab().xpButton18);
+  EXPECT_EQ(tab().FajrTime.Text(), L"06:15 AM");
+  EXPECT_EQ(tab().SunriseTime.Text(), L"09:12 AM");
+  EXPECT_EQ(tab().IshaTime.Text(), L"05:51 PM");
+}
+
+TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
+  // The alerts start off, so the adhan waits for the person to switch them on in the room.
+  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
+  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"مكة");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", L"21.4225");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", L"39.8262");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", L"3");
+  // The day's clock runs with the clock of the waits, so the minute after the re-arm is 19:00.
+  FakeDelayClock delays(200);
+  const double start = delays.Now();
+  localTime = [&delays, start] {
+    const int seconds = 18 * 3600 + 59 * 60 + static_cast<int>(delays.Now() - start);
+    return prayer::LocalDateTime{2012, 6, 1, seconds / 3600, seconds / 60 % 60, seconds % 60};
+  };
+  StartInRoom(L"Adhan");
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  Click(tab().PrayerAlertEnabled);
+  const auto posts = WaitForPosts(2);
+  ASSERT_GE(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان المغـرب حسب توقيت مكة (sr) (O)");
+  ASSERT_FALSE(posts[0].runs.empty());
+  EXPECT_EQ(posts[0].runs[0].colour, 0xFF0000L);
+  EXPECT_TRUE(posts[0].runs[0].bold);
+  EXPECT_EQ(posts[0].runs[0].size, 10);
+  EXPECT_EQ(posts[1].text, L"(O)  تنبيه: صلاة العشــاء الساعة 08:21 PM (O) ");
+  Pump(500);
+  EXPECT_TRUE(IsWindowVisible(main().hwnd())) << "the main window did not come back";
+  EXPECT_EQ(adhanPlayer->Url(), ProgramFolder() + L"\\2.mp3");
+}
+
+}  // namespace
+}  // namespace roads
