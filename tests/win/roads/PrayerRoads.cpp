@@ -16,6 +16,9 @@ constexpr int kPrayerTab = 5;
 class PrayerRoads : public RoadTest {
  protected:
   prayer::PrayerPanel& tab() { return main().prayerPanel; }
+  // A time as the person reads it: with the designators of the user's locale.
+  static std::wstring Am(const wchar_t* time) { return time + (L" " + prayer::UserDesignators().am); }
+  static std::wstring Pm(const wchar_t* time) { return time + (L" " + prayer::UserDesignators().pm); }
   static bool ShownWindowCaptioned(const wchar_t* caption) {
     HWND window = FindWindowW(nullptr, caption);
     return window && IsWindowVisible(window);
@@ -55,13 +58,13 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   EXPECT_EQ(tab().PrayerTimeZone.Text(), L"5.5");
   Pump(500);
   // Within a minute of NOAA's solar equations for 14 December 2026 (05:34.1, 12:15.7, 15:07.1, 17:25.9, 18:47.7).
-  EXPECT_EQ(tab().FajrTime.Text(), L"05:34 AM");
-  EXPECT_EQ(tab().SunriseTime.Text(), L"07:05 AM");
-  EXPECT_EQ(tab().DhuhrTime.Text(), L"12:16 PM");
-  EXPECT_EQ(tab().AsrTime.Text(), L"03:07 PM");
-  EXPECT_EQ(tab().MaghribTime.Text(), L"05:26 PM");
-  EXPECT_EQ(tab().IshaTime.Text(), L"06:48 PM");
-  EXPECT_EQ(tab().PrayerClock.Text(), L"04:00 AM");
+  EXPECT_EQ(tab().FajrTime.Text(), Am(L"05:34"));
+  EXPECT_EQ(tab().SunriseTime.Text(), Am(L"07:05"));
+  EXPECT_EQ(tab().DhuhrTime.Text(), Pm(L"12:16"));
+  EXPECT_EQ(tab().AsrTime.Text(), Pm(L"03:07"));
+  EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"05:26"));
+  EXPECT_EQ(tab().IshaTime.Text(), Pm(L"06:48"));
+  EXPECT_EQ(tab().PrayerClock.Text(), Am(L"04:00"));
   EXPECT_EQ(tab().PrayerDate.Text(), L"14/12/2026");
   EXPECT_EQ(tab().FajrCountdown.Text(), L"01:34");
   EXPECT_EQ(tab().IshaCountdown.Text(), L"14:48");
@@ -79,9 +82,9 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
     Click(w.xpButton1);
   });
   Click(tab().xpButton18);
-  EXPECT_EQ(tab().FajrTime.Text(), L"06:15 AM");
-  EXPECT_EQ(tab().SunriseTime.Text(), L"09:12 AM");
-  EXPECT_EQ(tab().IshaTime.Text(), L"05:51 PM");
+  EXPECT_EQ(tab().FajrTime.Text(), Am(L"06:15"));
+  EXPECT_EQ(tab().SunriseTime.Text(), Am(L"09:12"));
+  EXPECT_EQ(tab().IshaTime.Text(), Pm(L"05:51"));
 }
 
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
@@ -108,7 +111,7 @@ TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   EXPECT_EQ(posts[0].runs[0].colour, 0xFF0000L);
   EXPECT_TRUE(posts[0].runs[0].bold);
   EXPECT_EQ(posts[0].runs[0].size, 10);
-  EXPECT_EQ(posts[1].text, L"(O)  تنبيه: صلاة العشــاء الساعة 08:21 PM (O) ");
+  EXPECT_EQ(posts[1].text, L"(O)  تنبيه: صلاة العشــاء الساعة " + Pm(L"08:21") + L" (O) ");
   Pump(500);
   EXPECT_TRUE(IsWindowVisible(main().hwnd())) << "the main window did not come back";
   EXPECT_EQ(adhanPlayer->Url(), ProgramFolder() + L"\\2.mp3");
