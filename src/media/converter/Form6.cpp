@@ -1,0 +1,142 @@
+#include "media/converter/Form6.h"
+
+#include "media/converter/ConverterLists.h"
+#include "media/converter/ConverterPresets.h"
+#include "media/converter/ConverterSettings.h"
+#include "media/converter/ConverterTexts.h"
+#include "shell/SetTopMost.h"
+
+namespace media {
+namespace {
+
+void Fill(tovimo::ui::ComboBox& box, std::span<const wchar_t* const> entries) {
+  for (const wchar_t* entry : entries) box.AddItem(entry);
+}
+
+}  // namespace
+
+Form6::Form6(shell::SettingsStore& store, std::wstring programFolder, HWND owner)
+    : store_(store), programFolder_(std::move(programFolder)), owner_(owner) {}
+
+Form6::~Form6() {
+  if (Loaded()) Unload();
+}
+
+void Form6::ShowConverter() {
+  Load();
+  if (!window_) return;
+  if (owner_) EnableWindow(owner_, FALSE);
+  window_->form.Show();
+  // One message at a time, so the loop ends as soon as the close has been handled.
+  while (Loaded()) {
+    MSG msg;
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  if (Loaded()) Unload();
+  if (owner_) {
+    EnableWindow(owner_, TRUE);
+    SetActiveWindow(owner_);
+  }
+  // Destroyed outside the window's own handlers.
+  window_.reset();
+  closing_ = false;
+}
+
+void Form6::Load() {
+  if (Loaded()) return;
+  window_.reset();
+  closing_ = false;
+  window_ = std::make_unique<Window>();
+  Build();
+  WireHandlers();
+  Window& w = *window_;
+  shell::SetTopMost(w.form.hwnd(), true);
+  w.AVC1 = std::make_unique<AVC>(w.Timer1, programFolder_);
+  w.AVC1->Converting = [this] { window_->Label9.SetText(NextProgressText(window_->ProgressStep)); };
+  w.AVC1->Complete = [this](const ConversionResult& result) {
+    window_->Label9.SetText(CompletionText(result));
+    BackToIdle();
+  };
+  w.AVC1->ErrorEvent = [this](std::wstring& ErrorMessage) {
+    window_->Label9.SetText(ErrorMessage);
+    BackToIdle();
+  };
+  w.ProgressStep = 0;
+  FillConverterLists();
+  w.Text2.SetText(programFolder_ + kConverterOutputSubfolder);
+  // One level only; a folder that cannot be made is the converter's to report.
+  CreateDirectoryW(w.Text2.Text().c_str(), nullptr);
+  RestoreSettings();
+  if (w.Combo[8].Text().empty()) w.Combo[8].SetText(L".avi");
+  EnableCustomFormat();
+  w.Timer2.SetInterval(500);
+  w.Timer2.SetEnabled(true);
+}
+
+void Form6::Close() {
+  if (Loaded()) window_->form.Close();
+}
+
+void Form6::Unload() {
+  Window& w = *window_;
+  closing_ = true;
+  // The converter's child is ended with it: nobody would drain its output any more.
+  w.AVC1.reset();
+  w.Timer2.SetEnabled(false);
+  StoreSettings();
+  w.form.Hide();
+}
+
+void Form6::FillConverterLists() {
+  Window& w = *window_;
+  for (const std::wstring& target : TargetNames()) w.Combo[0].AddItem(target);
+  Fill(w.Combo[1], VideoCodecEntries());
+  Fill(w.Combo[3], AudioCodecEntries());
+  Fill(w.Combo[2], VideoBitrateEntries());
+  Fill(w.Combo[6], FrameRateEntries());
+  Fill(w.Combo[7], FrameSizeEntries());
+  Fill(w.Combo[4], AudioBitrateEntries());
+  Fill(w.Combo[5], SampleRateEntries());
+  Fill(w.Combo[8], ExtensionEntries());
+}
+
+void Form6::RestoreSettings() {
+  Window& w = *window_;
+  for (int number : kConverterSettingReadOrder) {
+    const std::wstring text = ReadConverterSetting(store_, number);
+    if (number == 1) {
+      int index = -1;
+      for (int i = 0; i < w.Combo[0].Count(); ++i)
+        if (w.Combo[0].Item(i) == text) index = i;
+      w.Combo[0].SetSelectedIndex(index);
+    } else if (number <= 8) {
+      w.Combo[static_cast<std::size_t>(number - 1)].SetText(text);
+    } else if (number <= 10) {
+      if (const auto ticked = CheckSettingValue(text)) (number == 9 ? w.Check1 : w.Check2).SetChecked(*ticked);
+    } else if (number <= 12) {
+      if (const auto on = OptionSettingValue(text)) w.Options.SetValue(number - 11, *on);
+    } else {
+      w.Combo[8].SetText(text);
+    }
+  }
+}
+
+void Form6::StoreSettings() {
+  Window& w = *window_;
+  for (int number = 1; number <= kConverterSettingCount; ++number) {
+    std::wstring text;
+    if (number <= 8) text = w.Combo[static_cast<std::size_t>(number - 1)].Text();
+    else if (number <= 10) text = CheckSettingText((number == 9 ? w.Check1 : w.Check2).Checked());
+    else if (number <= 12) text = OptionSettingText(w.Options.Value(number - 11));
+    else text = w.Combo[8].Text();
+    WriteConverterSetting(store_, number, text);
+  }
+}
+
+}  // namespace media
