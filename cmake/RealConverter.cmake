@@ -1,0 +1,42 @@
+# A real converter for the tests and the demo: the Windows ffmpeg 4.1 build (GPLv3) inside the npm package
+# @ffmpeg-installer/win32-x64 or win32-ia32 4.1.0, whichever matches the Windows flavour. It is fetched once into
+# build/deps with npm pack and checked against cmake/converter.sha256; it is never committed and never goes into
+# the release zip. Without npm or the network TOVIMO_REAL_CONVERTER stays empty and the tests that need it skip.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(_arch x64)
+else()
+  set(_arch ia32)
+endif()
+set(_package "@ffmpeg-installer/win32-${_arch}@4.1.0")
+set(_tarball "ffmpeg-installer-win32-${_arch}-4.1.0.tgz")
+set(_unpacked "${TOVIMO_DEPS_DIR}/ffmpeg-installer-win32-${_arch}-4.1.0")
+set(TOVIMO_REAL_CONVERTER "")
+
+if(NOT EXISTS "${_unpacked}/package/ffmpeg.exe")
+  file(MAKE_DIRECTORY "${TOVIMO_DEPS_DIR}")
+  file(LOCK "${TOVIMO_DEPS_DIR}/.lock" GUARD FILE TIMEOUT 600)
+  if(NOT EXISTS "${TOVIMO_DEPS_DIR}/${_tarball}")
+    message(STATUS "Fetching ${_package} with npm pack")
+    execute_process(COMMAND npm pack --silent ${_package} WORKING_DIRECTORY "${TOVIMO_DEPS_DIR}"
+                    RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(EXISTS "${TOVIMO_DEPS_DIR}/${_tarball}")
+    file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/converter.sha256" _expected REGEX "${_tarball}$")
+    string(REGEX MATCH "^[0-9a-f]+" _expected "${_expected}")
+    file(SHA256 "${TOVIMO_DEPS_DIR}/${_tarball}" _actual)
+    if(_actual STREQUAL _expected)
+      file(MAKE_DIRECTORY "${_unpacked}")
+      execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf "${TOVIMO_DEPS_DIR}/${_tarball}" package/ffmpeg.exe
+                      WORKING_DIRECTORY "${_unpacked}")
+    else()
+      file(REMOVE "${TOVIMO_DEPS_DIR}/${_tarball}")
+      message(WARNING "${_tarball}: sha256 ${_actual} does not match ${_expected}; the real converter is left out")
+    endif()
+  else()
+    message(STATUS "${_package} could not be fetched; the tests with the real converter will skip")
+  endif()
+  file(LOCK "${TOVIMO_DEPS_DIR}/.lock" RELEASE)
+endif()
+if(EXISTS "${_unpacked}/package/ffmpeg.exe")
+  set(TOVIMO_REAL_CONVERTER "${_unpacked}/package/ffmpeg.exe")
+endif()
