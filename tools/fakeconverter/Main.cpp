@@ -46,14 +46,18 @@ std::string ProgressLine(int step) {
   return line;
 }
 
-// False once nobody reads the output any more.
+// Progress lines, up to 64 KB to a write. False once nobody reads the output any more.
 bool WriteProgress(HANDLE out, long bytes) {
+  std::string block;
   for (int step = 1; bytes > 0; ++step) {
     std::string line = ProgressLine(step);
     if (static_cast<long>(line.size()) > bytes) line.resize(static_cast<std::size_t>(bytes));
-    DWORD written = 0;
-    if (!WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr)) return false;
+    block += line;
     bytes -= static_cast<long>(line.size());
+    if (block.size() < 65536 && bytes > 0) continue;
+    DWORD written = 0;
+    if (!WriteFile(out, block.data(), static_cast<DWORD>(block.size()), &written, nullptr)) return false;
+    block.clear();
   }
   return true;
 }

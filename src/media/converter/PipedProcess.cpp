@@ -8,6 +8,7 @@ namespace {
 // Large enough that a chatty converter rarely waits for the next tick to make room.
 constexpr DWORD kPipeSize = 1 << 20;
 constexpr DWORD kTerminatedExitCode = 1;
+constexpr ULONGLONG kDrainBudgetMs = 40;
 
 void CloseIfOpen(HANDLE& handle) {
   if (handle) CloseHandle(handle);
@@ -59,10 +60,16 @@ bool PipedProcess::Start(const std::wstring& executable, const std::wstring& com
 
 bool PipedProcess::Drain() {
   if (!Active()) return true;
-  DWORD available = 0;
-  if (!broken_ && !PeekNamedPipe(read_, nullptr, 0, nullptr, &available, nullptr)) broken_ = true;
   static thread_local std::vector<char> buffer(64 * 1024);
-  while (!broken_ && available > 0) {
+  // What the child writes while this runs is read too, within a budget that keeps the windows answering.
+  const ULONGLONG end = GetTickCount64() + kDrainBudgetMs;
+  DWORD available = 0;
+  while (!broken_ && GetTickCount64() < end) {
+    if (!PeekNamedPipe(read_, nullptr, 0, nullptr, &available, nullptr)) {
+      broken_ = true;
+      break;
+    }
+    if (available == 0) break;
     DWORD got = 0;
     const DWORD wanted = available < buffer.size() ? available : static_cast<DWORD>(buffer.size());
     if (!ReadFile(read_, buffer.data(), wanted, &got, nullptr) || got == 0) {
@@ -70,7 +77,6 @@ bool PipedProcess::Drain() {
       break;
     }
     bytesRead_ += got;
-    available -= got;
   }
   return broken_ && WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
 }
