@@ -9,6 +9,7 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   HWND p = form_.hwnd();
   templateLabel_.Create({p, {8, 8, 400, 26}, kNowPlayingTemplateText});
   NowPlayingTemplate.Create({p, {8, 40, 600, 70}, true, false, true, true});
+  xpButton17.Create({p, {8, 124, 200, 30}, kConverterButtonCaption});
   return true;
 }
 

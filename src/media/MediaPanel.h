@@ -1,5 +1,6 @@
 #pragma once
-// The media panel of the main window: the now-playing notice template.
+// The media panel of the main window: the now-playing notice template and the converter's button.
+#include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/RichTextBox.h"
@@ -12,6 +13,8 @@ class MediaPanel {
   tovimo::ui::Form& form() { return form_; }
 
   tovimo::ui::RichTextBox NowPlayingTemplate;  // RichTextBox19(0)
+  // Shows the audio and video converter.
+  tovimo::ui::Button xpButton17;
 
  private:
   tovimo::ui::Form form_;

@@ -4,5 +4,6 @@
 namespace media {
 
 inline constexpr wchar_t kNowPlayingTemplateText[] = L"نص الإعلان عما يُستمع إليه الآن:";
+inline constexpr wchar_t kConverterButtonCaption[] = L"محول صوتيات وفيديو";
 
 }  // namespace media

@@ -9,6 +9,7 @@
 #include "media/MciMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
+#include "media/converter/Form6.h"
 
 namespace shell {
 namespace {
@@ -78,6 +79,8 @@ void Form1::ConnectPanels() {
   ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
+  // The converter window is loaded afresh for each showing, modal over the main window.
+  mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
   ConnectPrayerAlarms();
 }
 
