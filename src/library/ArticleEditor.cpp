@@ -1,6 +1,7 @@
 #include "library/ArticleEditor.h"
 
 #include "library/LibraryTexts.h"
+#include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
 
 namespace library {
@@ -75,22 +76,8 @@ bool ArticleEditor::Create(HWND owner) {
 }
 
 void ArticleEditor::ShowModal() {
-  if (owner_) EnableWindow(owner_, FALSE);
   form_.Show();
-  MSG msg;
-  while (IsWindow(form_.hwnd())) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return IsWindow(form_.hwnd()); });
 }
 
 bool ArticleEditor::Store(bool stored) {

@@ -7,6 +7,7 @@
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
 #include "shell/ShellTexts.h"
+#include "ui/MessageLoop.h"
 
 namespace prayer {
 namespace {
@@ -54,22 +55,8 @@ Form5::~Form5() {
 void Form5::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
-  if (owner_) EnableWindow(owner_, FALSE);
   window_->form.Show();
-  while (!closing_) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
   // Unloaded outside its own handlers; the next access loads it afresh.
   window_.reset();
   closing_ = false;

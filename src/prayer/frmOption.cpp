@@ -4,6 +4,7 @@
 
 #include "prayer/PrayerTexts.h"
 #include "shell/ShellTexts.h"
+#include "ui/MessageLoop.h"
 
 namespace prayer {
 namespace {
@@ -22,22 +23,8 @@ frmOption::~frmOption() = default;
 void frmOption::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
-  if (owner_) EnableWindow(owner_, FALSE);
   window_->form.Show();
-  while (!closing_) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
   window_.reset();
   closing_ = false;
 }

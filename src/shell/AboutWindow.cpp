@@ -5,6 +5,7 @@
 
 #include "shell/ProgramFolder.h"
 #include "shell/ShellTexts.h"
+#include "ui/MessageLoop.h"
 
 namespace shell {
 namespace {
@@ -216,22 +217,8 @@ void AboutWindow::StopSound() {
 }
 
 void AboutWindow::RunModal() {
-  if (owner_) EnableWindow(owner_, FALSE);
   ShowWindow(window_, SW_SHOW);
-  MSG msg;
-  while (window_ && IsWindow(window_)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return window_ && IsWindow(window_); });
 }
 
 LRESULT AboutWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

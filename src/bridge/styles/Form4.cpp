@@ -4,6 +4,7 @@
 #include "bridge/styles/PostStyleTexts.h"
 #include "bridge/styles/ToolTips.h"
 #include "bridge/styles/WhiteBackground.h"
+#include "ui/MessageLoop.h"
 
 namespace bridge {
 namespace {
@@ -47,23 +48,8 @@ PostStyleValues Form4::Values() {
 
 void Form4::ShowPostStyles() {
   Load();
-  if (owner_) EnableWindow(owner_, FALSE);
   window_->form.Show();
-  // One message at a time, so the loop ends as soon as the close has been handled.
-  while (!closing_) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
   // Unloaded outside the window's own handlers; the next read loads it again from the store.
   window_.reset();
   closing_ = false;
