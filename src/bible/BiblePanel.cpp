@@ -1,19 +1,199 @@
+// The Bible page's controls, their layout and the dispatchers of its control arrays.
 #include "bible/BiblePanel.h"
 
 #include <commctrl.h>
 
-#include "ui/NativeChild.h"
+#include "bible/BibleTexts.h"
+#include "ui/RightToLeft.h"
+#include "ui/ScreenUnits.h"
 
 namespace bible {
 
-bool BiblePanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
-  if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
-  HWND p = form_.hwnd();
-  int h = bounds.height;
-  BibleBookList = tovimo::ui::CreateNativeChild(p, WC_LISTVIEWW, LVS_LIST | LVS_SHOWSELALWAYS, {8, 8, 220, h - 16});
-  BibleVerseList = tovimo::ui::CreateNativeChild(p, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
-                                            {236, 8, bounds.width - 244, h - 16});
+using tovimo::ui::Rect;
+
+namespace {
+
+constexpr int kSide = 180;  // the column of the testaments, books and translations
+constexpr int kMain = 8 + kSide + 8;
+constexpr int kVerseColumnTwips[] = {500, 600, 400, 9000};
+
+}  // namespace
+
+BiblePanel::BiblePanel() = default;
+BiblePanel::~BiblePanel() = default;
+
+bool BiblePanel::Create(HWND parent, const Rect& bounds) {
+  if (!form_.Create({.parent = parent, .bounds = bounds, .rightToLeft = true, .visible = false})) return false;
+  CreateControls();
+  Wire();
   return true;
+}
+
+void BiblePanel::Connect(BiblePanelContext context) {
+  context_ = std::make_unique<BiblePanelContext>(std::move(context));
+}
+
+void BiblePanel::CreateControls() {
+  HWND p = form_.hwnd();
+  const SIZE size = form_.ClientSize();
+  const int w = size.cx, h = size.cy;
+  auto label = [&](const wchar_t* text, Rect r) {
+    labels_.push_back(std::make_unique<tovimo::ui::Label>());
+    labels_.back()->Create({.parent = p, .bounds = r, .text = text});
+  };
+
+  // First row: the choosers with their labels, the collection buttons.
+  label(kBookChooserLabel, {8, 11, 36, 20});
+  BibleBookChooser.Create({.parent = p, .bounds = {46, 8, 140, 22}, .editable = true, .dropHeight = 300});
+  label(kChapterChooserLabel, {192, 11, 58, 20});
+  BibleChapterChooser.Create({.parent = p, .bounds = {252, 8, 56, 22}, .editable = true, .dropHeight = 300});
+  label(kFromVerseLabel, {314, 11, 30, 20});
+  BibleFromVerse.Create({.parent = p, .bounds = {346, 8, 56, 22}, .editable = true, .dropHeight = 300});
+  label(kToVerseLabel, {408, 11, 30, 20});
+  BibleToVerse.Create({.parent = p, .bounds = {440, 8, 56, 22}, .editable = true, .dropHeight = 300});
+  label(kCollectionChooserLabel, {502, 11, 56, 20});
+  BibleCollectionChooser.Create({.parent = p, .bounds = {560, 8, 170, 22}, .editable = true, .dropHeight = 300});
+  xyptton14[9].Create({.parent = p, .bounds = {736, 7, 30, 24}, .text = kAddCollectionCaption});
+  xyptton14[10].Create({.parent = p, .bounds = {770, 7, 30, 24}, .text = kRenameCollectionCaption});
+  xyptton14[11].Create({.parent = p, .bounds = {804, 7, 30, 24}, .text = kDeleteCollectionCaption});
+
+  // Second row: the mode boxes, the search, the automatic advance and the abbreviations.
+  BibleCommentaryMode.Create(
+      {.parent = p, .bounds = {8, 38, 130, 22}, .text = std::wstring(kCommentaryWord) + L" " + kCommentatorName});
+  BibleCollectionsMode.Create({.parent = p, .bounds = {142, 38, 80, 22}, .text = kCollectionsModeCaption});
+  BibleSearchMode.Create({.parent = p, .bounds = {226, 38, 60, 22}, .text = kSearchModeCaption});
+  BibleSearchText.Create({.parent = p, .bounds = {290, 38, 200, 22}});
+  xyptton14[4].Create({.parent = p, .bounds = {494, 37, 50, 24}, .text = kSearchCaption});
+  BibleAutoAdvance.Create({.parent = p, .bounds = {552, 38, 110, 22}, .text = kAutoAdvanceCaption});
+  xyptton14[13].Create({.parent = p, .bounds = {668, 37, 30, 24}, .text = kAbbreviationsCaption});
+
+  // The side column.
+  const int translationsTop = h - 8 - 184;
+  BibleTestaments.Create({.parent = p, .bounds = {8, 68, kSide, 52}});
+  BibleBookList.Create({.parent = p, .bounds = {8, 124, kSide, translationsTop - 4 - 124}, .gridLines = false,
+                        .style = LVS_NOCOLUMNHEADER});
+  BibleBookList.AddColumn(L"", kSide - 24);
+  BibleTranslations.Create({.parent = p, .bounds = {8, translationsTop, kSide - 40, 184}});
+  BibleTranslationsMirror.Create({.parent = p, .bounds = {8 + kSide - 36, translationsTop, 36, 184}});
+  BibleBookNames.Create({.parent = p, .bounds = {8, 68, 60, 60}, .style = 0});
+  BibleBookNumbers.Create({.parent = p, .bounds = {72, 68, 60, 60}});
+  for (tovimo::ui::ListBox* hidden : {&BibleBookNames, &BibleBookNumbers}) hidden->SetVisible(false);
+  for (const wchar_t* testament : {kBothTestaments, kOldTestament, kNewTestament}) BibleTestaments.AddItem(testament);
+  for (const wchar_t* name : kTranslationNames) BibleTranslations.AddItem(name);
+  for (const wchar_t* code : kTranslationCodes) BibleTranslationsMirror.AddItem(code);
+
+  // The verse list, or in commentary mode the commentary with its navigation.
+  const int mainWidth = w - kMain - 8, bottom = h - 8 - 28;
+  BibleVerseList.Create({.parent = p, .bounds = {kMain, 68, mainWidth, bottom - 4 - 68}});
+  BibleCommentaryView.Create({.parent = p, .bounds = {kMain, 68, mainWidth, bottom - 4 - 30 - 68},
+                              .visible = false, .readOnly = true, .rightToLeft = true});
+  const int navTop = bottom - 30;
+  CommentaryEntryNumber.Create({.parent = p, .bounds = {kMain, navTop, 60, 22}});
+  FirstCommentaryButton.Create({.parent = p, .bounds = {kMain + 64, navTop - 1, 30, 24}, .text = L"|<"});
+  PreviousCommentaryButton.Create({.parent = p, .bounds = {kMain + 98, navTop - 1, 30, 24}, .text = L"<"});
+  NextCommentaryButton.Create({.parent = p, .bounds = {kMain + 132, navTop - 1, 30, 24}, .text = L">"});
+  LastCommentaryButton.Create({.parent = p, .bounds = {kMain + 166, navTop - 1, 30, 24}, .text = L">|"});
+  CommentaryFindWord.Create({.parent = p, .bounds = {kMain + 204, navTop, 150, 22}});
+  FindCommentaryButton.Create({.parent = p, .bounds = {kMain + 358, navTop - 1, 40, 24}, .text = L"?"});
+  GoToCommentaryButton.Create({.parent = p, .bounds = {kMain + 402, navTop - 1, 30, 24}});
+  for (tovimo::ui::Control* c :
+       std::initializer_list<tovimo::ui::Control*>{&CommentaryEntryNumber, &FirstCommentaryButton,
+                                                   &PreviousCommentaryButton, &NextCommentaryButton,
+                                                   &LastCommentaryButton, &CommentaryFindWord, &FindCommentaryButton,
+                                                   &GoToCommentaryButton})
+    c->SetVisible(false);
+
+  // The outgoing text and the two senders.
+  BibleVerseOut.Create({.parent = p, .bounds = {kMain, bottom + 3, mainWidth - 220, 22}});
+  xyptton14[8].Create({.parent = p, .bounds = {w - 8 - 214, bottom, 90, 28}, .text = kSendVerseCaption});
+  xyptton14[7].Create({.parent = p, .bounds = {w - 8 - 120, bottom, 120, 28}, .text = kSendCommentaryCaption});
+
+  // The reference words of a room line, never shown.
+  for (tovimo::ui::TextBox* hidden : {&RefBook, &RefChapter, &RefVerse}) {
+    hidden->Create({.parent = p, .bounds = {0, 0, 40, 20}});
+    hidden->SetVisible(false);
+  }
+  ApplyModeControls();
+}
+
+void BiblePanel::CreateSwitches(HWND alwaysOnTopParent, const Rect& alwaysOnTop, HWND bookPageParent,
+                                const Rect& bookPage) {
+  AlwaysOnTop.Create({.parent = alwaysOnTopParent, .bounds = alwaysOnTop, .text = kAlwaysOnTopCaption});
+  AlwaysOnTop.onClick = [this] { Check1Click(14); };
+  StripBookDiacritics.Create({.parent = bookPageParent, .bounds = bookPage, .text = kStripBookDiacriticsCaption});
+  StripBookDiacritics.onClick = [this] { Check1Click(16); };
+}
+
+void BiblePanel::PrepareLists() {
+  tovimo::ui::SetRtL(BibleBookList.hwnd(), true);
+  tovimo::ui::SetRtL(BibleVerseList.hwnd(), true);
+  if (BibleVerseList.ColumnCount() > 0) return;
+  const wchar_t* headers[] = {kBookColumn, kChapterColumn, kVerseNumberColumn, kVerseTextColumn};
+  for (size_t i = 0; i < std::size(headers); ++i)
+    BibleVerseList.AddColumn(headers[i], tovimo::ui::TwipsToPixelsX(kVerseColumnTwips[i]));
+}
+
+void BiblePanel::Wire() {
+  for (int i = 0; i < static_cast<int>(Combo9.size()); ++i) Combo9[i].onSelectionChanged = [this, i] { Combo9Click(i); };
+  for (int i = 2; i < static_cast<int>(List14.size()); ++i)
+    List14[i].onSelectionChanged = [this, i] { List14Click(i); };
+  for (int i : {4, 7, 8, 9, 10, 11, 13}) xyptton14[i].onClick = [this, i] { Xyptton14Click(i); };
+  BibleCommentaryMode.onClick = [this] { Check1Click(7); };
+  BibleCollectionsMode.onClick = [this] { Check1Click(8); };
+  BibleSearchMode.onClick = [this] { Check1Click(9); };
+  BibleAutoAdvance.onClick = [this] { Check1Click(6); };
+  BibleBookList.onSelectionChanged = [this] { PickBibleBook(); };
+  BibleVerseList.onSelectionChanged = [this] {
+    if (!selectingFromCode_) SelectBibleVerse();
+  };
+  // A click on the row already selected describes it again; a click on another row has selected it first.
+  BibleVerseList.onClick = [this] { SelectBibleVerse(); };
+  BibleVerseList.onDoubleClick = [this] { ShowBibleChapter(); };
+  BibleVerseList.onRightClick = [this] { ShowBibleVerseMenu(); };
+  RefBook.onTextChanged = [this] { FindBibleBook(); };
+  CommentaryEntryNumber.onKeyDown = [this](UINT key) { return CommentaryEntryKey(key); };
+  auto nav52 = [this](int index) {
+    return [this, index] {
+      if (context_ && context_->xpButton52) context_->xpButton52(index);
+    };
+  };
+  NextCommentaryButton.onClick = nav52(7);
+  GoToCommentaryButton.onClick = nav52(8);
+  FindCommentaryButton.onClick = nav52(9);
+  LastCommentaryButton.onClick = nav52(10);
+  FirstCommentaryButton.onClick = nav52(11);
+  PreviousCommentaryButton.onClick = [this] {
+    if (context_ && context_->xpButton53) context_->xpButton53(6);
+  };
+  Form8.onLoad = [this] { LoadVerseMenuWindow(); };
+  Form8.onAddToCollection = [this](int index) { AddVerseToCollection(index); };
+  Form8.onRemoveVerse = [this] { RemoveVerseFromCollections(); };
+}
+
+void BiblePanel::Combo9Click(int index) {
+  switch (index) {
+    case 0: ChooseBibleBook(); break;
+    case 2: ChooseBibleVerse(); break;
+    case 3: ChooseBibleChapter(); break;
+    case 4: Fora(); break;
+    case 5:
+      if (context_ && context_->otherCombo9) context_->otherCombo9(index);
+      break;
+    default: break;
+  }
+}
+
+void BiblePanel::List14Click(int index) {
+  switch (index) {
+    case 2: ChooseBibleTranslation(); break;
+    case 3: FilterBibleTestament(); break;
+    case 4: SyncBibleTranslation(); break;
+    case 5: SyncBibleBookNumber(); break;
+    case 0: case 7:
+      if (context_ && context_->otherList14) context_->otherList14(index);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace bible

@@ -1,19 +1,175 @@
 #pragma once
-// The Bible's panel of the main window: the book list and the verse list.
+// The Bible page of the main window: the book, chapter and verse choosers, the translations, the verse list and
+// its outgoing text, the view modes (commentary, collections, search), the senders and the collection buttons;
+// also the two display switches that stand on other pages (Check1 14 and 16).
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bible/AbbreviationsWindow.h"
+#include "bible/BibleModes.h"
+#include "bible/BibleRows.h"
+#include "bible/VerseMenu.h"
+#include "bridge/client/RoomState.h"
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/ListView.h"
+#include "ui/RichTextBox.h"
+#include "ui/TextBox.h"
 
 namespace bible {
 
+// What the page uses of the main window and its neighbours.
+struct BiblePanelContext {
+  bridge::RoomState& room;
+  std::function<std::wstring()> roomChooserText;  // the room posts go to
+  bridge::CompositionBuffers& buffers;
+  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  db::Connection& connection;
+  db::Recordset& sharedRecordset;
+  db::Recordset& searchRecordset;
+  db::Recordset& commentaryRecordset;  // BibleCommentaryRecordset, kept open by Data_fall
+  std::wstring& CurrentBibleBookNum;
+  std::wstring& CurrentBibleBookName;
+  std::function<HWND()> mainWindow;  // owner of Form11; the window ToggleAlwaysOnTop lifts
+  // The navigation dispatchers; the page's commentary buttons and the chapter choice run their elements.
+  std::function<void(int index)> xpButton52, xpButton53;
+  // Check1 elements that other features own.
+  std::function<void()> TogglePlaylistAutoNext, ToggleCommentaryDiacritics;
+  // Combo9 5 and List14 0 and 7 stand on other pages and run their features' operations.
+  std::function<void(int index)> otherCombo9, otherList14;
+  // The library's shown page and the plain text kept of it when it was shown (Check1 16).
+  tovimo::ui::RichTextBox* LibraryPage = nullptr;
+  std::function<std::wstring()> BookPageText;
+};
+
 class BiblePanel {
  public:
+  BiblePanel();
+  ~BiblePanel();
+  BiblePanel(const BiblePanel&) = delete;
+  BiblePanel& operator=(const BiblePanel&) = delete;
+
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  // Checks 14 ("في المقدمة") and 16 ("التشكيل") stand on other pages.
+  void CreateSwitches(HWND alwaysOnTopParent, const tovimo::ui::Rect& alwaysOnTop, HWND bookPageParent,
+                      const tovimo::ui::Rect& bookPage);
+  void Connect(BiblePanelContext context);
   tovimo::ui::Form& form() { return form_; }
 
-  HWND BibleBookList = nullptr;   // ListView3
-  HWND BibleVerseList = nullptr;  // ListView2
+  // Start-up: the lists' layout, the translation chosen first, the verse menu's load.
+  void PrepareLists();
+  void ChooseFirstTranslation();
+  void LoadVerseMenuWindow();
+
+  // Books and choosers.
+  void FillBibleBookLists();  // the Bible part of FillList4
+  void ChooseBibleBook();
+  void ChooseBibleVerse();
+  void ChooseBibleChapter();
+  void FilterBibleTestament();
+  void SyncBibleBookNumber();
+  void PickBibleBook();
+  void FindBibleBook();  // change of RefBook
+  void Combo9Click(int index);
+  void List14Click(int index);
+
+  // Translations and the verse list.
+  void ChooseBibleTranslation();
+  void SyncBibleTranslation();
+  void SelectBibleVerse();
+  void ShowBibleChapter();
+  void ShowBibleVerseMenu();
+
+  // Modes and switches.
+  void Check1Click(int index);
+
+  // Senders, search and collections: the Bible elements of xyptton14.
+  void Xyptton14Click(int index);
+  void StartBibleSearch();
+  void SearchBible();
+  void SendBibleCommentary();
+  void SendBibleVerse();
+  void AddBibleCollection();
+  void RenameBibleCollection();
+  void DeleteBibleCollection();
+  void ShowBookAbbreviations();
+  void FillBibleCollections();
+  void Fora();
+  void AddVerseToCollection(int index);
+  void RemoveVerseFromCollections();
+
+  // Commentary.
+  void ShowBibleCommentary();
+  bool CommentaryEntryKey(UINT key);
+
+  // The room bot's Bible commands.
+  void LookupBibleReference(const std::wstring& message);
+  void SendBibleVerseAt(int offset);  // "+" 1, "-" -1, "." 0
+  void SearchAndSendBibleVerse(const std::wstring& word);
+
+  // Controls, by the names the other features use.
+  tovimo::ui::ListView BibleBookList, BibleVerseList;
+  std::array<tovimo::ui::ComboBox, 5> Combo9;  // elements 0 to 4; 5 stands on another page
+  tovimo::ui::ComboBox &BibleBookChooser = Combo9[0], &BibleToVerse = Combo9[1], &BibleFromVerse = Combo9[2],
+                       &BibleChapterChooser = Combo9[3], &BibleCollectionChooser = Combo9[4];
+  std::array<tovimo::ui::ListBox, 7> List14;  // elements 2 to 6 stand here; 0, 1 and 7 on another page
+  tovimo::ui::ListBox &BibleTranslations = List14[2], &BibleTestaments = List14[3],
+                      &BibleTranslationsMirror = List14[4], &BibleBookNames = List14[5], &BibleBookNumbers = List14[6];
+  tovimo::ui::TextBox BibleVerseOut, BibleSearchText, RefBook, RefChapter, RefVerse, CommentaryEntryNumber,
+      CommentaryFindWord;
+  tovimo::ui::RichTextBox BibleCommentaryView;
+  tovimo::ui::CheckBox BibleAutoAdvance, BibleCommentaryMode, BibleCollectionsMode, BibleSearchMode, AlwaysOnTop,
+      StripBookDiacritics;
+  std::array<tovimo::ui::Button, 14> xyptton14;  // 4, 7, 8, 9, 10, 11, 13 stand here
+  // The commentary's navigation elements: xpButton53 6 and xpButton52 7 to 11 (8 is never shown).
+  tovimo::ui::Button PreviousCommentaryButton, NextCommentaryButton, GoToCommentaryButton, FindCommentaryButton,
+      LastCommentaryButton, FirstCommentaryButton;
+  VerseMenu Form8;
+  AbbreviationsWindow Form11;
+
+  // Shared Bible state of the main window that only this page reads.
+  std::wstring SelectedBibleBookNum, SelectedBibleVerseNum, BibleCollectionId;
 
  private:
+  void CreateControls();
+  void Wire();
+  std::optional<std::wstring_view> ChosenColumn() const;
+  // Empties the verse list and lists rows; its first row is selected, and selecting it from code runs nothing.
+  void ShowRows(const std::vector<VerseRow>& rows, bool append = false);
+  void SelectRow(int index);
+  void ReselectLastVerse();
+  void ApplyModeControls();
+  void ToggleBibleMode(BibleMode mode);
+  void ToggleAlwaysOnTop();
+  void ToggleBookDiacritics();
+  void RefreshVerseMenu();
+  std::optional<std::int64_t> ChosenCollectionId() const;
+  void Post(tovimo::ui::RichTextBox& box);
+
+  std::unique_ptr<BiblePanelContext> context_;
   tovimo::ui::Form form_;
+  std::vector<std::unique_ptr<tovimo::ui::Label>> labels_;
+  PageControls modeControls_;
+  bool applyingModes_ = false;
+  int selectingFromCode_ = 0;
+  VerseRow lastVerse_;  // the verse row selected last; a refill selects it again
+  std::vector<Collection> collections_;          // the chooser's items, row for row
+  std::vector<std::int64_t> listedMemberRows_;   // biblecol2 rowids of a listed collection, row for row
 };
 
 }  // namespace bible

@@ -12,6 +12,20 @@ SearchPlan ChooseSearchPlan(std::wstring_view word) {
   return SearchPlan::Index;
 }
 
+SearchPlan ChooseSearchPlan(db::Connection& connection, db::Recordset& probe, std::wstring_view column,
+                            std::wstring_view word) {
+  if (ChooseSearchPlan(word) == SearchPlan::Scan) return SearchPlan::Scan;
+  probe.Close();
+  const bool counted = probe.Open(db::Sql(L"select count(*) as Hits from (select rowid from vz_fts where " +
+                                          std::wstring(column) + L" like '%' || ? || '%' limit " +
+                                          std::to_wstring(kIndexedHits) + L")")
+                                      .Bind(word),
+                                  &connection, db::CursorType::Static, db::LockType::ReadOnly);
+  const std::int64_t hits = counted ? probe.Field(L"Hits").value_or(db::Value()).Int() : kIndexedHits;
+  probe.Close();
+  return hits < kIndexedHits ? SearchPlan::Index : SearchPlan::Scan;
+}
+
 std::optional<SearchHits> SearchBible(db::Connection& connection, db::Recordset& hits, db::Recordset& books,
                                       std::wstring_view translation, std::wstring_view word,
                                       std::optional<SearchPlan> plan) {
@@ -25,7 +39,7 @@ std::optional<SearchHits> SearchBible(db::Connection& connection, db::Recordset&
 
   const std::wstring name(*column);
   const std::wstring text =
-      plan.value_or(ChooseSearchPlan(word)) == SearchPlan::Index
+      plan.value_or(ChooseSearchPlan(connection, hits, name, word)) == SearchPlan::Index
           ? L"select * from vz where rowid in (select rowid from vz_fts where " + name +
                 L" like '%' || ? || '%') order by rowid"
           : L"select * from vz where " + name + L" like '%' || ? || '%' order by rowid";

@@ -12,9 +12,14 @@
 namespace bible {
 
 // Scan: "like" over table vz. Index: the same "like" through the trigram index vz_fts, which finds the same
-// rows; it is only faster where the word gives it three characters to look up.
+// rows. The index is faster only where the word gives it three characters to look up and has few hits: for a
+// word found in many verses, reading each hit back through the index costs more than the scan.
 enum class SearchPlan { Scan, Index };
 SearchPlan ChooseSearchPlan(std::wstring_view word);
+// As above, and for a word the index can look up, the index only while it finds fewer than kIndexedHits hits.
+inline constexpr int kIndexedHits = 300;
+SearchPlan ChooseSearchPlan(db::Connection& connection, db::Recordset& probe, std::wstring_view column,
+                            std::wstring_view word);
 
 struct SearchHits {
   std::vector<VerseRow> rows;       // in table order

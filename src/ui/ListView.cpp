@@ -128,6 +128,12 @@ bool ListView::OnNotify(NMHDR* header, LRESULT*) {
     case NM_DBLCLK:
       RunHandler(onDoubleClick);
       return true;
+    case NM_CLICK:
+      RunHandler(onClick);
+      return true;
+    case NM_RCLICK:
+      RunHandler(onRightClick);
+      return true;
     default:
       return false;
   }

@@ -44,6 +44,10 @@ class ListView : public Control {
   // A row became the selected one.
   std::function<void()> onSelectionChanged;
   std::function<void()> onDoubleClick;
+  // A click with the left button, also on the row that is already selected.
+  std::function<void()> onClick;
+  // The right mouse button was released over the list (after the list selected the row under it).
+  std::function<void()> onRightClick;
 
   bool OnNotify(NMHDR* header, LRESULT* result) override;
 };

@@ -22,6 +22,8 @@ inline constexpr DemoEntry kDemoScript[] = {
     {DemoStep::Line, L"Abu_Omar", L"Welcome John, please go ahead."},
     {DemoStep::Line, L"John_Seeker", L"How does it begin?"},
     {DemoStep::Line, L"Abu_Omar", L"الفاتحة1"},
+    {DemoStep::Line, L"John_Seeker", L"And the verse of John 3:16 from the Bible?"},
+    {DemoStep::Line, L"Abu_Omar", L"jn 3 16"},
     {DemoStep::Whisper, L"Fatima_88", L"جزاكم الله خيرا"},
     {DemoStep::Join, L"Visitor_12", L""},
     {DemoStep::Line, L"John_Seeker", L"Thank you, that is beautiful."},

@@ -48,6 +48,8 @@ TEST_F(BibleSearchTest, TheIndexFindsTheRowsOfTheScan) {
   EXPECT_EQ(ChooseSearchPlan(L"li"), SearchPlan::Scan);
   EXPECT_EQ(ChooseSearchPlan(L"l_ght"), SearchPlan::Scan);
   EXPECT_EQ(ChooseSearchPlan(L"100%"), SearchPlan::Scan);
+  EXPECT_EQ(ChooseSearchPlan(connection(), search, L"kelv", L"light"), SearchPlan::Index);
+  EXPECT_EQ(ChooseSearchPlan(connection(), search, L"kelv", L"li"), SearchPlan::Scan);
   struct Case {
     const wchar_t* translation;
     const wchar_t* word;

@@ -1,10 +1,15 @@
 #pragma once
-// The bot panel beside the Qur'an panel on a hidden main window, reading and posting to the stand-in's room.
+// The bot panel beside the Qur'an panel on a hidden main window, reading and posting to the stand-in's room;
+// with AddBiblePage, the Bible page too, on the fixture database's Bible tables.
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "QuranPanelFixture.h"
+#include "bible/BiblePanel.h"
 #include "bot/BotPanel.h"
 #include "bridge/client/ClientCommandIds.h"
 
@@ -22,13 +27,17 @@ class BotPanelTest : public QuranPanelTest {
                   .roomChooserText = [this] { return state.RoomTitle; },
                   .connection = connection,
                   .sharedRecordset = shared,
-                  .quran = panel.get()});
+                  .quran = panel.get(),
+                  .LookupBibleReference = [this] { if (bible) bible->LookupBibleReference(bot->lineState().LineMessage()); },
+                  .SendBibleVerse = [this](int offset) { if (bible) bible->SendBibleVerseAt(offset); },
+                  .StartBibleSearch = [this](const std::wstring& word) { if (bible) bible->SearchAndSendBibleVerse(word); }});
     bot->admin();
     bot->DelegateNick.SetText(L"Deputy");
   }
 
   void TearDown() override {
     bot.reset();
+    bible.reset();
     QuranPanelTest::TearDown();
   }
 
@@ -57,6 +66,43 @@ class BotPanelTest : public QuranPanelTest {
     return commands;
   }
 
+  // The fixture database's Bible tables join the test's database; the page starts as the main window's load
+  // starts it.
+  void AddBiblePage() {
+    const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+    const auto fixture = std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::copy_file(fixture, folder_ / "Fixture.dll", error)) << fixture << " is missing";
+    const std::string attach = "attach '" + (folder_ / "Fixture.dll").string() + "' as f;"
+        "insert into bible select * from f.bible; insert into vz select * from f.vz;"
+        "insert into kormel select * from f.kormel; insert into biblecol select * from f.biblecol;"
+        "insert into biblecol2 select * from f.biblecol2; detach f;"
+        "insert into vz_fts (vz_fts) values ('rebuild');";
+    ASSERT_EQ(sqlite3_exec(connection.Handle(), attach.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection.Handle());
+    bible = std::make_unique<bible::BiblePanel>();
+    ASSERT_TRUE(bible->Create(main.hwnd(), {0, 0, 980, 660}));
+    bible->Connect({.room = state,
+                    .roomChooserText = [this] { return state.RoomTitle; },
+                    .buffers = buffers,
+                    .postStyles = [] { return bridge::DefaultPostStyleValues(); },
+                    .connection = connection,
+                    .sharedRecordset = shared,
+                    .searchRecordset = search,
+                    .commentaryRecordset = bibleCommentary,
+                    .CurrentBibleBookNum = bibleBookNum,
+                    .CurrentBibleBookName = bibleBookName});
+    bible->PrepareLists();
+    bible->FillBibleBookLists();
+    bibleBookNum = L"1";
+    bibleBookName = L"Gn";
+    bible->ChooseFirstTranslation();
+    bible->Form8.Load();
+  }
+
   std::wstring title;
   std::unique_ptr<bot::BotPanel> bot;
+  db::Recordset bibleCommentary;
+  std::wstring bibleBookNum, bibleBookName;
+  std::unique_ptr<bible::BiblePanel> bible;
 };

@@ -1,0 +1,112 @@
+// Verse collections on the Bible page: the chooser, the listing of a collection (Fora), the verse menu window's
+// load and items, and the add, rename and delete buttons. Collections are named by their id throughout.
+#include "bible/BibleCollections.h"
+#include "bible/BiblePanel.h"
+#include "bible/BibleTranslation.h"
+
+namespace bible {
+
+namespace {
+
+std::optional<std::int64_t> IdOf(const std::wstring& text) {
+  if (text.empty()) return std::nullopt;
+  std::int64_t id = 0;
+  for (wchar_t c : text) {
+    if (c < L'0' || c > L'9') return std::nullopt;
+    id = id * 10 + (c - L'0');
+  }
+  return id;
+}
+
+}  // namespace
+
+void BiblePanel::FillBibleCollections() {
+  collections_ = BibleCollections(context_->connection, context_->sharedRecordset).All();
+  BibleCollectionChooser.Clear();
+  for (const Collection& collection : collections_) BibleCollectionChooser.AddItem(collection.name);
+}
+
+// The chosen item's collection; for a typed text the first collection of that name, letter case ignored.
+std::optional<std::int64_t> BiblePanel::ChosenCollectionId() const {
+  const std::wstring text = BibleCollectionChooser.Text();
+  const int index = BibleCollectionChooser.SelectedIndex();
+  if (index >= 0 && index < static_cast<int>(collections_.size()) && collections_[static_cast<size_t>(index)].name == text)
+    return collections_[static_cast<size_t>(index)].id;
+  for (const Collection& collection : collections_)
+    if (CompareStringOrdinal(collection.name.c_str(), -1, text.c_str(), -1, TRUE) == CSTR_EQUAL) return collection.id;
+  return std::nullopt;
+}
+
+void BiblePanel::Fora() {
+  if (BibleCollectionChooser.Text().empty()) return;
+  BibleVerseList.Clear();
+  listedMemberRows_.clear();
+  if (auto id = ChosenCollectionId()) BibleCollectionId = std::to_wstring(*id);
+  const auto id = IdOf(BibleCollectionId);
+  if (!id) return;
+  const auto members = BibleCollections(context_->connection, context_->sharedRecordset).Members(*id, ChosenColumn());
+  std::vector<VerseRow> rows;
+  for (const CollectionMember& member : members) {
+    rows.push_back(member.row);
+    listedMemberRows_.push_back(member.rowid);
+    context_->CurrentBibleBookName = member.row.book;
+  }
+  ShowRows(rows);
+}
+
+void BiblePanel::RefreshVerseMenu() {
+  std::vector<std::wstring> names;
+  for (const Collection& collection : collections_) names.push_back(collection.name);
+  Form8.SetCollectionCaptions(names);
+}
+
+void BiblePanel::LoadVerseMenuWindow() {
+  if (!context_) return;
+  if (BibleCollectionChooser.Count() > 0) BibleCollectionChooser.SetSelectedIndex(0);
+  RefreshVerseMenu();
+  BibleVerseList.Clear();
+  listedMemberRows_.clear();
+  BibleVerseOut.SetText(L"");
+}
+
+void BiblePanel::AddVerseToCollection(int index) {
+  if (index < 0 || index >= static_cast<int>(collections_.size())) return;
+  const int row = BibleVerseList.SelectedIndex();
+  if (row < 0) return;
+  const std::int64_t id = collections_[static_cast<size_t>(index)].id;
+  BibleCollectionId = std::to_wstring(id);
+  BibleCollections(context_->connection, context_->sharedRecordset)
+      .AddVerse(id, SelectedBibleBookNum, BibleVerseList.Cell(row, 1), BibleVerseList.Cell(row, 2));
+}
+
+void BiblePanel::RemoveVerseFromCollections() {
+  const int row = BibleVerseList.SelectedIndex();
+  if (row < 0 || row >= static_cast<int>(listedMemberRows_.size())) return;
+  BibleCollections(context_->connection, context_->sharedRecordset).RemoveVerse(listedMemberRows_[static_cast<size_t>(row)]);
+  Fora();
+}
+
+void BiblePanel::AddBibleCollection() {
+  const std::wstring name = BibleCollectionChooser.Text();
+  if (name.empty()) return;
+  BibleCollections(context_->connection, context_->sharedRecordset).Add(name);
+  FillBibleCollections();
+  RefreshVerseMenu();
+}
+
+void BiblePanel::RenameBibleCollection() {
+  if (auto id = IdOf(BibleCollectionId))
+    BibleCollections(context_->connection, context_->sharedRecordset).Rename(*id, BibleCollectionChooser.Text());
+  FillBibleCollections();
+  RefreshVerseMenu();
+}
+
+void BiblePanel::DeleteBibleCollection() {
+  const auto id = IdOf(BibleCollectionId);
+  SetWindowTextW(BibleCollectionChooser.hwnd(), L"");
+  if (id) BibleCollections(context_->connection, context_->sharedRecordset).Remove(*id);
+  FillBibleCollections();
+  RefreshVerseMenu();
+}
+
+}  // namespace bible

@@ -1,0 +1,153 @@
+// The Bible elements of xyptton14: the search, the two senders and the abbreviations; and the room bot's Bible
+// commands, which drive them as the user's clicks do.
+#include <algorithm>
+
+#include "bible/BibleData.h"
+#include "bible/BiblePanel.h"
+#include "bible/BibleReference.h"
+#include "bible/BibleSearch.h"
+#include "bible/BibleTexts.h"
+#include "bridge/client/PostToRoom.h"
+#include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/styles/PostStyle.h"
+#include "bridge/styles/PostStyleValues.h"
+
+namespace bible {
+
+void BiblePanel::Xyptton14Click(int index) {
+  if (!context_) return;
+  try {
+    switch (index) {
+      case 4: StartBibleSearch(); break;
+      case 7: SendBibleCommentary(); break;
+      case 8: SendBibleVerse(); break;
+      case 9: AddBibleCollection(); break;
+      case 10: RenameBibleCollection(); break;
+      case 11: DeleteBibleCollection(); break;
+      case 13: ShowBookAbbreviations(); break;
+      default: break;
+    }
+  } catch (...) {
+  }
+}
+
+void BiblePanel::Post(tovimo::ui::RichTextBox& box) {
+  // The box streams single-byte RTF; each byte travels as one wide character.
+  const std::string rtf = box.Rtf();
+  std::wstring wide(rtf.size(), L'\0');
+  std::transform(rtf.begin(), rtf.end(), wide.begin(),
+                 [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+  bridge::PostToRoom(context_->room, context_->roomChooserText ? context_->roomChooserText() : L"", wide);
+}
+
+void BiblePanel::StartBibleSearch() {
+  BibleVerseOut.SetText(L"");
+  BibleVerseList.Clear();
+  SearchBible();
+}
+
+void BiblePanel::SearchBible() {
+  auto hits = bible::SearchBible(context_->connection, context_->searchRecordset, context_->sharedRecordset,
+                                 BibleTranslations.Text(), BibleSearchText.Text());
+  if (!hits) return;
+  listedMemberRows_.clear();
+  ShowRows(hits->rows, true);
+  if (!hits->lastBookNumber.empty()) context_->CurrentBibleBookNum = hits->lastBookNumber;
+}
+
+void BiblePanel::SendBibleCommentary() {
+  auto& buffer = context_->buffers.PostBuffer;
+  const std::wstring passage = L"[" + BibleCommentaryView.SelText() + L"]";
+  const std::wstring reference = L"[" + BibleBookChooser.Text() + L":" + BibleChapterChooser.Text() + L"]";
+  const std::wstring source = std::wstring(L"[") + kCommentaryWord + L" " + kCommentatorName + L"]";
+  buffer.SetText(passage + reference + source);
+  bridge::ColorWords(buffer, reference, 255);
+  bridge::ColorWords(buffer, source, 0xFF0000);
+  bridge::ColorWords(buffer, passage, 0);
+  Post(buffer);
+}
+
+void BiblePanel::SendBibleVerse() {
+  auto& buffer = context_->buffers.PostBuffer;
+  const std::wstring out = BibleVerseOut.Text();
+  buffer.SetText(out);
+  const int row = BibleVerseList.SelectedIndex();
+  const std::wstring text = row >= 0 ? BibleVerseList.Cell(row, 3) : std::wstring();
+  const bridge::PostStyleValues values = context_->postStyles ? context_->postStyles() : bridge::DefaultPostStyleValues();
+  bridge::ColorWords(buffer, L"[" + BibleTranslations.Text() + L"]", bridge::BibleTranslationColour(values));
+  if (row >= 0)
+    bridge::ColorWords(buffer, L"[" + BibleVerseList.Cell(row, 0) + L"." + BibleVerseList.Cell(row, 1) + L"." +
+                                   BibleVerseList.Cell(row, 2) + L"]",
+                       bridge::BibleReferenceColour(values));
+  bridge::ColorWords(buffer, L"[" + text + L"]", bridge::BibleTextColour(values));
+  const bridge::PostStyle style = bridge::BibleVerseStyle(values);
+  bridge::SelectWholeText(buffer);
+  if (auto size = bridge::PostStyleSize(style.sizeText)) buffer.SetSelFontSize(*size);
+  buffer.SetSelBold(style.bold);
+  buffer.SetSelItalic(style.italic);
+  buffer.SetSelUnderline(style.underline);
+  buffer.SetSelStart(static_cast<int>(buffer.Text().size()));
+  // An empty outgoing text (after a book choice, a search, a mode switch) is no verse to post.
+  if (!text.empty() && !out.empty()) Post(buffer);
+  if (BibleAutoAdvance.Checked() && BibleVerseList.RowCount() > 0) {
+    const int next = row < 0 || row + 1 >= BibleVerseList.RowCount() ? 0 : row + 1;
+    SelectRow(next);
+    BibleVerseList.Focus();
+    SelectBibleVerse();
+    BibleVerseList.EnsureVisible(next);
+  }
+}
+
+void BiblePanel::ShowBookAbbreviations() {
+  Form11.ShowModal(context_->mainWindow ? context_->mainWindow() : nullptr,
+                   [this] { return BibleData(context_->connection, context_->sharedRecordset).Books(); });
+}
+
+void BiblePanel::LookupBibleReference(const std::wstring& message) {
+  if (!context_) return;
+  std::vector<std::wstring> names, numbers;
+  for (int i = 0; i < BibleBookNames.Count(); ++i) names.push_back(BibleBookNames.Item(i));
+  for (int i = 0; i < BibleBookNumbers.Count(); ++i) numbers.push_back(BibleBookNumbers.Item(i));
+  BibleData data(context_->connection, context_->sharedRecordset);
+  const auto found = ResolveReference(data, names, numbers, message, ChosenColumn());
+  if (!found) return;
+  const auto words = ParseReference(message);
+  RefBook.SetText(words->book);
+  RefChapter.SetText(words->chapter);
+  RefVerse.SetText(words->verse);
+  RefBook.SetText(BibleBookNames.Text());
+  listedMemberRows_.clear();
+  ShowRows({found->row});
+  const VerseRow& row = found->row;
+  BibleVerseOut.SetText(L"[" + row.text + L"][" + row.book + L"." + row.chapter + L"." + row.verse + L"][" +
+                        BibleTranslations.Text() + L"]");
+  SendBibleVerse();
+  SelectBibleVerse();
+}
+
+void BiblePanel::SendBibleVerseAt(int offset) {
+  if (!context_) return;
+  if (offset != 0) {
+    SelectRow(0);
+    BibleVerseList.Focus();
+    ShowBibleChapter();
+    const int row = BibleVerseList.SelectedIndex();
+    if (offset > 0 && row + 1 < BibleVerseList.RowCount()) SelectRow(row + 1);
+    if (offset < 0 && row > 0) SelectRow(row - 1);
+    SelectBibleVerse();
+  }
+  BibleAutoAdvance.SetChecked(false);
+  SendBibleVerse();
+}
+
+void BiblePanel::SearchAndSendBibleVerse(const std::wstring& word) {
+  if (!context_) return;
+  BibleSearchText.SetText(word);
+  StartBibleSearch();
+  SelectRow(0);
+  BibleVerseList.Focus();
+  SelectBibleVerse();
+  SendBibleVerse();
+}
+
+}  // namespace bible

@@ -1,0 +1,83 @@
+// Check1's click handler: the three view modes of the Bible page and the display switches of other pages.
+#include "bible/BiblePanel.h"
+#include "bible/DiacriticMarks.h"
+#include "bridge/richtext/RichTextRoutines.h"
+#include "shell/SetTopMost.h"
+
+namespace bible {
+
+void BiblePanel::Check1Click(int index) {
+  switch (index) {
+    case 0:
+      if (context_ && context_->TogglePlaylistAutoNext) context_->TogglePlaylistAutoNext();
+      break;
+    case 4:
+      if (context_ && context_->ToggleCommentaryDiacritics) context_->ToggleCommentaryDiacritics();
+      break;
+    case 7: ToggleBibleMode(BibleMode::Commentary); break;
+    case 8: ToggleBibleMode(BibleMode::Collections); break;
+    case 9: ToggleBibleMode(BibleMode::Search); break;
+    case 14: ToggleAlwaysOnTop(); break;
+    case 16: ToggleBookDiacritics(); break;
+    default: break;
+  }
+}
+
+// A box that another mode's switch unchecks runs nothing of its own: the switch has already run its "off" steps.
+void BiblePanel::ToggleBibleMode(BibleMode mode) {
+  if (applyingModes_) return;
+  ModeBoxes boxes{BibleCommentaryMode.Checked(), BibleCollectionsMode.Checked(), BibleSearchMode.Checked()};
+  const auto steps = ClickModeBox(boxes, mode);
+  applyingModes_ = true;
+  BibleCommentaryMode.SetChecked(boxes.commentary);
+  BibleCollectionsMode.SetChecked(boxes.collections);
+  BibleSearchMode.SetChecked(boxes.search);
+  applyingModes_ = false;
+  for (ModeStep step : steps) {
+    const StepEffects effects = ApplyModeStep(modeControls_, step);
+    if (effects.emptiesVerseList) {
+      BibleVerseList.Clear();
+      listedMemberRows_.clear();
+    }
+    if (effects.emptiesVerseOut) BibleVerseOut.SetText(L"");
+    ApplyModeControls();
+  }
+}
+
+void BiblePanel::ApplyModeControls() {
+  const PageControls& c = modeControls_;
+  BibleBookList.SetVisible(c.bookListShown);
+  BibleBookList.SetEnabled(c.bookListEnabled);
+  BibleVerseList.SetVisible(c.verseListShown);
+  BibleBookChooser.SetEnabled(c.bookChooserEnabled);
+  BibleChapterChooser.SetEnabled(c.chapterChooserEnabled);
+  BibleFromVerse.SetEnabled(c.verseChoosersEnabled);
+  BibleToVerse.SetEnabled(c.verseChoosersEnabled);
+  BibleCollectionChooser.SetEnabled(c.collectionChooserEnabled);
+  for (tovimo::ui::Control* commentary :
+       std::initializer_list<tovimo::ui::Control*>{&BibleCommentaryView, &CommentaryEntryNumber, &CommentaryFindWord,
+                                                   &PreviousCommentaryButton, &NextCommentaryButton,
+                                                   &FindCommentaryButton, &LastCommentaryButton,
+                                                   &FirstCommentaryButton})
+    commentary->SetVisible(c.commentaryShown);
+  BibleSearchText.SetEnabled(c.searchTextEnabled);
+  xyptton14[4].SetEnabled(c.searchButtonEnabled);
+  for (int i : {9, 10, 11}) xyptton14[i].SetEnabled(c.collectionButtonsEnabled);
+  Form8.SetRemoveEnabled(c.removeVerseItemEnabled);
+}
+
+void BiblePanel::ToggleAlwaysOnTop() {
+  if (context_ && context_->mainWindow) shell::SetTopMost(context_->mainWindow(), AlwaysOnTop.Checked());
+}
+
+void BiblePanel::ToggleBookDiacritics() {
+  if (!context_ || !context_->LibraryPage) return;
+  tovimo::ui::RichTextBox& page = *context_->LibraryPage;
+  if (StripBookDiacritics.Checked()) {
+    bridge::SetTxt(page, StripVowelMarks(page.Text()));
+  } else if (context_->BookPageText) {
+    page.SetText(context_->BookPageText());
+  }
+}
+
+}  // namespace bible

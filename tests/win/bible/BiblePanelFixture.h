@@ -1,0 +1,147 @@
+#pragma once
+// The Bible page on a shown main window, on a copy of the fixture database, posting to the chat-client
+// stand-in, started as the main window's load starts it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "StandInFixture.h"
+#include "bible/BibleCommentary.h"
+#include "bible/BiblePanel.h"
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "ui/Form.h"
+#include "ui/RichTextBox.h"
+
+// TOVIMO_BINARY_DIR is a Unix path; the build root's fixture folder is its sibling.
+inline std::filesystem::path BibleFixtureDatabase() {
+  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+}
+
+class BiblePanelTest : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / (std::string("tovimo-bible-panel-") + test->name() + "-" +
+                                                       std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::copy_file(BibleFixtureDatabase(), folder_ / "Tovimo.dll", error))
+        << BibleFixtureDatabase() << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+
+    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
+    ASSERT_TRUE(buffers.Create(main.hwnd()));
+    libraryPage.Create({.parent = main.hwnd(), .bounds = {0, 0, 200, 100}, .visible = false});
+    panel = std::make_unique<bible::BiblePanel>();
+    ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 980, 640}));
+    panel->form().Show();
+    panel->CreateSwitches(main.hwnd(), {0, 650, 100, 22}, main.hwnd(), {110, 650, 100, 22});
+    panel->Connect({.room = state,
+                    .roomChooserText = [this] { return state.RoomTitle; },
+                    .buffers = buffers,
+                    .postStyles = [this] { return styles; },
+                    .connection = connection,
+                    .sharedRecordset = shared,
+                    .searchRecordset = search,
+                    .commentaryRecordset = commentary,
+                    .CurrentBibleBookNum = bookNum,
+                    .CurrentBibleBookName = bookName,
+                    .mainWindow = [this] { return main.hwnd(); },
+                    .xpButton52 = [this](int index) { Navigate52(index); },
+                    .xpButton53 = [this](int index) { Navigate53(index); },
+                    .LibraryPage = &libraryPage,
+                    .BookPageText = [this] { return bookPageText; }});
+    // The main window's load, in its order.
+    panel->PrepareLists();
+    panel->FillBibleBookLists();
+    ASSERT_TRUE(commentary.Open(bible::CommentaryEntriesQuery(), &connection, db::CursorType::Keyset));
+    bookNum = L"1";
+    bookName = L"Gn";
+    panel->ChooseFirstTranslation();
+    if (LoadsVerseMenu()) panel->Form8.Load();
+  }
+
+  virtual bool LoadsVerseMenu() const { return true; }
+
+  void TearDown() override {
+    panel.reset();
+    shared.Close();
+    search.Close();
+    commentary.Close();
+    connection_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // The commentary elements of the navigation arrays, as the library's dispatchers move the recordset.
+  void Navigate52(int index) {
+    switch (index) {
+      case 7:
+        commentary.MoveNext();
+        if (commentary.Eof()) commentary.MoveLast();
+        break;
+      case 8: {
+        const auto kept = commentary.GetBookmark();
+        commentary.MoveFirst();
+        commentary.Move(_wtoi(panel->CommentaryEntryNumber.Text().c_str()) - 1);
+        if (commentary.Eof() && kept) commentary.SetBookmark(*kept);
+        break;
+      }
+      case 10: commentary.MoveLast(); break;
+      case 11: commentary.MoveFirst(); break;
+      default: return;
+    }
+    panel->ShowBibleCommentary();
+  }
+  void Navigate53(int index) {
+    if (index != 6) return;
+    commentary.MovePrevious();
+    panel->ShowBibleCommentary();
+  }
+
+  // The verse list's rows as "book chapter:verse".
+  std::vector<std::wstring> Rows() {
+    std::vector<std::wstring> rows;
+    for (int i = 0; i < panel->BibleVerseList.RowCount(); ++i)
+      rows.push_back(panel->BibleVerseList.Cell(i, 0) + L" " + panel->BibleVerseList.Cell(i, 1) + L":" +
+                     panel->BibleVerseList.Cell(i, 2));
+    return rows;
+  }
+  std::wstring SelectedRow() {
+    const int row = panel->BibleVerseList.SelectedIndex();
+    return row < 0 ? L"" : Rows()[static_cast<size_t>(row)];
+  }
+  // A click on a row as the user's: the list selects it, then tells its parent of the click.
+  void ClickRow(int row) {
+    HWND list = panel->BibleVerseList.hwnd();
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    NMITEMACTIVATE click{};
+    click.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), static_cast<UINT>(NM_CLICK)};
+    click.iItem = row;
+    SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
+  db::Connection& connection = *connection_;
+  db::Recordset shared, search, commentary;
+  tovimo::ui::Form main;
+  bridge::CompositionBuffers buffers;
+  bridge::PostStyleValues styles = bridge::DefaultPostStyleValues();
+  tovimo::ui::RichTextBox libraryPage;
+  std::wstring bookPageText;
+  std::wstring bookNum, bookName;
+  std::unique_ptr<bible::BiblePanel> panel;
+};
