@@ -59,13 +59,13 @@ void BiblePanel::CreateControls() {
 
   // Second row: the mode boxes, the search, the automatic advance and the abbreviations.
   BibleCommentaryMode.Create(
-      {.parent = p, .bounds = {8, 38, 130, 22}, .text = std::wstring(kCommentaryWord) + L" " + kCommentatorName});
-  BibleCollectionsMode.Create({.parent = p, .bounds = {142, 38, 80, 22}, .text = kCollectionsModeCaption});
-  BibleSearchMode.Create({.parent = p, .bounds = {226, 38, 60, 22}, .text = kSearchModeCaption});
-  BibleSearchText.Create({.parent = p, .bounds = {290, 38, 200, 22}});
+      {.parent = p, .bounds = {8, 38, 140, 22}, .text = std::wstring(kCommentaryWord) + L" " + kCommentatorName});
+  BibleCollectionsMode.Create({.parent = p, .bounds = {152, 38, 80, 22}, .text = kCollectionsModeCaption});
+  BibleSearchMode.Create({.parent = p, .bounds = {236, 38, 60, 22}, .text = kSearchModeCaption});
+  BibleSearchText.Create({.parent = p, .bounds = {300, 38, 190, 22}});
   xyptton14[4].Create({.parent = p, .bounds = {494, 37, 50, 24}, .text = kSearchCaption});
-  BibleAutoAdvance.Create({.parent = p, .bounds = {552, 38, 110, 22}, .text = kAutoAdvanceCaption});
-  xyptton14[13].Create({.parent = p, .bounds = {668, 37, 30, 24}, .text = kAbbreviationsCaption});
+  BibleAutoAdvance.Create({.parent = p, .bounds = {552, 38, 130, 22}, .text = kAutoAdvanceCaption});
+  xyptton14[13].Create({.parent = p, .bounds = {688, 37, 30, 24}, .text = kAbbreviationsCaption});
 
   // The side column.
   const int translationsTop = h - 8 - 184;

@@ -45,7 +45,6 @@ void Mirror(HWND control) {
 
 std::vector<Step> Form1::StartupSteps() {
   HWND hadithResults = hadithSearchPanel.HadithResults;
-  HWND bibleVerseList = biblePanel.BibleVerseList, bibleBookList = biblePanel.BibleBookList;
   HWND libraryTree = libraryPanel.LibraryTree;
   return {
       {"tray icon", [this] {
@@ -56,15 +55,11 @@ std::vector<Step> Form1::StartupSteps() {
       {"start picture", nullptr},
       {"mirror lists", [=] {
          SetRtL(hadithResults);
-         SetRtL(bibleBookList);
        }},
       {"hadith result columns", [=] {
          PrepareReport(hadithResults, kHadithResultColumns, std::size(kHadithResultColumns), nullptr);
        }},
-      {"bible verse columns", [=] {
-         SetRtL(bibleVerseList);
-         PrepareReport(bibleVerseList, kBibleVerseColumns, std::size(kBibleVerseColumns), kBibleVerseColumnTwips);
-       }},
+      {"bible verse columns", [this] { biblePanel.PrepareLists(); }},
       {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
       {"hide hadith results", [=] { ShowWindow(hadithResults, SW_HIDE); }},
       {"choosers", [this] {
@@ -116,8 +111,8 @@ std::vector<Step> Form1::StartupSteps() {
          fields_.CurrentBibleBookNum = L"1";
          fields_.CurrentBibleBookName = L"Gn";
        }},
-      {"ChooseBibleTranslation", nullptr},
-      {"Form8", nullptr},
+      {"ChooseBibleTranslation", [this] { biblePanel.ChooseFirstTranslation(); }},
+      {"Form8", [this] { biblePanel.Form8.Load(); }},
       {"SavedCategoryChooser", nullptr},
       {"right alignment", [this] {
          using Align = tovimo::ui::RichTextBox::Align;

@@ -38,7 +38,9 @@ Form1::Form1(MainWindowWorld world)
                   .sharedRecordset = db::SharedRecordset(),
                   .searchRecordset = db::SearchRecordset(),
                   .pageRecordset = db::QuranPageRecordset(),
+                  .fillBibleLists = [this] { biblePanel.FillBibleBookLists(); },
                   .showPostStyles = [this] { Form4->ShowPostStyles(); },
+                  .otherCommandButton = [this](int index) { biblePanel.Xyptton14Click(index); },
                   .bookNumColumn = &fields_.BookNumColumn}),
       hadithCollectionsPanel({.connection = db::TextDatabaseConnection(),
                               .sharedRecordset = db::SharedRecordset(),
@@ -55,6 +57,9 @@ void Form1::ConnectPanels() {
                     .connection = db::TextDatabaseConnection(),
                     .sharedRecordset = db::SharedRecordset(),
                     .quran = &quranPanel,
+                    .LookupBibleReference = [this] { biblePanel.LookupBibleReference(botPanel.lineState().LineMessage()); },
+                    .SendBibleVerse = [this](int offset) { biblePanel.SendBibleVerseAt(offset); },
+                    .StartBibleSearch = [this](const std::wstring& word) { biblePanel.SearchAndSendBibleVerse(word); },
                     .UpdatePrayerTimes = [this] { prayerAlarms->UpdatePrayerTimes(); }});
   // Kicking the top nick forgets the last joined nick the welcome would greet.
   roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
@@ -77,6 +82,18 @@ void Form1::ConnectPanels() {
   ops.ToggleTafsirWidth = [this] { quranPanel.ToggleTafsirWidth(); };
   ops.ToggleVolumeSlider = [this] { quranPanel.ToggleVolumeSlider(); };
   ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
+  biblePanel.Connect({.room = fields_.room,
+                      .roomChooserText = [this] { return RoomChooser.Text(); },
+                      .buffers = buffers,
+                      .postStyles = [this] { return bridge::LoadPostStyleValues(store_); },
+                      .connection = db::TextDatabaseConnection(),
+                      .sharedRecordset = db::SharedRecordset(),
+                      .searchRecordset = db::SearchRecordset(),
+                      .commentaryRecordset = db::BibleCommentaryRecordset(),
+                      .CurrentBibleBookNum = fields_.CurrentBibleBookNum,
+                      .CurrentBibleBookName = fields_.CurrentBibleBookName,
+                      .mainWindow = [this] { return hwnd(); },
+                      .LibraryPage = &libraryPanel.LibraryPage});
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
   // The converter window is loaded afresh for each showing, modal over the main window.

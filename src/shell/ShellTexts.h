@@ -19,8 +19,6 @@ inline constexpr wchar_t kDefaultReplyFontSize[] = L"10";
 // Report-list column headers prepared by the start-up.
 inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", L"الكتاب", L"درجة الحديث",
                                                           L"رقم الحديث", L"المحقق", L"الراوي"};
-inline constexpr const wchar_t* kBibleVerseColumns[] = {L"سفر", L"اصحاح", L"رقم", L"النص"};
-inline constexpr int kBibleVerseColumnTwips[] = {500, 600, 400, 9000};
 
 // The collection chooser's entries are the hadith collections' own texts.
 using hadith::kHadithCollectionEntries;

@@ -126,7 +126,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), kHadithCollectionEntries[1]);
   EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults), 6);
-  EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList), 4);
+  EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
   EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults, GWL_STYLE) & WS_VISIBLE);
   EXPECT_EQ(form->fields().SuraNameColumn, L"SuraName_ar");
@@ -142,7 +142,7 @@ TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
   EXPECT_EQ(children, 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.Count(), 1);
   EXPECT_EQ(form->RoomChooser.Count(), 0);
-  EXPECT_EQ(SendMessageW(form->biblePanel.BibleVerseList, LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(form->biblePanel.BibleVerseList.hwnd(), LVM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithCollectionChooser.Count(), 10);
   Close(*form);
 }
