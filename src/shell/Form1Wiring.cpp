@@ -82,6 +82,19 @@ void Form1::ConnectPanels() {
   ops.ToggleTafsirWidth = [this] { quranPanel.ToggleTafsirWidth(); };
   ops.ToggleVolumeSlider = [this] { quranPanel.ToggleVolumeSlider(); };
   ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
+  // The graded hadith view's paging buttons and its number box.
+  auto& hadith = hadithCollectionsPanel;
+  navigation.AdoptButton52(1, hadith.NextRecordButton);
+  navigation.AdoptButton52(2, hadith.LastRecordButton);
+  navigation.AdoptButton52(3, hadith.FirstRecordButton);
+  navigation.AdoptButton52(4, hadith.GoToRecordButton);
+  navigation.AdoptButton53(1, hadith.PreviousRecordButton);
+  navigation.AdoptTextBox5(2, hadith.HadithRecordNumber);
+  ops.NextHadithRecord = [this] { hadithCollectionsPanel.NextHadithRecord(); };
+  ops.LastHadithRecord = [this] { hadithCollectionsPanel.LastHadithRecord(); };
+  ops.FirstHadithRecord = [this] { hadithCollectionsPanel.FirstHadithRecord(); };
+  ops.GoToHadithRecord = [this] { hadithCollectionsPanel.GoToHadithRecord(); };
+  ops.PreviousHadithRecord = [this] { hadithCollectionsPanel.PreviousHadithRecord(); };
   biblePanel.Connect({.room = fields_.room,
                       .roomChooserText = [this] { return RoomChooser.Text(); },
                       .buffers = buffers,
@@ -93,7 +106,11 @@ void Form1::ConnectPanels() {
                       .CurrentBibleBookNum = fields_.CurrentBibleBookNum,
                       .CurrentBibleBookName = fields_.CurrentBibleBookName,
                       .mainWindow = [this] { return hwnd(); },
-                      .LibraryPage = &libraryPanel.LibraryPage});
+                      .xpButton52 = [this](int index) { navigation.xpButton52_Click(index); },
+                      .xpButton53 = [this](int index) { navigation.xpButton53_Click(index); },
+                      .ToggleCommentaryDiacritics = [this] { hadithCollectionsPanel.ToggleCommentaryDiacritics(); },
+                      .LibraryPage = &libraryPanel.LibraryPage,
+                      .BookPageText = [this] { return libraryPanel.BookPageText; }});
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
   // The converter window is loaded afresh for each showing, modal over the main window.

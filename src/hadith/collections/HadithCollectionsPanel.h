@@ -61,6 +61,9 @@ class HadithCollectionsPanel {
   void datafill();
   // Colours CommentarySource's "#" … "@" spans red and removes the markers; the hadith search calls it too.
   void ColorCommentaryMarks();
+  // Takes the vowel marks out of CommentaryView's text while HideCommentaryDiacritics is checked, and
+  // shows the commentary again with its colours when it is cleared.
+  void ToggleCommentaryDiacritics();
 
   tovimo::ui::ComboBox HadithCollectionChooser;
   tovimo::ui::TreeView HadithTree;  // TreeView2
@@ -87,7 +90,6 @@ class HadithCollectionsPanel {
   void OpenGradedCollection();
 
   void ColorCommentaryParens();
-  void ToggleCommentaryDiacritics();
   void ShowToolTip(tovimo::ui::Label& label);
 
   template <class Move>
