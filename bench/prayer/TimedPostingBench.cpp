@@ -1,0 +1,163 @@
+// Timer3 with every feature off: the CPU time of 10 s of ticks as a share of those 10 s (target under 1 %).
+// The second announcement rotation at a 1-second pause over 20 posts to the stand-in: the measured period
+// against the pause plus the time of one post (target within 10 %).
+// Usage: bench_prayer [database]; the database defaults to BUILD_ROOT/fixture/Tovimo.dll found from
+// TOVIMO_BINARY_DIR (scripts/make-database --fixture makes it). It is copied first: the bench changes nothing.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/client/PostToRoom.h"
+#include "bridge/richtext/RtfBytes.h"
+#include "channel/FakeClientProcess.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "prayer/Announcements2Frame.h"
+#include "prayer/Timer3.h"
+#include "ui/CheckBox.h"
+#include "ui/Form.h"
+#include "ui/MessageLoop.h"
+#include "ui/Slider.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kIdleSeconds = 10;
+constexpr int kRotationPosts = 20;
+constexpr int kPostSamples = 10;
+constexpr wchar_t kCategory[] = L"إعلانات تجريبية";
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
+  if (argc > 1) return argv[1];
+  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+}
+
+double ProcessCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto seconds = [](const FILETIME& t) {
+    return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// Keeps window events (the timers among them) running for seconds, sleeping until each event arrives.
+void PumpFor(double seconds) {
+  const auto start = Clock::now();
+  for (double left = seconds; left > 0; left = seconds - Since(start)) {
+    tovimo::ui::PumpPendingMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left * 1000) + 1, QS_ALLINPUT);
+  }
+}
+
+// Keeps window events running until done(), asked every few milliseconds, or the time is up.
+template <class Done>
+void PumpUntil(double seconds, Done done) {
+  const auto start = Clock::now();
+  while (Since(start) < seconds && !done()) {
+    tovimo::ui::PumpPendingMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+struct PrayerTab {
+  tovimo::ui::Form main;
+  tovimo::ui::Slider slider;
+  tovimo::ui::TextBox interval;
+  tovimo::ui::CheckBox prayerAlerts;
+  bridge::RoomState room;
+  db::Connection connection;
+  db::Recordset shared;
+  prayer::Timer3 timers;
+  std::unique_ptr<prayer::Announcements2Frame> frame;
+
+  bool Create() {
+    if (!main.Create({.caption = L"Form1", .bounds = {0, 0, 700, 400}, .rightToLeft = true})) return false;
+    slider.Create({main.hwnd(), {10, 10, 200, 30}, 1, 10, 1});
+    interval.Create({main.hwnd(), {220, 10, 60, 24}, L"80"});
+    prayerAlerts.Create({main.hwnd(), {300, 10, 100, 24}, L"alerts"});
+    frame = std::make_unique<prayer::Announcements2Frame>(prayer::Announcements2Context{
+        room, [this] { return room.RoomTitle; }, connection, shared, slider, interval});
+    if (!frame->Create(main.hwnd(), 10, 50)) return false;
+    timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
+    // An idle prayer clock tick reads its switch and stops there.
+    timers.operations[prayer::kPrayerClockTimer] = [this] { (void)prayerAlerts.Checked(); };
+    return true;
+  }
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::filesystem::path copy = std::filesystem::temp_directory_path() / "tovimo-bench-prayer.dll";
+  std::error_code error;
+  std::filesystem::copy_file(FixtureDatabase(argc, argv), copy, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  PrayerTab tab;
+  if (error || !tab.connection.Open(copy.wstring(), L"") || !tab.Create()) {
+    std::fprintf(stderr, "bench_prayer: the database or the window could not be opened\n");
+    return 1;
+  }
+
+  tab.timers.Start();
+  double cpuBefore = ProcessCpuSeconds();
+  auto start = Clock::now();
+  PumpFor(kIdleSeconds);
+  double share = (ProcessCpuSeconds() - cpuBefore) / Since(start);
+  std::printf("timers idle: %.2f %% of one processor over %.0f s (target under 1 %%)\n", share * 100, kIdleSeconds);
+
+  fakeclient::FakeClientProcess client;
+  if (!client.running()) {
+    std::fprintf(stderr, "bench_prayer: the stand-in did not start\n");
+    return 1;
+  }
+  tab.room.RoomTitle = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
+  tab.room.RoomAttached = true;
+  client.OpenRoom(tab.room.RoomTitle);
+  tab.frame->Announcements2CategoryChooser.AddItem(kCategory);
+  tab.frame->Announcements2CategoryChooser.SetText(kCategory);
+  tab.frame->Announcement2Ids.SetSelectedIndex(0);
+
+  // The time one post takes, the text the rotation posts.
+  const std::wstring rtf = bridge::RtfBytesAsWide(tab.frame->Announcement2Text.Rtf());
+  start = Clock::now();
+  for (int i = 0; i < kPostSamples; ++i) bridge::PostToRoom(tab.room, tab.room.RoomTitle, rtf);
+  double postSeconds = Since(start) / kPostSamples;
+  client.ClearRecords();
+
+  // The start of every tick that posted (it returns only after its pause), recorded in the tick itself so the
+  // bench asks the stand-in nothing while the rotation runs.
+  std::vector<Clock::time_point> posted;
+  double ticking = 0;
+  tab.timers.operations[prayer::kAnnouncements2Timer] = [&] {
+    const auto tick = Clock::now();
+    tab.frame->RotateAnnouncements2();
+    if (Since(tick) < 0.5) return;
+    posted.push_back(tick);
+    ticking += Since(tick);
+  };
+  tab.interval.SetText(L"1");
+  tab.frame->Announcements2Enabled.SetChecked(true);
+  PumpUntil((kRotationPosts + 1) * 3.0, [&] { return posted.size() > kRotationPosts; });
+  const double period =
+      std::chrono::duration<double>(posted.back() - posted.front()).count() / static_cast<double>(posted.size() - 1);
+  tab.frame->Announcements2Enabled.SetChecked(false);
+  double expected = 1 + postSeconds;
+  std::printf("rotation at a 1 s pause over %zu posts (%zu reached the room): period %.3f s, pause + post %.3f s, "
+              "off by %.1f %% (target within 10 %%); a whole tick took %.3f s\n",
+              posted.size() - 1, client.Posts().size(), period, expected, (period - expected) / expected * 100,
+              ticking / static_cast<double>(posted.size()));
+  std::filesystem::remove(copy, error);
+  return 0;
+}
