@@ -89,7 +89,7 @@ struct PrayerTab {
     prayerAlerts.Create({main.hwnd(), {300, 10, 100, 24}, L"alerts"});
     frame = std::make_unique<prayer::Announcements2Frame>(prayer::Announcements2Context{
         room, [this] { return room.RoomTitle; }, connection, shared, slider, interval});
-    if (!frame->Create(main.hwnd(), 10, 50)) return false;
+    if (!frame->Create(main.hwnd(), {10, 50})) return false;
     timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
     // An idle prayer clock tick reads its switch and stops there.
     timers.operations[prayer::kPrayerClockTimer] = [this] { (void)prayerAlerts.Checked(); };

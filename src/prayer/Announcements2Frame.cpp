@@ -17,11 +17,12 @@ constexpr int kIntervalMin = 40, kIntervalMax = 540, kIntervalStep = 40;
 
 }  // namespace
 
-bool Announcements2Frame::Create(HWND parent, int left, int top) {
+bool Announcements2Frame::Create(HWND parent, POINT at) {
+  const int left = at.x, top = at.y;
   Announcements2Enabled.Create({parent, {left, top, 200, 24}, kAnnouncements2EnabledCaption});
   Announcements2CategoryChooser.Create({.parent = parent, .bounds = {left + 210, top, 200, 24}, .dropHeight = 200});
-  Announcement2Ids.Create({parent, {left, top + 70, 80, 130}});
-  Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 320, 130}, .readOnly = true});
+  Announcement2Ids.Create({parent, {left, top + 70, 80, 76}});
+  Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 400, 76}, .readOnly = true});
   intervalArrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                     WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
                                     0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);

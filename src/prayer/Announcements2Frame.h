@@ -33,8 +33,8 @@ class Announcements2Frame {
   Announcements2Frame(const Announcements2Frame&) = delete;
   Announcements2Frame& operator=(const Announcements2Frame&) = delete;
 
-  // Creates the frame's own controls on parent, from top left (left, top), and gives the pause box its arrows.
-  bool Create(HWND parent, int left, int top);
+  // Creates the frame's own controls on parent, from their top left corner, and gives the pause box its arrows.
+  bool Create(HWND parent, POINT at);
 
   // The tick of Announcements2Timer: the next text of the list, then the pause.
   void RotateAnnouncements2();

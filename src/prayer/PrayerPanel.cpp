@@ -25,11 +25,6 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
     location[i]->Create({p, {130, 316 + i * 34, 100, 26}});
   }
 
-  announcementsFrame_.Create({p, {450, 4, 420, 80}, kAnnouncements2Frame});
-  Announcements2Slider.Create({p, {458, 40, 200, 30}, 1, 10, 1});
-  intervalLabel_.Create({p, {668, 40, 90, 26}, kAnnouncements2IntervalText});
-  Announcements2Interval.Create({p, {764, 40, 60, 26}, L"80"});
-
   countdownCaption_.Create({p, {260, 16, 80, 22}, kCountdownCaption});
   tovimo::ui::TextBox* countdowns[] = {&FajrCountdown, nullptr, &DhuhrCountdown, &AsrCountdown, &MaghribCountdown,
                                        &IshaCountdown};
@@ -48,6 +43,12 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   }
   xpButton18.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
   aads1.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
+
+  // The rest of the rotation's controls (Announcements2Frame) and the debate frame go into the space below.
+  announcementsFrame_.Create({p, {450, 256, 510, 180}, kAnnouncements2Frame});
+  Announcements2Slider.Create({p, {458, 316, 200, 30}, 1, 10, 1});
+  intervalLabel_.Create({p, {668, 316, 90, 26}, kAnnouncements2IntervalText});
+  Announcements2Interval.Create({p, {764, 316, 80, 26}, L"80"});
   return true;
 }
 

@@ -15,6 +15,9 @@ class PrayerPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
+  // Where the rotation's own controls (Announcements2Frame) start inside its frame, and the debate frame.
+  static constexpr POINT kAnnouncements2ControlsAt{458, 284};
+  static constexpr tovimo::ui::Rect kDebateFrameBounds{450, 444, 510, 140};
 
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;

@@ -23,6 +23,7 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 Form1::~Form1() {
   // A source the world handed in may go with it.
   prayer::SetLocalTimeSource(nullptr);
+  if (installedDelayClock_) tovimo::ui::SetDelayClock(nullptr);
 }
 
 bool Form1::Form_Initialize() {
@@ -101,6 +102,9 @@ void Form1::CreateControls() {
   // "في المقدمة" beside the room controls, "التشكيل" on the library's page beside its colour.
   biblePanel.CreateSwitches(p, {644, 10, 100, 24}, libraryPanel.form().hwnd(), {632, 10, 90, 24});
   prayerPanel.Create(p, page);
+  timedPosts.Create(p);
+  announcements2Frame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt);
+  debateFrame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kDebateFrameBounds);
   mediaPanel.Create(p, page);
   pages_ = {{botPanel.form().hwnd()},
             {quranPanel.hwnd()},

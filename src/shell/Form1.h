@@ -16,8 +16,11 @@
 #include "library/LibraryPanel.h"
 #include "library/NavigationArrays.h"
 #include "media/MediaPanel.h"
+#include "prayer/Announcements2Frame.h"
+#include "prayer/DebateFrame.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
+#include "prayer/TimedPosts.h"
 #include "prayer/Timer3.h"
 #include "quran/QuranPanel.h"
 #include "shell/MainWindowFields.h"
@@ -47,6 +50,7 @@ class Form1 {
   SettingsStore& store_;
   std::wstring programFolder_;
   bool endsProgram_;
+  bool installedDelayClock_;
   std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_;
 
  public:
@@ -90,10 +94,14 @@ class Form1 {
   bible::BiblePanel biblePanel;
   prayer::PrayerPanel prayerPanel;
   media::MediaPanel mediaPanel;
-  // The twelve 100 ms timers; the prayer clock and the countdowns tick on 5 to 10.
+  // The twelve 100 ms timers, one feature each (prayer/Timer3Table.h).
   prayer::Timer3 Timer3;
   // The prayer clock, the countdowns and the alarm, settings and sound windows.
   std::unique_ptr<prayer::PrayerAlarms> prayerAlarms;
+  // The timed hadith and commentary posts, the second announcement rotation and the debate countdown.
+  prayer::TimedPosts timedPosts;
+  prayer::Announcements2Frame announcements2Frame;
+  prayer::DebateFrame debateFrame;
 
  private:
   friend std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
@@ -104,6 +112,7 @@ class Form1 {
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();
   void ConnectPrayerAlarms();
+  prayer::HadithViewReader HadithViewOfTheWindow();
   void BindSettings();
   void LayoutPages();
   void ShowPage(int index);

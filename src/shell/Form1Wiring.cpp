@@ -25,6 +25,7 @@ Form1::Form1(MainWindowWorld world)
     : store_(world.store),
       programFolder_(std::move(world.programFolder)),
       endsProgram_(world.endsProgram),
+      installedDelayClock_(world.delayClock != nullptr),
       recitationPlayer_(OrSystemPlayer(std::move(world.recitationPlayer))),
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
       adhanPlayer_(OrSystemPlayer(std::move(world.adhanPlayer))),
@@ -46,9 +47,44 @@ Form1::Form1(MainWindowWorld world)
                               .sharedRecordset = db::SharedRecordset(),
                               .gradedRecordset = db::GradedHadithRecordset(),
                               .treeImages = TreeImages,
-                              .resetPagingRecordsets = [] { Data_fall(); }}) {
+                              .resetPagingRecordsets = [] { Data_fall(); }}),
+      timedPosts({.room = fields_.room,
+                  .roomChooserText = [this] { return RoomChooser.Text(); },
+                  .view = HadithViewOfTheWindow(),
+                  .hadithPostTimer = Timer3.HadithPostTimer(),
+                  .commentaryPostTimer = Timer3.CommentaryPostTimer()}),
+      announcements2Frame({.room = fields_.room,
+                           .roomChooserText = [this] { return RoomChooser.Text(); },
+                           .connection = db::TextDatabaseConnection(),
+                           .sharedRecordset = db::SharedRecordset(),
+                           .slider = prayerPanel.Announcements2Slider,
+                           .interval = prayerPanel.Announcements2Interval}),
+      debateFrame({.room = fields_.room, .postRemainingTime = nullptr}) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
   prayer::SetLocalTimeSource(std::move(world.localTime));
+  if (world.delayClock) tovimo::ui::SetDelayClock(world.delayClock);
+}
+
+// What the timed posts read of the hadith view. The hadith search adds HadithNarrator, the PostTakhrij box
+// (set when the window is created, so on until then) and the send button's caption.
+prayer::HadithViewReader Form1::HadithViewOfTheWindow() {
+  auto& h = hadithCollectionsPanel;
+  return {.hadith =
+              [&h] {
+                prayer::HadithFields fields;
+                fields.text = h.HadithText.Text();
+                fields.selection = h.HadithText.SelText();
+                fields.source = h.HadithSource.Text();
+                fields.kitab = h.HadithKitab.Text();
+                fields.chapter = h.HadithChapter.Text();
+                fields.grader = h.HadithGrader.Text();
+                fields.number = h.HadithNumber.Text();
+                fields.grade = h.HadithGrade.Text();
+                fields.postTakhrij = true;
+                return fields;
+              },
+          .commentaryText = [&h] { return h.CommentaryView.Text(); },
+          .commentarySelection = [&h] { return prayer::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); }};
 }
 
 void Form1::ConnectPanels() {
@@ -115,7 +151,12 @@ void Form1::ConnectPanels() {
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
   // The converter window is loaded afresh for each showing, modal over the main window.
   mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
+  Timer3.operations[prayer::kHadithPostTimer] = [this] { timedPosts.PostHadith(); };
+  Timer3.operations[prayer::kCommentaryPostTimer] = [this] { timedPosts.PostCommentaryExcerpt(); };
+  Timer3.operations[prayer::kAnnouncements2Timer] = [this] { announcements2Frame.RotateAnnouncements2(); };
+  Timer3.AdoptRecitationFollowTimer(quranPanel.RecitationFollowTimer);
   ConnectPrayerAlarms();
+  Timer3.Start();
 }
 
 void Form1::ConnectPrayerAlarms() {
@@ -136,7 +177,6 @@ void Form1::ConnectPrayerAlarms() {
       {prayerPanel.TimesFrame(), prayer::PrayerPanel::kComputeButtonBounds, prayer::kComputeCaption});
   botPanel.xpButton14[0].Create({prayerPanel.TimesFrame(), prayer::PrayerPanel::kBlankButtonBounds});
   for (int index : {0, 16}) botPanel.xpButton14[index].onClick = [this, index] { botPanel.xpButton14Click(index); };
-  Timer3.Start();
 }
 
 }  // namespace shell

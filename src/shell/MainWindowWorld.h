@@ -10,6 +10,7 @@
 
 #include "media/MediaPlayer.h"
 #include "prayer/LocalClock.h"
+#include "ui/DelayClock.h"
 #include "shell/settings/SettingsStore.h"
 
 namespace shell {
@@ -22,6 +23,8 @@ struct MainWindowWorld {
   std::unique_ptr<media::MediaPlayer> recitationPlayer, preloadPlayer;
   // The shell's notification-area call; Shell_NotifyIconW when empty.
   std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify;
+  // The clock every Delay measures its waits with while the window exists; the steady clock when empty.
+  tovimo::ui::DelayClock* delayClock = nullptr;
   // The program's window posts the quit request when it is destroyed; a test's does not.
   bool endsProgram = true;
   // The adhan window's player; the system's player when empty.

@@ -60,7 +60,7 @@ class Announcements2Test : public StandInTest {
         .slider = slider,
         .interval = interval,
     });
-    ASSERT_TRUE(frame->Create(p, 10, 50));
+    ASSERT_TRUE(frame->Create(p, {10, 50}));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})
       frame->Announcements2CategoryChooser.AddItem(name);
     timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };

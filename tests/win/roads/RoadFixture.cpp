@@ -58,6 +58,7 @@ void RoadTest::Start() {
                                        trayCalls.push_back({message, *data});
                                        return TRUE;
                                      },
+                                 .delayClock = delayClock,
                                  .endsProgram = false,
                                  .adhanPlayer = std::move(adhan),
                                  .localTime = localTime});

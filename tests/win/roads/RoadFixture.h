@@ -17,6 +17,7 @@
 #include "media/StandInMediaPlayer.h"
 #include "shell/MainWindow.h"
 #include "shell/settings/MemorySettingsStore.h"
+#include "ui/DelayClock.h"
 
 namespace roads {
 
@@ -61,6 +62,8 @@ class RoadTest : public testing::Test {
     NOTIFYICONDATAW data;
   };
   std::vector<TrayCall> trayCalls;
+  // A road that waits long (timed posts, the rotation's pauses) puts its own clock here before Start().
+  tovimo::ui::DelayClock* delayClock = nullptr;
 
  private:
   static inline std::unique_ptr<fakeclient::FakeClientProcess> client_;

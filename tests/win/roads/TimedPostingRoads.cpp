@@ -1,0 +1,136 @@
+// The prayer tab's timed posting: the second announcement rotation and the debate countdown; the recitation
+// follow ticking as Timer3's index 11.
+#include <string>
+#include <vector>
+
+#include "FakeDelayClock.h"
+#include "RoadFixture.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+// The fixture's saved-text category with three texts.
+constexpr wchar_t kThreeTexts[] = L"إعلانات تجريبية";
+const std::vector<std::wstring> kThree = {L"نص تجريبي لإعلان أول في الغرفة.", L"نص تجريبي لإعلان ثان.",
+                                          L"نص تجريبي مكرر في فئتين."};
+
+std::wstring Trimmed(std::wstring text) {
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
+  return text;
+}
+
+class TimedPostingRoads : public RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    delayClock = &clock;
+  }
+
+  void StartOnPrayerTab() {
+    StartInRoom(L"Timed");
+    if (HasFatalFailure()) return;
+    ShowTab(shell::kFeatureTabs[5]);
+  }
+
+  prayer::Announcements2Frame& rotation() { return main().announcements2Frame; }
+  prayer::DebateFrame& debate() { return main().debateFrame; }
+
+  std::wstring Shown() {
+    return debate().DebateHours.Text() + L":" + debate().DebateMinutes.Text() + L":" + debate().DebateSeconds.Text();
+  }
+
+  FakeDelayClock clock;
+};
+
+TEST_F(TimedPostingRoads, ACategorysTextsArePostedInTurnAtTheSetPause) {
+  StartOnPrayerTab();
+  // The saved-text categories come with the bot's canned texts; until those load here, the road lists one.
+  rotation().Announcements2CategoryChooser.AddItem(kThreeTexts);
+  Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
+  EXPECT_EQ(rotation().Announcement2Ids.Count(), 3);
+  TypeOver(main().prayerPanel.Announcements2Interval, L"60");
+  Click(rotation().Announcements2Enabled);
+  std::vector<fakeclient::PostRecord> posts = WaitForPosts(4);
+  Click(rotation().Announcements2Enabled);
+  ASSERT_GE(posts.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Trimmed(posts[i].text), kThree[i % 3]) << i;
+}
+
+TEST_F(TimedPostingRoads, APauseOfNothingPostsNothing) {
+  StartOnPrayerTab();
+  rotation().Announcements2CategoryChooser.AddItem(kThreeTexts);
+  Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
+  TypeOver(main().prayerPanel.Announcements2Interval, L"0");
+  Click(rotation().Announcements2Enabled);
+  Pump(1000);
+  Click(rotation().Announcements2Enabled);
+  EXPECT_TRUE(client.Posts().empty());
+}
+
+TEST_F(TimedPostingRoads, AfterARestartTheStoredPauseWinsOverTheSlidersPreset) {
+  store.Write(shell::kApplicationTitle, L"ing", L"Slider3", L"7");
+  store.Write(shell::kApplicationTitle, L"ing", L"xpSpin5", L"95");
+  Start();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(main().prayerPanel.Announcements2Slider.Value(), 7);
+  EXPECT_EQ(main().prayerPanel.Announcements2Interval.Text(), L"95");
+  EXPECT_FALSE(rotation().Announcements2Enabled.Checked());
+}
+
+TEST_F(TimedPostingRoads, TheDebateCountdownCountsPausesResumesAndStops) {
+  StartOnPrayerTab();
+  TypeOver(debate().DebateHours, L"1");
+  TypeOver(debate().DebateSeconds, L"3");
+  EXPECT_EQ(Shown(), L"01:00:03");
+  Click(debate().xpButton32);
+  EXPECT_FALSE(debate().xpButton32.Enabled());
+  EXPECT_FALSE(debate().DebateSeconds.Enabled());
+  for (int i = 0; i < 120 && debate().DebateSeconds.Text() != L"01"; ++i) Pump(25);
+  EXPECT_EQ(Shown(), L"01:00:01");
+  Click(debate().xpButton33);
+  Pump(1300);
+  EXPECT_EQ(Shown(), L"01:00:01");
+  Click(debate().xpButton32);
+  for (int i = 0; i < 160 && debate().DebateMinutes.Text() != L"59"; ++i) Pump(25);
+  EXPECT_EQ(Shown(), L"00:59:59");
+  Click(debate().xpButton50);
+  EXPECT_EQ(Shown(), L"00:00:00");
+  EXPECT_TRUE(debate().xpButton32.Enabled());
+  EXPECT_TRUE(debate().DebateSeconds.Enabled());
+}
+
+TEST_F(TimedPostingRoads, WithoutARoomTheCountdownDoesNotStart) {
+  Start();
+  ASSERT_FALSE(HasFatalFailure());
+  ShowTab(shell::kFeatureTabs[5]);
+  TypeOver(debate().DebateMinutes, L"2");
+  Click(debate().xpButton32);
+  Pump(1300);
+  EXPECT_EQ(Shown(), L"00:02:00");
+  EXPECT_TRUE(debate().xpButton32.Enabled());
+}
+
+TEST_F(TimedPostingRoads, TheRecitationFollowMovesOnWhenTheVerseHasEnded) {
+  StartInRoom(L"Follow");
+  ASSERT_FALSE(HasFatalFailure());
+  ShowTab(shell::kFeatureTabs[1]);
+  auto& q = main().quranPanel;
+  Choose(q.SuraList, L"الفاتحة");
+  ChooseRow(q.VerseList, 0);
+  ChooseRow(q.ReciterChooser, 0);
+  Click(q.SendFollowedVerse);
+  Click(q.RecitationButton);
+  ASSERT_TRUE(main().Timer3.RecitationFollowTimer().Enabled());
+  recitationPlayer->SetState(media::PlayState::Stopped);
+  for (int i = 0; i < 100 && q.VerseList.SelectedIndex() == 0; ++i) Pump(20);
+  EXPECT_EQ(q.VerseList.SelectedIndex(), 1);
+  std::vector<fakeclient::PostRecord> posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].text.find(q.VerseList.Item(1)), std::wstring::npos);
+  Click(q.RecitationButton);
+  EXPECT_FALSE(main().Timer3.RecitationFollowTimer().Enabled());
+}
+
+}  // namespace
+}  // namespace roads
