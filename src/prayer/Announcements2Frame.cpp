@@ -1,11 +1,10 @@
 #include "prayer/Announcements2Frame.h"
 
-#include <commctrl.h>
-
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "db/Sql.h"
 #include "prayer/Announcements2Rotation.h"
+#include "prayer/NumberArrows.h"
 #include "prayer/TimedPostTexts.h"
 #include "ui/Delay.h"
 
@@ -23,15 +22,7 @@ bool Announcements2Frame::Create(HWND parent, POINT at) {
   Announcements2CategoryChooser.Create({.parent = parent, .bounds = {left + 210, top, 200, 24}, .dropHeight = 200});
   Announcement2Ids.Create({parent, {left, top + 70, 80, 76}});
   Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 400, 76}, .readOnly = true});
-  intervalArrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                                    WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
-                                    0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (intervalArrows_) {
-    SendMessageW(intervalArrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(context_.interval.hwnd()), 0);
-    SendMessageW(intervalArrows_, UDM_SETRANGE32, kIntervalMin, kIntervalMax);
-    UDACCEL step{0, kIntervalStep};
-    SendMessageW(intervalArrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-  }
+  AttachNumberArrows(context_.interval.hwnd(), kIntervalMin, kIntervalMax, kIntervalStep);
   Announcements2CategoryChooser.onSelectionChanged = [this] { ChooseAnnouncements2Category(); };
   Announcement2Ids.onSelectionChanged = [this] { ShowAnnouncement2(); };
   context_.slider.onValueChanged = [this] { ApplyAnnouncements2Preset(); };

@@ -49,7 +49,6 @@ class Announcements2Frame {
 
  private:
   Announcements2Context context_;
-  HWND intervalArrows_ = nullptr;
 };
 
 }  // namespace prayer

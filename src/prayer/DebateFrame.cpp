@@ -1,5 +1,6 @@
 #include "prayer/DebateFrame.h"
 
+#include "prayer/NumberArrows.h"
 #include "prayer/TimedPostTexts.h"
 
 namespace prayer {
@@ -21,12 +22,12 @@ bool DebateFrame::Create(HWND parent, const tovimo::ui::Rect& b) {
     if (i < 2) separators_[i].Create({parent, {x + 288 + i * 50, y, 10, 24}, L":"});
   }
   intervalLabel_.Create({parent, {x, y + 34, 100, 24}, kDebatePostIntervalCaption});
-  DebatePostInterval.Create(
-      {parent, {x + 105, y + 34, 70, 24}, kPostIntervalMin, kPostIntervalMax, kPostIntervalDefault});
-  xpButton32.Create({parent, {x, y + 70, 95, 28}, kDebateStartCaption});
-  xpButton33.Create({parent, {x + 100, y + 70, 95, 28}, kDebatePauseCaption});
-  xpButton50.Create({parent, {x + 200, y + 70, 95, 28}, kDebateStopCaption});
-  xpButton34.Create({parent, {x + 300, y + 70, 110, 28}, kDebatePostNowCaption});
+  DebatePostInterval.Create({parent, {x + 105, y + 34, 50, 24}, std::to_wstring(kPostIntervalDefault)});
+  AttachNumberArrows(DebatePostInterval.hwnd(), kPostIntervalMin, kPostIntervalMax, 1);
+  xpButton32.Create({parent, {x, y + 70, 90, 28}, kDebateStartCaption});
+  xpButton33.Create({parent, {x + 95, y + 70, 90, 28}, kDebatePauseCaption});
+  xpButton50.Create({parent, {x + 190, y + 70, 90, 28}, kDebateStopCaption});
+  xpButton34.Create({parent, {x + 285, y + 70, 140, 28}, kDebatePostNowCaption});
   DebateTimer.SetInterval(kDebateTickMilliseconds);
 
   DebateTimer.onTick = [this] { TickDebateTimer(); };

@@ -11,7 +11,6 @@
 #include "ui/Button.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
-#include "ui/SpinBox.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
@@ -45,7 +44,7 @@ class DebateFrame {
   DebateTime Time() const { return {DebateHours.Text(), DebateMinutes.Text(), DebateSeconds.Text()}; }
 
   tovimo::ui::TextBox DebaterName, DebateHours, DebateMinutes, DebateSeconds;
-  tovimo::ui::SpinBox DebatePostInterval;
+  tovimo::ui::TextBox DebatePostInterval;  // a number box with arrows
   tovimo::ui::Button xpButton32, xpButton33, xpButton50, xpButton34;  // start, pause, stop, post now
   tovimo::ui::Timer DebateTimer;
 
