@@ -38,7 +38,11 @@ BotSwitches BotPanel::Switches() {
           .SanctionByKick = Option2.Value(1),
           .ClearTextAfterKick = ClearTextAfterKick.Value() == 1,
           .DelegateMayRedDot = DelegateMayRedDot.Value() == 1,
-          .DelegateMayKick = DelegateMayKick.Value() == 1};
+          .DelegateMayKick = DelegateMayKick.Value() == 1,
+          .WelcomeEnabled = WelcomeEnabled.Value() == 1,
+          .OthersAutoReplyEnabled = OthersAutoReplyEnabled.Value() == 1,
+          .OwnAutoReplyEnabled = OwnAutoReplyEnabled.Value() == 1,
+          .Announcements1Enabled = Announcements1Enabled.Value() == 1};
 }
 
 BotListsView BotPanel::Lists() {
@@ -50,15 +54,6 @@ std::wstring BotPanel::ReadOwnNick() { return room().OwnNick; }
 std::wstring BotPanel::ReadDelegateNick() { return DelegateNick.Text(); }
 
 void BotPanel::AppendJoinedNick(const std::wstring& nick) { JoinedNicks.AddItem(nick); }
-
-void BotPanel::PostClearText() {
-  if (!context_->clearTextRtf) return;
-  // The template's single-byte RTF travels one byte per wide character.
-  const std::string rtf = context_->clearTextRtf();
-  std::wstring wide;
-  for (char c : rtf) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
-  bridge::PostToRoom(room(), ChooserText(), wide);
-}
 
 void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
   if (!RoomLog.hwnd()) return;

@@ -52,7 +52,13 @@ void BotPanel::xpButton14Click(int index) {
       if (HWND window = FindWindowW(nullptr, title.c_str())) PostMessageW(window, WM_COMMAND, bridge::CmdMic, 0);
       break;
     case 43: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
-    default: composer.InsertEmoticon(index); break;
+    case 15: ToggleRoomView(); break;
+    case 24: SendSavedText(); break;
+    case 17: case 18: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37:
+    case 38: case 39: case 40:
+      savedTexts.InsertEmoticon(index);
+      break;
+    default: composer.InsertEmoticon(index); break;  // the composer's emoticons; nothing for 0
   }
 }
 

@@ -9,7 +9,10 @@ using tovimo::ui::Rect;
 
 namespace {
 constexpr int kTickMilliseconds = 400;
-}
+}  // namespace
+
+const Rect BotPanel::kRoomLogBounds{8, 250, 312, 80};
+const Rect BotPanel::kLargeRoomLogBounds{8, 368, 576, 158};
 
 BotPanel::BotPanel() {
   slots_ = {{BotList::AutoDotNicks, &AutoDotNicks, &AutoDotNickBox, {}},
@@ -32,6 +35,13 @@ BotPanel::~BotPanel() {
 
 void BotPanel::Connect(BotPanelContext context) {
   context_ = std::make_unique<BotPanelContext>(std::move(context));
+  auto& connection = context_->connection;
+  auto& recordset = context_->sharedRecordset;
+  greetings.Connect(connection, recordset);
+  savedTexts.Connect(connection, recordset);
+  savedTexts.fillAnnouncements2Categories = context_->fillAnnouncements2Categories;
+  OthersReplies.Connect(connection, recordset, [this] { FillItt(); });
+  OwnReplies.Connect(connection, recordset, [this] { FillItt(); });
   FollowRoomAttached();
 }
 
@@ -66,35 +76,15 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
   AutoSanctionEnabled.Create({p, {16, y += kRow, 324, 26}, kAutoSanctionText});
   ClearTextAfterKick.Create({p, {16, y += kRow, 324, 26}, kClearTextAfterKickText, 1});
 
-  repliesFrame_.Create({p, {356, 4, 606, 230}, kRepliesFrame});
-  y = 28;
-  WelcomeEnabled.Create({p, {364, y, 200, 26}, kWelcomeText});
-  WelcomeTemplate.Create({p, {570, y, 382, 90}, true, false, true, true});
-  OwnAutoReplyEnabled.Create({p, {364, y += kRow, 200, 26}, kOwnAutoReplyText});
-  OthersAutoReplyEnabled.Create({p, {364, y += kRow, 200, 26}, kOthersAutoReplyText});
-  y = 140;
-  fontSizeLabel_.Create({p, {364, y, 80, 26}, kReplyFontSizeText});
-  ReplyFontSize.Create({p, {448, y, 50, 26}, L"10"});
-  ReplyBold.Create({p, {512, y, 90, 26}, kReplyBoldText, 1});
-  ReplyItalic.Create({p, {608, y, 90, 26}, kReplyItalicText});
-  ReplyUnderline.Create({p, {704, y, 90, 26}, kReplyUnderlineText});
-  coloursLabel_.Create({p, {364, y += 40, 300, 26}, kReplyColoursText});
-  OwnReplyColour.Create({p, {670, y, 40, 26}, 255});
-  OthersReplyColour.Create({p, {720, y, 40, 26}, 16711680});
-  OthersReplyNickColour.Create({p, {770, y, 40, 26}, 16711935});
-
-  announcementsFrame_.Create({p, {356, 250, 606, 110}, kAnnouncementsFrame});
-  y = 276;
-  Announcements1Enabled.Create({p, {364, y, 200, 26}, kAnnouncements1Text});
-  Announcements1Slider.Create({p, {570, y, 200, 30}, 1, 10, 1});
-  intervalLabel_.Create({p, {780, y, 90, 26}, kAnnouncements1IntervalText});
-  Announcements1Interval.Create({p, {876, y, 60, 26}, L"60"});
-  SavedTextItalic.Create({p, {364, y += 40, 200, 26}, kSavedTextItalicText});
-
-  RoomLog.Create({.parent = p, .bounds = {8, 250, 340, 110}, .readOnly = true, .rightToLeft = true});
+  CreateCannedTextPages(p, {356, 4, 606, 328});
+  RoomLog.Create({.parent = p, .bounds = kRoomLogBounds, .readOnly = true, .rightToLeft = true});
+  CreateQuickButtons(p);
   CreateListFrames(p);
   CreateUsersAndDelegate(p);
   CreateComposerRow(p, 618);
+  // The composer shows with the enlarged room view only.
+  ShowWindow(composer.QuickSendBox.hwnd(), SW_HIDE);
+  ShowWindow(composer.xpButton30.hwnd(), SW_HIDE);
   Wire();
   return true;
 }

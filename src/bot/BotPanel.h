@@ -9,14 +9,19 @@
 
 #include "bot/BotListStore.h"
 #include "bot/BotTexts.h"
+#include "bot/GreetingEditor.h"
+#include "bot/ReplyPairEditor.h"
 #include "bot/RoomBot.h"
+#include "bot/SavedTextEditor.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/composer/FreeComposer.h"
+#include "bridge/richtext/CompositionBuffers.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "ui/CheckBox.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -25,6 +30,7 @@
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
 #include "ui/Slider.h"
+#include "ui/Tab.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
@@ -47,7 +53,14 @@ struct BotPanelContext {
   std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
   std::function<void(int offset)> SendBibleVerse;  // +1 next, -1 previous, 0 the current verse
   std::function<void(const std::wstring& word)> StartBibleSearch;  // search, select the first hit, send it
-  std::function<void()> UpdatePrayerTimes;  // xpButton14 16 "حساب" in the prayer tab
+  // The main window's hidden boxes the canned texts are composed in; without them nothing is composed.
+  bridge::CompositionBuffers* buffers = nullptr;
+  // Features of the prayer and timed-posting subsystem; empty until they exist.
+  std::function<void()> UpdatePrayerTimes;                          // xpButton14 16
+  std::function<std::optional<RunningDebate>()> runningDebate;       // nothing while no debate is timed
+  std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories;
+  // Seconds on a steady clock; the tick count when not set.
+  std::function<double()> nowSeconds;
 };
 
 class BotPanel : private RoomBotHost {
@@ -80,6 +93,20 @@ class BotPanel : private RoomBotHost {
   void RedDotNick() override;
   void FindRoomNick();
   void RefreshRoomNicks();
+  void ToggleRoomView();
+
+  // The canned texts: the start-up loaders, the reading panel's buttons xyptton14 0, 1, 12 and 18, and the
+  // quick texts.
+  void FillItt();
+  void Fil() { greetings.Fil(); }
+  void Fir() { savedTexts.Fir(); }
+  void ChooseFirstSavedCategory();
+  void CannedTextCommand(int index);
+  void SendClearText();
+  void SendSavedText();
+  void SendSalaam();
+  void SendSalaamReply();
+  void SendFarewell();
 
   tovimo::ui::Timer Timer1;
   tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
@@ -87,15 +114,27 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::OptionGroup ForbiddenMatch;
   // Option2(0) red dot, Option2(1) kick.
   tovimo::ui::OptionGroup Option2;
-  tovimo::ui::CheckBox WelcomeEnabled, OwnAutoReplyEnabled, OthersAutoReplyEnabled;
-  tovimo::ui::RichTextBox WelcomeTemplate;
+  // The canned texts' pages: welcome, announcements, replies to others, replies to own phrases.
+  tovimo::ui::Tab CannedTextPages;
+  GreetingEditor greetings;
+  SavedTextEditor savedTexts;
+  ReplyPairEditor OthersReplies{ReplyTable::Others}, OwnReplies{ReplyTable::Own};
+  tovimo::ui::CheckBox& WelcomeEnabled = greetings.WelcomeEnabled;
+  tovimo::ui::RichTextBox& WelcomeTemplate = greetings.WelcomeTemplate;
+  tovimo::ui::CheckBox OwnAutoReplyEnabled, OthersAutoReplyEnabled;
   tovimo::ui::TextBox ReplyFontSize;
   tovimo::ui::CheckBox ReplyBold, ReplyItalic, ReplyUnderline;
+  tovimo::ui::CheckBox ReplyGradient;  // not stored: off at every start
   tovimo::ui::ColorSwatch OwnReplyColour, OthersReplyColour, OthersReplyNickColour;
-  tovimo::ui::CheckBox Announcements1Enabled;
-  tovimo::ui::Slider Announcements1Slider;
-  tovimo::ui::TextBox Announcements1Interval;
-  tovimo::ui::CheckBox SavedTextItalic;
+  tovimo::ui::CheckBox& Announcements1Enabled = savedTexts.Announcements1Enabled;
+  tovimo::ui::Slider& Announcements1Slider = savedTexts.Announcements1Slider;
+  tovimo::ui::TextBox& Announcements1Interval = savedTexts.Announcements1Interval;
+  tovimo::ui::CheckBox& SavedTextItalic = savedTexts.SavedTextItalic;
+  tovimo::ui::RichTextBox& SavedTextBox = savedTexts.SavedTextBox;
+  // Hidden boxes of the whispered welcome's nick, the posted reply and the quick texts.
+  tovimo::ui::RichTextBox WelcomeNickBuffer, ReplyBuffer, QuickTextBuffer;
+  // The quick texts (xpytrn14, xpButtffon14, xpBuffcvtton14) and the clear-text send button (xyptton14 18).
+  tovimo::ui::Button xpytrn14, xpButtffon14, xpBuffcvtton14, SendClearTextButton;
 
   // The lists, by PickBotListEntry's index: 0 auto-kick, 1 auto-dot, 2 friends, 3 forbidden words, 4 joined.
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
@@ -124,6 +163,9 @@ class BotPanel : private RoomBotHost {
   void CreateListFrames(HWND p);
   void CreateUsersAndDelegate(HWND p);
   void CreateComposerRow(HWND p, int top);
+  void CreateCannedTextPages(HWND p, const tovimo::ui::Rect& bounds);
+  bool Post(const std::string& rtf);
+  void StyleReply(tovimo::ui::RichTextBox& box, std::int32_t colour);
   void Wire();
   void MirrorLine(const std::wstring& sender, const std::wstring& message);
   ListSlot& SlotOf(BotList table);
@@ -152,16 +194,31 @@ class BotPanel : private RoomBotHost {
   void SearchAndSendHadith(const std::wstring& word) override;
   void SendBibleVerseAt(int offset) override;
   void SearchAndSendBibleVerse(const std::wstring& word) override;
+  bool WelcomeTemplateEmpty() override;
+  std::wstring PostWelcome(const std::wstring& nick) override;
+  const ReplyPairs& OthersReplyPairs() override { return OthersReplies.Pairs(); }
+  const ReplyPairs& OwnReplyPairs() override { return OwnReplies.Pairs(); }
+  std::wstring PostOthersReply(size_t row, const std::wstring& sender) override;
+  std::wstring PostOwnReply(size_t row) override;
+  std::wstring Announcements1IntervalText() override { return Announcements1Interval.Text(); }
+  int SavedTextCount() override { return savedTexts.SavedTextList.Count(); }
+  int SelectedSavedText() override { return savedTexts.SavedTextList.SelectedIndex(); }
+  std::wstring PostSavedTextAt(int row) override;
+  std::optional<RunningDebate> ReadRunningDebate() override;
+  std::wstring PostNotice(const ColouredText& notice) override;
+  double NowSeconds() override;
+
+  // The room view's two layouts (ToggleRoomView): the room log beside the sanctions, or in place of the lists.
+  static const tovimo::ui::Rect kRoomLogBounds, kLargeRoomLogBounds;
 
   std::unique_ptr<BotPanelContext> context_;
   RoomBot bot_{*this};
   std::vector<ListSlot> slots_;
   bool findingAutoDot_ = false;
   tovimo::ui::Form form_;
-  tovimo::ui::Frame sanctionsFrame_, repliesFrame_, announcementsFrame_, usersFrame_, delegateFrame_;
+  tovimo::ui::Frame sanctionsFrame_, usersFrame_, delegateFrame_, othersStyleFrame_;
   std::array<tovimo::ui::Frame, 4> listFrames_;
   std::array<tovimo::ui::Label, std::size(kDelegateFrameTexts)> delegateTexts_;
-  tovimo::ui::Label fontSizeLabel_, coloursLabel_, intervalLabel_;
   std::array<HBITMAP, 3> pictures_{};  // of xpButton14 41 to 43
 };
 

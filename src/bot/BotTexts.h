@@ -84,19 +84,80 @@ inline constexpr const wchar_t* kDelegateFrameTexts[] = {
     L"- تنزيل الآيات والأحاديث والنصوص",
 };
 
-// Welcome, replies and announcements (their behaviour lives with the canned texts).
-inline constexpr wchar_t kRepliesFrame[] = L"الترحيب والردود";
-inline constexpr wchar_t kWelcomeText[] = L"الترحيب بالداخلين";
-inline constexpr wchar_t kOwnAutoReplyText[] = L"رد تلقائي على عباراتي";
-inline constexpr wchar_t kOthersAutoReplyText[] = L"رد تلقائي على الآخرين";
-inline constexpr wchar_t kReplyFontSizeText[] = L"حجم الخط:";
-inline constexpr wchar_t kReplyBoldText[] = L"عريض";
-inline constexpr wchar_t kReplyItalicText[] = L"مائل";
-inline constexpr wchar_t kReplyUnderlineText[] = L"تسطير";
-inline constexpr wchar_t kReplyColoursText[] = L"ألوان الردود (عباراتي / الآخرين / الاسم):";
-inline constexpr wchar_t kAnnouncementsFrame[] = L"الإعلانات والنصوص المحفوظة";
-inline constexpr wchar_t kAnnouncements1Text[] = L"تشغيل الإعلانات";
-inline constexpr wchar_t kAnnouncements1IntervalText[] = L"كل (دورة):";
-inline constexpr wchar_t kSavedTextItalicText[] = L"النص المحفوظ مائل";
+// The canned texts' pages, switches and editors.
+inline constexpr wchar_t kWelcomePage[] = L"ترحيب واستقبال";
+inline constexpr wchar_t kAnnouncementsPage[] = L"اعلانات";
+inline constexpr wchar_t kOthersRepliesPage[] = L" الرد الآلي على الآخرين";
+inline constexpr wchar_t kOwnRepliesPage[] = L" الرد الآلي على ماتكتب انت";
+inline constexpr wchar_t kOthersRepliesFrame[] = L"الرد الآلي على الآخرين";
+inline constexpr wchar_t kOwnRepliesFrame[] = L"الرد الآلي على ماتكتب انت";
+inline constexpr wchar_t kWelcomeText[] = L"تفعيل الترحيب";
+inline constexpr wchar_t kWelcomeKindFrame[] = L"نوع الترحيب";
+inline constexpr wchar_t kWelcomePublicText[] = L"عام";
+inline constexpr wchar_t kWelcomeByWhisperText[] = L"ويسبر";
+inline constexpr wchar_t kOthersAutoReplyText[] = L"تفعيل الرد الآلي عى الآخرين";
+inline constexpr wchar_t kOwnAutoReplyText[] = L"تفعيل الرد الآلي عى ما تكتبه أنت";
+inline constexpr wchar_t kAnnouncements1Text[] = L"تفعيل إعلانــــات1";
+inline constexpr wchar_t kUpdateCaption[] = L"تعديل";
+inline constexpr wchar_t kSendCaption[] = L"ارسال";
+inline constexpr wchar_t kBoldText[] = L"B";
+inline constexpr wchar_t kItalicText[] = L"I";
+inline constexpr wchar_t kReplyItalicText[] = L"I ";
+inline constexpr wchar_t kUnderlineText[] = L"U";
+inline constexpr wchar_t kReplyGradientText[] = L"تلوين";
+inline constexpr wchar_t kCalculateCaption[] = L"حساب";
+inline constexpr wchar_t kDefaultReplyFontSize[] = L"10";
+inline constexpr wchar_t kDefaultSavedCategoryId[] = L"15";
+inline constexpr wchar_t kDefaultAnnouncements1Interval[] = L"60";
+// Picture buttons: the room view's triangle, the send arrow and the category buttons' signs.
+inline constexpr wchar_t kToggleRoomViewPicture[] = L"\u25BC";
+inline constexpr wchar_t kSendArrowPicture[] = L"\u2190";
+inline constexpr wchar_t kAddCategoryPicture[] = L"+";
+inline constexpr wchar_t kDeleteCategoryPicture[] = L"\u00D7";
+inline constexpr wchar_t kRenameCategoryPicture[] = L"\u270E";
+
+// The emoticon codes the saved-text editor's buttons insert, by xpButton14 index; the blanks belong to them.
+struct SavedTextEmoticon {
+  int index;
+  const wchar_t* code;
+};
+inline constexpr SavedTextEmoticon kSavedTextEmoticons[] = {
+    {17, L" (di) "},      {18, L"  (ri)   "},  {28, L" (y) "},     {29, L"(ru)"},        {30, L"  (*)  "},
+    {31, L"(@facebook)"}, {32, L"(@msn)"},     {33, L"(is) "},     {34, L"(su)"},        {35, L" (sr)"},
+    {36, L" (sb)"},       {37, L" (N) "},      {38, L" (@aim) "},  {39, L" (@yahoo) "},  {40, L" (@icq) "}};
+
+// Quick texts: the captions and the texts they post.
+inline constexpr wchar_t kSalaamCaption[] = L"السلام عليكم";
+inline constexpr wchar_t kSalaamText[] = L" (@msn) السلام عليكم ورحمة الله وبركاته (@msn) ";
+inline constexpr wchar_t kSalaamReplyCaption[] = L"وعليكم السلام";
+inline constexpr wchar_t kSalaamReplyText[] = L" (@msn)  وعليكم السلام ورحمة الله وبركاته (@msn) ";
+inline constexpr wchar_t kFarewellCaption[] = L"استودعكم الله";
+inline constexpr wchar_t kFarewellText[] =
+    L" (@msn) استودعكم الله .. سبحانك اللهم وبحمدك اشهد ان لا اله الا انت استغفرك واتوب اليك (@msn) ";
+
+// The clear-text template window.
+inline constexpr wchar_t kClearTextCaption[] = L"مسح التكست";
+inline constexpr wchar_t kCloseCaption[] = L"خروج";
+inline constexpr wchar_t kClearTextSection[] = L"setting";
+inline constexpr wchar_t kClearTextKey[] = L"form10.RichTextBox1";
+inline constexpr wchar_t kRoomTitleMark[] = L"$";
+// The default filler: 3 lines ".", an empty line, 27 lines ".", then the room's rule and an emoticon.
+inline constexpr wchar_t kClearTextDefault[] =
+    L".\r\n.\r\n.\r\n\r\n"
+    L".\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n.\r\n"
+    L". الغرفة تسير على طريقة أهل السنـة والجماعـة والسلف الصـالح، عقيدةً ومنهجاً وعبادةً وخلقاً، ويُمنع أي شيءٍ يخالف ذلك،"
+    L"(@msn)\r\n";
+
+inline constexpr wchar_t kVoiceRoomMark[] = L"- Voice Room";
+
+// The announcement periods of the slider's positions 1 to 10, in bot ticks.
+inline constexpr const wchar_t* kAnnouncementSliderIntervals[] = {L"60",  L"120", L"180", L"240", L"300",
+                                                                  L"360", L"430", L"490", L"550", L"600"};
+
+// The debate's remaining-time post, in its order.
+inline constexpr wchar_t kRemainingTimeOpening[] = L" (O) ";
+inline constexpr wchar_t kRemainingTimeLabel[] = L"  [الوقت المتبقي]";
+inline constexpr wchar_t kRemainingTimeDashes[] = L"---";
+inline constexpr wchar_t kRemainingTimeClosing[] = L"  (O)";
 
 }  // namespace bot

@@ -6,6 +6,7 @@
 #include "bot/LineMatching.h"
 #include "bot/LineParsers.h"
 #include "bot/LineText.h"
+#include "bot/ReplyMatching.h"
 
 namespace bot {
 
@@ -78,6 +79,7 @@ void RoomBot::RoomBotTick() {
   std::erase(state_.LineSender, L'\n');
   std::erase(state_.JoinedNick, L'\n');
   state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
+  FollowJoinNotice();
   Step([&] { UpdateJoinedNicks(); });
 
   // One sanction per line, however many words or markers it holds.
@@ -95,11 +97,24 @@ void RoomBot::RoomBotTick() {
   Step([&] {
     if (host_.Switches().AutoSanctionEnabled) AutoKickJoined();
   });
+  Step([&] { PostDebateTime(); });
   Step([&] {
     if (host_.Switches().AutoSanctionEnabled) AutoDotJoined();
   });
   Step([&] {
     if (IsCommander() && state_.LineMessage() != state_.LastHandledMessage()) RunRoomCommands();
+  });
+  Step([&] {
+    if (host_.Switches().WelcomeEnabled && !state_.JoinedNick.empty()) PostWelcome();
+  });
+  Step([&] {
+    if (host_.Switches().OthersAutoReplyEnabled) ReplyToOthers();
+  });
+  Step([&] {
+    if (host_.Switches().OwnAutoReplyEnabled) ReplyToOwnPhrase();
+  });
+  Step([&] {
+    if (host_.Switches().Announcements1Enabled) RotateAnnouncements1();
   });
 
   if (state_.LineMessage() == state_.LastHandledMessage()) return;
@@ -146,19 +161,87 @@ void RoomBot::ApplySanction() {
   });
 }
 
-// A join notice is acted on once, on the tick it first shows as the newest line. The message gate of
-// the chat lines cannot serve here: a join notice has no message, so the message the tick sees is the one
-// already handled.
+// A join notice is acted on once, on the tick it first shows as the newest line; the same notice again after
+// another line is a new join. The message gate of the chat lines cannot serve here: a join notice has no
+// message, so the message the tick sees is the one already handled. A line that could not be read changes
+// nothing.
+void RoomBot::FollowJoinNotice() {
+  const std::wstring& line = state_.CurrentRoomLine;
+  newJoinNotice_ = joinNoticeNewest_ && line != lastJoinNotice_;
+  if (joinNoticeNewest_)
+    lastJoinNotice_ = line;
+  else if (!line.empty())
+    lastJoinNotice_.clear();
+}
+
 void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
-  if (!joinNoticeNewest_ || state_.CurrentRoomLine == lastJoinNoticeActedOn_) return;
-  if (!ListHolds(listed, state_.JoinedNick)) return;
-  lastJoinNoticeActedOn_ = state_.CurrentRoomLine;
+  if (!newJoinNotice_ || !ListHolds(listed, state_.JoinedNick)) return;
   if (host_.SelectRoomNick(TrimBlanks(state_.JoinedNick))) (host_.*command)();
 }
 
 void RoomBot::AutoKickJoined() { SanctionJoiner(host_.Lists().AutoKickNicks, &RoomBotHost::KickNick); }
 
 void RoomBot::AutoDotJoined() { SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick); }
+
+void RoomBot::RememberAutomaticPost(const std::wstring& plainText) {
+  if (!plainText.empty()) lastAutomaticPost_ = PostEchoForm(plainText);
+}
+
+// The bot's own post read back from the room is no trigger: a reply holding its trigger, or two own phrases
+// answering each other, would otherwise be posted on every tick.
+bool RoomBot::EchoesOwnPost() const { return EchoesLastPost(state_.LineMessage(), lastAutomaticPost_); }
+
+// Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.
+void RoomBot::PostDebateTime() {
+  const std::optional<RunningDebate> debate = host_.ReadRunningDebate();
+  if (!debate) {
+    debatePosts_.Reset();
+    return;
+  }
+  const double now = host_.NowSeconds();
+  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval))) return;
+  debatePosts_.Posted(now);
+  RememberAutomaticPost(host_.PostNotice(
+      ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds)));
+}
+
+// One welcome per join notice; an empty template posts nothing.
+void RoomBot::PostWelcome() {
+  if (!newJoinNotice_) return;
+  if (!host_.WelcomeTemplateEmpty()) RememberAutomaticPost(host_.PostWelcome(state_.JoinedNick));
+  state_.JoinedNick.clear();
+}
+
+void RoomBot::ReplyToOthers() {
+  const std::wstring message = state_.LineMessage();
+  if (message == state_.LastHandledMessage() || EchoesOwnPost()) return;
+  const ReplyPairs& pairs = host_.OthersReplyPairs();
+  const std::optional<size_t> row = FindOthersReply(message, pairs.words);
+  if (!row || *row >= pairs.answers.size()) return;
+  if (HoldsAnyReply(message, pairs.answers)) return;
+  if (state_.LineSender == host_.ReadOwnNick()) return;
+  const std::wstring posted = host_.PostOthersReply(*row, state_.LineSender);
+  RememberAutomaticPost(posted);
+  state_.SetLastHandledMessage(posted);
+}
+
+void RoomBot::ReplyToOwnPhrase() {
+  const std::wstring message = state_.LineMessage();
+  if (message == state_.LastHandledMessage() || EchoesOwnPost()) return;
+  const ReplyPairs& pairs = host_.OwnReplyPairs();
+  const std::optional<size_t> row = FindOwnReply(message, pairs.words);
+  if (!row || *row >= pairs.answers.size()) return;
+  if (state_.LineSender != host_.ReadOwnNick()) return;
+  RememberAutomaticPost(host_.PostOwnReply(*row));
+}
+
+// The next saved text of the chosen category every Announcements1Interval ticks.
+void RoomBot::RotateAnnouncements1() {
+  const std::optional<int> interval = AnnouncementInterval(host_.Announcements1IntervalText());
+  if (!interval || !announcements1Ticks_.Tick(*interval)) return;
+  const int row = NextRotationRow(host_.SelectedSavedText(), host_.SavedTextCount());
+  if (row >= 0) RememberAutomaticPost(host_.PostSavedTextAt(row));
+}
 
 void RoomBot::RunRoomCommands() {
   const std::wstring message = state_.LineMessage();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/CannedTextTiming.h"
 #include "bot/LineState.h"
 #include "bot/RoomBotHost.h"
 
@@ -24,6 +25,11 @@ class RoomBot {
   void RunDelegateSanctions();
   void AutoKickJoined();
   void AutoDotJoined();
+  void PostDebateTime();
+  void PostWelcome();
+  void ReplyToOthers();
+  void ReplyToOwnPhrase();
+  void RotateAnnouncements1();
 
   LineState& lineState() { return state_; }
   const std::vector<std::wstring>& JoinedNicks() const { return joinedNicks_; }
@@ -34,6 +40,9 @@ class RoomBot {
   void ReadWhisper();
   void UpdateJoinedNicks();
   Flow CheckLinks();
+  void FollowJoinNotice();
+  void RememberAutomaticPost(const std::wstring& plainText);
+  bool EchoesOwnPost() const;
   void SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)());
   bool IsCommander();
 
@@ -41,7 +50,11 @@ class RoomBot {
   LineState state_;
   std::vector<std::wstring> joinedNicks_;
   bool joinNoticeNewest_ = false;  // this tick's newest line is a join notice
-  std::wstring lastJoinNoticeActedOn_;
+  bool newJoinNotice_ = false;     // ... and it was not the newest line on the tick before
+  std::wstring lastJoinNotice_;
+  std::wstring lastAutomaticPost_;  // lower-cased, as EchoesLastPost compares it
+  AnnouncementCount announcements1Ticks_;
+  DebatePostSchedule debatePosts_;
 };
 
 }  // namespace bot

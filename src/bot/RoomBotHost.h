@@ -1,8 +1,12 @@
 #pragma once
 // What the room bot's tick uses of the main window, the chat client and the other features. Each call is one
 // step: a step that throws is skipped and the tick goes on with the next.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "bot/RemainingTimeNotice.h"
+#include "bot/ReplyMatching.h"
 
 namespace bot {
 
@@ -15,6 +19,16 @@ struct BotSwitches {
   bool ClearTextAfterKick = false;
   bool DelegateMayRedDot = false;
   bool DelegateMayKick = false;
+  bool WelcomeEnabled = false;
+  bool OthersAutoReplyEnabled = false;
+  bool OwnAutoReplyEnabled = false;
+  bool Announcements1Enabled = false;
+};
+
+// The debate countdown's fields while it runs.
+struct RunningDebate {
+  std::wstring debaterName, hours, minutes, seconds;
+  std::wstring postInterval;  // seconds between the bot's posts, as the spin box shows it
 };
 
 struct BotListsView {
@@ -61,6 +75,25 @@ class RoomBotHost {
   // +1 next, -1 previous, 0 the current Bible verse.
   virtual void SendBibleVerseAt(int offset) = 0;
   virtual void SearchAndSendBibleVerse(const std::wstring& word) = 0;
+
+  // The canned texts. Each Post returns the plain text it posted, empty when it posted nothing.
+  virtual bool WelcomeTemplateEmpty() = 0;
+  virtual std::wstring PostWelcome(const std::wstring& nick) = 0;
+  virtual const ReplyPairs& OthersReplyPairs() = 0;
+  virtual const ReplyPairs& OwnReplyPairs() = 0;
+  // Selects the pair's row in its lists and posts its reply in the reply style, "%u" standing for sender.
+  virtual std::wstring PostOthersReply(size_t row, const std::wstring& sender) = 0;
+  virtual std::wstring PostOwnReply(size_t row) = 0;
+  virtual std::wstring Announcements1IntervalText() = 0;
+  virtual int SavedTextCount() = 0;
+  virtual int SelectedSavedText() = 0;
+  // Selects the row, which shows its saved text in the editor, and posts the editor's text.
+  virtual std::wstring PostSavedTextAt(int row) = 0;
+  // Nothing while no debate is timed.
+  virtual std::optional<RunningDebate> ReadRunningDebate() = 0;
+  virtual std::wstring PostNotice(const ColouredText& notice) = 0;
+  // A steadily rising count of seconds.
+  virtual double NowSeconds() = 0;
 };
 
 }  // namespace bot

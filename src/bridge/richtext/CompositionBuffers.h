@@ -11,6 +11,7 @@ struct CompositionBuffers {
   tovimo::ui::RichTextBox PieceBuffer1;  // pieces styled one by one, then appended to PostBuffer
   tovimo::ui::RichTextBox PieceBuffer2;
   tovimo::ui::RichTextBox PieceBuffer3;
+  tovimo::ui::RichTextBox NoticeBuffer;  // the bot's welcome and debate notices
 
   // Creates the four boxes, hidden, as children of the main window.
   bool Create(HWND mainWindow);

@@ -2,53 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "RecordingHost.h"
+
 namespace bot {
 namespace {
-
-// Records what the bot asks of the main window, the client and the other features.
-class RecordingHost : public RoomBotHost {
- public:
-  std::wstring line;
-  std::vector<std::wstring> history;  // for the whisper block: line count - 3 and - 5 from the end
-  BotSwitches switches;
-  BotListsView lists;
-  std::wstring own = L"Me", delegate = L"Deputy";
-  std::vector<std::wstring> roomNicks{L"Me", L"Deputy", L"user7", L"Stranger", L"KickedNick"};
-  std::vector<std::wstring> calls;
-
-  std::wstring CaptureLastRoomLine() override { return line; }
-  std::wstring CaptureWhisperMessageLine() override { return history.at(history.size() - 3); }
-  std::wstring CaptureWhisperHeaderLine() override { return history.at(history.size() - 5); }
-  void CountRoomUsers() override {}
-  BotSwitches Switches() override { return switches; }
-  BotListsView Lists() override { return lists; }
-  std::wstring ReadOwnNick() override { return own; }
-  std::wstring ReadDelegateNick() override { return delegate; }
-  void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
-  bool SelectRoomNick(const std::wstring& nick) override {
-    if (std::ranges::find(roomNicks, nick) == roomNicks.end()) return false;
-    calls.push_back(L"select " + nick);
-    return true;
-  }
-  void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
-  void KickNick() override { calls.push_back(L"kick"); }
-  void RedDotNick() override { calls.push_back(L"dot"); }
-  void PostClearText() override { calls.push_back(L"clear text"); }
-  void ShowAllSurasWhenVersesShown() override {}
-  void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
-    if (name == L"البقرة") calls.push_back(L"verse " + name + number);
-  }
-  void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
-  void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }
-  void LookupBibleReference() override {}
-  void SearchAndSendHadith(const std::wstring& word) override { calls.push_back(L"hadith " + word); }
-  void SendBibleVerseAt(int offset) override { calls.push_back(L"bible at " + std::to_wstring(offset)); }
-  void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }
-};
 
 class RoomBotTest : public testing::Test {
  protected:

@@ -30,7 +30,8 @@ class BotPanelTest : public QuranPanelTest {
                   .quran = panel.get(),
                   .LookupBibleReference = [this] { if (bible) bible->LookupBibleReference(bot->lineState().LineMessage()); },
                   .SendBibleVerse = [this](int offset) { if (bible) bible->SendBibleVerseAt(offset); },
-                  .StartBibleSearch = [this](const std::wstring& word) { if (bible) bible->SearchAndSendBibleVerse(word); }});
+                  .StartBibleSearch = [this](const std::wstring& word) { if (bible) bible->SearchAndSendBibleVerse(word); },
+                  .buffers = &buffers});
     bot->admin();
     bot->DelegateNick.SetText(L"Deputy");
   }

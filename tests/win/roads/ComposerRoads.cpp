@@ -13,6 +13,8 @@ class ComposerRoads : public RoadTest {
     room = StartInRoom(L"Composer");
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[0]);
+    // The composer shows with the enlarged room view.
+    Click(bot().xpButton14[15]);
   }
   bot::BotPanel& bot() { return main().botPanel; }
   std::wstring room;

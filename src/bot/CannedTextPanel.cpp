@@ -1,0 +1,174 @@
+// The bot tab's canned texts: their pages, the quick texts, the room view's two layouts and the reading
+// panel's category and clear-text buttons.
+#include "bot/BotPanel.h"
+
+#include <commctrl.h>
+
+#include "bot/BotTexts.h"
+#include "bot/LineText.h"
+#include "bridge/styles/ArrowStep.h"
+
+namespace bot {
+
+namespace {
+
+using tovimo::ui::Rect;
+
+constexpr int kSizeStep = 2, kSmallestSize = 8, kLargestSize = 12, kDesignSize = 10;
+constexpr COLORREF kQuickTextColour = 0xFF0000;
+constexpr int kQuickTextColouredLength = 150;
+
+// The arrows of a number box that is a text box: 8, 10 and 12.
+void AddSizeArrows(tovimo::ui::TextBox& box) {
+  HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                                0, 0, 0, 0, GetParent(box.hwnd()), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!arrows) return;
+  SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(box.hwnd()), 0);
+  SendMessageW(arrows, UDM_SETRANGE32, kSmallestSize, kLargestSize);
+  SendMessageW(arrows, UDM_SETPOS32, 0, kDesignSize);
+  bridge::SetArrowStep(box.hwnd(), kSizeStep);
+}
+
+}  // namespace
+
+void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
+  CannedTextPages.Create({p, bounds});
+  auto size = [](tovimo::ui::Form& page) { return page.ClientSize(); };
+
+  tovimo::ui::Form& welcome = CannedTextPages.AddPage(kWelcomePage);
+  SIZE s = size(welcome);
+  greetings.Create(welcome.hwnd(), s.cx, s.cy);
+
+  tovimo::ui::Form& announcements = CannedTextPages.AddPage(kAnnouncementsPage);
+  s = size(announcements);
+  savedTexts.Create(announcements.hwnd(), s.cx, s.cy);
+  savedTexts.xpButton14Click = [this](int index) { xpButton14Click(index); };
+
+  tovimo::ui::Form& others = CannedTextPages.AddPage(kOthersRepliesPage);
+  s = size(others);
+  HWND o = others.hwnd();
+  const int right = s.cx - 8;
+  OthersAutoReplyEnabled.Create({o, {right - 220, 4, 220, 24}, kOthersAutoReplyText});
+  OthersReplies.Create(o, {8, 30, s.cx - 16, s.cy - 30 - 40}, kOthersRepliesFrame);
+  const int y = s.cy - 34;
+  ReplyBold.Create({o, {right - 36, y, 36, 24}, kBoldText});
+  ReplyItalic.Create({o, {right - 76, y, 36, 24}, kReplyItalicText});
+  ReplyUnderline.Create({o, {right - 116, y, 36, 24}, kUnderlineText});
+  ReplyGradient.Create({o, {right - 186, y, 64, 24}, kReplyGradientText});
+  ReplyFontSize.Create({o, {right - 250, y, 56, 24}, kDefaultReplyFontSize, false, true});
+  AddSizeArrows(ReplyFontSize);
+  OthersReplyColour.Create({o, {right - 290, y, 28, 24}, 16711680});
+  OthersReplyNickColour.Create({o, {right - 326, y, 28, 24}, 16711935});
+
+  tovimo::ui::Form& own = CannedTextPages.AddPage(kOwnRepliesPage);
+  s = size(own);
+  HWND w = own.hwnd();
+  OwnAutoReplyEnabled.Create({w, {s.cx - 8 - 240, 4, 240, 24}, kOwnAutoReplyText});
+  OwnReplies.Create(w, {8, 30, s.cx - 16, s.cy - 30 - 40}, kOwnRepliesFrame);
+  OwnReplyColour.Create({w, {s.cx - 8 - 28, s.cy - 34, 28, 24}, 255});
+
+  CannedTextPages.SetSelectedIndex(0);
+  for (tovimo::ui::RichTextBox* box : {&WelcomeNickBuffer, &ReplyBuffer, &QuickTextBuffer})
+    box->Create({.parent = p, .bounds = {0, 0, 400, 60}, .visible = false});
+}
+
+// Under the room log: the room view's switch, the quick texts and the clear text.
+void BotPanel::CreateQuickButtons(HWND p) {
+  xpButton14[15].Create({p, {kRoomLogBounds.x + kRoomLogBounds.width + 4, kRoomLogBounds.y, 24, 24},
+                         kToggleRoomViewPicture});
+  xpButton14[15].onClick = [this] { xpButton14Click(15); };
+  struct Quick {
+    tovimo::ui::Button* button;
+    const wchar_t* caption;
+    void (BotPanel::*send)();
+  };
+  const Quick quick[] = {{&xpytrn14, kSalaamCaption, &BotPanel::SendSalaam},
+                         {&xpButtffon14, kSalaamReplyCaption, &BotPanel::SendSalaamReply},
+                         {&xpBuffcvtton14, kFarewellCaption, &BotPanel::SendFarewell},
+                         {&SendClearTextButton, kClearTextCaption, &BotPanel::SendClearText}};
+  int x = 340;
+  for (const Quick& q : quick) {
+    x -= 83;
+    q.button->Create({p, {x, 336, 81, 26}, q.caption});
+    q.button->onClick = [this, send = q.send] { (this->*send)(); };
+  }
+}
+
+void BotPanel::FillItt() {
+  if (!context_) return;
+  std::vector<ReplyPairRow> others, own;
+  LoadReplyPairs(ReplyTable::Others, context_->connection, context_->sharedRecordset, others);
+  LoadReplyPairs(ReplyTable::Own, context_->connection, context_->sharedRecordset, own);
+  OthersReplies.Show(others);
+  OwnReplies.Show(own);
+}
+
+void BotPanel::ChooseFirstSavedCategory() {
+  if (savedTexts.SavedCategoryChooser.Count() > 0) savedTexts.SavedCategoryChooser.SetSelectedIndex(0);
+}
+
+void BotPanel::CannedTextCommand(int index) {
+  switch (index) {
+    case 0: savedTexts.AddSavedCategory(); break;
+    case 1: savedTexts.DeleteSavedCategory(); break;
+    case 12: savedTexts.RenameSavedCategory(); break;
+    case 18: SendClearText(); break;
+    default: break;
+  }
+}
+
+void BotPanel::SendClearText() {
+  if (context_ && context_->clearTextRtf) Post(context_->clearTextRtf());
+}
+
+void BotPanel::SendSavedText() { Post(SavedTextBox.Rtf()); }
+
+namespace {
+
+void SendQuickText(tovimo::ui::RichTextBox& buffer, const wchar_t* text) {
+  buffer.SetText(text);
+  buffer.SetSelStart(0);
+  buffer.SetSelLength(kQuickTextColouredLength);
+  buffer.SetSelColor(kQuickTextColour);
+}
+
+}  // namespace
+
+void BotPanel::SendSalaam() {
+  if (!context_ || !room().RoomAttached) return;
+  SendQuickText(QuickTextBuffer, kSalaamText);
+  Post(QuickTextBuffer.Rtf());
+}
+
+void BotPanel::SendSalaamReply() {
+  if (!context_ || !room().RoomAttached) return;
+  SendQuickText(QuickTextBuffer, kSalaamReplyText);
+  Post(QuickTextBuffer.Rtf());
+}
+
+void BotPanel::SendFarewell() {
+  if (!context_ || !room().RoomAttached) return;
+  SendQuickText(QuickTextBuffer, kFarewellText);
+  Post(QuickTextBuffer.Rtf());
+}
+
+// The room log takes the lists' place, and the free composer shows; the same click brings both back.
+void BotPanel::ToggleRoomView() {
+  RECT r;
+  GetWindowRect(RoomLog.hwnd(), &r);
+  const bool enlarge = r.right - r.left < kLargeRoomLogBounds.width;
+  const Rect& log = enlarge ? kLargeRoomLogBounds : kRoomLogBounds;
+  const int show = enlarge ? SW_HIDE : SW_SHOW;
+  for (size_t i = 0; i < listFrames_.size(); ++i) {
+    ShowWindow(listFrames_[i].hwnd(), show);
+    ShowWindow(slots_[i].list->hwnd(), show);
+    ShowWindow(slots_[i].box->hwnd(), show);
+  }
+  for (int i = 0; i < Command60.Count(); ++i) ShowWindow(Command60[i].hwnd(), show);
+  SetWindowPos(RoomLog.hwnd(), HWND_TOP, log.x, log.y, log.width, log.height, 0);
+  ShowWindow(composer.QuickSendBox.hwnd(), enlarge ? SW_SHOW : SW_HIDE);
+  ShowWindow(composer.xpButton30.hwnd(), enlarge ? SW_SHOW : SW_HIDE);
+}
+
+}  // namespace bot

@@ -1,0 +1,144 @@
+#include "bot/Form10.h"
+
+#include "bot/BotTexts.h"
+#include "bot/CannedTextStore.h"
+#include "bot/LineText.h"
+#include "shell/ShellTexts.h"
+#include "ui/ScreenUnits.h"
+
+namespace bot {
+
+namespace {
+
+using tovimo::ui::Rect;
+
+constexpr COLORREF kBlue = 0xFF0000, kSwatchDesignColour = 0x0000FF;
+constexpr int kDefaultColouredLength = 600;
+
+int X(int twips) { return tovimo::ui::TwipsToPixelsX(twips); }
+int Y(int twips) { return tovimo::ui::TwipsToPixelsY(twips); }
+Rect Twips(int left, int top, int width, int height) { return {X(left), Y(top), X(width), Y(height)}; }
+
+}  // namespace
+
+Form10::Form10(shell::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle)
+    : store_(store), owner_(owner), roomTitle_(std::move(roomTitle)) {}
+
+Form10::~Form10() = default;
+
+Form10::Window& Form10::Controls() {
+  Load();
+  return *window_;
+}
+
+std::string Form10::TemplateRtf() { return Controls().ClearTextTemplate.Rtf(); }
+
+void Form10::Load() {
+  if (window_) return;
+  window_ = std::make_unique<Window>();
+  Build();
+  Fill();
+}
+
+void Form10::Build() {
+  Window& w = *window_;
+  tovimo::ui::Form::CreateArgs args;
+  args.caption = kClearTextCaption;
+  args.bounds = Twips(3630, 2625, 7455, 6105);
+  args.rightToLeft = true;
+  args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  args.exStyle = WS_EX_DLGMODALFRAME;
+  w.form.Create(args);
+  if (owner_) SetWindowLongPtrW(w.form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+  // The client area is the design's; the frame comes on top of it.
+  RECT outer{0, 0, X(7455), Y(6105)};
+  AdjustWindowRectEx(&outer, args.style, FALSE, args.exStyle);
+  SetWindowPos(w.form.hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND p = w.form.hwnd();
+  w.ClearTextTemplate.Create({.parent = p, .bounds = Twips(0, 360, 7455, 5415), .rightToLeft = true});
+  w.Check1.Create({.parent = p, .bounds = Twips(6600, 0, 375, 375), .text = kBoldText, .style = BS_PUSHLIKE});
+  w.Picture1.Create({p, Twips(7080, 0, 375, 375), kSwatchDesignColour});
+  w.xpButton1.Create({p, Twips(2640, 5760, 1815, 375), kCloseCaption});
+  w.Check1.onClick = [this] { ToggleClearTextBold(); };
+  w.Picture1.onColorChanged = [this] { ChooseClearTextColour(); };
+  w.xpButton1.onClick = [this] { window_->form.Close(); };
+  // Closing stores the template; the window goes once its handlers have returned.
+  w.form.onClose = [this](bool& cancel) {
+    cancel = true;
+    closing_ = true;
+    if (!modal_) Unload();
+  };
+}
+
+// The stored template, or when it holds no text the default filler, all blue.
+void Form10::Fill() {
+  auto& box = window_->ClearTextTemplate;
+  try {
+    box.SetRtf(TextAsRtf(store_.Read(shell::kApplicationTitle, kClearTextSection, kClearTextKey, L"")));
+  } catch (...) {
+  }
+  if (!box.Text().empty()) return;
+  const std::wstring title = roomTitle_ ? roomTitle_() : std::wstring();
+  std::wstring text = kClearTextDefault;
+  for (size_t at = text.find(kRoomTitleMark); at != std::wstring::npos; at = text.find(kRoomTitleMark, at + title.size()))
+    text.replace(at, 1, title);
+  box.SetText(RemoveEvery(text, kVoiceRoomMark));
+  box.SetSelStart(0);
+  box.SetSelLength(kDefaultColouredLength);
+  box.SetSelColor(kBlue);
+  box.SetSelStart(0);
+}
+
+void Form10::Unload() {
+  if (!window_) return;
+  try {
+    store_.Write(shell::kApplicationTitle, kClearTextSection, kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
+  } catch (...) {
+  }
+  window_.reset();
+  closing_ = false;
+}
+
+HWND Form10::ShowModal() {
+  Load();
+  if (owner_) EnableWindow(owner_, FALSE);
+  window_->form.Show();
+  modal_ = true;
+  while (!closing_) {
+    MSG msg;
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  modal_ = false;
+  if (owner_) {
+    EnableWindow(owner_, TRUE);
+    SetActiveWindow(owner_);
+  }
+  Unload();
+  Load();
+  return window_->form.hwnd();
+}
+
+void Form10::ToggleClearTextBold() {
+  auto& box = window_->ClearTextTemplate;
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(box.Text().size()));
+  box.SetSelBold(window_->Check1.Checked());
+}
+
+void Form10::ChooseClearTextColour() {
+  auto& box = window_->ClearTextTemplate;
+  if (box.SelLength() == 0) {
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int>(box.Text().size()));
+  }
+  box.SetSelColor(window_->Picture1.Color());
+}
+
+}  // namespace bot

@@ -1,0 +1,62 @@
+#pragma once
+// The clear-text template window. The senders read its template; the first read loads it hidden from the
+// settings store (or builds the default filler), and unloading it stores the template.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ColorSwatch.h"
+#include "ui/Form.h"
+#include "ui/RichTextBox.h"
+
+namespace bot {
+
+class Form10 {
+ public:
+  // owner: the main window; roomTitle: RoomTitle, read when the default is built.
+  Form10(shell::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle);
+  ~Form10();
+  Form10(const Form10&) = delete;
+  Form10& operator=(const Form10&) = delete;
+
+  // The template's RTF, loading the window hidden when it is not loaded.
+  std::string TemplateRtf();
+  // EditClearText: shows the window modally; once the user has closed it, it is loaded again, hidden, and
+  // its window returned.
+  HWND ShowModal();
+  // Stores the template and unloads the window, as its close button does; nothing when it is not loaded.
+  void Unload();
+  bool Loaded() const { return window_ != nullptr; }
+
+  struct Window {
+    tovimo::ui::Form form;
+    tovimo::ui::RichTextBox ClearTextTemplate;
+    tovimo::ui::CheckBox Check1;
+    tovimo::ui::ColorSwatch Picture1;
+    tovimo::ui::Button xpButton1;
+  };
+  // The window's controls, loading it when needed.
+  Window& Controls();
+
+  void ToggleClearTextBold();
+  void ChooseClearTextColour();
+
+ private:
+  void Load();
+  void Build();
+  void Fill();
+
+  shell::SettingsStore& store_;
+  HWND owner_;
+  std::function<std::wstring()> roomTitle_;
+  std::unique_ptr<Window> window_;
+  bool closing_ = false;
+  bool modal_ = false;
+};
+
+}  // namespace bot

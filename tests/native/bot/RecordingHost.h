@@ -1,0 +1,92 @@
+#pragma once
+// A room bot host that records what the bot asks of the main window, the client and the other features.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/RoomBotHost.h"
+#include "bot/TemplateFill.h"
+
+namespace bot {
+
+// Records what the bot asks of the main window, the client and the other features.
+class RecordingHost : public RoomBotHost {
+ public:
+  std::wstring line;
+  std::vector<std::wstring> history;  // for the whisper block: line count - 3 and - 5 from the end
+  BotSwitches switches;
+  BotListsView lists;
+  std::wstring own = L"Me", delegate = L"Deputy";
+  std::vector<std::wstring> roomNicks{L"Me", L"Deputy", L"user7", L"Stranger", L"KickedNick"};
+  std::vector<std::wstring> calls;
+
+  std::wstring CaptureLastRoomLine() override { return line; }
+  std::wstring CaptureWhisperMessageLine() override { return history.at(history.size() - 3); }
+  std::wstring CaptureWhisperHeaderLine() override { return history.at(history.size() - 5); }
+  void CountRoomUsers() override {}
+  BotSwitches Switches() override { return switches; }
+  BotListsView Lists() override { return lists; }
+  std::wstring ReadOwnNick() override { return own; }
+  std::wstring ReadDelegateNick() override { return delegate; }
+  void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
+  bool SelectRoomNick(const std::wstring& nick) override {
+    if (std::ranges::find(roomNicks, nick) == roomNicks.end()) return false;
+    calls.push_back(L"select " + nick);
+    return true;
+  }
+  void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
+  void KickNick() override { calls.push_back(L"kick"); }
+  void RedDotNick() override { calls.push_back(L"dot"); }
+  void PostClearText() override { calls.push_back(L"clear text"); }
+  void ShowAllSurasWhenVersesShown() override {}
+  void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
+    if (name == L"البقرة") calls.push_back(L"verse " + name + number);
+  }
+  void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
+  void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }
+  void LookupBibleReference() override {}
+  void SearchAndSendHadith(const std::wstring& word) override { calls.push_back(L"hadith " + word); }
+  void SendBibleVerseAt(int offset) override { calls.push_back(L"bible at " + std::to_wstring(offset)); }
+  void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }
+
+  // Canned texts: every post is recorded with its plain text.
+  std::wstring welcomeTemplate = L"Welcome %u";
+  ReplyPairs othersPairs, ownPairs;
+  std::wstring interval = L"60";
+  std::vector<std::wstring> savedTexts;
+  int selectedSavedText = -1;
+  std::optional<RunningDebate> debate;
+  double now = 0;
+
+  bool WelcomeTemplateEmpty() override { return welcomeTemplate.empty(); }
+  std::wstring PostWelcome(const std::wstring& nick) override { return Post(L"welcome " + nick); }
+  const ReplyPairs& OthersReplyPairs() override { return othersPairs; }
+  const ReplyPairs& OwnReplyPairs() override { return ownPairs; }
+  std::wstring PostOthersReply(size_t row, const std::wstring& sender) override {
+    return Post(ReplaceNickPlaceholder(othersPairs.answers.at(row), sender));
+  }
+  std::wstring PostOwnReply(size_t row) override { return Post(ownPairs.answers.at(row)); }
+  std::wstring Announcements1IntervalText() override { return interval; }
+  int SavedTextCount() override { return static_cast<int>(savedTexts.size()); }
+  int SelectedSavedText() override { return selectedSavedText; }
+  std::wstring PostSavedTextAt(int row) override {
+    selectedSavedText = row;
+    return savedTexts.at(row).empty() ? std::wstring() : Post(savedTexts.at(row));
+  }
+  std::optional<RunningDebate> ReadRunningDebate() override { return debate; }
+  std::wstring PostNotice(const ColouredText& notice) override { return Post(notice.text); }
+  double NowSeconds() override { return now; }
+
+  bool echo = false;  // a post becomes the room's newest line, sent by echoNick
+  std::wstring echoNick = L"Me";
+
+  std::wstring Post(const std::wstring& text) {
+    calls.push_back(L"post " + text);
+    if (echo) line = echoNick + L": " + text;
+    return text;
+  }
+};
+
+
+}  // namespace bot

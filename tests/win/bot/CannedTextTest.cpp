@@ -1,0 +1,240 @@
+// The canned texts against the stand-in: welcomes, replies, the debate notice, announcements, the clear text,
+// the quick texts and their editors, on the fixture database.
+#include "BotPanelFixture.h"
+#include "bot/Form10.h"
+#include "shell/settings/MemorySettingsStore.h"
+
+namespace {
+
+using fakeclient::PostRecord;
+
+class CannedTextTest : public BotPanelTest {
+ protected:
+  // Each test in a room of its own: a long history upsets the stand-in under Wine.
+  void SetUp() override {
+    BotPanelTest::SetUp();
+    if (HasFatalFailure()) return;
+    static int rooms = 0;
+    title = OpenAttachedRoom(L"Canned" + std::to_wstring(++rooms));
+    client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7"});
+  }
+  std::vector<PostRecord> Posts() { return client.Posts(); }
+  // The colour of the run that holds position.
+  static bool Shown(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+  long ColourAt(const PostRecord& post, int position) {
+    for (const auto& run : post.runs)
+      if (position >= run.start && position < run.start + run.length) return run.colour;
+    return -2;
+  }
+};
+
+// (The room's title in a post upsets the stand-in under Wine: "%r" is checked natively and on the road.)
+TEST_F(CannedTextTest, AJoinerIsWelcomedOnceWithTheNickAsPlainText) {
+  bot->WelcomeTemplate.SetText(L"Welcome %u to the room");
+  bot->WelcomeEnabled.SetValue(1);
+  See(L"*** user7 has joined the room", 5);
+  auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"Welcome user7 to the room");
+  // (The stand-in's control channel carries no backslash in a line.)
+  See(L"*** {b}%r has joined the room", 3);
+  posts = Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[1].text, L"Welcome {b}%r to the room");
+}
+
+TEST_F(CannedTextTest, AWhisperWelcomeStartsWithTheNick) {
+  bot->WelcomeTemplate.SetText(L" hello %u");
+  bot->greetings.WelcomeKind.SetValue(0, false);
+  bot->greetings.WelcomeKind.SetValue(1, true);
+  bot->WelcomeEnabled.SetValue(1);
+  See(L"*** a%ub has joined the room", 3);
+  const auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"a%ub hello a%ub");
+}
+
+TEST_F(CannedTextTest, ATriggerGetsOneReplyInItsColoursOrAsAGradient) {
+  bot->OthersReplies.WordBox.SetText(L"salam");
+  bot->OthersReplies.AnswerBox.SetText(L"W %u!");
+  bot->OthersReplies.AddButton.Click();
+  EXPECT_TRUE(bot->OthersReplies.WordBox.Text().empty());
+  ASSERT_EQ(bot->OthersReplies.Words.Count(), 1);
+  bot->OthersReplyColour.SetColor(0x00FF00);
+  bot->OthersReplyNickColour.SetColor(0x0000FF);
+  bot->OthersAutoReplyEnabled.SetValue(1);
+  See(L"user7: salam all", 5);
+  auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"W user7!");
+  EXPECT_EQ(ColourAt(posts[0], 0), 0x00FF00);
+  EXPECT_EQ(ColourAt(posts[0], 2), 0x0000FF);
+  EXPECT_EQ(ColourAt(posts[0], 7), 0x00FF00);
+
+  bot->ReplyGradient.SetChecked(true);
+  See(L"user8: salam again", 3);
+  posts = Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[1].text, L"W user8!");
+  EXPECT_NE(ColourAt(posts[1], 0), ColourAt(posts[1], 7));  // from the nick's colour to the reply's
+}
+
+TEST_F(CannedTextTest, RowClicksFillBothBoxes) {
+  for (const wchar_t* word : {L"a", L"b", L"c"}) {
+    bot->OwnReplies.WordBox.SetText(word);
+    bot->OwnReplies.AnswerBox.SetText(std::wstring(L"re ") + word);
+    bot->OwnReplies.AddReply();
+  }
+  bot->OwnReplies.Answers.SetSelectedIndex(1);
+  EXPECT_EQ(bot->OwnReplies.Words.SelectedIndex(), 1);
+  EXPECT_EQ(bot->OwnReplies.WordBox.Text(), L"b");
+  EXPECT_EQ(bot->OwnReplies.AnswerBox.Text(), L"re b");
+  bot->OwnReplies.WordBox.SetText(L"bb");
+  bot->OwnReplies.UpdateReply();
+  EXPECT_EQ(bot->OwnReplies.Words.Item(1), L"bb");
+  EXPECT_EQ(bot->OwnReplies.Words.SelectedIndex(), -1);
+  bot->OwnReplies.WordBox.SetText(L"x");
+  bot->OwnReplies.AnswerBox.SetText(L"y");
+  bot->OwnReplies.UpdateReply();  // no row chosen: nothing written, the boxes kept
+  EXPECT_EQ(bot->OwnReplies.WordBox.Text(), L"x");
+  EXPECT_EQ(bot->OwnReplies.Words.Count(), 3);
+}
+
+TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
+  double now = 0;
+  bot::BotPanelContext context{.room = state,
+                               .roomChooserText = [this] { return state.RoomTitle; },
+                               .connection = connection,
+                               .sharedRecordset = shared,
+                               .quran = panel.get(),
+                               .buffers = &buffers};
+  context.runningDebate = [] { return bot::RunningDebate{L"Ulvane", L"00", L"05", L"09", L"30"}; };
+  context.nowSeconds = [&now] { return now; };
+  bot->Connect(std::move(context));
+  for (int i = 0; i < 100; ++i, now += 0.4) bot->RoomBotTick();
+  const auto posts = Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L" (O)   [الوقت المتبقي]---[Ulvane]---[00:05:09]  (O)");
+  EXPECT_EQ(ColourAt(posts[0], 0), 255);
+  EXPECT_EQ(ColourAt(posts[0], 6), 255);
+  EXPECT_EQ(ColourAt(posts[0], 7), 0xFF0000);
+  EXPECT_EQ(ColourAt(posts[0], 26), 0xFF0000);
+  EXPECT_NE(ColourAt(posts[0], 27), 0xFF0000);
+  EXPECT_EQ(ColourAt(posts[0], 28), 0xFF0000);
+  EXPECT_EQ(ColourAt(posts[0], 30), 0xFF0000);
+}
+
+TEST_F(CannedTextTest, SavedTextsRotateAsAnnouncements) {
+  bot->savedTexts.SavedCategoryChooser.SetText(L"news");
+  bot->savedTexts.AddSavedCategory();
+  ASSERT_EQ(bot->savedTexts.SavedCategoryChooser.Count(), 1);
+  bot->ChooseFirstSavedCategory();
+  for (const wchar_t* text : {L"A", L"B"}) {
+    bot->SavedTextBox.SetText(text);
+    bot->savedTexts.AddSavedText();
+  }
+  ASSERT_EQ(bot->savedTexts.SavedTextList.Count(), 2);
+  bot->savedTexts.SavedTextList.SetSelectedIndex(0);
+  EXPECT_EQ(bot->SavedTextBox.Text(), L"A");
+  bot->Announcements1Slider.SetValue(7);
+  EXPECT_EQ(bot->Announcements1Interval.Text(), L"430");
+  bot->Announcements1Interval.SetText(L"30");
+  bot->Announcements1Enabled.SetValue(1);
+  client.AddLine(title, L"user7: hi");
+  Tick(30);
+  const auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"B");
+}
+
+TEST_F(CannedTextTest, AGreetingLoadsItsRichText) {
+  bot->WelcomeTemplate.SetText(L"Hello %u");
+  bot->WelcomeTemplate.SetSelStart(0);
+  bot->WelcomeTemplate.SetSelLength(5);
+  bot->WelcomeTemplate.SetSelBold(true);
+  bot->greetings.AddGreeting();
+  EXPECT_TRUE(bot->WelcomeTemplate.Text().empty());
+  ASSERT_EQ(bot->greetings.GreetingList.Count(), 1);
+  bot->greetings.GreetingList.SetSelectedIndex(0);
+  EXPECT_EQ(bot->WelcomeTemplate.Text(), L"Hello %u");
+  bot->WelcomeTemplate.SetSelStart(1);
+  bot->WelcomeTemplate.SetSelLength(1);
+  EXPECT_TRUE(bot->WelcomeTemplate.SelBold());
+}
+
+TEST_F(CannedTextTest, QuickTextsAreExactAndBlueAndNeedARoom) {
+  bot->SendSalaam();
+  bot->SendSalaamReply();
+  bot->SendFarewell();
+  auto posts = Posts();
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(posts[0].text, bot::kSalaamText);
+  EXPECT_EQ(posts[1].text, bot::kSalaamReplyText);
+  EXPECT_EQ(posts[2].text, bot::kFarewellText);
+  for (const auto& post : posts) {
+    ASSERT_FALSE(post.runs.empty());
+    for (const auto& run : post.runs) EXPECT_EQ(run.colour, 0xFF0000);
+  }
+  state.RoomAttached = false;
+  bot->SendSalaam();
+  EXPECT_EQ(Posts().size(), 3u);
+}
+
+TEST_F(CannedTextTest, SavedTextEmoticonsGoToTheEditor) {
+  bot->SavedTextBox.SetText(L"ab");
+  bot->SavedTextBox.SetSelStart(1);
+  bot->xpButton14Click(17);
+  bot->xpButton14Click(40);
+  EXPECT_EQ(bot->SavedTextBox.Text(), L"a (di)  (@icq) b");
+  for (int index : {0, 2, 44, -1}) bot->xpButton14Click(index);
+  EXPECT_EQ(bot->SavedTextBox.Text(), L"a (di)  (@icq) b");
+  EXPECT_TRUE(Posts().empty());
+}
+
+TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
+  RECT before;
+  GetWindowRect(bot->RoomLog.hwnd(), &before);
+  bot->xpButton14Click(15);
+  RECT large;
+  GetWindowRect(bot->RoomLog.hwnd(), &large);
+  EXPECT_GT(large.right - large.left, before.right - before.left);
+  EXPECT_FALSE(Shown(bot->AutoKickNicks.hwnd()));
+  bot->xpButton14Click(15);
+  RECT after;
+  GetWindowRect(bot->RoomLog.hwnd(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_TRUE(Shown(bot->AutoKickNicks.hwnd()));
+}
+
+TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
+  shell::MemorySettingsStore store;
+  {
+    bot::Form10 form10(store, main.hwnd(), [this] { return state.RoomTitle; });
+    const std::string rtf = form10.TemplateRtf();
+    EXPECT_FALSE(Shown(form10.Controls().form.hwnd()));
+    auto& box = form10.Controls().ClearTextTemplate;
+    EXPECT_EQ(box.Text().size(), 217u - 32u);  // each line break is one character in the box
+    box.SetSelStart(3);
+    box.SetSelLength(1);
+    EXPECT_EQ(box.SelColor(), 0xFF0000u);
+    bot::BotPanelContext context{.room = state,
+                                 .roomChooserText = [this] { return state.RoomTitle; },
+                                 .connection = connection,
+                                 .sharedRecordset = shared,
+                                 .quran = panel.get(),
+                                 .buffers = &buffers};
+    context.clearTextRtf = [&form10] { return form10.TemplateRtf(); };
+    bot->Connect(std::move(context));
+    box.SetText(L"clear");
+    bot->CannedTextCommand(18);
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Posts()[0].text, L"clear");
+    form10.Controls().xpButton1.Click();
+    EXPECT_FALSE(form10.Loaded());
+  }
+  bot::Form10 restarted(store, main.hwnd(), [] { return std::wstring(); });
+  EXPECT_EQ(restarted.Controls().ClearTextTemplate.Text(), L"clear");
+}
+
+}  // namespace
