@@ -107,6 +107,11 @@ class BotPanel : private RoomBotHost {
   void SendSalaam();
   void SendSalaamReply();
   void SendFarewell();
+  // The debate frame's "post now": the remaining time in its colour runs.
+  void PostRemainingTime(const std::wstring& debaterName, const std::wstring& hours, const std::wstring& minutes,
+                         const std::wstring& seconds) {
+    PostNotice(ComposeRemainingTime(debaterName, hours, minutes, seconds));
+  }
 
   tovimo::ui::Timer Timer1;
   tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
