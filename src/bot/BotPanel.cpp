@@ -11,7 +11,7 @@ namespace {
 constexpr int kTickMilliseconds = 400;
 }  // namespace
 
-const Rect BotPanel::kRoomLogBounds{8, 250, 312, 80};
+const Rect BotPanel::kRoomLogBounds{8, 250, 312, 52};
 const Rect BotPanel::kLargeRoomLogBounds{8, 368, 576, 158};
 
 BotPanel::BotPanel() {

@@ -52,7 +52,7 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
   OthersAutoReplyEnabled.Create({o, {right - 220, 4, 220, 24}, kOthersAutoReplyText});
   OthersReplies.Create(o, {8, 30, s.cx - 16, s.cy - 30 - 40}, kOthersRepliesFrame);
   const int y = s.cy - 34;
-  ReplyBold.Create({o, {right - 36, y, 36, 24}, kBoldText});
+  ReplyBold.Create({o, {right - 36, y, 36, 24}, kBoldText, 1});
   ReplyItalic.Create({o, {right - 76, y, 36, 24}, kReplyItalicText});
   ReplyUnderline.Create({o, {right - 116, y, 36, 24}, kUnderlineText});
   ReplyGradient.Create({o, {right - 186, y, 64, 24}, kReplyGradientText});
@@ -87,11 +87,11 @@ void BotPanel::CreateQuickButtons(HWND p) {
                          {&xpButtffon14, kSalaamReplyCaption, &BotPanel::SendSalaamReply},
                          {&xpBuffcvtton14, kFarewellCaption, &BotPanel::SendFarewell},
                          {&SendClearTextButton, kClearTextCaption, &BotPanel::SendClearText}};
-  int x = 340;
-  for (const Quick& q : quick) {
-    x -= 83;
-    q.button->Create({p, {x, 336, 81, 26}, q.caption});
-    q.button->onClick = [this, send = q.send] { (this->*send)(); };
+  // Two to a row under the room log.
+  for (size_t i = 0; i < std::size(quick); ++i) {
+    const int x = i % 2 == 0 ? 8 : 180, y = i < 2 ? 306 : 336;
+    quick[i].button->Create({p, {x, y, 166, 26}, quick[i].caption});
+    quick[i].button->onClick = [this, send = quick[i].send] { (this->*send)(); };
   }
 }
 
