@@ -9,6 +9,7 @@
 
 #include "bible/BiblePanel.h"
 #include "bot/BotPanel.h"
+#include "bot/Form10.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/Form4.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
@@ -86,6 +87,7 @@ class Form1 {
   tovimo::ui::TreeImages TreeImages;
   quran::QuranPanel quranPanel;
   bot::BotPanel botPanel;
+  std::unique_ptr<bot::Form10> clearTextWindow;
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
   hadith::HadithSearchPanel hadithSearchPanel;
   library::LibraryPanel libraryPanel;

@@ -97,9 +97,9 @@ std::vector<Step> Form1::StartupSteps() {
          RunSteps({{"articles", [this] { libraryPanel.FillR(); }},
                    {"hadiths", [this] { hadithCollectionsPanel.AddStartupHadiths(); }}});
        }},
-      {"FillItt", nullptr},
-      {"Fil", nullptr},
-      {"Fir", nullptr},
+      {"FillItt", [this] { botPanel.FillItt(); }},
+      {"Fil", [this] { botPanel.Fil(); }},
+      {"Fir", [this] { botPanel.Fir(); }},
       {"admin", [this] { botPanel.admin(); }},
       {"expand roots", [this] {
          libraryPanel.LibraryTreeView.Expand(kTreeRootKey);
@@ -113,7 +113,7 @@ std::vector<Step> Form1::StartupSteps() {
        }},
       {"ChooseBibleTranslation", [this] { biblePanel.ChooseFirstTranslation(); }},
       {"Form8", [this] { biblePanel.Form8.Load(); }},
-      {"SavedCategoryChooser", nullptr},
+      {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }},
       {"right alignment", [this] {
          using Align = tovimo::ui::RichTextBox::Align;
          quranPanel.TafsirView.SetSelAlignment(Align::Right);
@@ -140,6 +140,7 @@ void Form1::FillDefaults() {
 std::vector<Step> Form1::ShutdownSteps() {
   return {
       {"Save_list", nullptr},
+      {"Form10", [this] { clearTextWindow->Unload(); }},
       {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
       {"tray icon", [this] { sniper_.SetVisible(false); }},
   };

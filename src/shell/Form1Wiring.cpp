@@ -6,6 +6,7 @@
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
 #include "ui/MessageLoop.h"
+#include "ui/DelayClock.h"
 #include "media/MciMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
@@ -59,7 +60,11 @@ Form1::Form1(MainWindowWorld world)
                            .sharedRecordset = db::SharedRecordset(),
                            .slider = prayerPanel.Announcements2Slider,
                            .interval = prayerPanel.Announcements2Interval}),
-      debateFrame({.room = fields_.room, .postRemainingTime = nullptr}) {
+      debateFrame({.room = fields_.room,
+                   .postRemainingTime =
+                       [this](const std::wstring& name, const prayer::DebateTime& time) {
+                         botPanel.PostRemainingTime(name, time.hours, time.minutes, time.seconds);
+                       }}) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
   prayer::SetLocalTimeSource(std::move(world.localTime));
   if (world.delayClock) tovimo::ui::SetDelayClock(world.delayClock);
@@ -88,15 +93,31 @@ prayer::HadithViewReader Form1::HadithViewOfTheWindow() {
 }
 
 void Form1::ConnectPanels() {
-  botPanel.Connect({.room = fields_.room,
-                    .roomChooserText = [this] { return RoomChooser.Text(); },
-                    .connection = db::TextDatabaseConnection(),
-                    .sharedRecordset = db::SharedRecordset(),
-                    .quran = &quranPanel,
-                    .LookupBibleReference = [this] { biblePanel.LookupBibleReference(botPanel.lineState().LineMessage()); },
-                    .SendBibleVerse = [this](int offset) { biblePanel.SendBibleVerseAt(offset); },
-                    .StartBibleSearch = [this](const std::wstring& word) { biblePanel.SearchAndSendBibleVerse(word); },
-                    .UpdatePrayerTimes = [this] { prayerAlarms->UpdatePrayerTimes(); }});
+  clearTextWindow = std::make_unique<bot::Form10>(store_, hwnd(), [this] { return fields_.room.RoomTitle; });
+  bot::BotPanelContext bot{.room = fields_.room,
+                           .roomChooserText = [this] { return RoomChooser.Text(); },
+                           .connection = db::TextDatabaseConnection(),
+                           .sharedRecordset = db::SharedRecordset(),
+                           .quran = &quranPanel};
+  bot.clearTextRtf = [this] { return clearTextWindow->TemplateRtf(); };
+  bot.LookupBibleReference = [this] { biblePanel.LookupBibleReference(botPanel.lineState().LineMessage()); };
+  bot.SendBibleVerse = [this](int offset) { biblePanel.SendBibleVerseAt(offset); };
+  bot.StartBibleSearch = [this](const std::wstring& word) { biblePanel.SearchAndSendBibleVerse(word); };
+  bot.buffers = &buffers;
+  bot.UpdatePrayerTimes = [this] { prayerAlarms->UpdatePrayerTimes(); };
+  bot.runningDebate = [this]() -> std::optional<bot::RunningDebate> {
+    if (!debateFrame.DebateTimer.Enabled()) return std::nullopt;
+    const prayer::DebateTime time = debateFrame.Time();
+    return bot::RunningDebate{debateFrame.DebaterName.Text(), time.hours, time.minutes, time.seconds,
+                              debateFrame.DebatePostInterval.Text()};
+  };
+  bot.fillAnnouncements2Categories = [this](const std::vector<std::wstring>& names) {
+    announcements2Frame.Announcements2CategoryChooser.Clear();
+    for (const std::wstring& name : names) announcements2Frame.Announcements2CategoryChooser.AddItem(name);
+  };
+  bot.nowSeconds = [] { return tovimo::ui::CurrentDelayClock().Now(); };
+  botPanel.Connect(std::move(bot));
+  roomControls.showClearTextWindow = [this](HWND) { return clearTextWindow->ShowModal(); };
   // Kicking the top nick forgets the last joined nick the welcome would greet.
   roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
   libraryPanel.Connect({.room = &fields_.room,
