@@ -169,6 +169,7 @@ class BotPanel : private RoomBotHost {
   void CreateUsersAndDelegate(HWND p);
   void CreateComposerRow(HWND p, int top);
   void CreateCannedTextPages(HWND p, const tovimo::ui::Rect& bounds);
+  void CreateQuickButtons(HWND p);
   bool Post(const std::string& rtf);
   void StyleReply(tovimo::ui::RichTextBox& box, std::int32_t colour);
   void Wire();

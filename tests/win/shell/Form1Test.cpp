@@ -226,7 +226,7 @@ TEST_F(Form1Test, ClosingSavesTheSettingsThenRemovesTheTrayIconAddedOnce) {
   EXPECT_EQ(events.back(), L"icon removed");
   std::vector<std::string> names;
   for (const auto& step : form->ShutdownSteps()) names.push_back(step.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Save_list", "SaveMainSettings", "tray icon"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Save_list", "Form10", "SaveMainSettings", "tray icon"}));
 }
 
 TEST_F(Form1Test, AFailingSaveStillRemovesTheTrayIcon) {
