@@ -3,6 +3,7 @@
 #include "bible/BibleData.h"
 #include "bible/BiblePanel.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "library/GoToNumber.h"
 
 namespace bible {
 
@@ -24,6 +25,46 @@ bool BiblePanel::CommentaryEntryKey(UINT key) {
   if (key != VK_RETURN) return false;
   if (context_ && context_->xpButton52) context_->xpButton52(8);
   return true;
+}
+
+void BiblePanel::NextBibleCommentary() {
+  if (!context_) return;
+  db::Recordset& entries = context_->commentaryRecordset;
+  entries.MoveNext();
+  if (entries.Eof()) entries.MoveLast();
+  ShowBibleCommentary();
+}
+
+void BiblePanel::PreviousBibleCommentary() {
+  if (!context_) return;
+  db::Recordset& entries = context_->commentaryRecordset;
+  entries.MovePrevious();
+  if (entries.Bof()) entries.MoveFirst();
+  ShowBibleCommentary();
+}
+
+void BiblePanel::FirstBibleCommentary() {
+  if (!context_) return;
+  context_->commentaryRecordset.MoveFirst();
+  ShowBibleCommentary();
+}
+
+void BiblePanel::LastBibleCommentary() {
+  if (!context_) return;
+  context_->commentaryRecordset.MoveLast();
+  ShowBibleCommentary();
+}
+
+void BiblePanel::GoToBibleCommentary() {
+  if (!context_) return;
+  db::Recordset& entries = context_->commentaryRecordset;
+  if (const auto row = library::GoToRow(CommentaryEntryNumber.Text(), 0, entries.RecordCount()))
+    if (entries.MoveFirst()) entries.Move(*row);
+  ShowBibleCommentary();
+}
+
+void BiblePanel::FindInBibleCommentary() {
+  bridge::ColorWords(BibleCommentaryView, CommentaryFindWord.Text(), RGB(255, 0, 0));
 }
 
 void BiblePanel::ChooseFirstTranslation() { BibleTranslations.SetSelectedIndex(0); }

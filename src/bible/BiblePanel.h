@@ -113,9 +113,17 @@ class BiblePanel {
   void AddVerseToCollection(int index);
   void RemoveVerseFromCollections();
 
-  // Commentary.
+  // Commentary, and its paging by the navigation arrays: next stops at the last entry, previous at the first;
+  // the go-to takes CommentaryEntryNumber as a position and keeps the entry shown when it names none.
   void ShowBibleCommentary();
   bool CommentaryEntryKey(UINT key);
+  void NextBibleCommentary();
+  void PreviousBibleCommentary();
+  void FirstBibleCommentary();
+  void LastBibleCommentary();
+  void GoToBibleCommentary();
+  // Every occurrence of CommentaryFindWord's word in the commentary, in any case, turns red.
+  void FindInBibleCommentary();
 
   // The room bot's Bible commands.
   void LookupBibleReference(const std::wstring& message);

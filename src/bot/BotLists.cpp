@@ -25,6 +25,18 @@ void BotPanel::admin() {
   }
 }
 
+void BotPanel::ToggleForbiddenWordsView() {
+  if (ForbiddenWordsViewButton.Text() == kShowWordsCaption) {
+    ForbiddenWords.SetForeColor(RGB(0, 0, 0));
+    ForbiddenWordBox.SetForeColor(RGB(0, 0, 0));
+    ForbiddenWordsViewButton.SetText(kHideWordsCaption);
+    return;
+  }
+  ForbiddenWordsViewButton.SetText(kShowWordsCaption);
+  ForbiddenWords.SetForeColor(kPaleWordsColour);
+  ForbiddenWordBox.SetForeColor(kPaleWordsColour);
+}
+
 // Indexes 0 to 7: add and delete of auto-dot, auto-kick, friends and forbidden words, in that order.
 void BotPanel::EditBotList(int index) {
   if (index < 0 || index > 7 || !context_) return;

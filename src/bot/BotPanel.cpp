@@ -97,10 +97,16 @@ void BotPanel::CreateListFrames(HWND p) {
     const int x = 8 + i * 146, y = 368;
     listFrames_[i].Create({p, {x, y, 140, 158}, captions[i]});
     slots_[i].box->Create({p, {x + 6, y + 20, 128, 24}});
-    slots_[i].list->Create({p, {x + 6, y + 48, 128, 76}});
+    // The forbidden words' list leaves room for the button that shows its words.
+    slots_[i].list->Create({p, {x + 6, y + 48, 128, slots_[i].list == &ForbiddenWords ? 48 : 76}});
     Command60.Add({p, {x + 6, y + 126, 62, 26}, kAddCaption});
     Command60.Add({p, {x + 72, y + 126, 62, 26}, kDeleteCaption});
   }
+  // The forbidden words are pale until the button shows them.
+  const int wordsFrameX = 8 + 3 * 146;
+  ForbiddenWordsViewButton.Create({p, {wordsFrameX + 6, 368 + 98, 128, 26}, kShowWordsCaption});
+  ForbiddenWords.SetForeColor(kPaleWordsColour);
+  ForbiddenWordBox.SetForeColor(kPaleWordsColour);
 }
 
 void BotPanel::CreateUsersAndDelegate(HWND p) {

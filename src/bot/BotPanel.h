@@ -145,6 +145,9 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
   tovimo::ui::TextBox AutoDotNickBox, AutoKickNickBox, FriendNickBox, ForbiddenWordBox;
   tovimo::ui::ControlArray<tovimo::ui::Button> Command60;
+  // xpButton53(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
+  tovimo::ui::Button ForbiddenWordsViewButton;
+  void ToggleForbiddenWordsView();
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
   tovimo::ui::Label RoomUserCount;
   tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;

@@ -57,6 +57,8 @@ inline constexpr wchar_t kForbiddenWordsFrame[] = L"كلمات غيرمسموح 
 inline constexpr wchar_t kAddCaption[] = L"اضافة";
 inline constexpr wchar_t kDeleteCaption[] = L"حذف";
 inline constexpr wchar_t kShowWordsCaption[] = L"اظهار الكلمات";
+// The forbidden words' text while they are not shown: barely visible on the list's light background.
+inline constexpr unsigned long kPaleWordsColour = 0xF3ECFF;
 inline constexpr wchar_t kHideWordsCaption[] = L"اخفاء الكلمات";
 
 // Users frame and room commands.

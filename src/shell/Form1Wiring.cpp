@@ -152,6 +152,14 @@ void Form1::ConnectPanels() {
   ops.FirstHadithRecord = [this] { hadithCollectionsPanel.FirstHadithRecord(); };
   ops.GoToHadithRecord = [this] { hadithCollectionsPanel.GoToHadithRecord(); };
   ops.PreviousHadithRecord = [this] { hadithCollectionsPanel.PreviousHadithRecord(); };
+  navigation.AdoptButton53(10, botPanel.ForbiddenWordsViewButton);
+  ops.ToggleForbiddenWordsView = [this] { botPanel.ToggleForbiddenWordsView(); };
+  ops.NextBibleCommentary = [this] { biblePanel.NextBibleCommentary(); };
+  ops.PreviousBibleCommentary = [this] { biblePanel.PreviousBibleCommentary(); };
+  ops.FirstBibleCommentary = [this] { biblePanel.FirstBibleCommentary(); };
+  ops.LastBibleCommentary = [this] { biblePanel.LastBibleCommentary(); };
+  ops.GoToBibleCommentary = [this] { biblePanel.GoToBibleCommentary(); };
+  ops.FindInBibleCommentary = [this] { biblePanel.FindInBibleCommentary(); };
   biblePanel.Connect({.room = fields_.room,
                       .roomChooserText = [this] { return RoomChooser.Text(); },
                       .buffers = buffers,

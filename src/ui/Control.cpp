@@ -96,7 +96,17 @@ void Control::SetFont(HFONT font) {
 bool Control::OnCommand(WORD) { return false; }
 bool Control::OnNotify(NMHDR*, LRESULT*) { return false; }
 bool Control::OnScroll(WORD) { return false; }
-HBRUSH Control::OnCtlColor(HDC) { return nullptr; }
+HBRUSH Control::OnCtlColor(HDC dc) {
+  if (!foreColor_) return nullptr;
+  SetTextColor(dc, *foreColor_);
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  return GetSysColorBrush(COLOR_WINDOW);
+}
+
+void Control::SetForeColor(COLORREF colour) {
+  foreColor_ = colour;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
 
 std::wstring Control::WindowText() const {
   if (!hwnd_) return {};

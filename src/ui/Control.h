@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "ui/Geometry.h"
@@ -28,6 +29,9 @@ class Control {
   void SetBounds(const Rect& bounds);
   void Focus();
   void SetFont(HFONT font);
+  // The colour of an edit's or a list box's text, on the window colour; the system's own until set.
+  void SetForeColor(COLORREF colour);
+  std::optional<COLORREF> ForeColor() const { return foreColor_; }
 
   // The control's object, for a window created by this layer; nullptr for any other window.
   static Control* FromHwnd(HWND hwnd);
@@ -78,6 +82,7 @@ class Control {
  private:
   static LRESULT CALLBACK WatchDestroy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   int writing_ = 0;
+  std::optional<COLORREF> foreColor_;
 };
 
 // The font the layer gives every control it creates.

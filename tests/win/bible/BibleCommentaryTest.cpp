@@ -58,6 +58,39 @@ TEST_F(BiblePanelTest, AChapterChoiceShowsItsFirstEntryPastTheIdGap) {
   EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"1");
 }
 
+TEST_F(BiblePanelTest, TheFindButtonReddensTheWordInAnyCaseAndAnEmptyWordNothing) {
+  panel->BibleCommentaryMode.SetChecked(true);
+  panel->BibleCommentaryView.SetText(L"Light and light, LIGHT.");
+  panel->CommentaryFindWord.SetText(L"");
+  panel->FindCommentaryButton.Click();
+  EXPECT_EQ(panel->BibleCommentaryView.SelLength(), 0);
+  panel->CommentaryFindWord.SetText(L"light");
+  panel->FindCommentaryButton.Click();
+  for (int at : {0, 10, 17}) {
+    panel->BibleCommentaryView.SetSelStart(at);
+    panel->BibleCommentaryView.SetSelLength(5);
+    EXPECT_EQ(panel->BibleCommentaryView.SelColor(), 255) << "at " << at;
+  }
+  panel->BibleCommentaryView.SetSelStart(6);
+  panel->BibleCommentaryView.SetSelLength(3);
+  EXPECT_NE(panel->BibleCommentaryView.SelColor(), 255);
+}
+
+TEST_F(BiblePanelTest, AGoToOfNoEntryKeepsTheEntryShown) {
+  panel->BibleCommentaryMode.SetChecked(true);
+  panel->CommentaryEntryNumber.SetText(L"2");
+  PressEnter(panel->CommentaryEntryNumber.hwnd());
+  ASSERT_EQ(panel->CommentaryEntryNumber.Text(), L"2");
+  for (const wchar_t* typed : {L"0", L"-3", L"abc", L"31"}) {
+    panel->CommentaryEntryNumber.SetText(typed);
+    PressEnter(panel->CommentaryEntryNumber.hwnd());
+    EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"2") << typed;
+  }
+  panel->CommentaryEntryNumber.SetText(L"2.5");
+  PressEnter(panel->CommentaryEntryNumber.hwnd());
+  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"2") << "a half goes to the even position";
+}
+
 TEST_F(BiblePanelTest, TheBookPagesMarksAreStrippedAndRestored) {
   bookPageText = L"قُلْ هُوَ اللَّهُ أَحَدٌ";
   libraryPage.SetText(bookPageText);

@@ -82,30 +82,19 @@ class BiblePanelTest : public StandInTest {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  // The commentary elements of the navigation arrays, as the library's dispatchers move the recordset.
+  // The commentary elements of the navigation arrays, as the main window's dispatchers run them.
   void Navigate52(int index) {
     switch (index) {
-      case 7:
-        commentary.MoveNext();
-        if (commentary.Eof()) commentary.MoveLast();
-        break;
-      case 8: {
-        const auto kept = commentary.GetBookmark();
-        commentary.MoveFirst();
-        commentary.Move(_wtoi(panel->CommentaryEntryNumber.Text().c_str()) - 1);
-        if (commentary.Eof() && kept) commentary.SetBookmark(*kept);
-        break;
-      }
-      case 10: commentary.MoveLast(); break;
-      case 11: commentary.MoveFirst(); break;
-      default: return;
+      case 7: panel->NextBibleCommentary(); break;
+      case 8: panel->GoToBibleCommentary(); break;
+      case 9: panel->FindInBibleCommentary(); break;
+      case 10: panel->LastBibleCommentary(); break;
+      case 11: panel->FirstBibleCommentary(); break;
+      default: break;
     }
-    panel->ShowBibleCommentary();
   }
   void Navigate53(int index) {
-    if (index != 6) return;
-    commentary.MovePrevious();
-    panel->ShowBibleCommentary();
+    if (index == 6) panel->PreviousBibleCommentary();
   }
 
   // The verse list's rows as "book chapter:verse".
