@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/styles/ToolTips.h"
 #include "library/ArticleEditor.h"
 #include "library/LibraryTexts.h"
 #include "ui/ScreenUnits.h"
@@ -25,6 +26,8 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   LibraryHitsBack.Create({.parent = p, .bounds = {treeLeft, h - 152, treeWidth, 28}, .text = kHitsBackCaption});
   LibraryHits.SetVisible(false);
   LibraryHitsBack.SetVisible(false);
+  toolTips_ = bridge::CreateToolTips(p);
+  bridge::AddToolTip(toolTips_, LibraryHits.hwnd(), L"");
 
   const int row1 = h - 112, row2 = h - 78, row3 = h - 40;
   searchLabel_.Create({p, {treeLeft, row1 + 4, 80, 22}, kSearchWordLabel});

@@ -90,7 +90,7 @@ class LibraryPanel {
   tovimo::ui::TextBox LibrarySearchWord, BookPageNumber, BookVolume;  // xpTextBox5 0, 1, 4
   tovimo::ui::Button LibrarySearchButton;  // xpButton10(0)
   tovimo::ui::OptionGroup LibraryScope;    // Option1, Option8, Option9
-  tovimo::ui::ListBox LibraryHits;         // List24
+  tovimo::ui::ListBox LibraryHits;         // List24; its tip repeats the line last clicked
   tovimo::ui::Button LibraryHitsBack;      // xpButton7
   tovimo::ui::Button xpButton51_0, xpButton51_1, xpButton52_0, xpButton52_5, xpButton52_6, xpButton53_0,
       xpButton53_9, xpButton53_11;
@@ -134,6 +134,10 @@ class LibraryPanel {
   std::uint64_t searchGeneration_ = 0;
   int pageWidthTwips_ = 7575;
   tovimo::ui::Rect pageBounds_;
+  HWND toolTips_ = nullptr;
+
+ public:
+  HWND toolTips() const { return toolTips_; }
 };
 
 }  // namespace library

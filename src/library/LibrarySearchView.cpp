@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/styles/ToolTips.h"
 #include "library/ArticleStore.h"
 #include "library/LibraryPanel.h"
 #include "library/LibrarySearch.h"
@@ -80,6 +81,7 @@ void LibraryPanel::ShowLibraryHit() {
     }
   }
   bridge::ColorWords(LibraryPage, LibrarySearchWord.Text(), 255);
+  if (index >= 0) bridge::SetToolTipText(toolTips_, LibraryHits.hwnd(), LibraryHits.Item(index));
 }
 
 void LibraryPanel::CloseLibraryHits() {

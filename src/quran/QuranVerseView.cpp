@@ -1,7 +1,7 @@
 // The verse view: the chosen verse on its page, its labels and commentary; the page and view buttons.
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/WordSearch.h"
-#include "quran/PageMoves.h"
+#include "library/GoToNumber.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
 #include "quran/RecordsetText.h"
@@ -130,7 +130,7 @@ void QuranPanel::PreviousQuranPage() {
 void QuranPanel::GoToQuranPage() {
   auto& pages = context_.pageRecordset;
   // A number outside the index leaves the page where it was.
-  if (auto row = PageRow(PageNumberFromText(QuranPageNumber.Text()), pages.RecordCount())) {
+  if (auto row = library::GoToRow(QuranPageNumber.Text(), 0, pages.RecordCount())) {
     pages.MoveFirst();
     pages.Move(*row);
   }

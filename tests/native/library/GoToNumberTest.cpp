@@ -34,5 +34,13 @@ TEST(GoToNumber, RowOfTheNumberPlusOffset) {
   EXPECT_EQ(GoToRow(L"1", 0, 0), std::nullopt);
 }
 
+TEST(GoToNumber, MushafPagesAreWholeNumbersRoundedHalfToEven) {
+  EXPECT_EQ(GoToRow(L"604.5", 0, 604), 603);
+  EXPECT_EQ(GoToRow(L"2.5", 0, 604), 1);
+  EXPECT_EQ(GoToRow(L"3.7", 0, 604), 3);
+  EXPECT_EQ(GoToRow(L"605", 0, 604), std::nullopt);
+  EXPECT_EQ(GoToRow(L"99999999999999999999999", 0, 604), std::nullopt);
+}
+
 }  // namespace
 }  // namespace library

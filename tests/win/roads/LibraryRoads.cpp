@@ -2,6 +2,8 @@
 // hits, and a passage posted to the room.
 #include "../ui/TreeClick.h"
 #include "RoadFixture.h"
+
+#include "bridge/styles/ToolTips.h"
 #include "library/LibraryTexts.h"
 #include "shell/ShellTexts.h"
 
@@ -62,6 +64,7 @@ TEST_F(LibraryRoads, TheWholeBookSearchFindsTheFoldedWordAndOpensAHit) {
   ASSERT_EQ(l.LibraryHits.Count(), 3);
   ChooseRow(l.LibraryHits, 0);
   EXPECT_EQ(l.BookPageNumber.Text(), l.LibraryHits.Item(0));
+  EXPECT_EQ(bridge::ToolTipText(l.toolTips(), l.LibraryHits.hwnd()), l.LibraryHits.Item(0));
   Click(l.LibraryHitsBack);
   EXPECT_FALSE(IsWindowVisible(l.LibraryHits.hwnd()));
 }
