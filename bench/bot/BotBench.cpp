@@ -33,6 +33,8 @@ constexpr int kTicks = 200;
 constexpr int kRequests = 50;
 constexpr double kPollSeconds = 0.4;
 constexpr double kGiveUpSeconds = 5;
+// How often the bench looks for the answer: fine beside the poll period, coarse beside one round trip.
+constexpr double kLookSeconds = 0.01;
 const wchar_t* const kRequestLines[] = {L"Deputy: الفاتحة1", L"Deputy: الفاتحة2"};
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -166,10 +168,11 @@ int wmain(int argc, wchar_t** argv) {
       int answered = 0;
       for (int i = 0; i < kRequests; ++i) {
         PumpFor(kPollSeconds * i / kRequests);
-        const std::size_t before = client.Posts().size();
+        // Only this request's answer is in the record, so each look at it stays small.
+        client.ClearRecords();
         client.AddLine(title, kRequestLines[i % 2]);
         const auto start = Clock::now();
-        while (client.Posts().size() == before && Since(start) < kGiveUpSeconds) PumpFor(0.002);
+        while (client.Posts().empty() && Since(start) < kGiveUpSeconds) PumpFor(kLookSeconds);
         const double reaction = Since(start);
         if (reaction >= kGiveUpSeconds) continue;
         ++answered;
