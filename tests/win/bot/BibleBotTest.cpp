@@ -52,10 +52,8 @@ TEST_F(BibleBotTest, TheDelegatesReferenceIsAnsweredWithThatVerse) {
 TEST_F(BibleBotTest, OtherLinesNeitherPostNorMoveTheList) {
   const auto before = Rows();
   const std::wstring out = bible->BibleVerseOut.Text();
-  for (const wchar_t* line : {L"Stranger: jn 3 16", L"Me: is it true", L"Deputy: Gn  1 1", L"Me: gn 1 999"})
+  for (const wchar_t* line : {L"Stranger: jn 3 16", L"Me: is it true", L"Deputy: Gn  1 1", L"Me: gn 1 999", L"Me: "})
     See(line);
-  // An empty message (the stand-in keeps no empty line, so it is handed over directly).
-  bible->LookupBibleReference(L"");
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(bible->BibleVerseOut.Text(), out);

@@ -2,6 +2,7 @@
 // the quick texts and their editors, on the fixture database.
 #include "BotPanelFixture.h"
 #include "bot/Form10.h"
+#include "bot/TemplateFill.h"
 #include "shell/settings/MemorySettingsStore.h"
 
 namespace {
@@ -10,12 +11,10 @@ using fakeclient::PostRecord;
 
 class CannedTextTest : public BotPanelTest {
  protected:
-  // Each test in a room of its own: a long history upsets the stand-in under Wine.
   void SetUp() override {
     BotPanelTest::SetUp();
     if (HasFatalFailure()) return;
-    static int rooms = 0;
-    title = OpenAttachedRoom(L"Canned" + std::to_wstring(++rooms));
+    title = OpenAttachedRoom(L"Canned");
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7"});
   }
   std::vector<PostRecord> Posts() { return client.Posts(); }
@@ -28,19 +27,18 @@ class CannedTextTest : public BotPanelTest {
   }
 };
 
-// (The room's title in a post upsets the stand-in under Wine: "%r" is checked natively and on the road.)
 TEST_F(CannedTextTest, AJoinerIsWelcomedOnceWithTheNickAsPlainText) {
-  bot->WelcomeTemplate.SetText(L"Welcome %u to the room");
+  bot->WelcomeTemplate.SetText(L"Welcome %u to %r");
   bot->WelcomeEnabled.SetValue(1);
   See(L"*** user7 has joined the room", 5);
   auto posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].text, L"Welcome user7 to the room");
+  EXPECT_EQ(posts[0].text, L"Welcome user7 to " + bot::RoomNameForTexts(title));
   // (The stand-in's control channel carries no backslash in a line.)
   See(L"*** {b}%r has joined the room", 3);
   posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
-  EXPECT_EQ(posts[1].text, L"Welcome {b}%r to the room");
+  EXPECT_EQ(posts[1].text, L"Welcome {b}%r to " + bot::RoomNameForTexts(title));
 }
 
 TEST_F(CannedTextTest, AWhisperWelcomeStartsWithTheNick) {
