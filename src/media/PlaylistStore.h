@@ -1,0 +1,20 @@
+#pragma once
+// The playlist's two lists in the settings store, row by row under the counts "R" and "X".
+#include <string>
+#include <vector>
+
+#include "shell/settings/SettingsStore.h"
+
+namespace media {
+
+struct StoredPlaylist {
+  std::vector<std::wstring> files;   // PlaylistFiles
+  std::vector<std::wstring> titles;  // PlaylistTitles
+};
+
+// Writes each row without blanks at its ends, then the count; keys of a longer earlier list stay.
+void Save_list(shell::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist);
+// Reads as many rows as each stored count says; a missing row key reads as an empty row.
+StoredPlaylist Get_list(const shell::SettingsStore& store, const std::wstring& application);
+
+}  // namespace media
