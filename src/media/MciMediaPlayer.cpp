@@ -45,12 +45,24 @@ void MciMediaPlayer::Unload() {
 void MciMediaPlayer::SetUrl(const std::wstring& url) {
   Unload();
   url_ = url;
+  error_.clear();
   // The address goes into the command between quotes: one holding a quote could end that quote early and
   // add words of its own to the command, so it is not loaded at all.
   if (url.empty() || url.find(L'"') != std::wstring::npos) return;
-  const std::wstring open = L"open \"" + url + L"\" type mpegvideo alias " + alias_;
-  if (mciSendStringW(open.c_str(), nullptr, 0, nullptr) != 0) return;
+  std::wstring open = L"open \"" + url + L"\" type mpegvideo alias " + alias_;
+  if (videoWindow_)
+    open += L" parent " + std::to_wstring(reinterpret_cast<UINT_PTR>(videoWindow_)) + L" style child";
+  if (MCIERROR code = mciSendStringW(open.c_str(), nullptr, 0, nullptr)) {
+    wchar_t text[256] = {};
+    error_ = mciGetErrorStringW(code, text, 256) ? text : L"MCI " + std::to_wstring(code);
+    return;
+  }
   loaded_ = true;
+  if (videoWindow_) {
+    RECT area{};
+    GetClientRect(videoWindow_, &area);
+    Command(L"put", L"window at 0 0 " + std::to_wstring(area.right) + L" " + std::to_wstring(area.bottom));
+  }
   Command(L"set", L"time format milliseconds");
   SetVolume(volume_);
   Command(L"play");

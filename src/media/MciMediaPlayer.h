@@ -1,6 +1,8 @@
 #pragma once
 // The platform's player through MCI's DirectShow device (mpegvideo): local files and http addresses.
 // Without a sound device the address simply fails to load: the player reports Undefined and nothing stops.
+#include <windows.h>
+
 #include <string>
 
 #include "media/MediaPlayer.h"
@@ -21,6 +23,9 @@ class MciMediaPlayer : public MediaPlayer {
   void SetVolume(int volume) override;
   double Position() const override;
   double Duration() const override;
+  std::wstring LastError() const override { return error_; }
+  // Video is drawn into this window, filling it; audio alone needs none.
+  void SetVideoWindow(HWND window) { videoWindow_ = window; }
 
  private:
   bool Command(const std::wstring& verb, const std::wstring& rest = L"") const;
@@ -31,6 +36,8 @@ class MciMediaPlayer : public MediaPlayer {
   std::wstring url_;
   bool loaded_ = false;
   int volume_ = 50;
+  std::wstring error_;
+  HWND videoWindow_ = nullptr;
 };
 
 }  // namespace media

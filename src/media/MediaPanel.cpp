@@ -1,15 +1,45 @@
 #include "media/MediaPanel.h"
 
 #include "media/MediaTexts.h"
+#include "ui/NativeChild.h"
 
 namespace media {
 
 bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
   HWND p = form_.hwnd();
-  templateLabel_.Create({p, {8, 8, 400, 26}, kNowPlayingTemplateText});
-  NowPlayingTemplate.Create({p, {8, 40, 600, 70}, true, false, true, true});
-  xpButton17.Create({p, {8, 124, 200, 30}, kConverterButtonCaption});
+  recorder.Create(p, {8, 8, 430, 250});
+  templateLabel_.Create({p, {8, 266, 430, 24}, kNowPlayingTemplateText});
+  NowPlayingTemplate.Create({p, {8, 292, 430, 80}, true, false, true, true});
+  TemplateTextColour.Create({p, {8, 380, 30, 24}});
+  NowPlayingColour.Create({p, {46, 380, 30, 24}, 0x0000FF});
+  PlaylistAutoNext.Create({p, {90, 380, 150, 24}, kAutoNextCaption});
+  AnnouncePlaylistTitle.Create({p, {250, 380, 150, 24}, kAnnounceCaption});
+  LiveStreamChooser.Create({p, {8, 420, 330, 28}, true, false, 320});
+  xpButton8.Create({p, {346, 420, 92, 28}, kPlayLiveCaption});
+  PlaylistTitles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL | WS_HSCROLL});
+  PlaylistFiles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL});
+  PlaylistFiles.SetVisible(false);
+  xpButton11.Create({p, {450, 272, 160, 28}, kAddToListCaption});
+  xpButton12.Create({p, {620, 272, 160, 28}, kRemoveSelectedCaption});
+  xpButton13.Create({p, {790, 272, 160, 28}, kClearListCaption});
+  PlaybackTimeLabel.Create({p, {450, 306, 500, 24}});
+  videoPane_ = tovimo::ui::CreateNativeChild(p, L"STATIC", SS_BLACKRECT, {450, 336, 500, 300});
+  NowPlayingBuffer.Create({.parent = p, .bounds = {0, 0, 10, 10}, .visible = false});
+
+  for (const wchar_t* row : kLiveChooserRows) LiveStreamChooser.AddItem(row);
+  LiveStreamChooser.SetText(kLiveChooserStart);
+  PlaylistTimer.SetInterval(100);
+  PlaylistTimer.onTick = [this] { AdvancePlaylist(); };
+  PlaylistTitles.onSelectionChanged = [this] { SelectPlaylistEntry(); };
+  PlaylistTitles.onDoubleClick = [this] { PlayPlaylistEntry(); };
+  xpButton11.onClick = [this] { AddPlaylistFiles(); };
+  xpButton12.onClick = [this] { RemovePlaylistEntry(); };
+  xpButton13.onClick = [this] { ClearPlaylist(); };
+  TemplateTextColour.onClick = [this] { PickPlaylistColour(0); };
+  NowPlayingColour.onClick = [this] { PickPlaylistColour(1); };
+  PlaylistAutoNext.onClick = [this] { TogglePlaylistAutoNext(); };
+  xpButton8.onClick = [this] { PlayLiveStream(); };
   return true;
 }
 

@@ -1,24 +1,101 @@
 #pragma once
-// The media panel of the main window: the now-playing notice template and the converter's button.
+// The media tab of the main window: the sound recorder, the playlist with its player and now-playing notice,
+// and the live radio and TV chooser.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "media/MediaPlayer.h"
+#include "media/PlaylistStore.h"
+#include "media/RecorderFrame.h"
+#include "media/SwatchButton.h"
+#include "media/cCommonDLG.h"
+#include "shell/settings/SettingsStore.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/ListBox.h"
 #include "ui/RichTextBox.h"
+#include "ui/Timer.h"
 
 namespace media {
+
+struct MediaPanelContext {
+  // MediaPlayer: the playlist's and the live streams' player.
+  MediaPlayer& player;
+  shell::SettingsStore& store;
+  std::wstring application;
+  // The chosen room's title (RoomTitle) and the room post (PostToRoom), which posts nothing while no room is
+  // attached.
+  std::function<std::wstring()> roomTitle;
+  std::function<void(std::string_view rtf)> post;
+  // The shared scratch boxes the notice is composed in.
+  tovimo::ui::RichTextBox& noticeBuffer;
+  tovimo::ui::RichTextBox& postBuffer;
+  // Opens the live TV window, or brings it forward when it is open.
+  std::function<void()> showTvWindow;
+};
 
 class MediaPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  void Connect(MediaPanelContext context) { context_.emplace(std::move(context)); }
   tovimo::ui::Form& form() { return form_; }
+  // The pane the player draws video in.
+  HWND VideoPane() const { return videoPane_; }
+
+  RecorderFrame recorder;
+  tovimo::ui::Button& xpButton17 = recorder.xpButton17;
 
   tovimo::ui::RichTextBox NowPlayingTemplate;  // RichTextBox19(0)
-  // Shows the audio and video converter.
-  tovimo::ui::Button xpButton17;
+  tovimo::ui::ListBox PlaylistTitles;          // List25
+  tovimo::ui::ListBox PlaylistFiles;           // List26, hidden
+  tovimo::ui::CheckBox PlaylistAutoNext;       // Check1(0)
+  tovimo::ui::CheckBox AnnouncePlaylistTitle;  // Check1(1)
+  tovimo::ui::Label PlaybackTimeLabel;
+  SwatchButton TemplateTextColour;  // Picture4(0)
+  SwatchButton NowPlayingColour;    // Picture4(1)
+  tovimo::ui::Button xpButton11, xpButton12, xpButton13;
+  tovimo::ui::RichTextBox NowPlayingBuffer;  // hidden, empty between uses
+  // Ticks every 100 ms while PlaylistAutoNext is checked.
+  tovimo::ui::Timer PlaylistTimer;
+  tovimo::ui::ComboBox LiveStreamChooser;  // Combo5
+  tovimo::ui::Button xpButton8;
+  // The tooltip PlaylistTitles shows: its selected row's text.
+  std::wstring playlistTip;
+
+  void SelectPlaylistEntry();
+  void PlayPlaylistEntry();
+  void AddPlaylistFiles();
+  void RemovePlaylistEntry();
+  void ClearPlaylist();
+  void PickPlaylistColour(int index);
+  void TogglePlaylistAutoNext();
+  void AdvancePlaylist();
+  void ComposeNowPlayingNotice(const std::wstring& title);
+  void PlayLiveStream();
+
+  // The start-up's and the shutdown's playlist steps.
+  void Get_list();
+  void Save_list();
 
  private:
+  void Play(const std::wstring& path);
+  void SetPlaylistTip(const std::wstring& text);
+  // The player's duration and position, or the error of an address it could not load.
+  void ShowPlaybackTime();
+
+  std::optional<MediaPanelContext> context_;
   tovimo::ui::Form form_;
   tovimo::ui::Label templateLabel_;
+  HWND videoPane_ = nullptr;
+  HWND playlistTip_ = nullptr;
+  std::unique_ptr<cCommonDLG> PlaylistFileDialog;
 };
 
 }  // namespace media

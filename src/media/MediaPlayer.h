@@ -20,6 +20,8 @@ class MediaPlayer {
   virtual void SetVolume(int volume) = 0;
   virtual double Position() const = 0;
   virtual double Duration() const = 0;
+  // Why the last address could not be loaded; empty when it loaded.
+  virtual std::wstring LastError() const = 0;
 };
 
 }  // namespace media

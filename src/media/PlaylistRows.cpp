@@ -1,5 +1,7 @@
 #include "media/PlaylistRows.h"
 
+#include <cwchar>
+
 namespace media {
 
 std::wstring DisplayLine(int number, const std::wstring& name) { return std::to_wstring(number) + L". " + name; }
@@ -19,6 +21,21 @@ std::vector<PlaylistRow> RowsFromChoice(const std::vector<std::wstring>& parsed,
   for (size_t i = 1; i < parsed.size(); ++i)
     rows.push_back({DisplayLine(rowCount + static_cast<int>(i), parsed[i]), JoinFolder(parsed[0], parsed[i])});
   return rows;
+}
+
+namespace {
+
+std::wstring MinutesAndSeconds(double seconds) {
+  const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
+  wchar_t text[32];
+  std::swprintf(text, 32, L"%02ld:%02ld", whole / 60, whole % 60);
+  return text;
+}
+
+}  // namespace
+
+std::wstring PlaybackTimeText(double durationSeconds, double positionSeconds) {
+  return MinutesAndSeconds(durationSeconds) + L" / " + MinutesAndSeconds(positionSeconds);
 }
 
 int NextPlaylistRow(int selected, int count) {

@@ -22,6 +22,9 @@ std::wstring JoinFolder(const std::wstring& folder, const std::wstring& name);
 // rowCount rows; none for an empty result.
 std::vector<PlaylistRow> RowsFromChoice(const std::vector<std::wstring>& parsed, int rowCount);
 
+// "mm:ss / mm:ss": the duration, then the position, in whole seconds.
+std::wstring PlaybackTimeText(double durationSeconds, double positionSeconds);
+
 // The row after selected (none selected: the first), wrapping to 0 after the last; -1 for an empty list.
 int NextPlaylistRow(int selected, int count);
 

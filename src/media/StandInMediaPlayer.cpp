@@ -7,7 +7,8 @@ namespace media {
 void StandInMediaPlayer::SetUrl(const std::wstring& url) {
   url_ = url;
   addresses_.push_back(url);
-  state_ = url.empty() ? PlayState::Undefined : PlayState::Playing;
+  error_ = url.empty() ? L"" : refusal_;
+  state_ = url.empty() || !error_.empty() ? PlayState::Undefined : PlayState::Playing;
   position_ = 0;
 }
 

@@ -17,15 +17,19 @@ class StandInMediaPlayer : public MediaPlayer {
   void SetVolume(int volume) override;
   double Position() const override { return position_; }
   double Duration() const override { return duration_; }
+  std::wstring LastError() const override { return error_; }
 
   void SetState(PlayState state) { state_ = state; }
   void SetPosition(double seconds) { position_ = seconds; }
   void SetDuration(double seconds) { duration_ = seconds; }
+  // The next addresses fail to load with this error (none when empty): the state stays Undefined.
+  void RefuseAddresses(const std::wstring& error) { refusal_ = error; }
   // Every address given, in order.
   const std::vector<std::wstring>& Addresses() const { return addresses_; }
 
  private:
   std::wstring url_;
+  std::wstring refusal_, error_;
   std::vector<std::wstring> addresses_;
   PlayState state_ = PlayState::Undefined;
   int volume_ = 50;

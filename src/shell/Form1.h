@@ -19,6 +19,7 @@
 #include "media/MediaPanel.h"
 #include "prayer/Announcements2Frame.h"
 #include "prayer/DebateFrame.h"
+#include "media/SystemMciSender.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
 #include "prayer/TimedPosts.h"
@@ -52,7 +53,8 @@ class Form1 {
   std::wstring programFolder_;
   bool endsProgram_;
   bool installedDelayClock_;
-  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_;
+  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_;
+  media::SystemMciSender mciSender_;
 
  public:
   ~Form1();
@@ -83,6 +85,8 @@ class Form1 {
   std::unique_ptr<bridge::Form4> Form4;
   media::MediaPlayer& RecitationPlayer = *recitationPlayer_;
   media::MediaPlayer& PreloadPlayer = *preloadPlayer_;
+  // The media tab's player: the playlist and the live streams.
+  media::MediaPlayer& MediaPlayer = *mediaPlayer_;
   // The pictures of the library and hadith trees.
   tovimo::ui::TreeImages TreeImages;
   quran::QuranPanel quranPanel;
@@ -115,6 +119,8 @@ class Form1 {
   void ConnectPanels();
   void ConnectPrayerAlarms();
   prayer::HadithViewReader HadithViewOfTheWindow();
+  // The media tab: recorder, playlist, live streams (Form1Media.cpp).
+  void ConnectMedia();
   void BindSettings();
   void LayoutPages();
   void ShowPage(int index);

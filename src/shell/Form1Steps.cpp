@@ -105,7 +105,7 @@ std::vector<Step> Form1::StartupSteps() {
          libraryPanel.LibraryTreeView.Expand(kTreeRootKey);
          hadithCollectionsPanel.ExpandTreeRoot();
        }},
-      {"Get_list", nullptr},
+      {"Get_list", [this] { mediaPanel.Get_list(); }},
       {"Data_fall", [] { Data_fall(); }},
       {"bible book", [this] {
          fields_.CurrentBibleBookNum = L"1";
@@ -139,7 +139,7 @@ void Form1::FillDefaults() {
 
 std::vector<Step> Form1::ShutdownSteps() {
   return {
-      {"Save_list", nullptr},
+      {"Save_list", [this] { mediaPanel.Save_list(); }},
       {"Form10", [this] { clearTextWindow->Unload(); }},
       {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
       {"tray icon", [this] { sniper_.SetVisible(false); }},

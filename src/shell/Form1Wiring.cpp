@@ -10,7 +10,6 @@
 #include "media/MciMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
-#include "media/converter/Form6.h"
 
 namespace shell {
 namespace {
@@ -30,6 +29,7 @@ Form1::Form1(MainWindowWorld world)
       recitationPlayer_(OrSystemPlayer(std::move(world.recitationPlayer))),
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
       adhanPlayer_(OrSystemPlayer(std::move(world.adhanPlayer))),
+      mediaPlayer_(OrSystemPlayer(std::move(world.mediaPlayer))),
       quranPanel({.room = fields_.room,
                   .roomChooserText = [this] { return RoomChooser.Text(); },
                   .buffers = buffers,
@@ -178,12 +178,11 @@ void Form1::ConnectPanels() {
                       .BookPageText = [this] { return libraryPanel.BookPageText; }});
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
-  // The converter window is loaded afresh for each showing, modal over the main window.
-  mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
   Timer3.operations[prayer::kHadithPostTimer] = [this] { timedPosts.PostHadith(); };
   Timer3.operations[prayer::kCommentaryPostTimer] = [this] { timedPosts.PostCommentaryExcerpt(); };
   Timer3.operations[prayer::kAnnouncements2Timer] = [this] { announcements2Frame.RotateAnnouncements2(); };
   Timer3.AdoptRecitationFollowTimer(quranPanel.RecitationFollowTimer);
+  ConnectMedia();
   ConnectPrayerAlarms();
   Timer3.Start();
 }

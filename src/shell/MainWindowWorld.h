@@ -31,6 +31,8 @@ struct MainWindowWorld {
   std::unique_ptr<media::MediaPlayer> adhanPlayer;
   // The local date and time the prayer clock reads; the system's when empty.
   prayer::LocalTimeSource localTime;
+  // The media tab's player (MediaPlayer); the system's player, drawing video on the tab, when empty.
+  std::unique_ptr<media::MediaPlayer> mediaPlayer;
 };
 
 }  // namespace shell

@@ -46,7 +46,9 @@ void RoadTest::Start() {
   auto recitation = std::make_unique<media::StandInMediaPlayer>();
   auto preload = std::make_unique<media::StandInMediaPlayer>();
   auto adhan = std::make_unique<media::StandInMediaPlayer>();
+  auto media = std::make_unique<media::StandInMediaPlayer>();
   adhanPlayer = adhan.get();
+  mediaPlayer = media.get();
   recitationPlayer = recitation.get();
   preloadPlayer = preload.get();
   form = shell::BuildMainWindow({.store = store,
@@ -61,7 +63,8 @@ void RoadTest::Start() {
                                  .delayClock = delayClock,
                                  .endsProgram = false,
                                  .adhanPlayer = std::move(adhan),
-                                 .localTime = localTime});
+                                 .localTime = localTime,
+                                 .mediaPlayer = std::move(media)});
   ASSERT_TRUE(form) << "the main window was not created";
   ShowWindow(form->hwnd(), SW_SHOW);
   Pump(0);

@@ -54,6 +54,8 @@ class RoadTest : public testing::Test {
   media::StandInMediaPlayer* recitationPlayer = nullptr;
   media::StandInMediaPlayer* preloadPlayer = nullptr;
   media::StandInMediaPlayer* adhanPlayer = nullptr;
+  // MediaPlayer: the media tab's playlist and live streams.
+  media::StandInMediaPlayer* mediaPlayer = nullptr;
   // The local date and time the prayer clock reads; set it before Start(). The system's when empty.
   prayer::LocalTimeSource localTime;
   // Every call the tray made to the shell, with the icon's data as it was sent.

@@ -1,0 +1,132 @@
+#include "media/RecorderFrame.h"
+
+#include "media/MciCommands.h"
+#include "media/MediaTexts.h"
+#include "media/RecorderStatus.h"
+#include "media/RecorderTexts.h"
+#include "media/RecordingFile.h"
+
+namespace media {
+
+bool RecorderFrame::Create(HWND parent, const tovimo::ui::Rect& bounds) {
+  if (!xpFrame1.Create({parent, bounds})) return false;
+  HWND f = xpFrame1.hwnd();
+  const int w = 130, h = 28, gap = 6, x0 = 10;
+  int y = 20;
+  cmdRecord.Create({f, {x0, y, w, h}, kRecordCaption});
+  cmdStop.Create({f, {x0 + w + gap, y, w, h}, kStopRecordingCaption});
+  xpButton16.Create({f, {x0 + 2 * (w + gap), y, w, h}, kPauseCaption});
+  y += h + gap;
+  cmdPlay.Create({f, {x0, y, w, h}, kPlayRecordingCaption});
+  cmdSaveAs.Create({f, {x0 + w + gap, y, w, h}, kSaveAsCaption});
+  cm56.Create({f, {x0 + 2 * (w + gap), y, w, h}, kMixerCaption});
+  y += h + gap;
+  xpOption1.Add({f, {x0, y, 60, 24}, kXpCaption});
+  xpOption1.Add({f, {x0 + 66, y, 70, 24}, kVistaCaption});
+  xpButton17.Create({f, {x0 + w + gap, y, 2 * w + gap, h}, kConverterButtonCaption});
+  y += h + gap;
+  txtStatus.Create({.parent = f, .bounds = {x0, y, 3 * w + 2 * gap, bounds.height - y - 10}, .multiLine = true,
+                    .readOnly = true});
+  xpOption1.SetValue(0, true);
+  cmdRecord.onClick = [this] { cmdRecordClick(); };
+  cmdStop.onClick = [this] { cmdStopClick(); };
+  xpButton16.onClick = [this] { xpButton16Click(); };
+  cmdPlay.onClick = [this] { cmdPlayClick(); };
+  cmdSaveAs.onClick = [this] { cmdSaveAsClick(); };
+  cm56.onClick = [this] { cm56Click(); };
+  tmrStatus.onTick = [this] { tmrStatusTick(); };
+  tmrStatus.SetInterval(1000);
+  tmrStatus.SetEnabled(true);
+  return true;
+}
+
+void RecorderFrame::SetStartButtons() {
+  for (auto* button : {&cmdRecord, &cmdStop, &xpButton16, &cmdPlay, &cmdSaveAs}) button->SetEnabled(true);
+  cmdRecord.SetText(kRecordCaption);
+  xpButton16.SetText(kPauseCaption);
+  cmdPlay.SetText(kPlayRecordingCaption);
+}
+
+void RecorderFrame::ShowRefusal(unsigned code) {
+  context_->mci.Send(kCaptureClose);
+  SetStartButtons();
+  txtStatus.SetText(context_->mci.ErrorText(code));
+  holdingError_ = true;
+}
+
+void RecorderFrame::cmdRecordClick() {
+  if (!context_) return;
+  auto& mci = context_->mci;
+  holdingError_ = false;
+  mci.Send(kCaptureClose);
+  if (unsigned code = mci.Send(kCaptureOpen[0])) return ShowRefusal(code);
+  for (size_t i = 1; i < std::size(kCaptureOpen); ++i) mci.Send(kCaptureOpen[i]);
+  if (unsigned code = mci.Send(kCaptureRecord)) return ShowRefusal(code);
+  cmdStop.SetEnabled(true);
+  cmdPlay.SetEnabled(false);
+  cmdSaveAs.SetEnabled(false);
+  cmdRecord.SetText(kRecordingCaption);
+  cmdRecord.SetEnabled(false);
+  xpButton16.SetEnabled(true);
+  tmrStatus.Tick();
+  tmrStatus.SetEnabled(true);
+  cmdPlay.SetText(kPlayRecordingCaption);
+}
+
+void RecorderFrame::cmdStopClick() {
+  if (!context_) return;
+  context_->mci.Send(kCaptureStop);
+  cmdSaveAs.SetEnabled(true);
+  cmdPlay.SetEnabled(true);
+  cmdRecord.SetEnabled(true);
+  cmdRecord.SetText(kNewRecordingCaption);
+  cmdStop.SetEnabled(false);
+  tmrStatus.SetEnabled(true);
+  xpButton16.SetEnabled(false);
+  xpButton16.SetText(kPauseCaption);
+}
+
+void RecorderFrame::xpButton16Click() {
+  if (!context_) return;
+  if (xpButton16.Text() == kPauseCaption) {
+    context_->mci.Send(kCapturePause);
+    xpButton16.SetText(kResumeCaption);
+  } else {
+    xpButton16.SetText(kPauseCaption);
+    context_->mci.Send(kCaptureRecord);
+  }
+}
+
+void RecorderFrame::cmdPlayClick() {
+  if (!context_) return;
+  if (cmdPlay.Text() == kPlayRecordingCaption) {
+    context_->mci.Send(kCapturePlay);
+    cmdPlay.SetText(kStopPlayingCaption);
+  } else {
+    cmdPlay.SetText(kPlayRecordingCaption);
+    context_->mci.Send(kCaptureStop);
+  }
+}
+
+void RecorderFrame::cmdSaveAsClick() {
+  if (!context_ || !context_->chooseSaveName) return;
+  const std::wstring folder = context_->store.Read(kRecorderSettingsName, kRecorderSettingsName, kDefaultPathKey, L"");
+  const std::wstring name =
+      context_->store.Read(kRecorderSettingsName, kRecorderSettingsName, kDefaultFilenameKey, L"");
+  std::optional<std::wstring> chosen = context_->chooseSaveName(folder, name);
+  if (!chosen || chosen->empty()) return;
+  SaveRecording(context_->mci, *chosen);
+}
+
+void RecorderFrame::cm56Click() {
+  if (!context_ || !context_->launch) return;
+  const std::wstring program = SystemProgramPath(xpOption1.Value(1) ? kVistaMixer : kXpMixer);
+  if (!program.empty()) context_->launch(program, kMixerArguments);
+}
+
+void RecorderFrame::tmrStatusTick() {
+  if (!context_ || holdingError_) return;
+  txtStatus.SetText(RecorderStatusText(context_->mci));
+}
+
+}  // namespace media

@@ -1,0 +1,62 @@
+#pragma once
+// The sound recorder, frame xpFrame1(1) of the media tab: records the default wave input into one MCI device
+// under the alias "capture", shows its status every second, plays it back and saves it as a WAV file. The
+// captions of its two toggle buttons are its state.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "media/MciSender.h"
+#include "shell/settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/Frame.h"
+#include "ui/OptionGroup.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace media {
+
+struct RecorderContext {
+  MciSender& mci;
+  shell::SettingsStore& store;
+  // Starts a program (a full path) with its arguments in a normal window; a program that does not start is
+  // ignored.
+  std::function<void(const std::wstring& program, const std::wstring& arguments)> launch;
+  // The save dialog: the starting folder and name in, the chosen full name out; nothing on cancel.
+  std::function<std::optional<std::wstring>(const std::wstring& folder, const std::wstring& name)> chooseSaveName;
+};
+
+class RecorderFrame {
+ public:
+  bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  // The device, the store and the dialogs; the buttons do nothing before.
+  void Connect(RecorderContext context) { context_.emplace(std::move(context)); }
+
+  tovimo::ui::Frame xpFrame1;  // index 1
+  tovimo::ui::Button cmdRecord, cmdStop, xpButton16, cmdPlay, cmdSaveAs;
+  tovimo::ui::TextBox txtStatus;
+  tovimo::ui::Timer tmrStatus;
+  tovimo::ui::Button cm56;  // index 3: the recording mixer
+  tovimo::ui::OptionGroup xpOption1;  // 0 "xp", 1 "vista"
+  // Shows the audio and video converter; the main window connects it.
+  tovimo::ui::Button xpButton17;
+
+  void cmdRecordClick();
+  void cmdStopClick();
+  void xpButton16Click();
+  void cmdPlayClick();
+  void cmdSaveAsClick();
+  void cm56Click();
+  void tmrStatusTick();
+
+ private:
+  // A refused open or record: the device's error text in the status box, the buttons as at the start.
+  void ShowRefusal(unsigned code);
+  void SetStartButtons();
+
+  std::optional<RecorderContext> context_;
+  // The status box keeps a refusal's text until the next recording starts.
+  bool holdingError_ = false;
+};
+
+}  // namespace media

@@ -1,0 +1,92 @@
+// cCommonDLG with the platform's dialogs, answered as a person answers them.
+#include "media/cCommonDLG.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DialogDriver.h"
+#include "ui/Form.h"
+
+namespace media {
+namespace {
+
+using ::testing::ElementsAre;
+
+class FileDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(owner.Create({.caption = L"owner"}));
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"tovimo-dialog-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) std::ofstream((folder + name).c_str()) << "x";
+    dialog.hwnd = owner.hwnd();
+    dialog.Flags = std::to_wstring(0x81200);
+  }
+  void TearDown() override {
+    for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) DeleteFileW((folder + name).c_str());
+    RemoveDirectoryW(folder.c_str());
+  }
+  // The person types text into the name field and presses the dialog's button; returns the field's text as
+  // the dialog opened.
+  std::wstring Answer(const std::wstring& text, bool save = false) {
+    std::wstring shown;
+    DialogDriver driver([&](HWND box) {
+      wchar_t field[512] = {};
+      for (int id : {0x47c, 0x480})
+        if (GetDlgItemTextW(box, id, field, 512)) shown = field;
+      DialogDriver::OpenFile(box, text);
+    });
+    save ? dialog.ShowSave() : dialog.ShowOpen();
+    EXPECT_TRUE(driver.Acted());
+    return shown;
+  }
+
+  tovimo::ui::Form owner;
+  cCommonDLG dialog;
+  std::wstring folder;
+};
+
+TEST_F(FileDialogTest, TwoQuotedNamesGiveTheFolderAndBothNames) {
+  SetCurrentDirectoryW(folder.c_str());
+  Answer(L"\"one.mp3\" \"two b.wav\"");
+  std::vector<std::wstring> list;
+  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1], L"one.mp3");
+  EXPECT_EQ(list[2], L"two b.wav");
+  EXPECT_EQ(GetFileAttributesW((list[0] + L"\\" + list[1]).c_str()) != INVALID_FILE_ATTRIBUTES, true) << list[0];
+}
+
+TEST_F(FileDialogTest, OneFileGivesItsPathAndTheNextDialogStartsEmpty) {
+  Answer(folder + L"\\one.mp3");
+  std::vector<std::wstring> list;
+  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  EXPECT_THAT(list, ElementsAre(folder + L"\\one.mp3"));
+  EXPECT_EQ(Answer(folder + L"\\one.mp3"), L"");
+}
+
+TEST_F(FileDialogTest, ACancelGivesAnEmptyNameAndNoList) {
+  DialogDriver driver([](HWND box) { PostMessageW(box, WM_COMMAND, IDCANCEL, 0); });
+  dialog.Filename = L"earlier";
+  dialog.ShowOpen();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(dialog.Filename, L"");
+  std::vector<std::wstring> list;
+  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(FileDialogTest, TheSaveDialogAddsMp3) {
+  dialog.Flags = L"0";
+  Answer(folder + L"\\talk", true);
+  EXPECT_EQ(dialog.Filename, folder + L"\\talk.mp3");
+  Answer(folder + L"\\talk.MP3", true);
+  EXPECT_EQ(dialog.Filename, folder + L"\\talk.MP3");
+}
+
+}  // namespace
+}  // namespace media

@@ -1,0 +1,206 @@
+// The sound recorder against a recording MCI sender: its commands, captions and enabled buttons from state to
+// state, its status lines, a refused device, the save through the real save dialog, and the mixers.
+#include "media/RecorderFrame.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DialogDriver.h"
+#include "media/RecorderTexts.h"
+#include "media/MainCommonDialog.h"
+#include "media/RecordingMciSender.h"
+#include "shell/settings/MemorySettingsStore.h"
+#include "ui/Form.h"
+
+namespace media {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RecorderFrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window.Create({.caption = L"recorder", .bounds = {0, 0, 500, 320}}));
+    ASSERT_TRUE(recorder.Create(window.hwnd(), {0, 0, 480, 280}));
+    recorder.Connect({.mci = mci,
+                      .store = store,
+                      .launch = [this](const std::wstring& program,
+                                       const std::wstring& arguments) { launched.push_back(program + L"|" + arguments); },
+                      .chooseSaveName = [this](const std::wstring& folder, const std::wstring& name) {
+                        return ShowRecordingSaveDialog(window.hwnd(), folder, name);
+                      }});
+    recorder.tmrStatus.SetEnabled(false);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"tovimo-recorder-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+  }
+  void TearDown() override {
+    for (const wchar_t* name : {L"\\talk.wav", L"\\talk.wav.part"}) DeleteFileW((folder + name).c_str());
+    RemoveDirectoryW(folder.c_str());
+  }
+
+  static void Click(tovimo::ui::Button& button) { SendMessageW(button.hwnd(), BM_CLICK, 0, 0); }
+  // The five buttons' enabled states: record, stop, pause, play, save.
+  std::vector<bool> Enabled() {
+    return {recorder.cmdRecord.Enabled(), recorder.cmdStop.Enabled(), recorder.xpButton16.Enabled(),
+            recorder.cmdPlay.Enabled(), recorder.cmdSaveAs.Enabled()};
+  }
+  std::vector<std::wstring> Sent() {
+    auto sent = mci.commands;
+    mci.commands.clear();
+    return sent;
+  }
+  static std::string Contents(const std::wstring& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  static bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+  // Saves through the real dialog: the person types the name, presses Save and answers yes to replacing.
+  void SaveAs(const std::wstring& path) {
+    static std::wstring typed;
+    static int dialogs;
+    typed = path;
+    dialogs = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+      HWND dialog = nullptr;
+      EnumThreadWindows(
+          GetCurrentThreadId(),
+          [](HWND hwnd, LPARAM found) {
+            wchar_t name[32] = {};
+            GetClassNameW(hwnd, name, 32);
+            if (!IsWindowVisible(hwnd) || lstrcmpW(name, L"#32770") != 0) return TRUE;
+            *reinterpret_cast<HWND*>(found) = hwnd;
+            return FALSE;
+          },
+          reinterpret_cast<LPARAM>(&dialog));
+      if (!dialog) return;
+      ++dialogs;
+      if (GetDlgItem(dialog, 0x47c) || GetDlgItem(dialog, 0x480))
+        DialogDriver::OpenFile(dialog, typed);
+      else
+        PostMessageW(dialog, WM_COMMAND, IDYES, 0);
+    });
+    Click(recorder.cmdSaveAs);
+    KillTimer(nullptr, timer);
+    EXPECT_GE(dialogs, 1);
+  }
+
+  tovimo::ui::Form window;
+  RecorderFrame recorder;
+  RecordingMciSender mci;
+  shell::MemorySettingsStore store;
+  std::vector<std::wstring> launched;
+  std::wstring folder;
+};
+
+TEST_F(RecorderFrameTest, StartRecordingPausedStoppedPlaying) {
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(recorder.cmdRecord.Text(), kRecordCaption);
+
+  Click(recorder.cmdRecord);
+  auto sent = Sent();
+  ASSERT_GE(sent.size(), 8u);
+  EXPECT_THAT(std::vector<std::wstring>(sent.begin(), sent.begin() + 8),
+              ElementsAre(L"close capture", L"open new type waveaudio alias capture", L"set capture channels 2",
+                          L"seek capture to start", L"set capture samplespersec 44100",
+                          L"set capture bitspersample 16", L"record capture", L"set capture time format ms"));
+  EXPECT_EQ(recorder.cmdRecord.Text(), kRecordingCaption);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, false}));
+  EXPECT_TRUE(recorder.tmrStatus.Enabled());
+
+  Click(recorder.xpButton16);
+  EXPECT_THAT(Sent(), ElementsAre(L"Pause capture"));
+  EXPECT_EQ(recorder.xpButton16.Text(), kResumeCaption);
+  Click(recorder.xpButton16);
+  EXPECT_THAT(Sent(), ElementsAre(L"record capture"));
+  EXPECT_EQ(recorder.xpButton16.Text(), kPauseCaption);
+  Click(recorder.xpButton16);
+  Sent();
+
+  Click(recorder.cmdStop);
+  EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
+  EXPECT_EQ(recorder.cmdRecord.Text(), kNewRecordingCaption);
+  EXPECT_EQ(recorder.xpButton16.Text(), kPauseCaption);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
+
+  Click(recorder.cmdPlay);
+  EXPECT_THAT(Sent(), ElementsAre(L"play capture from 0"));
+  EXPECT_EQ(recorder.cmdPlay.Text(), kStopPlayingCaption);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
+  Click(recorder.cmdPlay);
+  EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
+  EXPECT_EQ(recorder.cmdPlay.Text(), kPlayRecordingCaption);
+}
+
+TEST_F(RecorderFrameTest, StatusLinesFollowTheRepliesAndAreEmptyWithoutDevice) {
+  mci.answers[L"status capture length"] = {0, L"1000"};
+  mci.answers[L"status capture channels"] = {0, L"2"};
+  mci.answers[L"status capture bitspersample"] = {0, L"16"};
+  mci.answers[L"status capture bytespersec"] = {0, L"176400"};
+  recorder.tmrStatus.Tick();
+  EXPECT_EQ(recorder.txtStatus.Text(),
+            L"Milliseconds =  1000\r\nBytes =  1000\r\nChannels = 2 (stereo)\r\nBits per sample =  16\r\n"
+            L"Bytes per second =  176400\r\n");
+  mci.answers.clear();
+  mci.refuseOthers = 263;
+  recorder.tmrStatus.Tick();
+  EXPECT_EQ(recorder.txtStatus.Text(), L"");
+}
+
+TEST_F(RecorderFrameTest, ARefusedOpenOrRecordShowsTheErrorWithTheStartButtons) {
+  for (const wchar_t* refused : {L"open new type waveaudio alias capture", L"record capture"}) {
+    mci.answers.clear();
+    mci.answers[refused] = {328, L""};
+    Click(recorder.cmdRecord);
+    EXPECT_EQ(recorder.txtStatus.Text(), L"MCI error 328") << refused;
+    EXPECT_EQ(recorder.cmdRecord.Text(), kRecordCaption);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
+    EXPECT_EQ(Sent().back(), L"close capture");
+    recorder.tmrStatus.Tick();
+    EXPECT_EQ(recorder.txtStatus.Text(), L"MCI error 328") << "the next tick keeps the error";
+  }
+}
+
+TEST_F(RecorderFrameTest, ASaveReplacesTheOldFileOnlyWhenTheDeviceWroteIt) {
+  const std::wstring target = folder + L"\\talk.wav";
+  std::ofstream(target.c_str(), std::ios::binary) << "old recording";
+  mci.onCommand = [&](const std::wstring& command) {
+    if (command.rfind(L"save capture ", 0) == 0) std::ofstream((target + L".part").c_str(), std::ios::binary) << "new";
+  };
+  mci.answers[L"save capture \"" + target + L".part\""] = {275, L""};
+  SaveAs(target);
+  EXPECT_EQ(Contents(target), "old recording");
+  EXPECT_FALSE(Exists(target + L".part"));
+  EXPECT_EQ(Sent().back(), L"save capture \"" + target + L".part\"");
+
+  mci.answers.clear();
+  SaveAs(target);
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_FALSE(Exists(target + L".part"));
+}
+
+TEST_F(RecorderFrameTest, ACancelledSaveSendsNothing) {
+  DialogDriver driver([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+  Click(recorder.cmdSaveAs);
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_TRUE(mci.commands.empty());
+}
+
+TEST_F(RecorderFrameTest, TheMixerFollowsTheChosenSystem) {
+  Click(recorder.cm56);
+  recorder.xpOption1.SetValue(1, true);
+  Click(recorder.cm56);
+  ASSERT_EQ(launched.size(), 2u);
+  EXPECT_NE(launched[0].find(L"\\sndvol32.exe|/rec"), std::wstring::npos) << launched[0];
+  EXPECT_NE(launched[1].find(L"\\Sndvol.exe|/rec"), std::wstring::npos) << launched[1];
+  EXPECT_EQ(launched[0].find(L"\\sndvol32.exe"), launched[0].size() - std::wstring(L"\\sndvol32.exe|/rec").size());
+}
+
+}  // namespace
+}  // namespace media

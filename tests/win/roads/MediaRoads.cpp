@@ -1,0 +1,302 @@
+// Roads of the media tab: the playlist filled through the open dialog and kept across starts, played with a
+// double click or followed on by itself, its now-playing notice as the room receives it, the live chooser.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RoadFixture.h"
+#include "UserActions.h"
+#include "media/MediaAddresses.h"
+#include "media/MediaTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+constexpr int kMediaTab = 6;
+
+// The message a message box shows: the texts of its static controls.
+std::wstring DialogText(HWND box) {
+  std::wstring text;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM param) {
+        wchar_t name[32] = {}, line[512] = {};
+        GetClassNameW(child, name, 32);
+        if (lstrcmpiW(name, L"Static") == 0 && GetWindowTextW(child, line, 512) > 0)
+          *reinterpret_cast<std::wstring*>(param) += line;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+class MediaRoads : public RoadTest {
+ protected:
+  media::MediaPanel& media() { return main().mediaPanel; }
+  // A playlist kept by an earlier run, which the start-up loads.
+  void StorePlaylist(const std::vector<std::wstring>& names) {
+    const std::wstring app = shell::kApplicationTitle;
+    for (size_t i = 0; i < names.size(); ++i) {
+      store.Write(app, L"SETTING", L"SAVEINTEXT" + std::to_wstring(i), L"C:\\talks\\" + names[i]);
+      store.Write(app, L"List25", L"Saveing" + std::to_wstring(i), std::to_wstring(i + 1) + L". " + names[i]);
+    }
+    store.Write(app, L"SETTING", L"R", std::to_wstring(names.size()));
+    store.Write(app, L"List25", L"X", std::to_wstring(names.size()));
+  }
+  void ShowMedia() { ShowTab(shell::kFeatureTabs[kMediaTab]); }
+  void DoubleClickRow(int row) {
+    ChooseRow(media().PlaylistTitles, row);
+    HWND list = media().PlaylistTitles.hwnd();
+    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+    Pump(0);
+  }
+  // The person writes the notice's template.
+  void WriteTemplate(const std::wstring& text) { TypeOver(media().NowPlayingTemplate, text); }
+  // The player reports the end of its title; the next ticks of the playlist's timer see it.
+  void TitleEnds() {
+    mediaPlayer->SetState(media::PlayState::Stopped);
+    for (int i = 0; i < 10; ++i) Pump(30);
+  }
+  std::vector<fakeclient::PostRecord> PostsAfterAWhile() {
+    for (int i = 0; i < 10; ++i) Pump(30);
+    return client.Posts();
+  }
+};
+
+TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARestart) {
+  const std::wstring folder = ProgramFolder();
+  for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) std::ofstream((folder + name).c_str()) << "x";
+  Start();
+  ShowMedia();
+  SetCurrentDirectoryW(folder.c_str());
+  WhenReady([] { return ShownDialog() != nullptr; },
+            [] {
+              HWND dialog = ShownDialog();
+              for (int id : {0x47c, 0x480}) SetDlgItemTextW(dialog, id, L"\"one.mp3\" \"two b.wav\"");
+              PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+  Click(media().xpButton11);
+  ASSERT_EQ(media().PlaylistTitles.Count(), 2);
+  EXPECT_EQ(media().PlaylistTitles.Item(0), L"1. one.mp3");
+  EXPECT_EQ(media().PlaylistTitles.Item(1), L"2. two b.wav");
+  EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), 0);
+  EXPECT_EQ(media().PlaylistFiles.SelectedIndex(), 0);
+  EXPECT_EQ(media().playlistTip, L"1. one.mp3");
+  const std::wstring second = media().PlaylistFiles.Item(1);
+  EXPECT_EQ(second.substr(second.rfind(L'\\')), L"\\two b.wav");
+
+  SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(store.Read(shell::kApplicationTitle, L"setting", L"R", L""), L"2");
+  EXPECT_EQ(store.Read(shell::kApplicationTitle, L"LIST25", L"saveing1", L""), L"2. two b.wav");
+  form.reset();
+  Start();
+  ASSERT_EQ(media().PlaylistTitles.Count(), 2);
+  EXPECT_EQ(media().PlaylistFiles.Item(1), second);
+  EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), -1);
+}
+
+TEST_F(MediaRoads, RemovingARowAndClearingTheListAfterItsQuestion) {
+  StorePlaylist({L"a.mp3", L"b.mp3", L"c.mp3"});
+  Start();
+  ShowMedia();
+  ChooseRow(media().PlaylistTitles, 0);
+  Click(media().xpButton12);
+  ASSERT_EQ(media().PlaylistTitles.Count(), 2);
+  EXPECT_EQ(media().PlaylistTitles.Item(0), L"2. b.mp3");
+  EXPECT_EQ(media().PlaylistFiles.Item(0), L"C:\\talks\\b.mp3");
+  std::vector<std::wstring> questions;
+  auto answer = [&](int button) {
+    return [&, button] {
+      HWND box = ShownDialog();
+      questions.push_back(DialogText(box));
+      PostMessageW(box, WM_COMMAND, button, 0);
+    };
+  };
+  WhenReady([] { return ShownDialog() != nullptr; }, answer(IDNO));
+  Click(media().xpButton13);
+  EXPECT_EQ(media().PlaylistTitles.Count(), 2);
+  WhenReady([] { return ShownDialog() != nullptr; }, [&] {
+    answer(IDYES)();
+    WhenReady([] { return ShownDialog() != nullptr; }, answer(IDOK));
+  });
+  Click(media().xpButton13);
+  EXPECT_EQ(media().PlaylistTitles.Count(), 0);
+  EXPECT_EQ(media().PlaylistFiles.Count(), 0);
+  ASSERT_EQ(questions.size(), 3u);
+  EXPECT_EQ(questions[0], media::kClearQuestion);
+  EXPECT_EQ(questions[2], media::kClearedMessage);
+}
+
+TEST_F(MediaRoads, ADoubleClickPlaysAndAnnouncesTheTitleBetweenMsnCodes) {
+  StorePlaylist({L"a.mp3", L"b.mp3"});
+  const std::wstring room = StartInRoom(L"Notice");
+  ShowMedia();
+  WriteTemplate(L"يستمع %m في %r الآن");
+  Click(media().AnnouncePlaylistTitle);
+  DoubleClickRow(1);
+  EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\b.mp3");
+  const auto posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  const std::wstring title = L"(@msn)2. b.mp3(@msn)";
+  EXPECT_EQ(posts[0].text, title + L"يستمع  في " + room + L" الآن");
+  ASSERT_FALSE(posts[0].runs.empty());
+  EXPECT_EQ(posts[0].runs[0].colour, 0x0000FF) << "the title in NowPlayingColour";
+  EXPECT_EQ(posts[0].runs[0].length, static_cast<int>(title.size()));
+  for (const auto& run : posts[0].runs) EXPECT_EQ(run.size, 8);
+  EXPECT_EQ(media().NowPlayingBuffer.Text(), L"");
+}
+
+TEST_F(MediaRoads, TheRoomTitleGoesInAsTextWithoutItsVoiceRoomEnding) {
+  StorePlaylist({L"%r and %m.mp3"});
+  const std::wstring title = OpenRoom(L"{\\b}", L" - Voice Room");
+  Start();
+  Choose(main().RoomChooser, title);
+  WaitForPosts(1);
+  client.ClearRecords();
+  ShowMedia();
+  WriteTemplate(L"%r");
+  Click(media().AnnouncePlaylistTitle);
+  DoubleClickRow(0);
+  const auto posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  const std::wstring shown = title.substr(0, title.size() - std::wstring(L"- Voice Room").size());
+  EXPECT_EQ(posts[0].text, L"(@msn)1. " + shown + L" and %m.mp3(@msn)" + shown);
+}
+
+TEST_F(MediaRoads, TheTemplatesOwnColoursStayAndALongTitleIsColouredFor150Characters) {
+  const std::wstring longName(200, L'x');
+  StorePlaylist({longName});
+  StartInRoom(L"Colours");
+  ShowMedia();
+  WriteTemplate(L" green");
+  auto& box = media().NowPlayingTemplate;
+  box.SetSelStart(1);
+  box.SetSelLength(5);
+  AnswerColourDialog(0, 255, 0);
+  Click(media().TemplateTextColour);
+  ASSERT_EQ(media().TemplateTextColour.Color(), 0x00FF00) << "the colour dialog did not answer";
+  Click(media().AnnouncePlaylistTitle);
+  DoubleClickRow(0);
+  const auto posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  const auto& runs = posts[0].runs;
+  ASSERT_GE(runs.size(), 3u);
+  EXPECT_EQ(runs[0].colour, 0x0000FF);
+  EXPECT_EQ(runs[0].length, 150);
+  EXPECT_NE(runs[1].colour, 0x0000FF);
+  EXPECT_EQ(runs.back().colour, 0x00FF00);
+  EXPECT_EQ(posts[0].text.substr(posts[0].text.size() - 5), L"green");
+}
+
+TEST_F(MediaRoads, WithoutARoomOrWithoutTheAnnounceBoxNothingIsPosted) {
+  StorePlaylist({L"a.mp3"});
+  Start();
+  ShowMedia();
+  Click(media().AnnouncePlaylistTitle);
+  DoubleClickRow(0);
+  EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\a.mp3");
+  EXPECT_TRUE(PostsAfterAWhile().empty());
+  EXPECT_EQ(media().NowPlayingBuffer.Text(), L"");
+}
+
+TEST_F(MediaRoads, TheAutomaticAdvanceFollowsOnWrapsAndAnnouncesWithoutCodes) {
+  StorePlaylist({L"a.mp3", L"b.mp3", L"c.mp3"});
+  StartInRoom(L"Advance");
+  ShowMedia();
+  WriteTemplate(L" now");
+  mediaPlayer->SetDuration(125);
+  Click(media().PlaylistAutoNext);
+  Click(media().AnnouncePlaylistTitle);
+  struct Case {
+    int playing, next;
+    const wchar_t* posted;
+  } cases[] = {{0, 1, L"2. b.mp3 now"}, {2, 0, L"1. a.mp3 now"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.playing);
+    DoubleClickRow(c.playing);
+    WaitForPosts(1);
+    client.ClearRecords();
+    TitleEnds();
+    EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), c.next);
+    EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\" + media().PlaylistTitles.Text().substr(3));
+    const auto posts = WaitForPosts(1);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text, c.posted);
+    EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"02:05 / 00:00");
+    client.ClearRecords();
+  }
+}
+
+TEST_F(MediaRoads, AListOfOneRowPlaysItAgain) {
+  StorePlaylist({L"a.mp3"});
+  Start();
+  ShowMedia();
+  Click(media().PlaylistAutoNext);
+  DoubleClickRow(0);
+  TitleEnds();
+  EXPECT_EQ(mediaPlayer->Addresses(), (std::vector<std::wstring>{L"C:\\talks\\a.mp3", L"C:\\talks\\a.mp3"}));
+  EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), 0);
+}
+
+TEST_F(MediaRoads, UncheckedOrEmptyTheListDoesNotFollowOn) {
+  StorePlaylist({L"a.mp3", L"b.mp3"});
+  StartInRoom(L"Still");
+  ShowMedia();
+  Click(media().AnnouncePlaylistTitle);
+  DoubleClickRow(0);
+  WaitForPosts(1);
+  client.ClearRecords();
+  mediaPlayer->SetDuration(60);
+  TitleEnds();
+  EXPECT_EQ(mediaPlayer->Addresses().size(), 1u);
+  EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"00:00 / 00:00") << "the label keeps the text it had";
+  EXPECT_TRUE(PostsAfterAWhile().empty());
+
+  ChooseRow(media().PlaylistTitles, 0);
+  Click(media().xpButton12);
+  ChooseRow(media().PlaylistTitles, 0);
+  Click(media().xpButton12);
+  ASSERT_EQ(media().PlaylistTitles.Count(), 0);
+  Click(media().PlaylistAutoNext);
+  TitleEnds();
+  EXPECT_EQ(mediaPlayer->Addresses().size(), 1u);
+  EXPECT_TRUE(PostsAfterAWhile().empty());
+}
+
+TEST_F(MediaRoads, AnAddressThePlayerRefusesShowsItsError) {
+  StorePlaylist({L"broken.mp3"});
+  Start();
+  ShowMedia();
+  mediaPlayer->RefuseAddresses(L"the file cannot be played");
+  DoubleClickRow(0);
+  EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"the file cannot be played");
+}
+
+TEST_F(MediaRoads, TheLiveChooserPlaysStreamsInThePlayer) {
+  Start();
+  ShowMedia();
+  EXPECT_EQ(media().LiveStreamChooser.Text(), media::kLiveChooserStart);
+  ASSERT_EQ(media().LiveStreamChooser.Count(), 14);
+  for (const auto& stream : media::kLiveStreams) {
+    ChooseRow(media().LiveStreamChooser, stream.row);
+    Click(media().xpButton8);
+    EXPECT_EQ(mediaPlayer->Url(), stream.address.fallback) << stream.row;
+  }
+  store.Write(shell::kApplicationTitle, media::kAddressesSection, L"LiveStream0", L"http://radio.local/mine");
+  ChooseRow(media().LiveStreamChooser, 0);
+  Click(media().xpButton8);
+  EXPECT_EQ(mediaPlayer->Url(), L"http://radio.local/mine");
+  const size_t played = mediaPlayer->Addresses().size();
+  for (int row : {5, 6, 12, 13}) {
+    ChooseRow(media().LiveStreamChooser, row);
+    Click(media().xpButton8);
+  }
+  EXPECT_EQ(mediaPlayer->Addresses().size(), played) << "the channels watched as pages start nothing here";
+}
+
+}  // namespace
+}  // namespace roads
