@@ -59,6 +59,11 @@ inline constexpr wchar_t kPlayLiveCaption[] = L"تشغيل";
 inline constexpr wchar_t kTvWindowCaptionText[] = L"(بث مباشر)";
 inline constexpr int kTvWindowCaptionIndent = 72;
 inline constexpr wchar_t kTvHelpCaption[] = L"؟";
+// The TV window's picture buttons name their channel, in the order of kChannelButtons (Form7.h).
+inline constexpr const wchar_t* kChannelNames[] = {L"صفا",           L"اقرأ",        L"دليل",      L"الجزيرة",
+                                                   L"الجزيرة مباشر مصر", L"الجزيرة مباشر", L"المجد للقرآن", L"الحديث",
+                                                   L"الناس",         L"الرحمة",      L"المجد"};
+inline constexpr wchar_t kTvRadioName[] = L"إذاعة القرآن";
 
 // Web views.
 inline constexpr wchar_t kNoWebPagesText[] = L"لا يمكن عرض صفحات الويب هنا";

@@ -106,13 +106,17 @@ void Form1::CreateControls() {
   announcements2Frame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt);
   debateFrame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kDebateFrameBounds);
   mediaPanel.Create(p, page);
+  tabsClientWidth_ = client.cx;
+  webPages.Create(p, page, {client.cx, kTop, kPartnerColumnWidth - 8, client.cy - kTop - 8},
+                  {kWidth - 162, 6, 40, 32}, webViews_);
   pages_ = {{botPanel.form().hwnd()},
             {quranPanel.hwnd()},
             {hadithCollectionsPanel.form().hwnd(), hadithSearchPanel.form().hwnd()},
             {libraryPanel.form().hwnd()},
             {biblePanel.form().hwnd()},
             {prayerPanel.form().hwnd()},
-            {mediaPanel.form().hwnd()}};
+            {mediaPanel.form().hwnd()},
+            {webPages.sitesForm().hwnd()}};
   ShowPage(0);
 }
 
@@ -176,6 +180,7 @@ void Form1::ShowAboutWindow(HWND owner) {
 void Form1::LayoutPages() {
   if (!tabs_) return;
   SIZE client = form_.ClientSize();
+  if (tabsClientWidth_ > 0 && client.cx > tabsClientWidth_) client.cx = tabsClientWidth_;
   SetWindowPos(tabs_, nullptr, kTabsLeft, kTop, client.cx - kTabsLeft - 8, client.cy - kTop - 8, SWP_NOZORDER);
   RECT display{kTabsLeft, kTop, client.cx - 8, client.cy - 8};
   SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));

@@ -16,9 +16,11 @@
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
 #include "library/NavigationArrays.h"
+#include "media/Form7.h"
 #include "media/MediaPanel.h"
 #include "prayer/Announcements2Frame.h"
 #include "prayer/DebateFrame.h"
+#include "media/web/WebPages.h"
 #include "media/SystemMciSender.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
@@ -53,7 +55,8 @@ class Form1 {
   std::wstring programFolder_;
   bool endsProgram_;
   bool installedDelayClock_;
-  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_;
+  std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_, tvWindowPlayer_;
+  media::WebViewFactory webViews_;
   media::SystemMciSender mciSender_;
 
  public:
@@ -100,6 +103,10 @@ class Form1 {
   bible::BiblePanel biblePanel;
   prayer::PrayerPanel prayerPanel;
   media::MediaPanel mediaPanel;
+  // The site pages' tab, the partner rooms' column and the width button.
+  media::WebPages webPages;
+  // The live TV window, loaded on first use.
+  std::unique_ptr<media::Form7> Form7;
   // The twelve 100 ms timers, one feature each (prayer/Timer3Table.h).
   prayer::Timer3 Timer3;
   // The prayer clock, the countdowns and the alarm, settings and sound windows.
@@ -131,7 +138,11 @@ class Form1 {
   tovimo::ui::Form form_;
   tovimo::ui::Label roomLabel_;
   tovimo::ui::Button aboutButton_, hideButton_;
+  // The partner rooms' column past the tabs, shown when the width button widens the window by it.
+  static constexpr int kPartnerColumnWidth = 320;
   HWND tabs_ = nullptr;
+  // The client width the tabs end at; a wider window shows the partner rooms' column beyond it.
+  int tabsClientWidth_ = 0;
   // The panels shown on each tab, in tab order.
   std::vector<std::vector<HWND>> pages_;
   Sniper sniper_;

@@ -28,7 +28,23 @@ void Form1::ConnectMedia() {
                       .post = [this](std::string_view rtf) { bridge::PostToRoom(fields_.room, RoomChooser.Text(), bridge::FromCodePage1256(rtf)); },
                       .noticeBuffer = buffers.PieceBuffer1,
                       .postBuffer = buffers.PostBuffer,
-                      .showTvWindow = nullptr});
+                      .showTvWindow = [this] { Form7->Show(); }});
+  Form7 = std::make_unique<media::Form7>(media::Form7Context{
+      .store = store_,
+      .application = kApplicationTitle,
+      .player = *tvWindowPlayer_,
+      .drawVideoIn = [this](HWND pane) {
+        if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(tvWindowPlayer_.get())) mci->SetVideoWindow(pane);
+      },
+      .createWebView = webViews_});
+  RECT outer{};
+  GetWindowRect(hwnd(), &outer);
+  const int narrow = outer.right - outer.left;
+  webPages.Connect({.store = store_,
+                    .application = kApplicationTitle,
+                    .mainWindow = hwnd(),
+                    .narrowWidth = narrow,
+                    .wideWidth = narrow + kPartnerColumnWidth});
 }
 
 }  // namespace shell

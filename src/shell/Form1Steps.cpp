@@ -52,7 +52,9 @@ std::vector<Step> Form1::StartupSteps() {
          sniper_.SetVisible(true);
        }},
       {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},
-      {"start picture", nullptr},
+      {"start picture", [this] {
+         webPages.ShowStartPicture(store_.Read(kApplicationTitle, kAddressSection, kStartPictureKey, L""));
+       }},
       {"mirror lists", [=] {
          SetRtL(hadithResults);
        }},

@@ -30,6 +30,8 @@ Form1::Form1(MainWindowWorld world)
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
       adhanPlayer_(OrSystemPlayer(std::move(world.adhanPlayer))),
       mediaPlayer_(OrSystemPlayer(std::move(world.mediaPlayer))),
+      tvWindowPlayer_(OrSystemPlayer(std::move(world.tvWindowPlayer))),
+      webViews_(world.webViews ? std::move(world.webViews) : media::WebViewFactory(media::CreateSystemWebView)),
       quranPanel({.room = fields_.room,
                   .roomChooserText = [this] { return RoomChooser.Text(); },
                   .buffers = buffers,

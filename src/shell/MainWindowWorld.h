@@ -9,6 +9,7 @@
 #include <string>
 
 #include "media/MediaPlayer.h"
+#include "media/web/WebView.h"
 #include "prayer/LocalClock.h"
 #include "ui/DelayClock.h"
 #include "shell/settings/SettingsStore.h"
@@ -33,6 +34,10 @@ struct MainWindowWorld {
   prayer::LocalTimeSource localTime;
   // The media tab's player (MediaPlayer); the system's player, drawing video on the tab, when empty.
   std::unique_ptr<media::MediaPlayer> mediaPlayer;
+  // The live TV window's player (Wind); the system's player, drawing video in its pane, when empty.
+  std::unique_ptr<media::MediaPlayer> tvWindowPlayer;
+  // The web panes; the system's browser when empty.
+  media::WebViewFactory webViews;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // The shell's own texts, each written once here.
 #include "hadith/HadithTexts.h"
 #include "library/LibraryTexts.h"
+#include "media/MediaTexts.h"
 
 namespace shell {
 
@@ -42,7 +43,8 @@ inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــ
 
 // The main window's feature tabs, in page order.
 inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت",           L"القرآن الكريم", L"الحديث", L"ردود شبهات",
-                                                  L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط"};
+                                                  L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط",
+                                                  media::kSitesTabCaption};
 inline constexpr wchar_t kRoomChooserLabel[] = L"الغرفة:";
 
 // Main-window buttons of the shell.
@@ -89,7 +91,6 @@ inline constexpr wchar_t kContactPageKey[] = L"ContactPage";
 inline constexpr wchar_t kStartPictureKey[] = L"StartPicture";
 inline constexpr wchar_t kDefaultUpdateAddress[] = L"https://tovimo.example/update/v2.txt";
 inline constexpr wchar_t kDefaultContactPage[] = L"https://tovimo.example/contact";
-inline constexpr wchar_t kDefaultStartPicture[] = L"https://tovimo.example/start.gif";
 
 // The database password is a setting; a new store reads the database layer's default.
 inline constexpr wchar_t kDatabaseSection[] = L"Database";

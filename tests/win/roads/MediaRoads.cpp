@@ -1,15 +1,19 @@
 // Roads of the media tab: the playlist filled through the open dialog and kept across starts, played with a
 // double click or followed on by itself, its now-playing notice as the room receives it, the live chooser.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "RoadFixture.h"
 #include "UserActions.h"
+#include "media/Form7.h"
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
+#include "media/web/FakeWebView.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -32,6 +36,34 @@ std::wstring DialogText(HWND box) {
       reinterpret_cast<LPARAM>(&text));
   return text;
 }
+
+// Answers every dialog this thread shows while it lives, from a thread timer that the dialog's own loop runs:
+// answer acts on the shown dialog at each poll until the dialog is gone (a dialog still filling its controls is
+// answered again at the next poll); one left after 10 s is cancelled, so a road never hangs on it.
+class DialogAnswers {
+ public:
+  explicit DialogAnswers(std::function<void(HWND)> answer) {
+    answer_ = std::move(answer);
+    polls_ = 0;
+    timer_ = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+      HWND dialog = ShownDialog();
+      if (!dialog) return;
+      if (++polls_ > 200) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      answer_(dialog);
+    });
+  }
+  ~DialogAnswers() { KillTimer(nullptr, timer_); }
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+ private:
+  static inline std::function<void(HWND)> answer_;
+  static inline int polls_ = 0;
+  UINT_PTR timer_ = 0;
+};
 
 class MediaRoads : public RoadTest {
  protected:
@@ -73,12 +105,11 @@ TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARes
   Start();
   ShowMedia();
   SetCurrentDirectoryW(folder.c_str());
-  WhenReady([] { return ShownDialog() != nullptr; },
-            [] {
-              HWND dialog = ShownDialog();
-              for (int id : {0x47c, 0x480}) SetDlgItemTextW(dialog, id, L"\"one.mp3\" \"two b.wav\"");
-              PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            });
+  DialogAnswers answers([](HWND dialog) {
+    if (!GetDlgItem(dialog, 0x47c) && !GetDlgItem(dialog, 0x480)) return;
+    for (int id : {0x47c, 0x480}) SetDlgItemTextW(dialog, id, L"\"one.mp3\" \"two b.wav\"");
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  });
   Click(media().xpButton11);
   ASSERT_EQ(media().PlaylistTitles.Count(), 2);
   EXPECT_EQ(media().PlaylistTitles.Item(0), L"1. one.mp3");
@@ -296,6 +327,149 @@ TEST_F(MediaRoads, TheLiveChooserPlaysStreamsInThePlayer) {
     Click(media().xpButton8);
   }
   EXPECT_EQ(mediaPlayer->Addresses().size(), played) << "the channels watched as pages start nothing here";
+}
+
+
+class LiveRoads : public MediaRoads {
+ protected:
+  void SetUp() override {
+    MediaRoads::SetUp();
+    if (HasFatalFailure()) return;
+    Start();
+    ShowMedia();
+  }
+  media::Form7& tv() { return *main().Form7; }
+  bool TvShown() { return tv().Loaded() && IsWindowVisible(tv().form().hwnd()); }
+  void CloseTv() {
+    SendMessageW(tv().form().hwnd(), WM_CLOSE, 0, 0);
+    Pump(0);
+  }
+  media::FakeWebView& Page() { return static_cast<media::FakeWebView&>(tv().WebBrowser1()); }
+};
+
+TEST_F(LiveRoads, TheChannelsWatchedAsPagesOpenTheTvWindowByRowOrText) {
+  struct Case {
+    int row;
+    const wchar_t* typed;
+  } cases[] = {{3, nullptr}, {5, nullptr}, {6, nullptr}, {12, nullptr}, {13, nullptr}, {-1, L"قناة الناس"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    if (c.typed) {
+      TypeOver(main().mediaPanel.LiveStreamChooser.hwnd(), c.typed);
+    } else {
+      ChooseRow(media().LiveStreamChooser, c.row);
+    }
+    Click(media().xpButton8);
+    EXPECT_TRUE(TvShown());
+    CloseTv();
+    EXPECT_FALSE(TvShown());
+  }
+  for (int row : {0, 4, 11}) {
+    ChooseRow(media().LiveStreamChooser, row);
+    Click(media().xpButton8);
+    EXPECT_FALSE(TvShown()) << row;
+  }
+}
+
+TEST_F(LiveRoads, PlayWithNothingChosenOpensTheRadioOnceUntilTheWindowCloses) {
+  Click(media().xpButton8);
+  ASSERT_TRUE(TvShown());
+  EXPECT_EQ(tv().form().Caption(), std::wstring(72, L' ') + L"(بث مباشر)");
+  EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback);
+  EXPECT_EQ(tvWindowPlayer->Volume(), 100);
+  EXPECT_FALSE(Page().Visible());
+  EXPECT_TRUE(IsWindowVisible(tv().Wind()));
+  Click(media().xpButton8);
+  EXPECT_EQ(tvWindowPlayer->Addresses().size(), 1u) << "showing the open window starts nothing again";
+  CloseTv();
+  Click(media().xpButton8);
+  EXPECT_EQ(tvWindowPlayer->Addresses().back(), media::kTvWindowRadio.fallback);
+  EXPECT_EQ(tvWindowPlayer->Addresses().size(), 3u) << "closing stopped the radio, reopening starts it";
+  CloseTv();
+}
+
+TEST_F(LiveRoads, EachChannelButtonShowsItsPageSilencingTheRadio) {
+  Click(media().xpButton8);
+  ASSERT_TRUE(TvShown());
+  for (size_t i = 0; i < std::size(media::kChannelButtons); ++i) {
+    SCOPED_TRACE(media::kChannelButtons[i].name);
+    Click(tv().xpButton2());
+    EXPECT_EQ(tvWindowPlayer->Volume(), 100);
+    EXPECT_FALSE(Page().Visible());
+    Click(tv().channelButtons()[i]);
+    EXPECT_TRUE(Page().Visible());
+    EXPECT_EQ(Page().Address(), media::kChannelPages[i].fallback);
+    EXPECT_EQ(tvWindowPlayer->Volume(), 0);
+    EXPECT_EQ(IsWindowVisible(tv().Wind()) != FALSE, !media::kChannelButtons[i].hidesPlayer);
+    EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback) << "the radio plays on, silent";
+  }
+  const size_t pages = Page().addresses.size();
+  Click(tv().xpButton12());
+  EXPECT_EQ(Page().addresses.size(), pages);
+  CloseTv();
+}
+
+TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
+  auto& web = main().webPages;
+  auto& partner = static_cast<media::FakeWebView&>(*web.PartnerRoomBrowser);
+  auto& site = static_cast<media::FakeWebView&>(*web.SiteBrowser);
+  EXPECT_TRUE(partner.addresses.empty()) << "nothing is fetched at start-up";
+  EXPECT_TRUE(site.addresses.empty());
+  Click(web.pButton14[4]);
+  EXPECT_EQ(partner.Address(), media::kPartnerRooms[4].page.fallback);
+  EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
+  Click(web.pButton14[12]);
+  EXPECT_EQ(partner.addresses.size(), 1u);
+  EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
+  EXPECT_EQ(web.pButton14[12].Text(), web.pButton14[1].Text());
+
+  ShowTab(media::kSitesTabCaption);
+  for (int i = 0; i < 4; ++i) {
+    Click(i < 3 ? web.xpButto[static_cast<size_t>(i)] : web.xpButton5);
+    EXPECT_EQ(site.Address(), media::kSitePages[i].address.fallback);
+  }
+  HWND bar = web.PageLoadProgress.hwnd();
+  site.ReportProgress(30, 200);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 30);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), 200);
+  partner.ReportProgress(10, 50);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 10);
+  site.ReportComplete();
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 50) << "a finished page fills the bar";
+}
+
+TEST_F(LiveRoads, TheWidthButtonShowsAndHidesThePartnerColumn) {
+  auto& web = main().webPages;
+  auto width = [&] {
+    RECT r{};
+    GetWindowRect(main().hwnd(), &r);
+    return static_cast<int>(r.right - r.left);
+  };
+  const int narrow = width();
+  EXPECT_EQ(web.xpButto24.Text(), L">");
+  Click(web.xpButto24);
+  EXPECT_EQ(width(), narrow + 320);
+  EXPECT_EQ(web.xpButto24.Text(), L"<");
+  EXPECT_TRUE(IsWindowVisible(web.partnersFrame.hwnd()));
+  Click(web.xpButto24);
+  EXPECT_EQ(width(), narrow);
+  EXPECT_EQ(web.xpButto24.Text(), L">");
+  SetWindowPos(main().hwnd(), nullptr, 0, 0, narrow - 100, 700, SWP_NOMOVE | SWP_NOZORDER);
+  Click(web.xpButto24);
+  EXPECT_EQ(width(), narrow + 320);
+  EXPECT_EQ(web.xpButto24.Text(), L"<");
+}
+
+class StartPictureRoads : public MediaRoads {};
+
+TEST_F(StartPictureRoads, OnlyAStoredStartPictureIsShown) {
+  Start();
+  EXPECT_TRUE(static_cast<media::FakeWebView&>(*main().webPages.SiteBrowser).addresses.empty());
+  form.reset();
+  store.Write(shell::kApplicationTitle, shell::kAddressSection, shell::kStartPictureKey, L"http://pictures.local/a.gif");
+  Start();
+  for (auto* view : {main().webPages.SiteBrowser.get(), main().webPages.PartnerRoomBrowser.get()})
+    EXPECT_EQ(static_cast<media::FakeWebView&>(*view).addresses, std::vector<std::wstring>{L"http://pictures.local/a.gif"});
 }
 
 }  // namespace

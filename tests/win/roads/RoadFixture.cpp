@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "media/web/FakeWebView.h"
+
 #include <commctrl.h>
 
 #include <filesystem>
@@ -47,6 +49,8 @@ void RoadTest::Start() {
   auto preload = std::make_unique<media::StandInMediaPlayer>();
   auto adhan = std::make_unique<media::StandInMediaPlayer>();
   auto media = std::make_unique<media::StandInMediaPlayer>();
+  auto tv = std::make_unique<media::StandInMediaPlayer>();
+  tvWindowPlayer = tv.get();
   adhanPlayer = adhan.get();
   mediaPlayer = media.get();
   recitationPlayer = recitation.get();
@@ -64,7 +68,11 @@ void RoadTest::Start() {
                                  .endsProgram = false,
                                  .adhanPlayer = std::move(adhan),
                                  .localTime = localTime,
-                                 .mediaPlayer = std::move(media)});
+                                 .mediaPlayer = std::move(media),
+                                 .tvWindowPlayer = std::move(tv),
+                                 .webViews = [](HWND parent, const tovimo::ui::Rect& bounds) {
+                                   return std::make_unique<media::FakeWebView>(parent, bounds);
+                                 }});
   ASSERT_TRUE(form) << "the main window was not created";
   ShowWindow(form->hwnd(), SW_SHOW);
   Pump(0);

@@ -56,6 +56,8 @@ class RoadTest : public testing::Test {
   media::StandInMediaPlayer* adhanPlayer = nullptr;
   // MediaPlayer: the media tab's playlist and live streams.
   media::StandInMediaPlayer* mediaPlayer = nullptr;
+  // The live TV window's player; its web panes and the main window's are FakeWebViews.
+  media::StandInMediaPlayer* tvWindowPlayer = nullptr;
   // The local date and time the prayer clock reads; set it before Start(). The system's when empty.
   prayer::LocalTimeSource localTime;
   // Every call the tray made to the shell, with the icon's data as it was sent.

@@ -221,8 +221,11 @@ TEST_F(Form1Test, ClosingSavesTheSettingsThenRemovesTheTrayIconAddedOnce) {
   auto form = Start(store);
   ASSERT_EQ(events, std::vector<std::wstring>{L"icon added"});
   Close(*form);
-  ASSERT_EQ(events.size(), 2 + kMainSettingCount);
-  EXPECT_EQ(events[1], L"write xpSpin6");
+  // The empty playlist's two counts, then the main settings.
+  ASSERT_EQ(events.size(), 4 + kMainSettingCount);
+  EXPECT_EQ(events[1], L"write R");
+  EXPECT_EQ(events[2], L"write X");
+  EXPECT_EQ(events[3], L"write xpSpin6");
   EXPECT_EQ(events.back(), L"icon removed");
   std::vector<std::string> names;
   for (const auto& step : form->ShutdownSteps()) names.push_back(step.name);

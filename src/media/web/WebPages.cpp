@@ -1,0 +1,84 @@
+#include "media/web/WebPages.h"
+
+#include <commctrl.h>
+
+#include "media/MediaAddresses.h"
+#include "media/MediaTexts.h"
+
+namespace media {
+
+bool WebPages::Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovimo::ui::Rect& partnerColumn,
+                      const tovimo::ui::Rect& widthButton, const WebViewFactory& createWebView) {
+  if (!sitesForm_.Create({.parent = parent, .bounds = sitePage, .visible = false})) return false;
+  HWND s = sitesForm_.hwnd();
+  for (size_t i = 0; i < 4; ++i) {
+    tovimo::ui::Button& button = i < 3 ? xpButto[i] : xpButton5;
+    button.Create({s, {8 + static_cast<int>(i) * 150, 8, 140, 28}, kSitePages[i].caption});
+    button.onClick = [this, i] { OpenSitePage(static_cast<int>(i)); };
+  }
+  PageLoadProgress.Create({s, {620, 12, sitePage.width - 636, 20}});
+  SiteBrowser = createWebView(s, {8, 44, sitePage.width - 16, sitePage.height - 52});
+
+  partnersFrame.Create({parent, partnerColumn, kPartnersCaption});
+  HWND f = partnersFrame.hwnd();
+  const int buttonWidth = (partnerColumn.width - 24) / 2;
+  for (size_t i = 0; i < pButton14.size(); ++i) {
+    const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
+    pButton14[i].Create({f, {8 + column * (buttonWidth + 8), 24 + row * 30, buttonWidth, 26}, kPartnerRooms[i].caption});
+    pButton14[i].onClick = [this, i] { OpenPartnerRoomPage(static_cast<int>(i)); };
+  }
+  const int titleTop = 24 + 7 * 30 + 4;
+  PartnerRoomTitle.Create({f, {8, titleTop, partnerColumn.width - 16, 24}});
+  PartnerRoomBrowser =
+      createWebView(f, {8, titleTop + 28, partnerColumn.width - 16, partnerColumn.height - titleTop - 36});
+
+  xpButto24.Create({parent, widthButton, kWidenCaption});
+  xpButto24.onClick = [this] { ToggleMainWindowWidth(); };
+  for (WebView* view : {SiteBrowser.get(), PartnerRoomBrowser.get()}) {
+    if (!view) continue;
+    view->onProgress = [this](long progress, long maximum) { TrackPageProgress(progress, maximum); };
+    view->onDocumentComplete = [this] { FinishPageProgress(); };
+  }
+  return true;
+}
+
+void WebPages::OpenSitePage(int site) {
+  if (!context_ || !SiteBrowser || site < 0 || site >= static_cast<int>(std::size(kSitePages))) return;
+  SiteBrowser->Navigate(AddressOf(context_->store, context_->application, kSitePages[site].address));
+}
+
+void WebPages::ToggleMainWindowWidth() {
+  if (!context_) return;
+  RECT outer{};
+  GetWindowRect(context_->mainWindow, &outer);
+  const bool wide = outer.right - outer.left == context_->wideWidth;
+  xpButto24.SetText(wide ? kWidenCaption : kNarrowCaption);
+  SetWindowPos(context_->mainWindow, nullptr, 0, 0, wide ? context_->narrowWidth : context_->wideWidth,
+               outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WebPages::OpenPartnerRoomPage(int index) {
+  if (!context_ || !PartnerRoomBrowser || index < 0 || index >= static_cast<int>(std::size(kPartnerRooms))) return;
+  const PartnerRoom& room = kPartnerRooms[index];
+  if (!room.title) return;
+  PartnerRoomBrowser->Navigate(AddressOf(context_->store, context_->application, room.page));
+  PartnerRoomTitle.SetText(room.title);
+}
+
+void WebPages::TrackPageProgress(long progress, long maximum) {
+  // The bar takes what the page reports within its 32-bit range; a value it refuses leaves it as it was.
+  if (maximum > 0) PageLoadProgress.SetRange(0, static_cast<int>(maximum));
+  if (progress >= 0) PageLoadProgress.SetValue(static_cast<int>(progress));
+}
+
+void WebPages::FinishPageProgress() {
+  PageLoadProgress.SetValue(static_cast<int>(SendMessageW(PageLoadProgress.hwnd(), PBM_GETRANGE, FALSE, 0)));
+}
+
+void WebPages::ShowStartPicture(const std::wstring& address) {
+  if (address.empty()) return;
+  if (SiteBrowser) SiteBrowser->Navigate(address);
+  if (PartnerRoomBrowser) PartnerRoomBrowser->Navigate(address);
+}
+
+}  // namespace media

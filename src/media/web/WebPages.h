@@ -1,0 +1,60 @@
+#pragma once
+// The main window's web views: SiteBrowser on its own tab with four site buttons and the load's progress bar,
+// and PartnerRoomBrowser in the frame "الاصدقاء" with fourteen partner-room buttons, in a column past the
+// tabs that the width button shows and hides.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "media/web/WebView.h"
+#include "shell/settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/ProgressBar.h"
+
+namespace media {
+
+struct WebPagesContext {
+  shell::SettingsStore& store;
+  std::wstring application;
+  HWND mainWindow;
+  // The main window's outer widths, in pixels: without and with the partner column.
+  int narrowWidth, wideWidth;
+};
+
+class WebPages {
+ public:
+  // sitePage: the tab's page; partnerColumn: the column past the tabs; widthButton: xpButto(24)'s place.
+  bool Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovimo::ui::Rect& partnerColumn,
+              const tovimo::ui::Rect& widthButton, const WebViewFactory& createWebView);
+  void Connect(WebPagesContext context) { context_.emplace(std::move(context)); }
+  tovimo::ui::Form& sitesForm() { return sitesForm_; }
+
+  // WebBrowser1(1) and WebBrowser1(2); index 0 is never sent anywhere and is not created.
+  std::unique_ptr<WebView> SiteBrowser, PartnerRoomBrowser;
+  tovimo::ui::ProgressBar PageLoadProgress;  // ProgressBar1
+  std::array<tovimo::ui::Button, 3> xpButto;  // indexes 0 to 2
+  tovimo::ui::Button xpButton5;
+  tovimo::ui::Button xpButto24;  // the width button
+  tovimo::ui::Frame partnersFrame;
+  std::array<tovimo::ui::Button, 14> pButton14;
+  tovimo::ui::Label PartnerRoomTitle;
+
+  // site: 0 to 2 for xpButto, 3 for xpButton5.
+  void OpenSitePage(int site);
+  void ToggleMainWindowWidth();
+  void OpenPartnerRoomPage(int index);
+  void TrackPageProgress(long progress, long maximum);
+  void FinishPageProgress();
+  // Both browsers go to the start picture.
+  void ShowStartPicture(const std::wstring& address);
+
+ private:
+  std::optional<WebPagesContext> context_;
+  tovimo::ui::Form sitesForm_;
+};
+
+}  // namespace media
