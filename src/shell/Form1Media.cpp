@@ -26,7 +26,7 @@ void Form1::ConnectMedia() {
                       .application = kApplicationTitle,
                       .roomTitle = [this] { return fields_.room.RoomTitle; },
                       .post = [this](std::string_view rtf) { bridge::PostToRoom(fields_.room, RoomChooser.Text(), bridge::FromCodePage1256(rtf)); },
-                      .noticeBuffer = buffers.PieceBuffer1,
+                      .noticeBuffer = buffers.NoticeBuffer,
                       .postBuffer = buffers.PostBuffer,
                       .showTvWindow = [this] { Form7->Show(); }});
   Form7 = std::make_unique<media::Form7>(media::Form7Context{

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <exdisp.h>
 #include <exdispid.h>
-#include <mshtml.h>
 #include <ole2.h>
 
 #include "media/MediaTexts.h"
@@ -11,6 +10,9 @@
 
 namespace media {
 namespace {
+
+// mshtml's HTMLDocument, the page renderer the browser needs.
+constexpr CLSID kHtmlDocument = {0x25336920, 0x03f9, 0x11cf, {0x8f, 0xd0, 0x00, 0xaa, 0x00, 0x68, 0x6f, 0x13}};
 
 // One object serves the browser as its client site, in-place site and frame, and receives its events.
 class BrowserSite : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame, public IDispatch {
@@ -153,7 +155,7 @@ class SystemWebView : public WebView {
     const HRESULT ole = OleInitialize(nullptr);
     if (FAILED(ole)) return false;
     IUnknown* document = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_HTMLDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+    if (FAILED(CoCreateInstance(kHtmlDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                 reinterpret_cast<void**>(&document))))
       return false;
     document->Release();

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "DialogDriver.h"
+#include "DialogAnswers.h"
 #include "ui/Form.h"
 
 namespace media {
@@ -34,14 +34,17 @@ class FileDialogTest : public testing::Test {
   // the dialog opened.
   std::wstring Answer(const std::wstring& text, bool save = false) {
     std::wstring shown;
-    DialogDriver driver([&](HWND box) {
+    bool read = false;
+    DialogAnswers answers([&](HWND box) {
+      if (!DialogAnswers::HasNameBox(box)) return;
       wchar_t field[512] = {};
       for (int id : {0x47c, 0x480})
-        if (GetDlgItemTextW(box, id, field, 512)) shown = field;
-      DialogDriver::OpenFile(box, text);
+        if (!read && GetDlgItemTextW(box, id, field, 512)) shown = field;
+      read = true;
+      DialogAnswers::EnterName(box, text);
     });
     save ? dialog.ShowSave() : dialog.ShowOpen();
-    EXPECT_TRUE(driver.Acted());
+    EXPECT_TRUE(read);
     return shown;
   }
 
@@ -51,8 +54,10 @@ class FileDialogTest : public testing::Test {
 };
 
 TEST_F(FileDialogTest, TwoQuotedNamesGiveTheFolderAndBothNames) {
-  SetCurrentDirectoryW(folder.c_str());
-  Answer(L"\"one.mp3\" \"two b.wav\"");
+  {
+    DialogAnswers answers(DialogAnswers::ChooseIn(folder, L"\"one.mp3\" \"two b.wav\""));
+    dialog.ShowOpen();
+  }
   std::vector<std::wstring> list;
   cCommonDLG::ParseMultiFileName(dialog.Filename, list);
   ASSERT_EQ(list.size(), 3u);
@@ -70,10 +75,10 @@ TEST_F(FileDialogTest, OneFileGivesItsPathAndTheNextDialogStartsEmpty) {
 }
 
 TEST_F(FileDialogTest, ACancelGivesAnEmptyNameAndNoList) {
-  DialogDriver driver([](HWND box) { PostMessageW(box, WM_COMMAND, IDCANCEL, 0); });
+  DialogAnswers answers([](HWND box) { PostMessageW(box, WM_COMMAND, IDCANCEL, 0); });
   dialog.Filename = L"earlier";
   dialog.ShowOpen();
-  EXPECT_TRUE(driver.Acted());
+  EXPECT_GE(DialogAnswers::Polls(), 1);
   EXPECT_EQ(dialog.Filename, L"");
   std::vector<std::wstring> list;
   cCommonDLG::ParseMultiFileName(dialog.Filename, list);

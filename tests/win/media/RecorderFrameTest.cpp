@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "DialogDriver.h"
+#include "DialogAnswers.h"
 #include "media/RecorderTexts.h"
 #include "media/MainCommonDialog.h"
 #include "media/RecordingMciSender.h"
@@ -63,32 +63,14 @@ class RecorderFrameTest : public testing::Test {
   static bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
   // Saves through the real dialog: the person types the name, presses Save and answers yes to replacing.
   void SaveAs(const std::wstring& path) {
-    static std::wstring typed;
-    static int dialogs;
-    typed = path;
-    dialogs = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-      HWND dialog = nullptr;
-      EnumThreadWindows(
-          GetCurrentThreadId(),
-          [](HWND hwnd, LPARAM found) {
-            wchar_t name[32] = {};
-            GetClassNameW(hwnd, name, 32);
-            if (!IsWindowVisible(hwnd) || lstrcmpW(name, L"#32770") != 0) return TRUE;
-            *reinterpret_cast<HWND*>(found) = hwnd;
-            return FALSE;
-          },
-          reinterpret_cast<LPARAM>(&dialog));
-      if (!dialog) return;
-      ++dialogs;
-      if (GetDlgItem(dialog, 0x47c) || GetDlgItem(dialog, 0x480))
-        DialogDriver::OpenFile(dialog, typed);
+    DialogAnswers answers([path](HWND dialog) {
+      if (DialogAnswers::HasNameBox(dialog))
+        DialogAnswers::EnterName(dialog, path);
       else
         PostMessageW(dialog, WM_COMMAND, IDYES, 0);
     });
     Click(recorder.cmdSaveAs);
-    KillTimer(nullptr, timer);
-    EXPECT_GE(dialogs, 1);
+    EXPECT_GE(DialogAnswers::Polls(), 1);
   }
 
   tovimo::ui::Form window;
@@ -186,9 +168,9 @@ TEST_F(RecorderFrameTest, ASaveReplacesTheOldFileOnlyWhenTheDeviceWroteIt) {
 }
 
 TEST_F(RecorderFrameTest, ACancelledSaveSendsNothing) {
-  DialogDriver driver([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+  DialogAnswers answers([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
   Click(recorder.cmdSaveAs);
-  EXPECT_TRUE(driver.Acted());
+  EXPECT_GE(DialogAnswers::Polls(), 1);
   EXPECT_TRUE(mci.commands.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "../media/DialogAnswers.h"
 #include "RoadFixture.h"
 #include "UserActions.h"
 #include "media/Form7.h"
@@ -36,34 +37,6 @@ std::wstring DialogText(HWND box) {
       reinterpret_cast<LPARAM>(&text));
   return text;
 }
-
-// Answers every dialog this thread shows while it lives, from a thread timer that the dialog's own loop runs:
-// answer acts on the shown dialog at each poll until the dialog is gone (a dialog still filling its controls is
-// answered again at the next poll); one left after 10 s is cancelled, so a road never hangs on it.
-class DialogAnswers {
- public:
-  explicit DialogAnswers(std::function<void(HWND)> answer) {
-    answer_ = std::move(answer);
-    polls_ = 0;
-    timer_ = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-      HWND dialog = ShownDialog();
-      if (!dialog) return;
-      if (++polls_ > 200) {
-        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        return;
-      }
-      answer_(dialog);
-    });
-  }
-  ~DialogAnswers() { KillTimer(nullptr, timer_); }
-  DialogAnswers(const DialogAnswers&) = delete;
-  DialogAnswers& operator=(const DialogAnswers&) = delete;
-
- private:
-  static inline std::function<void(HWND)> answer_;
-  static inline int polls_ = 0;
-  UINT_PTR timer_ = 0;
-};
 
 class MediaRoads : public RoadTest {
  protected:
@@ -104,12 +77,7 @@ TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARes
   for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) std::ofstream((folder + name).c_str()) << "x";
   Start();
   ShowMedia();
-  SetCurrentDirectoryW(folder.c_str());
-  DialogAnswers answers([](HWND dialog) {
-    if (!GetDlgItem(dialog, 0x47c) && !GetDlgItem(dialog, 0x480)) return;
-    for (int id : {0x47c, 0x480}) SetDlgItemTextW(dialog, id, L"\"one.mp3\" \"two b.wav\"");
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  });
+  DialogAnswers answers(DialogAnswers::ChooseIn(folder, L"\"one.mp3\" \"two b.wav\""));
   Click(media().xpButton11);
   ASSERT_EQ(media().PlaylistTitles.Count(), 2);
   EXPECT_EQ(media().PlaylistTitles.Item(0), L"1. one.mp3");
