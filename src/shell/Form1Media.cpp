@@ -21,6 +21,8 @@ void Form1::ConnectMedia() {
   // The converter window is loaded afresh for each showing, modal over the main window.
   mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
   if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(mediaPlayer_.get())) mci->SetVideoWindow(mediaPanel.VideoPane());
+  // PlaylistAutoNext is Check1(0): its click goes through Check1's one handler.
+  mediaPanel.PlaylistAutoNext.onClick = [this] { biblePanel.Check1Click(0); };
   mediaPanel.Connect({.player = MediaPlayer,
                       .store = store_,
                       .application = kApplicationTitle,

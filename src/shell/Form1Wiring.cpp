@@ -175,6 +175,7 @@ void Form1::ConnectPanels() {
                       .mainWindow = [this] { return hwnd(); },
                       .xpButton52 = [this](int index) { navigation.xpButton52_Click(index); },
                       .xpButton53 = [this](int index) { navigation.xpButton53_Click(index); },
+                      .TogglePlaylistAutoNext = [this] { mediaPanel.TogglePlaylistAutoNext(); },
                       .ToggleCommentaryDiacritics = [this] { hadithCollectionsPanel.ToggleCommentaryDiacritics(); },
                       .LibraryPage = &libraryPanel.LibraryPage,
                       .BookPageText = [this] { return libraryPanel.BookPageText; }});

@@ -20,6 +20,8 @@ bool WebPages::Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovim
   SiteBrowser = createWebView(s, {8, 44, sitePage.width - 16, sitePage.height - 52});
 
   partnersFrame.Create({parent, partnerColumn, kPartnersCaption});
+  // Shown with the wide window only.
+  partnersFrame.SetVisible(false);
   HWND f = partnersFrame.hwnd();
   const int buttonWidth = (partnerColumn.width - 24) / 2;
   for (size_t i = 0; i < pButton14.size(); ++i) {
@@ -51,10 +53,15 @@ void WebPages::ToggleMainWindowWidth() {
   if (!context_) return;
   RECT outer{};
   GetWindowRect(context_->mainWindow, &outer);
-  const bool wide = outer.right - outer.left == context_->wideWidth;
+  // Wide is the width the last widening gave: a screen narrower than the wide width holds the window back.
+  const bool wide = widened_ > 0 && outer.right - outer.left == widened_;
   xpButto24.SetText(wide ? kWidenCaption : kNarrowCaption);
+  partnersFrame.SetVisible(!wide);
   SetWindowPos(context_->mainWindow, nullptr, 0, 0, wide ? context_->narrowWidth : context_->wideWidth,
                outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (wide) return;
+  GetWindowRect(context_->mainWindow, &outer);
+  widened_ = outer.right - outer.left;
 }
 
 void WebPages::OpenPartnerRoomPage(int index) {

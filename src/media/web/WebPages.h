@@ -54,6 +54,7 @@ class WebPages {
 
  private:
   std::optional<WebPagesContext> context_;
+  int widened_ = 0;
   tovimo::ui::Form sitesForm_;
 };
 

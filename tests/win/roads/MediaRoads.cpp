@@ -323,7 +323,7 @@ TEST_F(LiveRoads, TheChannelsWatchedAsPagesOpenTheTvWindowByRowOrText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     if (c.typed) {
-      TypeOver(main().mediaPanel.LiveStreamChooser.hwnd(), c.typed);
+      TypeOver(FindWindowExW(media().LiveStreamChooser.hwnd(), nullptr, L"Edit", nullptr), c.typed);
     } else {
       ChooseRow(media().LiveStreamChooser, c.row);
     }
@@ -383,6 +383,7 @@ TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
   auto& site = static_cast<media::FakeWebView&>(*web.SiteBrowser);
   EXPECT_TRUE(partner.addresses.empty()) << "nothing is fetched at start-up";
   EXPECT_TRUE(site.addresses.empty());
+  Click(web.xpButto24);
   Click(web.pButton14[4]);
   EXPECT_EQ(partner.Address(), media::kPartnerRooms[4].page.fallback);
   EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
@@ -415,16 +416,20 @@ TEST_F(LiveRoads, TheWidthButtonShowsAndHidesThePartnerColumn) {
   };
   const int narrow = width();
   EXPECT_EQ(web.xpButto24.Text(), L">");
+  EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
   Click(web.xpButto24);
-  EXPECT_EQ(width(), narrow + 320);
+  const int wide = width();
+  EXPECT_GT(wide, narrow) << "as wide as the screen lets it be, up to the partner column";
+  EXPECT_LE(wide, narrow + 320);
   EXPECT_EQ(web.xpButto24.Text(), L"<");
   EXPECT_TRUE(IsWindowVisible(web.partnersFrame.hwnd()));
   Click(web.xpButto24);
   EXPECT_EQ(width(), narrow);
   EXPECT_EQ(web.xpButto24.Text(), L">");
+  EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
   SetWindowPos(main().hwnd(), nullptr, 0, 0, narrow - 100, 700, SWP_NOMOVE | SWP_NOZORDER);
   Click(web.xpButto24);
-  EXPECT_EQ(width(), narrow + 320);
+  EXPECT_EQ(width(), wide);
   EXPECT_EQ(web.xpButto24.Text(), L"<");
 }
 
