@@ -202,33 +202,33 @@ TEST_F(MediaRoads, WithoutARoomOrWithoutTheAnnounceBoxNothingIsPosted) {
   EXPECT_EQ(media().NowPlayingBuffer.Text(), L"");
 }
 
-TEST_F(MediaRoads, TheAutomaticAdvanceFollowsOnWrapsAndAnnouncesWithoutCodes) {
-  StorePlaylist({L"a.mp3", L"b.mp3", L"c.mp3"});
-  StartInRoom(L"Advance");
-  ShowMedia();
-  WriteTemplate(L" now");
-  mediaPlayer->SetDuration(125);
-  Click(media().PlaylistAutoNext);
-  Click(media().AnnouncePlaylistTitle);
+// One post per room: the stand-in's room takes one notice per road.
+class AdvanceRoads : public MediaRoads, public testing::WithParamInterface<int> {};
+
+TEST_P(AdvanceRoads, TheAutomaticAdvanceFollowsOnWrapsAndAnnouncesWithoutCodes) {
   struct Case {
     int playing, next;
     const wchar_t* posted;
   } cases[] = {{0, 1, L"2. b.mp3 now"}, {2, 0, L"1. a.mp3 now"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.playing);
-    DoubleClickRow(c.playing);
-    WaitForPosts(1);
-    client.ClearRecords();
-    TitleEnds();
-    EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), c.next);
-    EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\" + media().PlaylistTitles.Text().substr(3));
-    const auto posts = WaitForPosts(1);
-    ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].text, c.posted);
-    EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"02:05 / 00:00");
-    client.ClearRecords();
-  }
+  const Case& c = cases[GetParam()];
+  StorePlaylist({L"a.mp3", L"b.mp3", L"c.mp3"});
+  StartInRoom(L"Advance" + std::to_wstring(GetParam()));
+  ShowMedia();
+  WriteTemplate(L" now");
+  mediaPlayer->SetDuration(125);
+  Click(media().PlaylistAutoNext);
+  DoubleClickRow(c.playing);
+  Click(media().AnnouncePlaylistTitle);
+  TitleEnds();
+  EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), c.next);
+  EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\" + media().PlaylistTitles.Text().substr(3));
+  const auto posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, c.posted);
+  EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"02:05 / 00:00");
 }
+
+INSTANTIATE_TEST_SUITE_P(NextAndWrap, AdvanceRoads, testing::Values(0, 1));
 
 TEST_F(MediaRoads, AListOfOneRowPlaysItAgain) {
   StorePlaylist({L"a.mp3"});
@@ -245,10 +245,8 @@ TEST_F(MediaRoads, UncheckedOrEmptyTheListDoesNotFollowOn) {
   StorePlaylist({L"a.mp3", L"b.mp3"});
   StartInRoom(L"Still");
   ShowMedia();
-  Click(media().AnnouncePlaylistTitle);
   DoubleClickRow(0);
-  WaitForPosts(1);
-  client.ClearRecords();
+  Click(media().AnnouncePlaylistTitle);
   mediaPlayer->SetDuration(60);
   TitleEnds();
   EXPECT_EQ(mediaPlayer->Addresses().size(), 1u);
