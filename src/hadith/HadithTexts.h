@@ -83,4 +83,27 @@ inline constexpr wchar_t kFirstRecordCaption[] = L">>";
 inline constexpr wchar_t kLastRecordCaption[] = L"<<";
 inline constexpr wchar_t kGoToRecordCaption[] = L"انتقال";
 
+// The hadith search: the mode chooser's entries (the first is the graded books' title), the empty-word message
+// and the result view's and sending controls' captions.
+inline constexpr wchar_t kNineBooksMode[] = L"الكتب التسعة";
+inline constexpr wchar_t kIndexMode[] = L"الفهرس";
+inline constexpr wchar_t kHighlightMode[] = L"الحديث";
+inline constexpr const wchar_t* kHadithSearchModes[] = {kGradedBooksTitle, kNineBooksMode, kIndexMode,
+                                                        kHighlightMode};
+inline constexpr wchar_t kEmptyWordMessage[] = L"فضلا ادخل الكلمة المراد البحث عنها ";
+inline constexpr wchar_t kEmptyWordTitle[] = L"تنبيه";
+inline constexpr wchar_t kBackToListCaption[] = L"رجوع للقائمة الرئيسية";
+inline constexpr wchar_t kResultsSizeCaption[] = L"عرض النتائج";
+inline constexpr wchar_t kStopSendingCaption[] = L"ايقاف";
+inline constexpr wchar_t kSendCommentaryCaption[] = L"ارسال الشرح";
+inline constexpr wchar_t kPostTakhrijCaption[] = L"ارسال التخريج";
+inline constexpr wchar_t kSearchButtonCaption[] = L"بحث";
+// The picture of the commentary's size button, drawn in letters.
+inline constexpr wchar_t kCommentarySizePicture[] = L"<>";
+// The grade the nine-books search gives the two collections that grade themselves.
+inline constexpr wchar_t kSoundGrade[] = L"صحيح";
+// Volume and page in a graded result's number cell.
+inline constexpr wchar_t kVolumePagePiece[] = L" ج/ص : ";
+inline constexpr wchar_t kPageSeparator[] = L" / ";
+
 }  // namespace hadith

@@ -90,6 +90,16 @@ bool WildcardMatch(std::wstring_view text, std::wstring_view pattern) {
   return p == tokens.size();
 }
 
+bool WildcardPatternValid(std::wstring_view pattern) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != L'[') continue;
+    const size_t close = pattern.find(L']', i + 1);
+    if (close == std::wstring_view::npos) return false;
+    i = close;
+  }
+  return true;
+}
+
 std::wstring UpperLatin(std::wstring_view text) {
   std::wstring upper(text);
   for (wchar_t& c : upper)

@@ -9,6 +9,10 @@ namespace library {
 
 bool WildcardMatch(std::wstring_view text, std::wstring_view pattern);
 
+// False for a pattern with a "[" that no "]" closes; searches that take such a word as no pattern at all ask
+// this before matching.
+bool WildcardPatternValid(std::wstring_view pattern);
+
 // Upper case of the Latin letters (ASCII and Latin-1); every other character stays, so Arabic is compared as is.
 std::wstring UpperLatin(std::wstring_view text);
 

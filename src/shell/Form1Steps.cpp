@@ -44,7 +44,7 @@ void Mirror(HWND control) {
 }  // namespace
 
 std::vector<Step> Form1::StartupSteps() {
-  HWND hadithResults = hadithSearchPanel.HadithResults;
+  HWND hadithResults = hadithSearchPanel.HadithResults.hwnd();
   HWND libraryTree = libraryPanel.LibraryTree;
   return {
       {"tray icon", [this] {
@@ -126,6 +126,7 @@ std::vector<Step> Form1::StartupSteps() {
       {"TafsirChooser ReciterChooser HadithSearchMode", [this] {
          quranPanel.TafsirChooser.SetSelectedIndex(1);
          quranPanel.ReciterChooser.SetSelectedIndex(0);
+         hadithSearchPanel.HadithSearchMode.SetSelectedIndex(0);
        }},
       {"LoadMainSettings", [this] { LoadMainSettings(store_, settingControls_); }},
       {"defaults", [this] { FillDefaults(); }},

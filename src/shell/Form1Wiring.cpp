@@ -51,6 +51,12 @@ Form1::Form1(MainWindowWorld world)
                               .gradedRecordset = db::GradedHadithRecordset(),
                               .treeImages = TreeImages,
                               .resetPagingRecordsets = [] { Data_fall(); }}),
+      hadithSearchPanel({.connection = db::TextDatabaseConnection(),
+                         .view = hadithCollectionsPanel,
+                         .roomAttached = [this] { return fields_.room.RoomAttached; },
+                         .switchHadithPostTimer = [this](bool on) { Timer3.HadithPostTimer().SetEnabled(on); },
+                         .switchCommentaryPostTimer =
+                             [this](bool on) { Timer3.CommentaryPostTimer().SetEnabled(on); }}),
       timedPosts({.room = fields_.room,
                   .roomChooserText = [this] { return RoomChooser.Text(); },
                   .view = HadithViewOfTheWindow(),
@@ -101,6 +107,7 @@ void Form1::ConnectPanels() {
                            .connection = db::TextDatabaseConnection(),
                            .sharedRecordset = db::SharedRecordset(),
                            .quran = &quranPanel};
+  bot.SearchHadith = [this](const std::wstring& word) { hadithSearchPanel.SearchFromRoom(word); };
   bot.clearTextRtf = [this] { return clearTextWindow->TemplateRtf(); };
   bot.LookupBibleReference = [this] { biblePanel.LookupBibleReference(botPanel.lineState().LineMessage()); };
   bot.SendBibleVerse = [this](int offset) { biblePanel.SendBibleVerseAt(offset); };

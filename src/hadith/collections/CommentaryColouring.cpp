@@ -41,6 +41,16 @@ void HadithCollectionsPanel::ColorCommentaryMarks() {
   }
 }
 
+bool HadithCollectionsPanel::ShowCommentary(const std::wstring& text) {
+  CommentarySource.SetText(text);
+  const std::uint64_t fill = ++commentaryFills_;
+  bridge::SetTxt(CommentarySource, CommentarySource.Text());
+  ColorCommentaryMarks();
+  if (fill != commentaryFills_) return false;
+  CommentaryView.SetRtf(CommentarySource.Rtf());
+  return true;
+}
+
 void HadithCollectionsPanel::ColorCommentaryParens() {
   ColourSpans(CommentaryView, FindBracketSpans(CommentaryView.Text()));
   CommentaryView.SetSelStart(0);

@@ -64,6 +64,9 @@ class HadithCollectionsPanel {
   // Takes the vowel marks out of CommentaryView's text while HideCommentaryDiacritics is checked, and
   // shows the commentary again with its colours when it is cleared.
   void ToggleCommentaryDiacritics();
+  // Puts a commentary as read into CommentarySource, colours its marks and copies it into CommentaryView; false
+  // when a fill made while the colouring let events run took its place.
+  bool ShowCommentary(const std::wstring& text);
 
   tovimo::ui::ComboBox HadithCollectionChooser;
   tovimo::ui::TreeView HadithTree;  // TreeView2

@@ -1,16 +1,124 @@
 #include "hadith/search/HadithSearchPanel.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
-#include "ui/NativeChild.h"
+#include "hadith/HadithTexts.h"
+#include "prayer/TimedPostTexts.h"
+#include "ui/ScreenUnits.h"
 
 namespace hadith {
+namespace {
 
-bool HadithSearchPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
+using tovimo::ui::Rect;
+using tovimo::ui::TwipsToPixelsX;
+using tovimo::ui::TwipsToPixelsY;
+
+constexpr int kRow = 28, kGap = 8;
+
+// The list's and the commentary's two sizes, in twips.
+constexpr int kNarrowResultsWidth = 2415, kNarrowResultsHeight = 5055;
+constexpr int kWideResultsWidth = 10335, kWideResultsHeight = 6015;
+constexpr int kNarrowCommentaryWidth = 3495, kNarrowCommentaryHeight = 4695;
+constexpr int kWideCommentaryWidth = 7815, kWideCommentaryHeight = 6015;
+
+}  // namespace
+
+bool HadithSearchPanel::Create(HWND parent, const Rect& bounds) {
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false})) return false;
-  HadithResults = tovimo::ui::CreateNativeChild(form_.hwnd(), WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
-                                           {8, 8, bounds.width - 16, bounds.height - 16});
+  HWND p = form_.hwnd();
+  const int width = bounds.width - 2 * kGap;
+  int y = kGap;
+  HadithSearchWord.Create({.parent = p, .bounds = {kGap, y + 2, width - 88, 24}});
+  HadithSearchButton.Create({.parent = p, .bounds = {kGap + width - 80, y, 80, kRow}, .text = kSearchButtonCaption});
+  y += kRow + kGap;
+  HadithSearchMode.Create({.parent = p, .bounds = {kGap, y, width, kRow}, .dropHeight = 140});
+  for (const wchar_t* mode : kHadithSearchModes) HadithSearchMode.AddItem(mode);
+  y += kRow + 2 * kGap;
+  HadithSendButton.Create({.parent = p, .bounds = {kGap, y, 110, kRow}, .text = prayer::kHadithSendCaption});
+  CommentarySendButton.Create({.parent = p, .bounds = {kGap + 118, y, 130, kRow}, .text = kSendCommentaryCaption});
+  y += kRow + kGap;
+  PostTakhrij.Create({.parent = p, .bounds = {kGap, y, width, 24}, .text = kPostTakhrijCaption, .value = BST_CHECKED});
+  y += kRow + kGap;
+  HadithNarrator.Create({.parent = p, .bounds = {kGap, y, width, 22}});
+  HadithBkSource.Create({.parent = p, .bounds = {kGap, y + 24, width, 22}});
+  HadithNarrator.SetVisible(false);
+  HadithBkSource.SetVisible(false);
+  CreateResultView();
+  Wire();
   return true;
+}
+
+// The list lies over the hadith tree, narrow, or over the tree and the view, wide; the wide commentary spreads
+// over the hadith text. A size the panel cannot hold is cut at its edge.
+void HadithSearchPanel::CreateResultView() {
+  HadithCollectionsPanel& view = context_.view;
+  HWND page = view.form().hwnd();
+  RECT client{};
+  GetClientRect(page, &client);
+  const Rect tree = view.HadithTree.Bounds();
+  auto fit = [&](int x, int width) { return std::min(width, static_cast<int>(client.right) - kGap - x); };
+  narrowResults_ = {tree.x, tree.y, TwipsToPixelsX(kNarrowResultsWidth), TwipsToPixelsY(kNarrowResultsHeight)};
+  wideResults_ = {tree.x, tree.y, fit(tree.x, TwipsToPixelsX(kWideResultsWidth)),
+                  TwipsToPixelsY(kWideResultsHeight)};
+  const Rect commentary = view.CommentaryView.Bounds();
+  const Rect text = view.HadithText.Bounds();
+  narrowCommentary_ = {commentary.x, commentary.y, fit(commentary.x, TwipsToPixelsX(kNarrowCommentaryWidth)),
+                       TwipsToPixelsY(kNarrowCommentaryHeight)};
+  wideCommentary_ = {tree.x, text.y, fit(tree.x, TwipsToPixelsX(kWideCommentaryWidth)),
+                     TwipsToPixelsY(kWideCommentaryHeight)};
+  view.CommentaryView.SetBounds(narrowCommentary_);
+
+  HadithResults.Create(page, narrowResults_);
+  HadithResultsSizeButton.Create(
+      {.parent = page, .bounds = {tree.x, tree.y - kRow, 110, kRow - 2}, .text = kResultsSizeCaption});
+  HadithBackButton.Create({.parent = page,
+                           .bounds = {tree.x, narrowResults_.y + narrowResults_.height + 2, 160, kRow - 2},
+                           .text = kBackToListCaption});
+  CommentarySizeButton.Create({.parent = page,
+                               .bounds = {narrowCommentary_.x, narrowCommentary_.y + narrowCommentary_.height + 2,
+                                          40, kRow - 4},
+                               .text = kCommentarySizePicture});
+  NextHadithResultButton.Create({.parent = page, .bounds = {0, 0, 10, 10}});
+  NextHadithResultButton.SetVisible(false);
+  ShowResultView(false);
+}
+
+void HadithSearchPanel::Wire() {
+  HadithSearchButton.onClick = [this] { SearchHadith(); };
+  HadithSearchWord.onKeyDown = [this](UINT key) {
+    if (key != VK_RETURN) return false;
+    SearchHadith();
+    return true;
+  };
+  HadithResults.onSelectionChanged = [this] {
+    if (!showingByProgram_) ShowHadithResult();
+  };
+  HadithBackButton.onClick = [this] { BackToHadithList(); };
+  HadithResultsSizeButton.onClick = [this] { ToggleHadithResultsSize(); };
+  CommentarySizeButton.onClick = [this] { ToggleCommentarySize(); };
+  NextHadithResultButton.onClick = [this] { NextHadithResult(true); };
+  HadithSendButton.onClick = [this] { ToggleHadithSending(); };
+  CommentarySendButton.onClick = [this] { SendCommentaryExcerpt(); };
+}
+
+void HadithSearchPanel::ShowResultView(bool visible) {
+  for (tovimo::ui::Control* control :
+       std::initializer_list<tovimo::ui::Control*>{&HadithResults, &HadithResultsSizeButton, &HadithBackButton}) {
+    control->SetVisible(visible);
+    if (visible) SetWindowPos(control->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+}
+
+void HadithSearchPanel::ToggleHadithResultsSize() {
+  const bool narrow = HadithResults.Bounds().width == narrowResults_.width;
+  HadithResults.SetBounds(narrow ? wideResults_ : narrowResults_);
+}
+
+void HadithSearchPanel::ToggleCommentarySize() {
+  tovimo::ui::RichTextBox& commentary = context_.view.CommentaryView;
+  const bool narrow = commentary.Bounds().width == narrowCommentary_.width;
+  commentary.SetBounds(narrow ? wideCommentary_ : narrowCommentary_);
+  if (narrow) SetWindowPos(commentary.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 }  // namespace hadith

@@ -1,18 +1,93 @@
 #pragma once
-// The hadith search's panel of the main window: the result list.
+// The hadith search on the hadith page: the word, the mode and the search button, the result list laid over the
+// hadith tree with its back and size buttons, the detail of a chosen result in the hadith view, and the two
+// buttons that arm the timed posts of the shown hadith and of a commentary excerpt.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "db/Connection.h"
+#include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/search/HadithResultList.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/TextBox.h"
 
 namespace hadith {
 
+struct HadithSearchContext {
+  db::Connection& connection;
+  // The hadith view, the tree and the commentary colouring.
+  HadithCollectionsPanel& view;
+  std::function<bool()> roomAttached;
+  // Switches the timers of the timed hadith post and of the commentary excerpt's post.
+  std::function<void(bool on)> switchHadithPostTimer;
+  std::function<void(bool on)> switchCommentaryPostTimer;
+};
+
 class HadithSearchPanel {
  public:
+  explicit HadithSearchPanel(HadithSearchContext context) : context_(std::move(context)) {}
+
+  // The search and sending controls in bounds; the result list and its buttons on the hadith view's panel,
+  // which must exist by then. The mode chooser gets its four entries, none chosen.
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
 
-  HWND HadithResults = nullptr;  // ListView1
+  // The word of HadithSearchWord in the mode HadithSearchMode shows. An empty word says so in a message box.
+  void SearchHadith();
+  // The selected result in the hadith view.
+  void ShowHadithResult();
+  void BackToHadithList();
+  void ToggleHadithResultsSize();
+  void ToggleCommentarySize();
+  // Selects the row after the selected one (the first after a search or after the last) and shows it; the
+  // user's keyboard focus moves to the list only when asked.
+  void NextHadithResult(bool takeFocus);
+  // Arms the timed post of the shown hadith, or disarms it whenever it is armed.
+  void ToggleHadithSending();
+  // Arms the timed post of the commentary's selection.
+  void SendCommentaryExcerpt();
+  // The room's "#": the word searched in the chosen mode, the first hit shown and its post armed (an armed post
+  // stays armed). An empty word does nothing.
+  void SearchFromRoom(const std::wstring& word);
+  // The end of a timed hadith post: the send button offers sending again.
+  void ResetHadithSendCaption();
+
+  tovimo::ui::TextBox HadithSearchWord;    // xpTextBox6
+  tovimo::ui::ComboBox HadithSearchMode;   // Combo8
+  tovimo::ui::Button HadithSearchButton;   // xpButton26
+  HadithResultList HadithResults;          // ListView1
+  // xpButton27(0) to (2): back to the list, the list's size, the commentary's size.
+  tovimo::ui::Button HadithBackButton, HadithResultsSizeButton, CommentarySizeButton;
+  tovimo::ui::Button NextHadithResultButton;  // xpButton28, never shown
+  tovimo::ui::Button HadithSendButton;        // xpButton24
+  tovimo::ui::Button CommentarySendButton;    // xpButton25
+  tovimo::ui::CheckBox PostTakhrij;
+  tovimo::ui::Label HadithNarrator, HadithBkSource;  // hidden
 
  private:
+  void CreateResultView();
+  void Wire();
+  void ShowResultView(bool visible);
+  // Empties the hadith view's boxes and captions; the narrator only when asked.
+  void EmptyHadithView(bool narrator);
+  void SearchIndex(const std::wstring& word);
+  bool HadithSendingArmed() const;
+  void ArmHadithSending();
+
+  HadithSearchContext context_;
   tovimo::ui::Form form_;
+  tovimo::ui::Rect narrowResults_, wideResults_, narrowCommentary_, wideCommentary_;
+  // Counts the changes of the hadith view, so a show whose commentary let events run stops when another changed
+  // the view meanwhile.
+  std::uint64_t viewChanges_ = 0;
+  bool showingByProgram_ = false;
 };
 
 }  // namespace hadith

@@ -37,5 +37,11 @@ TEST(WildcardMatch, UpperCaseTouchesOnlyLatinLetters) {
   EXPECT_TRUE(WildcardMatch(UpperLatin(L"Chapter one"), L"*" + UpperLatin(L"ONE") + L"*"));
 }
 
+TEST(WildcardMatch, APatternIsInvalidOnlyWithAnUnclosedList) {
+  for (const wchar_t* valid : {L"", L"*abc*", L"[a-z]?#", L"[!]]", L"a]b", L"[]"})
+    EXPECT_TRUE(WildcardPatternValid(valid)) << valid;
+  for (const wchar_t* invalid : {L"[", L"*[*", L"[a]b[c"}) EXPECT_FALSE(WildcardPatternValid(invalid)) << invalid;
+}
+
 }  // namespace
 }  // namespace library

@@ -125,10 +125,10 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   int children = 0;
   EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), kHadithCollectionEntries[1]);
-  EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults), 6);
+  EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults.hwnd()), 6);
   EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
-  EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults.hwnd(), GWL_STYLE) & WS_VISIBLE);
   EXPECT_EQ(form->fields().SuraNameColumn, L"SuraName_ar");
   EXPECT_EQ(form->fields().CurrentBibleBookName, L"Gn");
   Close(*form);

@@ -1,0 +1,197 @@
+// The hadith search's roads: the four modes from the word box, a result opened from the list, the list's and
+// the commentary's buttons, the sending buttons, and the delegate's "#word" in the room.
+#include <windows.h>
+#include <commctrl.h>
+
+
+#include "RoadFixture.h"
+#include "hadith/HadithTexts.h"
+#include "prayer/TimedPostTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+constexpr wchar_t kDelegate[] = L"Deputy";
+
+class HadithSearchRoads : public RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    room = StartInRoom(L"Hadith");
+    if (HasFatalFailure()) return;
+    ShowTab(shell::kFeatureTabs[2]);
+  }
+  hadith::HadithSearchPanel& search() { return main().hadithSearchPanel; }
+  hadith::HadithCollectionsPanel& view() { return main().hadithCollectionsPanel; }
+
+  void Search(const wchar_t* mode, const std::wstring& word) {
+    Choose(search().HadithSearchMode, mode);
+    TypeOver(search().HadithSearchWord, word);
+    Click(search().HadithSearchButton);
+  }
+  // The person clicks a row of the result list: it becomes the selected one, with the list's notification.
+  void ClickResult(int row) {
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(search().HadithResults.hwnd(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+  }
+  bool Armed() {
+    return search().HadithSendButton.Text() == hadith::kStopSendingCaption &&
+           main().Timer3.HadithPostTimer().Enabled();
+  }
+  // The delegate is named on the bot's page, then writes in the room; the bot reads it on its next ticks.
+  void DelegateSays(const std::wstring& message) {
+    TypeOver(main().botPanel.DelegateNick, kDelegate);
+    client.AddLine(room, std::wstring(kDelegate) + L": " + message);
+  }
+  template <class Condition>
+  bool PumpUntil(Condition done, int milliseconds = 5000) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
+    return done();
+  }
+
+  std::wstring room;
+};
+
+TEST_F(HadithSearchRoads, TheGradedModeListsHitsAndARowOpensWithItsCaptions) {
+  auto& s = search();
+  EXPECT_EQ(s.HadithSearchMode.Text(), hadith::kGradedBooksTitle);
+  EXPECT_FALSE(s.HadithResults.Visible());
+  Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
+  EXPECT_TRUE(s.HadithResults.Visible());
+  EXPECT_TRUE(s.HadithBackButton.Visible());
+  EXPECT_TRUE(s.HadithResultsSizeButton.Visible());
+  ASSERT_EQ(s.HadithResults.RowCount(), 12);
+  EXPECT_EQ(s.HadithResults.Cell(0, 1), hadith::kGradedSearchTitles[0]);
+  EXPECT_EQ(s.HadithResults.SelectedIndex(), -1);
+
+  ClickResult(3);
+  auto& v = view();
+  EXPECT_NE(v.HadithText.Text().find(L"الحديث 4 من سنن ابن ماجه"), std::wstring::npos);
+  EXPECT_EQ(v.HadithSource.Text(), hadith::kGradedSearchTitles[3]);
+  EXPECT_EQ(v.HadithNumber.Text(), L"4 ج/ص : 1 / 104");
+  EXPECT_EQ(v.HadithGrader.Text(), hadith::GraderNameA);
+
+  Click(s.HadithBackButton);
+  EXPECT_FALSE(s.HadithResults.Visible());
+  EXPECT_FALSE(s.HadithBackButton.Visible());
+  EXPECT_FALSE(s.HadithResultsSizeButton.Visible());
+  EXPECT_EQ(s.HadithResults.RowCount(), 0);
+  EXPECT_EQ(v.HadithText.Text(), L"");
+  EXPECT_TRUE(IsWindowVisible(v.HadithTree.hwnd()));
+}
+
+TEST_F(HadithSearchRoads, TheNineBooksOpenACommentedHadithWithItsColouredCommentary) {
+  auto& s = search();
+  Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
+  ASSERT_EQ(s.HadithResults.RowCount(), 1);
+  EXPECT_EQ(s.HadithResults.Cell(0, 2), L"صحيح (تخريج تجريبي)");
+  ClickResult(0);
+  auto& v = view();
+  EXPECT_EQ(v.HadithCommentaryTitle.Text(), hadith::kCommentaryB3);
+  EXPECT_EQ(v.HadithChapter.Text(), L"باب تجريبي 4");
+  EXPECT_EQ(v.HadithNumber.Text(), L"4");
+  const std::wstring commentary = v.CommentaryView.Text();
+  EXPECT_NE(commentary.find(L"لشرح الحديث 4"), std::wstring::npos);
+  EXPECT_EQ(commentary.find_first_of(L"#@"), std::wstring::npos);
+  v.CommentaryView.SetSelStart(static_cast<int>(commentary.find(L"عبارة مميزة")));
+  v.CommentaryView.SetSelLength(1);
+  EXPECT_EQ(v.CommentaryView.SelColor(), RGB(255, 0, 0));
+}
+
+TEST_F(HadithSearchRoads, EnterSearchesOnceAndTheIndexModeMarksTheNextNode) {
+  auto& s = search();
+  auto& tree = view().HadithTree;
+  Choose(s.HadithSearchMode, hadith::kIndexMode);
+  TypeOver(s.HadithSearchWord, L"باب تجريبي");
+  PressEnter(s.HadithSearchWord);
+  EXPECT_EQ(s.HadithSearchWord.Text(), L"باب تجريبي");
+  const std::wstring first = tree.SelectedKey();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(tree.ForeColor(first), RGB(255, 0, 0));
+  PressEnter(s.HadithSearchWord);
+  EXPECT_EQ(tree.Index(tree.SelectedKey()), tree.Index(first) + 1);
+  EXPECT_FALSE(s.HadithResults.Visible());
+}
+
+TEST_F(HadithSearchRoads, TheSizeButtonsSwitchBetweenTheTwoLayouts) {
+  auto& s = search();
+  Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
+  const int narrow = s.HadithResults.Bounds().width;
+  Click(s.HadithResultsSizeButton);
+  EXPECT_GT(s.HadithResults.Bounds().width, narrow);
+  Click(s.HadithResultsSizeButton);
+  EXPECT_EQ(s.HadithResults.Bounds().width, narrow);
+
+  auto& commentary = view().CommentaryView;
+  const auto before = commentary.Bounds();
+  Click(s.CommentarySizeButton);
+  EXPECT_GT(commentary.Bounds().width, before.width);
+  EXPECT_LT(commentary.Bounds().y, before.y);
+  Click(s.CommentarySizeButton);
+  EXPECT_EQ(commentary.Bounds().width, before.width);
+  EXPECT_EQ(commentary.Bounds().y, before.y);
+}
+
+TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
+  auto& s = search();
+  Click(s.HadithSendButton);  // nothing shown: nothing armed
+  EXPECT_FALSE(Armed());
+  Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
+  ClickResult(0);
+  Click(s.HadithSendButton);
+  EXPECT_TRUE(Armed());
+  Click(s.HadithBackButton);
+  Click(s.HadithSendButton);
+  EXPECT_EQ(s.HadithSendButton.Text(), prayer::kHadithSendCaption);
+  EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
+}
+
+TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
+  auto& s = search();
+  Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
+  ClickResult(0);
+  Click(s.CommentarySendButton);
+  EXPECT_FALSE(main().Timer3.CommentaryPostTimer().Enabled());
+  view().CommentaryView.SetSelStart(0);
+  view().CommentaryView.SetSelLength(5);
+  Click(s.CommentarySendButton);
+  EXPECT_TRUE(main().Timer3.CommentaryPostTimer().Enabled());
+}
+
+TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndArmsItsPost) {
+  auto& s = search();
+  DelegateSays(L"#الحديث 4 من");
+  ASSERT_TRUE(PumpUntil([&] { return Armed(); }));
+  EXPECT_EQ(s.HadithResults.SelectedIndex(), 0);
+  EXPECT_NE(view().HadithText.Text().find(L"الحديث 4 من سنن أبي داود"), std::wstring::npos);
+  EXPECT_EQ(s.HadithSearchWord.Text(), L"الحديث 4 من");
+
+  // A second word keeps the post armed for its own first hit.
+  DelegateSays(L"#الحديث 5 من");
+  ASSERT_TRUE(PumpUntil([&] { return view().HadithText.Text().find(L"الحديث 5 من") != std::wstring::npos; }));
+  EXPECT_TRUE(Armed());
+}
+
+TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsArmNothing) {
+  auto& s = search();
+  client.AddLine(room, L"Stranger: #الحديث 4 من");
+  Pump(1200);
+  EXPECT_EQ(s.HadithSearchWord.Text(), L"");
+  DelegateSays(L"#");
+  Pump(1200);
+  EXPECT_EQ(ShownDialog(), nullptr);
+  DelegateSays(L"#لا يوجد هذا");
+  ASSERT_TRUE(PumpUntil([&] { return s.HadithSearchWord.Text() == L"لا يوجد هذا"; }));
+  EXPECT_EQ(s.HadithResults.RowCount(), 0);
+  EXPECT_FALSE(Armed());
+  // The bot keeps reading the room.
+  DelegateSays(L"#الحديث 6 من");
+  EXPECT_TRUE(PumpUntil([&] { return Armed(); }));
+}
+
+}  // namespace
+}  // namespace roads
