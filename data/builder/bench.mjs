@@ -1,4 +1,5 @@
-// Synthetic bulk for benchmarks: 40,000 hadiths (20,000 source hadiths under 200 kitabs and 20,000 graded ones),
+// Synthetic bulk for benchmarks: 42,000 hadiths (20,000 source hadiths under 200 kitabs, 20,000 graded ones and
+// 2,000 of the third collection inside graded texts),
 // a book of 20,000 pages with 2,000 headings, and 30,000 Bible verses. The texts are placeholder words drawn
 // from a fixed generator, so every build gives the same file and searches have a known spread of hits.
 const kWords = ['نص', 'تجريبي', 'للقياس', 'كتاب', 'باب', 'علم', 'صلاة', 'صيام', 'زكاة', 'حج', 'إيمان', 'قرأ',
@@ -35,6 +36,15 @@ export function benchTables() {
     graded.push([id, `نص تجريبي للقياس ${id}: ${sentence(next, kWords, 30)}`, 'صحيح (تخريج تجريبي)',
                  String(1 + (id % 9)), String(id % 700)]);
   }
+  // 2,000 hadiths of the third collection, each the text of a graded row of c1 less its opening, so the grade
+  // lookups of the nine-books search find them inside longer texts.
+  const b3 = [];
+  const bb3 = [];
+  for (let k = 1; k <= 20; ++k) bb3.push([k, `كتاب تجريبي للقياس ${k}`]);
+  for (let i = 1; i <= 2000; ++i) {
+    const nass = graded[i * 10 - 1][1];
+    b3.push([i, 1 + Math.floor((i - 1) / 100), `باب تجريبي للقياس ${i}`, nass.slice(nass.indexOf(':') + 2)]);
+  }
   const pages = [];
   const contents = [];
   for (let id = 1; id <= 20000; ++id) {
@@ -54,6 +64,8 @@ export function benchTables() {
     b1: { columns: ['id', 'nu', 'TNamed', 'taraf'], rows: hadiths },
     bb1: { columns: ['nu', 'gtext'], rows: kitabs },
     c1: { columns: ['id', 'NASS', 'tak', 'part', 'Page'], rows: graded },
+    b3: { columns: ['id', 'nu', 'TNamed', 'taraf'], rows: b3 },
+    bb3: { columns: ['nu', 'gtext'], rows: bb3 },
     book2: { columns: ['lvl', 'tit', 'id'], rows: contents },
     book22: { columns: ['id', 'NASS'], rows: pages },
     vz: { columns: ['booknum', 'ChapterNum', 'verseNum', 'VERSE', 'yasoiaa', 'hiah', 'sara', 'engil', 'kelv', 'world'],

@@ -1,10 +1,10 @@
 #include "hadith/search/ListSearch.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "db/Recordset.h"
 #include "hadith/HadithTexts.h"
+#include "hadith/search/FirstContaining.h"
 
 namespace hadith {
 namespace {
@@ -19,13 +19,26 @@ bool HasText(const db::Recordset& rows, const wchar_t* column) {
   return value && !value->IsNull();
 }
 
+// The trigram index narrows a search only for a word with three letters in a row that are no wildcards.
+bool IndexNarrows(std::wstring_view word) {
+  int run = 0;
+  for (wchar_t c : word) {
+    run = c == L'%' || c == L'_' ? 0 : run + 1;
+    if (run == 3) return true;
+  }
+  return false;
+}
+
 // The rows of table whose column holds the word as a "like" pattern, in table order.
 bool OpenWordSearch(db::Recordset& rows, db::Connection& connection, const std::wstring& table,
                     const std::wstring& column, std::wstring_view word) {
   const std::wstring like = column + L" like '%' || ? || '%'";
-  db::Sql sql(L"select * from " + table + L" where rowid in (select rowid from " + table + L"_fts where " + like +
-              L") and " + like + L" order by rowid");
-  sql.Bind(word).Bind(word);
+  db::Sql sql(L"select * from " + table + L" where " + like + L" order by rowid");
+  if (IndexNarrows(word))
+    sql = db::Sql(L"select * from " + table + L" where rowid in (select rowid from " + table + L"_fts where " + like +
+                  L") and " + like + L" order by rowid")
+              .Bind(word);
+  sql.Bind(word);
   return rows.Open(sql, &connection, db::CursorType::Static, db::LockType::ReadOnly);
 }
 
@@ -44,30 +57,35 @@ std::wstring GradedNumber(int tableNumber, const db::Recordset& rows) {
   }
 }
 
-// The grade of the first row of a graded edition whose text holds the whole text, taken literally; each text
-// is looked up once a search.
-class GradeLookup {
- public:
-  GradeLookup(db::Connection& connection, std::wstring table) : connection_(connection), table_(std::move(table)) {}
+// Up to this many hits look their grades up one by one; more read the graded edition once for all of them.
+constexpr size_t kLookupsPerHit = 16;
 
-  const std::wstring& GradeOf(const std::wstring& text) {
-    auto known = grades_.find(text);
-    if (known != grades_.end()) return known->second;
-    db::Sql sql(L"select tak from " + table_ + L" where rowid in (select rowid from " + table_ +
-                L"_fts where nass like '%' || ? || '%') and instr(nass, ?) > 0 order by rowid limit 1");
-    sql.Bind(text).Bind(text);
-    db::Recordset rows;
-    std::wstring grade;
-    if (rows.Open(sql, &connection_, db::CursorType::Static, db::LockType::ReadOnly) && !rows.Eof())
-      grade = Cell(rows, L"tak");
-    return grades_.emplace(text, std::move(grade)).first->second;
+// For each text, the grade of the first row of a graded edition whose text holds it whole, taken literally.
+std::vector<std::wstring> GradesOf(const std::vector<std::wstring>& texts, const wchar_t* table,
+                                   db::Connection& connection) {
+  db::Recordset rows;
+  if (texts.size() <= kLookupsPerHit) {
+    std::vector<std::wstring> grades;
+    for (const std::wstring& text : texts) {
+      db::Sql sql(std::wstring(L"select tak from ") + table + L" where instr(nass, ?) > 0 order by rowid limit 1");
+      grades.push_back(rows.Open(sql.Bind(text), &connection, db::CursorType::Static, db::LockType::ReadOnly) &&
+                               !rows.Eof()
+                           ? Cell(rows, L"tak")
+                           : L"");
+    }
+    return grades;
   }
-
- private:
-  db::Connection& connection_;
-  std::wstring table_;
-  std::unordered_map<std::wstring, std::wstring> grades_;
-};
+  std::vector<std::wstring> nass, tak;
+  if (rows.Open(db::Sql(std::wstring(L"select nass, tak from ") + table + L" where nass is not null order by rowid"),
+                &connection, db::CursorType::Static, db::LockType::ReadOnly))
+    for (; !rows.Eof(); rows.MoveNext()) {
+      nass.push_back(Cell(rows, L"nass"));
+      tak.push_back(Cell(rows, L"tak"));
+    }
+  std::vector<std::wstring> grades;
+  for (int row : FirstContaining(texts, nass)) grades.push_back(row >= 0 ? tak[static_cast<size_t>(row)] : L"");
+  return grades;
+}
 
 }  // namespace
 
@@ -104,14 +122,16 @@ HadithResultRows SearchNineBooks(std::wstring_view word, db::Connection& connect
   db::Recordset rows;
   for (const Block& block : kBlocks) {
     if (!OpenWordSearch(rows, connection, block.table, L"taraf", word)) continue;
-    std::optional<GradeLookup> grades;
-    if (block.gradedEdition) grades.emplace(connection, block.gradedEdition);
+    const size_t first = found.size();
+    std::vector<std::wstring> texts;
     for (; !rows.Eof(); rows.MoveNext()) {
       if (!HasText(rows, L"taraf")) continue;
-      std::wstring text = Cell(rows, L"taraf");
-      std::wstring grade = grades ? grades->GradeOf(text) : kSoundGrade;
-      found.push_back({std::move(text), block.title, std::move(grade), {}, {}, {}});
+      texts.push_back(Cell(rows, L"taraf"));
+      found.push_back({texts.back(), block.title, block.gradedEdition ? L"" : kSoundGrade, {}, {}, {}});
     }
+    if (!block.gradedEdition) continue;
+    const std::vector<std::wstring> grades = GradesOf(texts, block.gradedEdition, connection);
+    for (size_t i = 0; i < grades.size(); ++i) found[first + i].grade = grades[i];
   }
   if (OpenWordSearch(rows, connection, L"c5", L"nass", word))
     for (; !rows.Eof(); rows.MoveNext()) {

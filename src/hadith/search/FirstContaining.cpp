@@ -1,0 +1,87 @@
+#include "hadith/search/FirstContaining.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace hadith {
+namespace {
+
+// Needles are found by an anchor: a window of their middle, at most this long. A haystack window with the same
+// hash is checked by comparing the whole needle around it.
+constexpr size_t kLongestAnchor = 24;
+constexpr std::uint64_t kBase = 1000003;
+
+struct Anchored {
+  int needle;
+  size_t offset;  // of the anchor in the needle
+};
+
+std::uint64_t Power(size_t exponent) {
+  std::uint64_t power = 1;
+  for (size_t i = 0; i < exponent; ++i) power *= kBase;
+  return power;
+}
+
+std::uint64_t Hash(const std::wstring& text, size_t from, size_t length) {
+  std::uint64_t hash = 0;
+  for (size_t i = from; i < from + length; ++i) hash = hash * kBase + static_cast<std::uint64_t>(text[i]);
+  return hash;
+}
+
+// Every needle whose anchor has this length, searched in one rolling pass per haystack.
+void FindAnchored(size_t length, const std::vector<Anchored>& anchored, const std::vector<std::wstring>& needles,
+                  const std::vector<std::wstring>& haystacks, std::vector<int>& found) {
+  std::unordered_map<std::uint64_t, std::vector<Anchored>> byHash;
+  auto seen = std::make_unique<std::bitset<1 << 20>>();
+  for (const Anchored& a : anchored) {
+    const std::uint64_t hash = Hash(needles[a.needle], a.offset, length);
+    byHash[hash].push_back(a);
+    seen->set(hash & ((1 << 20) - 1));
+  }
+  size_t open = anchored.size();
+  const std::uint64_t leading = Power(length - 1);
+  for (size_t h = 0; h < haystacks.size() && open > 0; ++h) {
+    const std::wstring& hay = haystacks[h];
+    if (hay.size() < length) continue;
+    std::uint64_t hash = Hash(hay, 0, length);
+    for (size_t p = 0;; ++p) {
+      if (seen->test(hash & ((1 << 20) - 1))) {
+        auto bucket = byHash.find(hash);
+        if (bucket != byHash.end())
+          for (const Anchored& a : bucket->second) {
+            const std::wstring& needle = needles[a.needle];
+            if (found[a.needle] >= 0 || p < a.offset || p - a.offset + needle.size() > hay.size()) continue;
+            if (hay.compare(p - a.offset, needle.size(), needle) != 0) continue;
+            found[a.needle] = static_cast<int>(h);
+            --open;
+          }
+      }
+      if (p + length >= hay.size()) break;
+      hash = (hash - static_cast<std::uint64_t>(hay[p]) * leading) * kBase + static_cast<std::uint64_t>(hay[p + length]);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<int> FirstContaining(const std::vector<std::wstring>& needles,
+                                 const std::vector<std::wstring>& haystacks) {
+  std::vector<int> found(needles.size(), -1);
+  std::map<size_t, std::vector<Anchored>> byLength;
+  for (size_t i = 0; i < needles.size(); ++i) {
+    const size_t length = std::min(needles[i].size(), kLongestAnchor);
+    if (length == 0) {
+      if (!haystacks.empty()) found[i] = 0;
+      continue;
+    }
+    byLength[length].push_back({static_cast<int>(i), (needles[i].size() - length) / 2});
+  }
+  for (const auto& [length, anchored] : byLength) FindAnchored(length, anchored, needles, haystacks, found);
+  return found;
+}
+
+}  // namespace hadith
