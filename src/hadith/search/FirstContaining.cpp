@@ -61,7 +61,8 @@ void FindAnchored(size_t length, const std::vector<Anchored>& anchored, const st
           }
       }
       if (p + length >= hay.size()) break;
-      hash = (hash - static_cast<std::uint64_t>(hay[p]) * leading) * kBase + static_cast<std::uint64_t>(hay[p + length]);
+      hash = (hash - static_cast<std::uint64_t>(hay[p]) * leading) * kBase +
+             static_cast<std::uint64_t>(hay[p + length]);
     }
   }
 }

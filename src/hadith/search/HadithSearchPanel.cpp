@@ -57,22 +57,28 @@ void HadithSearchPanel::CreateResultView() {
   GetClientRect(page, &client);
   const Rect tree = view.HadithTree.Bounds();
   auto fit = [&](int x, int width) { return std::min(width, static_cast<int>(client.right) - kGap - x); };
+  // Heights leave room below for the commentary's size button.
+  auto fitHeight = [&](int y, int height) {
+    return std::min(height, static_cast<int>(client.bottom) - y - kRow - 6);
+  };
   narrowResults_ = {tree.x, tree.y, TwipsToPixelsX(kNarrowResultsWidth), TwipsToPixelsY(kNarrowResultsHeight)};
   wideResults_ = {tree.x, tree.y, fit(tree.x, TwipsToPixelsX(kWideResultsWidth)),
                   TwipsToPixelsY(kWideResultsHeight)};
   const Rect commentary = view.CommentaryView.Bounds();
   const Rect text = view.HadithText.Bounds();
   narrowCommentary_ = {commentary.x, commentary.y, fit(commentary.x, TwipsToPixelsX(kNarrowCommentaryWidth)),
-                       TwipsToPixelsY(kNarrowCommentaryHeight)};
+                       fitHeight(commentary.y, TwipsToPixelsY(kNarrowCommentaryHeight))};
   wideCommentary_ = {tree.x, text.y, fit(tree.x, TwipsToPixelsX(kWideCommentaryWidth)),
-                     TwipsToPixelsY(kWideCommentaryHeight)};
+                     fitHeight(text.y, TwipsToPixelsY(kWideCommentaryHeight))};
   view.CommentaryView.SetBounds(narrowCommentary_);
 
   HadithResults.Create(page, narrowResults_);
   HadithResultsSizeButton.Create(
       {.parent = page, .bounds = {tree.x, tree.y - kRow, 110, kRow - 2}, .text = kResultsSizeCaption});
+  // Below the list in both its sizes.
+  const int listBottom = std::max(narrowResults_.y + narrowResults_.height, wideResults_.y + wideResults_.height);
   HadithBackButton.Create({.parent = page,
-                           .bounds = {tree.x, narrowResults_.y + narrowResults_.height + 2, 160, kRow - 2},
+                           .bounds = {tree.x, listBottom + 2, 160, kRow - 2},
                            .text = kBackToListCaption});
   CommentarySizeButton.Create({.parent = page,
                                .bounds = {narrowCommentary_.x, narrowCommentary_.y + narrowCommentary_.height + 2,

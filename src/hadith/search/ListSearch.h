@@ -15,7 +15,8 @@ namespace hadith {
 HadithResultRows SearchGradedBooks(std::wstring_view word, db::Connection& connection);
 
 // b1 and m1 graded sound, b3 to b6 graded by the first row of their graded edition (c1 to c4) whose text holds
-// the hadith's whole text (each edition read once for all of a table's hits), then c5 matched on its text and listed with its source text under b9's title.
+// the hadith's whole text (an edition is read once for many hits), then c5 matched on its text and listed with
+// its source text under b9's title.
 HadithResultRows SearchNineBooks(std::wstring_view word, db::Connection& connection);
 
 }  // namespace hadith

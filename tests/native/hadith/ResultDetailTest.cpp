@@ -82,7 +82,8 @@ TEST_F(HadithFixture, GradedLookupsAndTheTenthCollection) {
       DetailOfResult({L"'اقتباس'", kGradedSearchTitles[12], L"", {}, {}, {}}, L"", connection);
   EXPECT_EQ(quoted.number, L"5");
 
-  const ResultDetail tenth = DetailOfResult({SourceText(kTitleB9, 3), kTitleB9, L"ضعيف", L"3", {}, {}}, L"", connection);
+  const ResultDetail tenth =
+      DetailOfResult({SourceText(kTitleB9, 3), kTitleB9, L"ضعيف", L"3", {}, {}}, L"", connection);
   EXPECT_EQ(tenth.grader, GraderNameB);
   EXPECT_EQ(tenth.source, kTitleB9);
   EXPECT_EQ(tenth.chapter, L"باب تجريبي 3");
