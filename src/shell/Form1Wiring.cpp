@@ -54,6 +54,7 @@ Form1::Form1(MainWindowWorld world)
       hadithSearchPanel({.connection = db::TextDatabaseConnection(),
                          .view = hadithCollectionsPanel,
                          .roomAttached = [this] { return fields_.room.RoomAttached; },
+                         .hadithPostTimerOn = [this] { return Timer3.HadithPostTimer().Enabled(); },
                          .switchHadithPostTimer = [this](bool on) { Timer3.HadithPostTimer().SetEnabled(on); },
                          .switchCommentaryPostTimer =
                              [this](bool on) { Timer3.CommentaryPostTimer().SetEnabled(on); }}),
@@ -78,12 +79,13 @@ Form1::Form1(MainWindowWorld world)
   if (world.delayClock) tovimo::ui::SetDelayClock(world.delayClock);
 }
 
-// What the timed posts read of the hadith view. The hadith search adds HadithNarrator, the PostTakhrij box
-// (set when the window is created, so on until then) and the send button's caption.
+// What the timed posts read of the hadith view with the hadith search's narrator and PostTakhrij box, and the
+// send button's caption they set back.
 prayer::HadithViewReader Form1::HadithViewOfTheWindow() {
   auto& h = hadithCollectionsPanel;
+  auto& search = hadithSearchPanel;
   return {.hadith =
-              [&h] {
+              [&h, &search] {
                 prayer::HadithFields fields;
                 fields.text = h.HadithText.Text();
                 fields.selection = h.HadithText.SelText();
@@ -92,12 +94,14 @@ prayer::HadithViewReader Form1::HadithViewOfTheWindow() {
                 fields.chapter = h.HadithChapter.Text();
                 fields.grader = h.HadithGrader.Text();
                 fields.number = h.HadithNumber.Text();
+                fields.narrator = search.HadithNarrator.Text();
                 fields.grade = h.HadithGrade.Text();
-                fields.postTakhrij = true;
+                fields.postTakhrij = search.PostTakhrij.Checked();
                 return fields;
               },
           .commentaryText = [&h] { return h.CommentaryView.Text(); },
-          .commentarySelection = [&h] { return prayer::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); }};
+          .commentarySelection = [&h] { return prayer::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); },
+          .setSendCaption = [&search](const std::wstring& caption) { search.HadithSendButton.SetText(caption); }};
 }
 
 void Form1::ConnectPanels() {

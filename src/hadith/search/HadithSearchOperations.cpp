@@ -109,26 +109,21 @@ void HadithSearchPanel::NextHadithResult(bool takeFocus) {
   ShowHadithResult();
 }
 
-bool HadithSearchPanel::HadithSendingArmed() const {
-  return HadithSendButton.Text() == kStopSendingCaption;
-}
-
 void HadithSearchPanel::ArmHadithSending() {
-  if (HadithSendingArmed() || context_.view.HadithText.Text().empty() || !context_.roomAttached()) return;
+  if (context_.hadithPostTimerOn() || context_.view.HadithText.Text().empty() || !context_.roomAttached()) return;
   context_.switchHadithPostTimer(true);
   HadithSendButton.SetText(kStopSendingCaption);
 }
 
+// The caption tells the person's click what it does: "ايقاف" disarms whatever the view shows.
 void HadithSearchPanel::ToggleHadithSending() {
-  if (!HadithSendingArmed()) {
+  if (HadithSendButton.Text() != kStopSendingCaption) {
     ArmHadithSending();
     return;
   }
   HadithSendButton.SetText(prayer::kHadithSendCaption);
   context_.switchHadithPostTimer(false);
 }
-
-void HadithSearchPanel::ResetHadithSendCaption() { HadithSendButton.SetText(prayer::kHadithSendCaption); }
 
 void HadithSearchPanel::SendCommentaryExcerpt() {
   if (context_.view.CommentaryView.SelLength() <= 0 || !context_.roomAttached()) return;

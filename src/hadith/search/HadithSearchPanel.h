@@ -25,6 +25,8 @@ struct HadithSearchContext {
   // The hadith view, the tree and the commentary colouring.
   HadithCollectionsPanel& view;
   std::function<bool()> roomAttached;
+  // Whether the timed hadith post is armed: its timer is on until a post takes the arming.
+  std::function<bool()> hadithPostTimerOn;
   // Switches the timers of the timed hadith post and of the commentary excerpt's post.
   std::function<void(bool on)> switchHadithPostTimer;
   std::function<void(bool on)> switchCommentaryPostTimer;
@@ -54,10 +56,8 @@ class HadithSearchPanel {
   // Arms the timed post of the commentary's selection.
   void SendCommentaryExcerpt();
   // The room's "#": the word searched in the chosen mode, the first hit shown and its post armed (an armed post
-  // stays armed). An empty word does nothing.
+  // stays armed, also while a post runs: the new hit is posted next). An empty word does nothing.
   void SearchFromRoom(const std::wstring& word);
-  // The end of a timed hadith post: the send button offers sending again.
-  void ResetHadithSendCaption();
 
   tovimo::ui::TextBox HadithSearchWord;    // xpTextBox6
   tovimo::ui::ComboBox HadithSearchMode;   // Combo8
@@ -78,7 +78,6 @@ class HadithSearchPanel {
   // Empties the hadith view's boxes and captions; the narrator only when asked.
   void EmptyHadithView(bool narrator);
   void SearchIndex(const std::wstring& word);
-  bool HadithSendingArmed() const;
   void ArmHadithSending();
 
   HadithSearchContext context_;

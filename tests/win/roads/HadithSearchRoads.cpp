@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 
+#include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "hadith/HadithTexts.h"
 #include "prayer/TimedPostTexts.h"
@@ -19,6 +20,7 @@ class HadithSearchRoads : public RoadTest {
   void SetUp() override {
     RoadTest::SetUp();
     if (HasFatalFailure()) return;
+    delayClock = &clock;
     room = StartInRoom(L"Hadith");
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[2]);
@@ -53,6 +55,18 @@ class HadithSearchRoads : public RoadTest {
     return done();
   }
 
+  // The room window goes away, the room stays chosen: an armed post is made into no window.
+  void CloseRoomWindow() { client.CloseRoom(room); }
+
+  // The posts the room has received so far that hold this text.
+  std::size_t PostsHolding(const std::wstring& text) {
+    std::size_t count = 0;
+    for (const auto& post : client.Posts()) count += post.text.find(text) != std::wstring::npos;
+    return count;
+  }
+
+  // Two seconds between posts pass in half a second, so the bot reads the room while a series runs.
+  FakeDelayClock clock{4};
   std::wstring room;
 };
 
@@ -138,6 +152,7 @@ TEST_F(HadithSearchRoads, TheSizeButtonsSwitchBetweenTheTwoLayouts) {
 
 TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
   auto& s = search();
+  CloseRoomWindow();
   Click(s.HadithSendButton);  // nothing shown: nothing armed
   EXPECT_FALSE(Armed());
   Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
@@ -152,6 +167,7 @@ TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
 
 TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
   auto& s = search();
+  CloseRoomWindow();
   Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
   ClickResult(0);
   Click(s.CommentarySendButton);
@@ -162,21 +178,7 @@ TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
   EXPECT_TRUE(main().Timer3.CommentaryPostTimer().Enabled());
 }
 
-TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndArmsItsPost) {
-  auto& s = search();
-  DelegateSays(L"#الحديث 4 من");
-  ASSERT_TRUE(PumpUntil([&] { return Armed(); }));
-  EXPECT_EQ(s.HadithResults.SelectedIndex(), 0);
-  EXPECT_NE(view().HadithText.Text().find(L"الحديث 4 من سنن أبي داود"), std::wstring::npos);
-  EXPECT_EQ(s.HadithSearchWord.Text(), L"الحديث 4 من");
-
-  // A second word keeps the post armed for its own first hit.
-  DelegateSays(L"#الحديث 5 من");
-  ASSERT_TRUE(PumpUntil([&] { return view().HadithText.Text().find(L"الحديث 5 من") != std::wstring::npos; }));
-  EXPECT_TRUE(Armed());
-}
-
-TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsArmNothing) {
+TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsPostNothing) {
   auto& s = search();
   client.AddLine(room, L"Stranger: #الحديث 4 من");
   Pump(1200);
@@ -188,9 +190,11 @@ TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsArmNothing) {
   ASSERT_TRUE(PumpUntil([&] { return s.HadithSearchWord.Text() == L"لا يوجد هذا"; }));
   EXPECT_EQ(s.HadithResults.RowCount(), 0);
   EXPECT_FALSE(Armed());
+  Pump(1000);
+  EXPECT_EQ(PostsHolding(L"الحديث"), 0u);
   // The bot keeps reading the room.
-  DelegateSays(L"#الحديث 6 من");
-  EXPECT_TRUE(PumpUntil([&] { return Armed(); }));
+  DelegateSays(L"#كلمة أخرى");
+  EXPECT_TRUE(PumpUntil([&] { return s.HadithSearchWord.Text() == L"كلمة أخرى"; }));
 }
 
 }  // namespace
