@@ -197,5 +197,28 @@ TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsPostNothing) {
   EXPECT_TRUE(PumpUntil([&] { return s.HadithSearchWord.Text() == L"كلمة أخرى"; }));
 }
 
+TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndTheRoomReceivesIt) {
+  auto& s = search();
+  DelegateSays(L"#الحديث 4 من");
+  ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 4 من سنن أبي داود") > 0; }));
+  EXPECT_EQ(s.HadithResults.SelectedIndex(), 0);
+  EXPECT_EQ(s.HadithSearchWord.Text(), L"الحديث 4 من");
+  EXPECT_NE(view().HadithText.Text().find(L"الحديث 4 من سنن أبي داود"), std::wstring::npos);
+  // The takhrij follows with the hit's source; then the button offers sending again.
+  EXPECT_TRUE(PumpUntil([&] { return PostsHolding(hadith::kGradedSearchTitles[0]) > 0; }));
+  EXPECT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == prayer::kHadithSendCaption; }));
+  EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
+}
+
+TEST_F(HadithSearchRoads, ASecondHashWordDuringAPostIsPostedNext) {
+  DelegateSays(L"#الحديث 4 من");
+  ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 4 من سنن أبي داود") > 0; }));
+  DelegateSays(L"#الحديث 5 من");
+  ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 5 من سنن أبي داود") > 0; }, 15000));
+  EXPECT_TRUE(PumpUntil([&] { return search().HadithSendButton.Text() == prayer::kHadithSendCaption; }));
+  EXPECT_EQ(PostsHolding(L"الحديث 4 من سنن أبي داود"), 1u);
+}
+
+
 }  // namespace
 }  // namespace roads
