@@ -2,11 +2,9 @@
 // panel's category and clear-text buttons.
 #include "bot/BotPanel.h"
 
-#include <commctrl.h>
-
 #include "bot/BotTexts.h"
 #include "bot/LineText.h"
-#include "bridge/styles/ArrowStep.h"
+#include "bot/NumberBoxArrows.h"
 
 namespace bot {
 
@@ -14,21 +12,9 @@ namespace {
 
 using tovimo::ui::Rect;
 
-constexpr int kSizeStep = 2, kSmallestSize = 8, kLargestSize = 12, kDesignSize = 10;
+constexpr int kSizeStep = 2, kSmallestSize = 8, kLargestSize = 12;
 constexpr COLORREF kQuickTextColour = 0xFF0000;
 constexpr int kQuickTextColouredLength = 150;
-
-// The arrows of a number box that is a text box: 8, 10 and 12.
-void AddSizeArrows(tovimo::ui::TextBox& box) {
-  HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                                WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                                0, 0, 0, 0, GetParent(box.hwnd()), nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!arrows) return;
-  SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(box.hwnd()), 0);
-  SendMessageW(arrows, UDM_SETRANGE32, kSmallestSize, kLargestSize);
-  SendMessageW(arrows, UDM_SETPOS32, 0, kDesignSize);
-  bridge::SetArrowStep(box.hwnd(), kSizeStep);
-}
 
 }  // namespace
 
@@ -57,7 +43,7 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
   ReplyUnderline.Create({o, {right - 116, y, 36, 24}, kUnderlineText});
   ReplyGradient.Create({o, {right - 186, y, 64, 24}, kReplyGradientText});
   ReplyFontSize.Create({o, {right - 250, y, 56, 24}, kDefaultReplyFontSize, false, true});
-  AddSizeArrows(ReplyFontSize);
+  AddNumberArrows(ReplyFontSize, kSmallestSize, kLargestSize, kSizeStep);
   OthersReplyColour.Create({o, {right - 290, y, 28, 24}, 16711680});
   OthersReplyNickColour.Create({o, {right - 326, y, 28, 24}, 16711935});
 

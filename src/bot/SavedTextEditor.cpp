@@ -3,6 +3,7 @@
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
+#include "bot/NumberBoxArrows.h"
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/TextCase.h"
 #include "bridge/styles/ArrowStep.h"
@@ -11,6 +12,8 @@ namespace bot {
 
 namespace {
 constexpr int kSizeStep = 2, kSmallestSize = 8, kLargestSize = 12, kDesignSize = 10;
+// The announcement period's arrows; the slider's presets go beyond them.
+constexpr int kShortestAnnouncementPeriod = 30, kLongestArrowPeriod = 180;
 constexpr COLORREF kSavedTextDesignColour = 0x00FF00;
 }  // namespace
 
@@ -19,6 +22,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   Announcements1Enabled.Create({p, {right - 150, 6, 150, 24}, kAnnouncements1Text});
   Announcements1Slider.Create({p, {right - 360, 4, 200, 28}, 1, 10, 1});
   Announcements1Interval.Create({p, {right - 424, 6, 56, 24}, kDefaultAnnouncements1Interval, false, true});
+  AddNumberArrows(Announcements1Interval, kShortestAnnouncementPeriod, kLongestArrowPeriod, 1);
 
   SavedCategoryChooser.Create({p, {right - 200, 40, 200, 26}, true});
   const wchar_t* pictures[] = {kAddCategoryPicture, kDeleteCategoryPicture, kRenameCategoryPicture};

@@ -96,25 +96,7 @@ std::wstring RoadTest::OpenRoom(const std::wstring& name, const wchar_t* suffix)
   return title;
 }
 
-void RoadTest::ShowTab(const std::wstring& caption) {
-  HWND tabs = form->tabs();
-  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    wchar_t text[128] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 128;
-    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-    if (caption != text) continue;
-    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(i), 0);
-    NMHDR header{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), TCN_SELCHANGE};
-    SendMessageW(GetParent(tabs), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
-    Pump(0);
-    return;
-  }
-  ADD_FAILURE() << "no such tab";
-}
+void RoadTest::ShowTab(const std::wstring& caption) { ChooseTab(form->tabs(), caption); }
 
 std::vector<fakeclient::PostRecord> RoadTest::WaitForPosts(std::size_t count) {
   auto posts = client.Posts();

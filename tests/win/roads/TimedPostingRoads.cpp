@@ -45,8 +45,6 @@ class TimedPostingRoads : public RoadTest {
 
 TEST_F(TimedPostingRoads, ACategorysTextsArePostedInTurnAtTheSetPause) {
   StartOnPrayerTab();
-  // The saved-text categories come with the bot's canned texts; until those load here, the road lists one.
-  rotation().Announcements2CategoryChooser.AddItem(kThreeTexts);
   Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
   EXPECT_EQ(rotation().Announcement2Ids.Count(), 3);
   TypeOver(main().prayerPanel.Announcements2Interval, L"60");
@@ -59,7 +57,6 @@ TEST_F(TimedPostingRoads, ACategorysTextsArePostedInTurnAtTheSetPause) {
 
 TEST_F(TimedPostingRoads, APauseOfNothingPostsNothing) {
   StartOnPrayerTab();
-  rotation().Announcements2CategoryChooser.AddItem(kThreeTexts);
   Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
   TypeOver(main().prayerPanel.Announcements2Interval, L"0");
   Click(rotation().Announcements2Enabled);

@@ -142,6 +142,25 @@ void ChooseRow(const tovimo::ui::Control& list, int row) {
   Pump(0);
 }
 
+void ChooseTab(HWND tabs, const std::wstring& caption) {
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    if (caption != text) continue;
+    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(i), 0);
+    NMHDR header{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(GetParent(tabs), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    Pump(0);
+    return;
+  }
+  ADD_FAILURE() << "no such tab";
+}
+
 void Type(const tovimo::ui::Control& box, const std::wstring& text) {
   SendMessageW(box.hwnd(), EM_SETSEL, static_cast<WPARAM>(-1), -1);
   for (wchar_t c : text) SendMessageW(box.hwnd(), WM_CHAR, c, 1);

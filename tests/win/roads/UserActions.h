@@ -21,6 +21,10 @@ void ClickArrow(const tovimo::ui::Control& numberBox, bool up);
 void Choose(const tovimo::ui::Control& list, const std::wstring& entry);
 // The entry at this row of a list box or a combo box.
 void ChooseRow(const tovimo::ui::Control& list, int row);
+// The tab with exactly this caption in a tab control, as a click on it: the selection with the notification the
+// control sends; fails the test when there is no such tab.
+void ChooseTab(HWND tabs, const std::wstring& caption);
+inline void ChooseTab(const tovimo::ui::Control& tabs, const std::wstring& caption) { ChooseTab(tabs.hwnd(), caption); }
 // Puts the caret at the end of the box's text, then types each character.
 void Type(const tovimo::ui::Control& box, const std::wstring& text);
 // Selects the box's whole text and types over it.
