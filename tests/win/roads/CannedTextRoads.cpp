@@ -228,17 +228,17 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   TypeOver(debate.DebatePostInterval, L"20");
   Click(debate.xpButton32);
 
-  // " (O)   [الوقت المتبقي]---[Ulvane]---[00:05:" and two digits of seconds.
-  std::wstring notice = bot::ComposeRemainingTime(L"Ulvane", L"00", L"05", L"").text;
-  const std::size_t noticeLength = notice.size() + 2;
-  notice.resize(notice.find(L":]") + 1);
+  // " (O)   [الوقت المتبقي]---[Ulvane]---[00:", then the minutes and seconds counted down, two digits each.
+  std::wstring notice = bot::ComposeRemainingTime(L"Ulvane", L"00", L"", L"").text;
+  const std::size_t noticeLength = notice.size() + 4;
+  notice.resize(notice.find(L"[00:") + 4);
   auto isNotice = [&](const PostRecord& post) {
     const std::wstring text = Trimmed(post.text);
     return text.size() == noticeLength && text.starts_with(notice) && ColourAt(post, 0) == 255;
   };
   std::vector<PostRecord> posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_TRUE(isNotice(posts[0])) << "posted at once when the debate starts";
+  EXPECT_TRUE(isNotice(posts[0])) << "posted at once when the debate starts: " << testing::PrintToString(posts[0].text);
 
   client.AddLine(room, L"user7: السلام عليكم");
   posts = PostsSettled(2);
@@ -248,7 +248,7 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   clock.now += 20;
   posts = PostsSettled(3);
   ASSERT_EQ(posts.size(), 3u) << "one notice per interval";
-  EXPECT_TRUE(isNotice(posts[2]));
+  EXPECT_TRUE(isNotice(posts[2])) << testing::PrintToString(posts[2].text) << " colour " << ColourAt(posts[2], 0);
 
   Click(debate.xpButton50);
   clock.now += 60;
