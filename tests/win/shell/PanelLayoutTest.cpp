@@ -120,6 +120,43 @@ void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std:
           << Describe(controls[j]) << L" at " << Place(RectIn(panel, controls[j]));
 }
 
+std::wstring TabCaption(HWND tabs, int index) {
+  wchar_t caption[64] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = caption;
+  item.cchTextMax = 64;
+  SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+  return caption;
+}
+
+// Chooses a tab as a click on it does: the selection, then the notification to the tab control's parent.
+void ChooseTab(HWND tabs, int index) {
+  SendMessageW(tabs, TCM_SETCURSEL, index, 0);
+  NMHDR change{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(GetParent(tabs), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+// A panel's own tabs: each page lies in its tab control, and its controls are laid out as a panel's are.
+void ExpectReadableInnerPages(HWND panel, const std::wstring& tab) {
+  for (HWND inner : VisibleChildren(panel)) {
+    if (_wcsicmp(ClassOf(inner).c_str(), WC_TABCONTROLW) != 0) continue;
+    const int pages = static_cast<int>(SendMessageW(inner, TCM_GETITEMCOUNT, 0, 0));
+    const int chosen = static_cast<int>(SendMessageW(inner, TCM_GETCURSEL, 0, 0));
+    RECT area;
+    GetClientRect(inner, &area);
+    for (int i = 0; i < pages; ++i) {
+      ChooseTab(inner, i);
+      const std::wstring where = tab + L" / " + TabCaption(inner, i);
+      const std::vector<HWND> shown = VisibleChildren(inner);
+      ASSERT_EQ(shown.size(), 1u) << where << L": one page shows";
+      EXPECT_TRUE(Inside(RectIn(inner, shown[0]), area)) << where << L": the page leaves its tabs";
+      ExpectReadableLayout(shown[0], VisibleChildren(shown[0]), where);
+    }
+    ChooseTab(inner, chosen);
+  }
+}
+
 class PanelLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,22 +192,16 @@ TEST_F(PanelLayoutTest, EveryTabShowsItsControlsApartAndUncut) {
   const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
   ASSERT_GT(count, 0);
   for (int i = 0; i < count; ++i) {
-    SendMessageW(tabs, TCM_SETCURSEL, i, 0);
-    NMHDR change{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(main, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
-    wchar_t caption[64] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = caption;
-    item.cchTextMax = 64;
-    SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+    ChooseTab(tabs, i);
+    const std::wstring caption = TabCaption(tabs, i);
     // The Qur'an panel stacks its verse list on its page box; it joins this check once that is mended.
-    if (std::wstring(caption) == kFeatureTabs[1]) continue;
+    if (caption == kFeatureTabs[1]) continue;
 
     const std::vector<HWND> panels = Panels();
     ASSERT_FALSE(panels.empty()) << caption;
     for (size_t a = 0; a < panels.size(); ++a) {
       ExpectReadableLayout(panels[a], VisibleChildren(panels[a]), caption);
+      ExpectReadableInnerPages(panels[a], caption);
       for (size_t b = a + 1; b < panels.size(); ++b)
         EXPECT_FALSE(Overlap(RectIn(main, panels[a]), RectIn(main, panels[b]))) << caption << L": panels overlap";
     }
