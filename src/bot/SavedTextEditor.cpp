@@ -31,30 +31,31 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   ShowWindow(SavedCategoryId.hwnd(), SW_HIDE);
 
   const int listWidth = 170, boxLeft = 8 + listWidth + 8, boxWidth = width - 8 - boxLeft;
-  SavedTextList.Create({p, {8, 40, listWidth, 196}});
+  SavedTextList.Create({p, {8, 40, listWidth, 176}});
   SavedTextIds.Create({p, {0, 0, 10, 10}});
   ShowWindow(SavedTextIds.hwnd(), SW_HIDE);
-  SavedTextBox.Create({.parent = p, .bounds = {boxLeft, 72, boxWidth, 110}});
+  SavedTextBox.Create({.parent = p, .bounds = {boxLeft, 72, boxWidth, 90}});
 
   int x = right - 120;
-  SavedTextBold.Create({p, {right - 40, 188, 36, 22}, kBoldText});
-  SavedTextUnderline.Create({p, {right - 80, 188, 36, 22}, kUnderlineText});
-  SavedTextItalic.Create({p, {x, 188, 36, 22}, kItalicText});
-  SavedTextColour.Create({p, {x - 36, 188, 28, 22}, kSavedTextDesignColour});
-  SavedTextSizeSpin.Create({p, {x - 100, 188, 56, 22}, kSmallestSize, kLargestSize, kDesignSize});
+  SavedTextBold.Create({p, {right - 40, 168, 36, 22}, kBoldText});
+  SavedTextUnderline.Create({p, {right - 80, 168, 36, 22}, kUnderlineText});
+  SavedTextItalic.Create({p, {x, 168, 36, 22}, kItalicText});
+  SavedTextColour.Create({p, {x - 36, 168, 28, 22}, kSavedTextDesignColour});
+  SavedTextSizeSpin.Create({p, {x - 100, 168, 56, 22}, kSmallestSize, kLargestSize, kDesignSize});
   bridge::SetArrowStep(SavedTextSizeSpin.hwnd(), kSizeStep);
 
   const int buttonWidth = (boxWidth - 24) / 4;
-  Command53.Create({p, {right - buttonWidth, 214, buttonWidth, 26}, kAddCaption});
-  Command54.Create({p, {right - 2 * buttonWidth - 8, 214, buttonWidth, 26}, kDeleteCaption});
-  xpButton4.Create({p, {right - 3 * buttonWidth - 16, 214, buttonWidth, 26}, kUpdateCaption});
-  sendButton.Create({p, {boxLeft, 214, buttonWidth, 26}, std::wstring(kSendArrowPicture) + L" " + kSendCaption});
+  Command53.Create({p, {right - buttonWidth, 194, buttonWidth, 26}, kAddCaption});
+  Command54.Create({p, {right - 2 * buttonWidth - 8, 194, buttonWidth, 26}, kDeleteCaption});
+  xpButton4.Create({p, {right - 3 * buttonWidth - 16, 194, buttonWidth, 26}, kUpdateCaption});
+  sendButton.Create({p, {boxLeft, 194, buttonWidth, 26}, std::wstring(kSendArrowPicture) + L" " + kSendCaption});
 
+  // Three rows of emoticons under the buttons, inside the page.
   const int columns = 5, emoticonWidth = (width - 16 - (columns - 1) * 6) / columns;
   for (size_t i = 0; i < emoticonButtons.size(); ++i) {
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     emoticonButtons[i].Create({p,
-                               {right - (column + 1) * emoticonWidth - column * 6, 246 + row * 28, emoticonWidth, 24},
+                               {right - (column + 1) * emoticonWidth - column * 6, 226 + row * 24, emoticonWidth, 22},
                                TrimBlanks(kSavedTextEmoticons[i].code)});
     emoticonButtons[i].onClick = [this, i] {
       if (xpButton14Click) xpButton14Click(kSavedTextEmoticons[i].index);

@@ -113,11 +113,17 @@ void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std:
       const RECT f = RectIn(panel, frame), r = RectIn(panel, c);
       EXPECT_TRUE(Inside(r, f) || !Overlap(r, f)) << tab << L": " << Describe(c) << L" straddles " << Describe(frame);
     }
+  // A spin box's arrows stand on the border of the box they step, as the system places them.
+  auto arrowsOf = [](HWND arrows, HWND box) {
+    return _wcsicmp(ClassOf(arrows).c_str(), UPDOWN_CLASSW) == 0 &&
+           reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)) == box;
+  };
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j)
-      EXPECT_FALSE(Overlap(RectIn(panel, controls[i]), RectIn(panel, controls[j])))
-          << tab << L": " << Describe(controls[i]) << L" at " << Place(RectIn(panel, controls[i])) << L" covers "
-          << Describe(controls[j]) << L" at " << Place(RectIn(panel, controls[j]));
+      if (!arrowsOf(controls[i], controls[j]) && !arrowsOf(controls[j], controls[i]))
+        EXPECT_FALSE(Overlap(RectIn(panel, controls[i]), RectIn(panel, controls[j])))
+            << tab << L": " << Describe(controls[i]) << L" at " << Place(RectIn(panel, controls[i])) << L" covers "
+            << Describe(controls[j]) << L" at " << Place(RectIn(panel, controls[j]));
 }
 
 std::wstring TabCaption(HWND tabs, int index) {
