@@ -1,0 +1,95 @@
+// The library panel on the 20,000-page book of entry 3 (2,000 headings) under Wine: the choice of the book in
+// the chooser (pages opened, table of contents built, first page shown) and a page step with the paging buttons,
+// each timed until the window answers again.
+// Argument: [Tovimo.dll]; by default BUILD_ROOT/bench/Tovimo.dll (scripts/make-database --bench).
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "library/LibraryPanel.h"
+#include "library/LibraryTexts.h"
+#include "library/NavigationArrays.h"
+#include "ui/Form.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::wstring DefaultDatabase() {
+  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
+  std::wstring path = L"Z:";
+  for (const char* c = binary ? binary : "."; *c; ++c) path.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
+  return path.substr(0, path.find_last_of(L'\\')) + L"\\bench\\Tovimo.dll";
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// Milliseconds of one step, the window's pending messages included.
+double Time(const std::function<void()>& step) {
+  Pump();
+  const auto begin = Clock::now();
+  step();
+  Pump();
+  return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+void Click(tovimo::ui::Button& button) {
+  SendMessageW(button.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(button.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring file = argc > 1 ? argv[1] : DefaultDatabase();
+  db::Connection connection;
+  if (!connection.Open(file, L"")) {
+    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
+    return 1;
+  }
+  db::Recordset pages;
+  tovimo::ui::Form window;
+  window.Create({.caption = L"bench", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true});
+  library::LibraryPanel panel;
+  library::NavigationArrays arrays;
+  panel.Create(window.hwnd(), {0, 0, 980, 660});
+  panel.Connect({.connection = &connection, .pageRecordset = &pages, .notify = [](const wchar_t*, const wchar_t*) {},
+                 .pumpEvents = Pump});
+  panel.JoinNavigation(arrays);
+  panel.form().SetVisible(true);
+  for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
+  panel.AddLibraryRoot();
+  panel.FillIt();
+  panel.FillR();
+
+  const double chosen = Time([&] { panel.LibraryChooser.SetSelectedIndex(2); });
+  std::printf("choice of entry 3 (%d tree nodes, %d pages)   %9.1f ms  (target 500)\n",
+              panel.LibraryTreeView.Count(), static_cast<int>(pages.RecordCount()), chosen);
+
+  // Next page from the first page, twenty times, then back: the longest and the mean step.
+  const int kSteps = 20;
+  double longest = 0, total = 0;
+  for (tovimo::ui::Button* button : {&panel.xpButton52_0, &panel.xpButton53_0})
+    for (int i = 0; i < kSteps; ++i) {
+      const double step = Time([&] { Click(*button); });
+      longest = std::max(longest, step);
+      total += step;
+    }
+  std::printf("page step (%d steps, page now %ls)   mean %6.2f ms  longest %6.2f ms  (target 20)\n", 2 * kSteps,
+              panel.BookPageNumber.Text().c_str(), total / (2 * kSteps), longest);
+  const double last = Time([&] { Click(panel.xpButton52_6); });
+  const std::wstring lastPage = panel.BookPageNumber.Text();
+  const double first = Time([&] { Click(panel.xpButton52_5); });
+  std::printf("last page (%ls) %6.2f ms, first page %6.2f ms\n", lastPage.c_str(), last, first);
+  return 0;
+}
