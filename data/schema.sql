@@ -286,6 +286,18 @@ CREATE TABLE book100 (id INTEGER PRIMARY KEY, NASS TEXT COLLATE NOCASE);
 CREATE INDEX book11_nu ON book11 (nu);
 CREATE INDEX book44_nu ON book44 (nu);
 CREATE INDEX book77_nu ON book77 (nu);
+-- The reader holds a book's page ids and reads a page only when it shows it; these indexes give the ids (and a
+-- page's position among them) without reading every page.
+CREATE INDEX book11_keys ON book11 (id);
+CREATE INDEX book22_keys ON book22 (id);
+CREATE INDEX book33_keys ON book33 (id);
+CREATE INDEX book44_keys ON book44 (id);
+CREATE INDEX mnhag1_keys ON mnhag1 (id);
+CREATE INDEX ftawa2_keys ON ftawa2 (id);
+CREATE INDEX book77_keys ON book77 (id);
+CREATE INDEX book88_keys ON book88 (id);
+CREATE INDEX book99_keys ON book99 (id);
+CREATE INDEX book100_keys ON book100 (id);
 -- The four books searched by the database (the others are scanned with letter normalisation).
 CREATE VIRTUAL TABLE book11_fts USING fts5(NASS, content='book11', content_rowid='id', tokenize='trigram');
 CREATE VIRTUAL TABLE book44_fts USING fts5(NASS, content='book44', content_rowid='id', tokenize='trigram');

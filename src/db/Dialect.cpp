@@ -103,8 +103,12 @@ std::optional<SingleTableQuery> RecogniseSingleTableQuery(std::wstring_view sql)
   }
   std::wstring table(sql.substr(t[3].begin, t[3].end - t[3].begin));
   std::wstring keyed = std::wstring(sql.substr(0, t[1].end)) + L", rowid" + std::wstring(sql.substr(t[1].end));
-  if (!ordered) keyed += L" order by rowid";
-  return SingleTableQuery{std::move(table), std::move(keyed)};
+  std::wstring keyset = std::wstring(sql.substr(0, t[1].begin)) + L"rowid" + std::wstring(sql.substr(t[1].end));
+  if (!ordered) {
+    keyed += L" order by rowid";
+    keyset += L" order by rowid";
+  }
+  return SingleTableQuery{std::move(table), std::move(keyed), std::move(keyset)};
 }
 
 }  // namespace db

@@ -15,6 +15,8 @@ struct SingleTableQuery {
   // The same query with the row's rowid as one extra last column, so a changed row can be written back,
   // and in rowid order when it names no order: the original returned rows in the order they were added.
   std::wstring keyedSql;
+  // The same query returning only the rowids, in the same order: a keyset's members.
+  std::wstring keysetSql;
 };
 std::optional<SingleTableQuery> RecogniseSingleTableQuery(std::wstring_view sql);
 

@@ -45,7 +45,9 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
     const std::wstring text = TranslateDialect(sql.Text());
     if (const auto single = RecogniseSingleTableQuery(text)) {
       table_ = single->table;
-      if (Load(single->keyedSql, sql.Params())) return true;
+      const bool loaded = cursor_ == CursorType::Keyset ? LoadKeys(single->keysetSql, sql.Params())
+                                                        : Load(single->keyedSql, sql.Params());
+      if (loaded) return true;
       table_.clear();
     }
     return Load(text, sql.Params());
@@ -81,6 +83,34 @@ bool Recordset::Load(const std::wstring& sql, const std::vector<Value>& params) 
   names_ = std::move(names);
   rows_ = std::move(rows);
   rowids_ = std::move(rowids);
+  keyset_ = false;
+  position_ = 0;
+  opening_ = NextOpening();
+  open_ = true;
+  return true;
+}
+
+bool Recordset::LoadKeys(const std::wstring& sql, const std::vector<Value>& params) {
+  // The fields are those of the table's own rows, as ReadRow reads them.
+  Statement columns = Prepare(connection_->Handle(), L"select * from " + table_, {});
+  if (!columns) return false;
+  std::vector<std::wstring> names;
+  for (int c = 0; c < sqlite3_column_count(columns.get()); ++c) {
+    const char* name = sqlite3_column_name(columns.get(), c);
+    names.push_back(WideFromUtf8(name ? name : ""));
+  }
+  if (names.empty()) return false;
+  Statement statement = Prepare(connection_->Handle(), sql, params);
+  if (!statement) return false;
+  std::vector<std::int64_t> rowids;
+  int rc;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(statement.get(), 0));
+  if (rc != SQLITE_DONE) return false;
+  names_ = std::move(names);
+  rows_.clear();
+  rowids_ = std::move(rowids);
+  keyset_ = true;
+  visitedRead_ = false;
   position_ = 0;
   opening_ = NextOpening();
   open_ = true;
@@ -93,46 +123,63 @@ void Recordset::Close() {
   names_.clear();
   rows_.clear();
   rowids_.clear();
+  keyset_ = false;
   position_ = 0;
-  DropPending();
+  Leave();
 }
 
-bool Recordset::Eof() const { return !open_ || position_ >= static_cast<std::int64_t>(rows_.size()); }
-bool Recordset::Bof() const { return !open_ || rows_.empty() || position_ < 0; }
+void Recordset::Leave() {
+  DropPending();
+  visited_.reset();
+  visitedRead_ = false;
+}
+
+const std::vector<Value>* Recordset::CurrentRow() const {
+  if (!HasCurrentRow()) return nullptr;
+  if (!keyset_) return &rows_[position_];
+  if (!visitedRead_) {
+    visited_ = ReadRow(rowids_[position_]);
+    visitedRead_ = true;
+  }
+  return visited_ ? &*visited_ : nullptr;
+}
+
+bool Recordset::Eof() const { return !open_ || position_ >= Size(); }
+bool Recordset::Bof() const { return !open_ || Size() == 0 || position_ < 0; }
 bool Recordset::HasCurrentRow() const { return !Eof() && !Bof(); }
 
 bool Recordset::MoveNext() {
   if (Eof()) return false;
-  DropPending();
+  Leave();
   ++position_;
   return true;
 }
 
 bool Recordset::MovePrevious() {
   if (Bof()) return false;
-  DropPending();
+  Leave();
   --position_;
   return true;
 }
 
 bool Recordset::MoveFirst() {
-  if (!open_ || rows_.empty()) return false;
-  DropPending();
+  if (!open_ || Size() == 0) return false;
+  Leave();
   position_ = 0;
   return true;
 }
 
 bool Recordset::MoveLast() {
-  if (!open_ || rows_.empty()) return false;
-  DropPending();
-  position_ = static_cast<std::int64_t>(rows_.size()) - 1;
+  if (!open_ || Size() == 0) return false;
+  Leave();
+  position_ = Size() - 1;
   return true;
 }
 
 bool Recordset::Move(std::int64_t n) {
-  if (!open_ || rows_.empty() || (n > 0 && Eof()) || (n < 0 && Bof())) return false;
-  DropPending();
-  const auto size = static_cast<std::int64_t>(rows_.size());
+  if (!open_ || Size() == 0 || (n > 0 && Eof()) || (n < 0 && Bof())) return false;
+  Leave();
+  const std::int64_t size = Size();
   if (n > 0) {
     position_ = n > size - position_ ? size : position_ + n;
   } else {
@@ -141,7 +188,7 @@ bool Recordset::Move(std::int64_t n) {
   return true;
 }
 
-std::int64_t Recordset::RecordCount() const { return open_ ? static_cast<std::int64_t>(rows_.size()) : -1; }
+std::int64_t Recordset::RecordCount() const { return open_ ? Size() : -1; }
 
 std::optional<Bookmark> Recordset::GetBookmark() const {
   if (!HasCurrentRow()) return std::nullopt;
@@ -149,8 +196,8 @@ std::optional<Bookmark> Recordset::GetBookmark() const {
 }
 
 bool Recordset::SetBookmark(const Bookmark& bookmark) {
-  if (!open_ || bookmark.opening != opening_ || bookmark.row >= rows_.size()) return false;
-  DropPending();
+  if (!open_ || bookmark.opening != opening_ || bookmark.row >= static_cast<std::size_t>(Size())) return false;
+  Leave();
   position_ = static_cast<std::int64_t>(bookmark.row);
   return true;
 }
@@ -169,8 +216,9 @@ std::optional<std::size_t> Recordset::FieldIndex(std::wstring_view name) const {
 std::optional<Value> Recordset::Field(int index) const {
   if (index < 0 || index >= FieldCount()) return std::nullopt;
   if (pending_ != Pending::None) return edited_[index];
-  if (!HasCurrentRow()) return std::nullopt;
-  return rows_[position_][index];
+  const std::vector<Value>* row = CurrentRow();
+  if (!row) return std::nullopt;
+  return (*row)[index];
 }
 
 std::optional<Value> Recordset::Field(std::wstring_view name) const {
@@ -193,9 +241,10 @@ bool Recordset::SetField(std::wstring_view name, Value value) {
   const auto index = FieldIndex(name);
   if (!CanWrite() || !index) return false;
   if (pending_ == Pending::None) {
-    if (!HasCurrentRow()) return false;
+    const std::vector<Value>* row = CurrentRow();
+    if (!row) return false;
     pending_ = Pending::Editing;
-    edited_ = rows_[position_];
+    edited_ = *row;
     assigned_.assign(names_.size(), false);
   }
   edited_[*index] = std::move(value);
@@ -239,14 +288,18 @@ bool Recordset::Update() {
   const std::int64_t rowid = adding ? sqlite3_last_insert_rowid(connection_->Handle()) : rowids_[position_];
   // Reading the row back gives the id and defaults the table filled in; the assigned values stand in if not.
   std::vector<Value> row = ReadRow(rowid).value_or(edited_);
+  Leave();
   if (adding) {
-    rows_.push_back(std::move(row));
     rowids_.push_back(rowid);
-    position_ = static_cast<std::int64_t>(rows_.size()) - 1;
+    if (!keyset_) rows_.push_back(std::vector<Value>());
+    position_ = Size() - 1;
+  }
+  if (keyset_) {
+    visited_ = std::move(row);
+    visitedRead_ = true;
   } else {
     rows_[position_] = std::move(row);
   }
-  DropPending();
   return true;
 }
 

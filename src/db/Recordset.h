@@ -1,7 +1,12 @@
 #pragma once
-// A result set as the callers knew it: opened on a connection, a client-side snapshot of every row loaded at
-// once (so the record count is known and every direction of movement is allowed), with bookmarks, fields by
-// name or position, and add-new / assign / update that write one row back to its table.
+// A result set as the callers knew it: opened on a connection, with its record count known at once and every
+// direction of movement allowed, with bookmarks, fields by name or position, and add-new / assign / update
+// that write one row back to its table.
+//
+// Most cursors load a client-side snapshot of every row at the open. A keyset cursor over one table (a query
+// of the form "select * from <table> ...") holds only the rows' keys, fixed at the open, and reads a row's
+// fields when it is visited: a row changed since shows its new values, a row deleted since shows no fields.
+// Any other query opened with a keyset cursor is loaded as a snapshot.
 //
 // Failures are return values: false, an empty optional, or a position at end-of-rows. Nothing throws.
 // Changes assigned to a row are written only by Update(); moving, closing, reopening or AddNew() drops them.
@@ -76,8 +81,14 @@ class Recordset {
   bool CanWrite() const;
   std::optional<std::size_t> FieldIndex(std::wstring_view name) const;
   bool Load(const std::wstring& sql, const std::vector<Value>& params);
+  bool LoadKeys(const std::wstring& sql, const std::vector<Value>& params);
   std::optional<std::vector<Value>> ReadRow(std::int64_t rowid) const;
+  std::int64_t Size() const { return static_cast<std::int64_t>(keyset_ ? rowids_.size() : rows_.size()); }
+  // The current row's fields; null when there is none or a keyset's row is gone.
+  const std::vector<Value>* CurrentRow() const;
   void DropPending() { pending_ = Pending::None; }
+  // Every move drops the pending change and, for a keyset, the fields read on the row left.
+  void Leave();
 
   Connection* connection_ = nullptr;
   CursorType cursor_ = CursorType::ForwardOnly;
@@ -89,6 +100,9 @@ class Recordset {
   std::vector<std::wstring> names_;
   std::vector<std::vector<Value>> rows_;
   std::vector<std::int64_t> rowids_;
+  bool keyset_ = false;  // rows_ stays empty; the current row is read into visited_
+  mutable std::optional<std::vector<Value>> visited_;
+  mutable bool visitedRead_ = false;
   std::int64_t position_ = 0;  // -1 is start-of-rows, rows_.size() end-of-rows
 
   Pending pending_ = Pending::None;

@@ -221,6 +221,61 @@ TEST_F(RecordsetTest, ASecondOpenDiscardsTheFirstOnesRowsAndPosition) {
   EXPECT_FALSE(rs_.Field(L"Word"));
 }
 
+TEST_F(RecordsetTest, AKeysetHoldsTheOpeningsRowsAndReadsEachWhenVisited) {
+  ASSERT_TRUE(rs_.Open(Sql(L"select * from TB3 where ID <= 4 order by ID desc"), connection_.get(),
+                       CursorType::Keyset));
+  EXPECT_EQ(rs_.FieldCount(), 3);
+  EXPECT_EQ(CurrentId(), 4);
+  ASSERT_TRUE(connection_->Execute(Query(L"update TB3 set Word = ? where ID = ?", L"changed", 3)));
+  ASSERT_TRUE(connection_->Execute(Query(L"delete from TB3 where ID = ?", 2)));
+  ASSERT_TRUE(connection_->Execute(Sql(L"insert into TB3 (ID, Word) values (0, 'new')")));
+
+  EXPECT_EQ(rs_.RecordCount(), 4);
+  ASSERT_TRUE(rs_.MoveNext());
+  EXPECT_EQ(rs_.Field(L"Word"), Value(L"changed"));
+  ASSERT_TRUE(rs_.MoveNext());
+  EXPECT_FALSE(rs_.Eof());
+  EXPECT_FALSE(rs_.Field(L"ID"));  // deleted since the open
+  EXPECT_FALSE(rs_.SetField(L"Word", L"x"));
+  ASSERT_TRUE(rs_.MoveNext());
+  EXPECT_EQ(CurrentId(), 1);
+  EXPECT_TRUE(rs_.MoveNext());
+  EXPECT_TRUE(rs_.Eof());
+}
+
+TEST_F(RecordsetTest, SnapshotAndKeysetWriteBackAlike) {
+  for (const CursorType cursor : {CursorType::Static, CursorType::Keyset}) {
+    SCOPED_TRACE(static_cast<int>(cursor));
+    ASSERT_TRUE(rs_.Open(Sql(L"select * from TB3 order by ID"), connection_.get(), cursor, LockType::Optimistic));
+    ASSERT_TRUE(rs_.Move(2));
+    const auto third = rs_.GetBookmark();
+    ASSERT_TRUE(rs_.SetField(L"Word", L"edited"));
+    ASSERT_TRUE(rs_.Update());
+    EXPECT_EQ(rs_.Field(L"Word"), Value(L"edited"));
+
+    ASSERT_TRUE(rs_.AddNew());
+    ASSERT_TRUE(rs_.SetField(L"Word", L"added"));
+    ASSERT_TRUE(rs_.Update());
+    EXPECT_EQ(rs_.RecordCount(), 9);
+    const std::int64_t added = CurrentId();
+    ASSERT_TRUE(rs_.MoveFirst());
+    ASSERT_TRUE(rs_.MoveLast());
+    EXPECT_EQ(CurrentId(), added);
+    EXPECT_EQ(rs_.Field(L"Word"), Value(L"added"));
+    ASSERT_TRUE(third && rs_.SetBookmark(*third));
+    EXPECT_EQ(rs_.Field(L"Word"), Value(L"edited"));
+    ASSERT_TRUE(connection_->Execute(Query(L"delete from TB3 where ID = ?", added)));
+  }
+}
+
+TEST_F(RecordsetTest, AKeysetOverChosenColumnsIsASnapshot) {
+  ASSERT_TRUE(rs_.Open(Sql(L"select Word from TB3 order by ID"), connection_.get(), CursorType::Keyset));
+  ASSERT_TRUE(connection_->Execute(Query(L"update TB3 set Word = ? where ID = ?", L"changed", 2)));
+  EXPECT_EQ(rs_.RecordCount(), 8);
+  ASSERT_TRUE(rs_.MoveNext());
+  EXPECT_EQ(rs_.Field(L"Word"), Value(L"it's"));
+}
+
 TEST_F(RecordsetTest, AFailedOpenLeavesItClosedAndLooksLikeNoRows) {
   OpenAll();
   for (const Sql& sql : {Sql(L"select * from NoSuchTable"), Sql(L"select * from TB3 where ID = ?"),
