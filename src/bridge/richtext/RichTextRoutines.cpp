@@ -11,13 +11,20 @@ int Length(const std::wstring& text) { return static_cast<int>(text.size()); }
 }  // namespace
 
 void SetTxt(RichTextBox& box, const std::wstring& text) {
+  // The empty box's paragraph is made right to left before the text goes in, so that every paragraph of the
+  // text inherits it and the control lays the text out once: each later change of a whole page's format
+  // lays it out again, which Wine's control takes tens of milliseconds for.
   box.SetRtf("");
-  box.SetText(text);
-  box.SetRtf(TurnRightToLeft(box.Rtf()));
-  box.SetSelStart(0);
-  box.SetSelLength(Length(box.Text()));
   box.SetSelAlignment(RichTextBox::Align::Right);
   box.SetSelRightToLeft(true);
+  box.SetSelText(text);
+  const std::string rtf = box.Rtf();
+  if (const std::string turned = TurnRightToLeft(rtf); turned != rtf) {
+    box.SetRtf(turned);
+    SelectWholeText(box);
+    box.SetSelAlignment(RichTextBox::Align::Right);
+    box.SetSelRightToLeft(true);
+  }
   box.SetSelStart(0);
 }
 

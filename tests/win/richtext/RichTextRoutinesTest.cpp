@@ -104,6 +104,26 @@ TEST_F(BoxFixture, SetTxtShowsArabicRightToLeft) {
   }
 }
 
+TEST_F(BoxFixture, SetTxtDropsTheFormatOfWhatTheBoxShowedBefore) {
+  tovimo::ui::RichTextBox box;
+  MakeBox(box);
+  box.SetText(L"old text");
+  SelectWholeText(box);
+  box.SetSelColor(kRed);
+  box.SetSelBold(true);
+  box.SetSelAlignment(tovimo::ui::RichTextBox::Align::Left);
+  box.SetSelRightToLeft(false);
+  SetTxt(box, L"نص\rجديد");
+  EXPECT_EQ(box.Text(), L"نص\rجديد");
+  for (int at : {0, 3}) {
+    Select(box, at, 2);
+    EXPECT_EQ(box.SelColor(), kBlack) << at;
+    EXPECT_FALSE(box.SelBold()) << at;
+    EXPECT_EQ(box.SelAlignment(), tovimo::ui::RichTextBox::Align::Right) << at;
+    EXPECT_TRUE(box.SelRightToLeft()) << at;
+  }
+}
+
 TEST_F(BoxFixture, SetTxtKeepsRtfMarksOfTheTextAsPlainText) {
   tovimo::ui::RichTextBox box;
   MakeBox(box);
