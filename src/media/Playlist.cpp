@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/styles/ToolTips.h"
 #include "media/FileDialogNames.h"
 #include "media/MediaPanel.h"
 #include "media/MediaTexts.h"
@@ -40,11 +41,12 @@ void MediaPanel::SetPlaylistTip(const std::wstring& text) {
                                    form_.hwnd(), nullptr, nullptr, nullptr);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = form_.hwnd();
     tool.uId = reinterpret_cast<UINT_PTR>(PlaylistTitles.hwnd());
     tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(playlistTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    bridge::RelayMouseToTips(playlistTip_, PlaylistTitles.hwnd());
   }
   playlistTip = text;
   TTTOOLINFOW tool{};

@@ -1,13 +1,28 @@
 #include "ui/Control.h"
 
-#include <commctrl.h>
+#include <mutex>
+#include <unordered_map>
 
+#include "ui/Subclass.h"
 #include "ui/UiInit.h"
 
 namespace tovimo::ui {
 namespace {
 
-const wchar_t kControlProperty[] = L"TovimoControl";
+// Each window's control object, kept in the process rather than in a window property: Wine reads properties
+// from its server, and the parent looks the object up on every notification and colour request.
+std::mutex controlsMutex;
+std::unordered_map<HWND, Control*> controls;
+
+void Register(HWND hwnd, Control* control) {
+  std::lock_guard lock(controlsMutex);
+  controls[hwnd] = control;
+}
+
+void Unregister(HWND hwnd) {
+  std::lock_guard lock(controlsMutex);
+  controls.erase(hwnd);
+}
 
 }  // namespace
 
@@ -15,7 +30,9 @@ Control::~Control() { DestroyWindowNow(); }
 
 Control* Control::FromHwnd(HWND hwnd) {
   if (!hwnd) return nullptr;
-  return static_cast<Control*>(GetPropW(hwnd, kControlProperty));
+  std::lock_guard lock(controlsMutex);
+  auto found = controls.find(hwnd);
+  return found == controls.end() ? nullptr : found->second;
 }
 
 bool Control::CreateWindowFor(const Window& window) {
@@ -28,34 +45,49 @@ bool Control::CreateWindowFor(const Window& window) {
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
   AdoptWindow(hwnd_);
-  SetWindowSubclass(hwnd_, WatchDestroy, 0, 0);
   if (window.parent) SetFont(DefaultFont());
   return true;
 }
 
-void Control::AdoptWindow(HWND hwnd) { SetPropW(hwnd, kControlProperty, this); }
+void Control::AdoptWindow(HWND hwnd) {
+  Register(hwnd, this);
+  Subclass(hwnd, WatchDestroy, 0, 0);
+}
 
 void Control::DestroyWindowNow() {
   if (!hwnd_) return;
   HWND hwnd = hwnd_;
   hwnd_ = nullptr;
-  RemovePropW(hwnd, kControlProperty);
+  Unregister(hwnd);
   if (IsWindow(hwnd)) DestroyWindow(hwnd);
 }
 
-// A window destroyed with its parent leaves its object without a window, not with a stale handle.
+// A window destroyed with its parent leaves its object without a window, not with a stale handle, and its
+// handle, which a new window may get, names no object.
 LRESULT CALLBACK Control::WatchDestroy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, WatchDestroy, 0);
+    Unsubclass(hwnd, WatchDestroy, 0);
     Control* control = FromHwnd(hwnd);
     if (control && control->hwnd_ == hwnd) control->ForgetWindow();
+    Unregister(hwnd);
   }
-  return DefSubclassProc(hwnd, msg, wParam, lParam);
+  return CallNextProcedure(hwnd, msg, wParam, lParam);
+}
+
+Control::Filling::Filling(Control& control) : control_(control) {
+  if (control_.filling_++ == 0 && control_.hwnd_) SendMessageW(control_.hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+Control::Filling::~Filling() {
+  if (--control_.filling_ == 0 && control_.hwnd_) {
+    SendMessageW(control_.hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(control_.hwnd_, nullptr, TRUE);
+  }
 }
 
 void Control::ForgetWindow() {
   if (!hwnd_) return;
-  RemovePropW(hwnd_, kControlProperty);
+  Unregister(hwnd_);
   hwnd_ = nullptr;
 }
 

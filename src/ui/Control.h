@@ -33,6 +33,19 @@ class Control {
   void SetForeColor(COLORREF colour);
   std::optional<COLORREF> ForeColor() const { return foreColor_; }
 
+  // While filling (scopes may nest) the control does not redraw; it redraws once when the last scope ends.
+  // A list or tree that repaints after every added entry takes milliseconds an entry under Wine.
+  class Filling {
+   public:
+    explicit Filling(Control& control);
+    ~Filling();
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+   private:
+    Control& control_;
+  };
+
   // The control's object, for a window created by this layer; nullptr for any other window.
   static Control* FromHwnd(HWND hwnd);
 
@@ -82,6 +95,7 @@ class Control {
  private:
   static LRESULT CALLBACK WatchDestroy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   int writing_ = 0;
+  int filling_ = 0;
   std::optional<COLORREF> foreColor_;
 };
 

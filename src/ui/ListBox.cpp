@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/Handler.h"
+#include "ui/Subclass.h"
 
 namespace tovimo::ui {
 namespace {
@@ -33,7 +34,7 @@ bool ListBox::Create(const CreateArgs& args) {
   if (!CreateWindowFor({L"LISTBOX", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, std::wstring()}))
     return false;
   // A list box scrolls itself and tells its parent nothing: it is subclassed to see its top row move.
-  return SetWindowSubclass(hwnd_, ScrollProc, 0, 0);
+  return Subclass(hwnd_, ScrollProc, 0, 0);
 }
 
 int ListBox::AddItem(const std::wstring& text, int index) {
@@ -115,12 +116,12 @@ bool ListBox::OnCommand(WORD code) {
 }
 
 LRESULT CALLBACK ListBox::ScrollProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ScrollProc, 0);
+  if (msg == WM_NCDESTROY) Unsubclass(hwnd, ScrollProc, 0);
   // Only ListBox windows carry this subclass; a window whose object is gone has no control any more.
   auto box = [hwnd] { return static_cast<ListBox*>(FromHwnd(hwnd)); };
-  if (!IsUserScroll(msg) || !box()) return DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (!IsUserScroll(msg) || !box()) return CallNextProcedure(hwnd, msg, wParam, lParam);
   const int top = box()->TopIndex();
-  const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+  const LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
   if (ListBox* after = box(); after && after->TopIndex() != top) RunHandler(after->onScroll);
   return result;
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/Control.h"
+#include "ui/Subclass.h"
 
 namespace tovimo::ui {
 
@@ -48,12 +49,12 @@ namespace {
 LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   LRESULT result = 0;
   if (ReflectToControl(msg, wParam, lParam, &result)) return result;
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ContainerProc, 0);
-  return DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) Unsubclass(hwnd, ContainerProc, 0);
+  return CallNextProcedure(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace
 
-void ReflectChildrenOf(HWND container) { SetWindowSubclass(container, ContainerProc, 0, 0); }
+void ReflectChildrenOf(HWND container) { Subclass(container, ContainerProc, 0, 0); }
 
 }  // namespace tovimo::ui

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/Handler.h"
+#include "ui/Subclass.h"
 
 namespace tovimo::ui {
 
@@ -14,7 +15,7 @@ bool TextBox::Create(const CreateArgs& args) {
   if (args.verticalScroll) style |= WS_VSCROLL;
   if (!CreateWindowFor({L"EDIT", style, WS_EX_CLIENTEDGE, args.parent, args.bounds, args.text})) return false;
   // Keys go to the edit window itself, not to its parent: it is subclassed to see them.
-  return SetWindowSubclass(hwnd_, KeyProc, 0, 0);
+  return Subclass(hwnd_, KeyProc, 0, 0);
 }
 
 void TextBox::SetText(const std::wstring& text) {
@@ -70,9 +71,9 @@ LRESULT CALLBACK TextBox::KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     box()->swallowCharacter_ = false;
     return 0;
   } else if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, KeyProc, 0);
+    Unsubclass(hwnd, KeyProc, 0);
   }
-  return DefSubclassProc(hwnd, msg, wParam, lParam);
+  return CallNextProcedure(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace tovimo::ui

@@ -4,6 +4,7 @@
 
 #include "ui/Handler.h"
 #include "ui/ImageList.h"
+#include "ui/Subclass.h"
 
 namespace tovimo::ui {
 
@@ -12,21 +13,21 @@ bool TreeView::Create(const CreateArgs& args) {
                 args.style;
   if (!CreateWindowFor({WC_TREEVIEWW, style, WS_EX_CLIENTEDGE, args.parent, args.bounds, std::wstring()}))
     return false;
-  SetWindowSubclass(hwnd_, WatchClicks, 0, reinterpret_cast<DWORD_PTR>(this));
+  Subclass(hwnd_, WatchClicks, 0, reinterpret_cast<DWORD_PTR>(this));
   return true;
 }
 
 TreeView::~TreeView() {
-  if (hwnd_) RemoveWindowSubclass(hwnd_, WatchClicks, 0);
+  if (hwnd_) Unsubclass(hwnd_, WatchClicks, 0);
 }
 
 // A mouse click on a node's label or picture is a node click once the tree has handled the button (its
 // drag check and its selection): the node must then be the selected one, which a drag leaves it not.
 LRESULT CALLBACK TreeView::WatchClicks(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  if (msg != WM_LBUTTONDOWN) return DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg != WM_LBUTTONDOWN) return CallNextProcedure(hwnd, msg, wParam, lParam);
   auto* tree = reinterpret_cast<TreeView*>(data);
   HTREEITEM clicked = tree->NodeUnder(lParam);
-  LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+  LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
   if (clicked && tree->hwnd_ == hwnd && tree->Selected() == clicked && tree->NodeOf(clicked) >= 0)
     RunHandler(tree->onNodeClick, tree->KeyOf(clicked));
   return result;
@@ -41,17 +42,6 @@ HTREEITEM TreeView::NodeUnder(LPARAM point) const {
 
 HTREEITEM TreeView::Selected() const {
   return hwnd_ ? reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_CARET, 0)) : nullptr;
-}
-
-TreeView::Filling::Filling(TreeView& tree) : tree_(tree) {
-  if (tree_.filling_++ == 0 && tree_.hwnd_) SendMessageW(tree_.hwnd_, WM_SETREDRAW, FALSE, 0);
-}
-
-TreeView::Filling::~Filling() {
-  if (--tree_.filling_ == 0 && tree_.hwnd_) {
-    SendMessageW(tree_.hwnd_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(tree_.hwnd_, nullptr, TRUE);
-  }
 }
 
 void TreeView::SetImageList(const ImageList& images) {

@@ -62,17 +62,6 @@ class TreeView : public Control {
   // Selects and shows a node and runs onSelectionChanged once when the selection changes.
   void SetSelectedKey(const std::wstring& key);
 
-  // While filling (scopes may nest) the tree does not redraw; it redraws once when the last scope ends.
-  class Filling {
-   public:
-    explicit Filling(TreeView& tree);
-    ~Filling();
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-
-   private:
-    TreeView& tree_;
-  };
 
   // A node became the selected one.
   std::function<void()> onSelectionChanged;
@@ -113,7 +102,6 @@ class TreeView : public Control {
   std::vector<Node> nodes_;  // in add order
   std::unordered_map<std::wstring, int> byKey_;
   std::unordered_map<HTREEITEM, int> byItem_;
-  int filling_ = 0;
 };
 
 }  // namespace tovimo::ui

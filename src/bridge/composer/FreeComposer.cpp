@@ -4,6 +4,7 @@
 
 #include "bridge/composer/ComposerTexts.h"
 #include "bridge/composer/EmoticonCodes.h"
+#include "ui/Subclass.h"
 
 namespace bridge {
 namespace {
@@ -14,7 +15,7 @@ constexpr WPARAM kEnterCharacter = 13;
 }  // namespace
 
 FreeComposer::~FreeComposer() {
-  if (subclassed_ && QuickSendBox.hwnd()) RemoveWindowSubclass(QuickSendBox.hwnd(), BoxProc, kEnterSubclassId);
+  if (subclassed_ && QuickSendBox.hwnd()) tovimo::ui::Unsubclass(QuickSendBox.hwnd(), BoxProc, kEnterSubclassId);
 }
 
 bool FreeComposer::Create(const CreateArgs& args) {
@@ -24,7 +25,7 @@ bool FreeComposer::Create(const CreateArgs& args) {
   box.bounds = args.boxBounds;
   box.rightToLeft = true;
   if (!QuickSendBox.Create(box)) return false;
-  subclassed_ = SetWindowSubclass(QuickSendBox.hwnd(), BoxProc, kEnterSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  subclassed_ = tovimo::ui::Subclass(QuickSendBox.hwnd(), BoxProc, kEnterSubclassId, reinterpret_cast<DWORD_PTR>(this));
   if (!xpButton30.Create({args.parent, args.buttonBounds, kQuickSendCaption})) return false;
   xpButton30.onClick = [this] { Send(); };
   return subclassed_;
@@ -49,7 +50,7 @@ LRESULT CALLBACK FreeComposer::BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
     }
     return 0;
   }
-  return DefSubclassProc(hwnd, msg, wParam, lParam);
+  return tovimo::ui::CallNextProcedure(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace bridge

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "ui/Subclass.h"
+
 namespace bridge {
 
 HWND CreateToolTips(HWND owner) {
@@ -12,11 +14,22 @@ HWND CreateToolTips(HWND owner) {
 
 namespace {
 
+constexpr UINT_PTR kRelayId = 0x54495053;  // "TIPS"
+
+LRESULT CALLBACK RelayMouse(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR tips) {
+  if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
+    MSG relayed{hwnd, msg, wParam, lParam, 0, {}};
+    SendMessageW(reinterpret_cast<HWND>(tips), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  }
+  if (msg == WM_NCDESTROY) tovimo::ui::Unsubclass(hwnd, RelayMouse, kRelayId);
+  return tovimo::ui::CallNextProcedure(hwnd, msg, wParam, lParam);
+}
+
 TOOLINFOW Tool(HWND control, wchar_t* text) {
   TOOLINFOW tool{};
   // The size older common controls accept as well.
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS | TTF_RTLREADING;
+  tool.uFlags = TTF_IDISHWND | TTF_RTLREADING;
   tool.hwnd = GetParent(control);
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = text;
@@ -28,7 +41,11 @@ TOOLINFOW Tool(HWND control, wchar_t* text) {
 bool AddToolTip(HWND tips, HWND control, const wchar_t* text) {
   if (!tips || !control) return false;
   TOOLINFOW tool = Tool(control, const_cast<wchar_t*>(text));
-  return SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+  return SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0 && RelayMouseToTips(tips, control);
+}
+
+bool RelayMouseToTips(HWND tips, HWND control) {
+  return tovimo::ui::Subclass(control, RelayMouse, kRelayId, reinterpret_cast<DWORD_PTR>(tips));
 }
 
 void SetToolTipText(HWND tips, HWND control, const std::wstring& text) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/Reflect.h"
+#include "ui/Subclass.h"
 
 namespace bridge {
 
@@ -13,8 +14,8 @@ constexpr UINT_PTR kSubclassId = 0x57484954;  // "WHIT"
 LRESULT CALLBACK WhiteChildrenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   LRESULT result = 0;
   if (AnswerWhiteBackground(msg, wParam, lParam, result)) return result;
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, WhiteChildrenProc, kSubclassId);
-  return DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) tovimo::ui::Unsubclass(hwnd, WhiteChildrenProc, kSubclassId);
+  return tovimo::ui::CallNextProcedure(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace
@@ -27,6 +28,6 @@ bool AnswerWhiteBackground(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
   return true;
 }
 
-void PaintChildrenWhite(HWND frame) { SetWindowSubclass(frame, WhiteChildrenProc, kSubclassId, 0); }
+void PaintChildrenWhite(HWND frame) { tovimo::ui::Subclass(frame, WhiteChildrenProc, kSubclassId, 0); }
 
 }  // namespace bridge
