@@ -50,6 +50,7 @@ void LibraryPanel::SearchLibrary() {
         return generation == searchGeneration_;
       });
       if (!found || generation != searchGeneration_) return;
+      tovimo::ui::ListBox::Filling filling(LibraryHits);
       for (const SearchHit& hit : *found) {
         LibraryHits.AddItem(hit.line);
         hitIds_.push_back(hit.id);

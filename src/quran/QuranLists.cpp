@@ -19,6 +19,7 @@ void QuranPanel::FillList4() {
   auto& rs = context_.sharedRecordset;
   rs.Close();
   if (rs.Open(SuraNamesQuery(language), &context_.connection)) {
+    tovimo::ui::ListBox::Filling filling(SuraList);
     for (; !rs.Eof(); rs.MoveNext()) SuraList.AddItem(FieldText(rs, 0).value_or(L""));
   }
   rs.Close();
@@ -37,6 +38,7 @@ void QuranPanel::ChooseSura() {
   VerseList.Clear();
   if (auto name = FieldText(rs, SuraNameColumn(language))) ChosenSuraCaption.SetText(*name);
   if (auto page = FieldText(rs, L"Page")) QuranPageNumber.SetText(*page);
+  tovimo::ui::ListBox::Filling verseNumbers(AyaNumberList), verses(VerseList);
   for (; !rs.Eof(); rs.MoveNext()) {
     AyaNumberList.AddItem(FieldText(rs, L"Aya").value_or(L""));
     VerseList.AddItem(FieldText(rs, VerseColumn(language)).value_or(L""));

@@ -118,6 +118,7 @@ void RoomControls::MirrorRoomNicks() {
   bool same = RoomNicks.Count() == static_cast<int>(room_.RoomNicks.size());
   for (int i = 0; same && i < RoomNicks.Count(); ++i) same = RoomNicks.Item(i) == room_.RoomNicks[i];
   if (!same) {
+    tovimo::ui::ListBox::Filling filling(RoomNicks);
     RoomNicks.Clear();
     for (const auto& nick : room_.RoomNicks) RoomNicks.AddItem(nick);
   }
