@@ -1,6 +1,7 @@
 // The library panel on the 20,000-page book of entry 3 (2,000 headings) under Wine: the choice of the book in
 // the chooser (pages opened, table of contents built, first page shown) and a page step with the paging buttons,
-// each timed until the window answers again.
+// each timed until the window answers again; then whole-book searches while a 400 ms timer (as the room bot's)
+// runs on the window, with the longest gap between its ticks.
 // Argument: [Tovimo.dll]; by default BUILD_ROOT/bench/Tovimo.dll (scripts/make-database --bench).
 #include <windows.h>
 
@@ -42,6 +43,28 @@ double Time(const std::function<void()>& step) {
   Pump();
   return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
+
+// The longest time between two ticks of a 400 ms timer, the wait for the first tick included.
+struct TimerGaps {
+  static inline Clock::time_point last;
+  static inline double longest = 0;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    const auto now = Clock::now();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  }
+  static void Start(HWND window) {
+    last = Clock::now();
+    longest = 0;
+    SetTimer(window, 1, 400, Tick);
+  }
+  // The gap up to now counts too: a search that never let the timer in is one long gap.
+  static double Stop(HWND window) {
+    KillTimer(window, 1);
+    Tick(nullptr, 0, 0, 0);
+    return longest;
+  }
+};
 
 void Click(tovimo::ui::Button& button) {
   SendMessageW(button.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -91,5 +114,20 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring lastPage = panel.BookPageNumber.Text();
   const double first = Time([&] { Click(panel.xpButton52_5); });
   std::printf("last page (%ls) %6.2f ms, first page %6.2f ms\n", lastPage.c_str(), last, first);
+
+  // Whole-book searches: a sentence on one page and a word on every page.
+  panel.LibraryScope.SetValue(library::LibraryPanel::ScopeBook, true);
+  struct Search {
+    const char* label;  // the console shows no Arabic
+    const wchar_t* word;
+  };
+  for (const Search& search : {Search{"of one page", L"الصفحة 1234."}, Search{"of a word on every page", L"للقياس"}}) {
+    panel.LibrarySearchWord.SetText(search.word);
+    TimerGaps::Start(window.hwnd());
+    const double searched = Time([&] { Click(panel.LibrarySearchButton); });
+    const double gap = TimerGaps::Stop(window.hwnd());
+    std::printf("search %s (%d hits)   %9.1f ms, timer's longest gap %6.1f ms  (target 500)\n", search.label,
+                panel.LibraryHits.Count(), searched, gap);
+  }
   return 0;
 }
