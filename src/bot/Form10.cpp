@@ -48,13 +48,10 @@ void Form10::Build() {
   args.rightToLeft = true;
   args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   args.exStyle = WS_EX_DLGMODALFRAME;
-  w.form.Create(args);
-  if (owner_) SetWindowLongPtrW(w.form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
   // The client area is the design's; the frame comes on top of it.
-  RECT outer{0, 0, X(7455), Y(6105)};
-  AdjustWindowRectEx(&outer, args.style, FALSE, args.exStyle);
-  SetWindowPos(w.form.hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  args.clientSize = true;
+  args.owner = owner_;
+  w.form.Create(args);
   HWND p = w.form.hwnd();
   w.ClearTextTemplate.Create({.parent = p, .bounds = Twips(0, 360, 7455, 5415), .rightToLeft = true});
   w.Check1.Create({.parent = p, .bounds = Twips(6600, 0, 375, 375), .text = kBoldText, .style = BS_PUSHLIKE});

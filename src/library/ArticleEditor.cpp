@@ -26,15 +26,14 @@ ArticleEditor::ArticleEditor(db::Connection& connection, std::function<void(cons
 
 bool ArticleEditor::Create(HWND owner) {
   owner_ = owner;
-  RECT outer{0, 0, tovimo::ui::TwipsToPixelsX(5970), tovimo::ui::TwipsToPixelsY(4335)};
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  AdjustWindowRectEx(&outer, style, FALSE, WS_EX_LAYOUTRTL);
   if (!form_.Create({.caption = kEditorCaption,
-                     .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top},
+                     .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, tovimo::ui::TwipsToPixelsX(5970),
+                                tovimo::ui::TwipsToPixelsY(4335)},
                      .rightToLeft = true,
-                     .style = style}))
+                     .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+                     .clientSize = true,
+                     .owner = owner}))
     return false;
-  if (owner) SetWindowLongPtrW(form_.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   RECT client;
   GetClientRect(form_.hwnd(), &client);
   tabs.Create({form_.hwnd(), {0, 0, client.right, client.bottom}});

@@ -26,13 +26,11 @@ void Form7::Show() {
 void Form7::Form_Load() {
   form_ = std::make_unique<tovimo::ui::Form>();
   const tovimo::ui::Rect client = TwipsRect(0, 0, 10770, 6210);
-  RECT outer{0, 0, client.width, client.height};
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  AdjustWindowRectEx(&outer, style, FALSE, WS_EX_LAYOUTRTL);
   if (!form_->Create({.caption = std::wstring(kTvWindowCaptionIndent, L' ') + kTvWindowCaptionText,
-                      .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top},
+                      .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, client.width, client.height},
                       .rightToLeft = true,
-                      .style = style})) {
+                      .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+                      .clientSize = true})) {
     form_.reset();
     return;
   }

@@ -77,12 +77,9 @@ void frmOption::Build() {
   args.rightToLeft = true;
   args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
+  args.clientSize = true;
+  args.owner = owner_;
   w.form.Create(args);
-  RECT frame{0, 0, kWidth, kHeight};
-  AdjustWindowRectEx(&frame, args.style, FALSE, args.exStyle);
-  SetWindowPos(w.form.hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (owner_) SetWindowLongPtrW(w.form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
   w.form.onMessage = [](UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
     if (msg != WM_ERASEBKGND) return false;
     RECT r;

@@ -6,16 +6,38 @@
 
 namespace tovimo::ui {
 
-bool Form::Create(const CreateArgs& args) {
-  InitUi();
+namespace {
+
+DWORD StyleOf(const Form::CreateArgs& args) {
   DWORD style = args.style;
   if (!style) style = args.parent ? WS_CLIPCHILDREN : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   if (args.visible) style |= WS_VISIBLE;
+  return style;
+}
+
+DWORD ExStyleOf(const Form::CreateArgs& args) {
   DWORD exStyle = args.exStyle;
   if (args.parent) exStyle |= WS_EX_CONTROLPARENT;
   if (args.rightToLeft) exStyle |= WS_EX_LAYOUTRTL;
+  return exStyle;
+}
+
+}  // namespace
+
+SIZE Form::WindowSize(const CreateArgs& args) {
+  if (!args.clientSize) return {args.bounds.width, args.bounds.height};
+  RECT frame{0, 0, args.bounds.width, args.bounds.height};
+  AdjustWindowRectEx(&frame, StyleOf(args), FALSE, ExStyleOf(args));
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+bool Form::Create(const CreateArgs& args) {
+  InitUi();
   quitOnDestroy_ = args.quitOnDestroy;
-  if (!CreateWindowFor({kFormClass, style, exStyle, args.parent, args.bounds, args.caption})) return false;
+  const SIZE size = WindowSize(args);
+  const Rect bounds{args.bounds.x, args.bounds.y, size.cx, size.cy};
+  if (!CreateWindowFor({kFormClass, StyleOf(args), ExStyleOf(args), args.parent, bounds, args.caption})) return false;
+  if (args.owner && !args.parent) SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(args.owner));
   return true;
 }
 

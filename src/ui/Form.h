@@ -24,9 +24,15 @@ class Form : public Control {
     DWORD exStyle = 0;
     // The main window ends the message loop when it is destroyed.
     bool quitOnDestroy = false;
+    // The width and height of bounds are the client area's; the frame comes on top of them.
+    bool clientSize = false;
+    // A top-level form's owner: the form stays above it and goes with it.
+    HWND owner = nullptr;
   };
 
   bool Create(const CreateArgs& args);
+  // The size of the window Create makes for args, its frame included.
+  static SIZE WindowSize(const CreateArgs& args);
 
   std::wstring Caption() const { return WindowText(); }
   void SetCaption(const std::wstring& caption) { WriteWindowText(caption); }

@@ -16,12 +16,6 @@ constexpr int kClientHeight = 3720;
 constexpr int kRowHeight = 315;
 constexpr int kButtonHeight = 435;
 
-SIZE OuterSize(DWORD style, DWORD exStyle) {
-  RECT r{0, 0, tovimo::ui::TwipsToPixelsX(kClientWidth), tovimo::ui::TwipsToPixelsY(kClientHeight)};
-  AdjustWindowRectEx(&r, style, FALSE, exStyle);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
 }  // namespace
 
 void Form6::Build() {
@@ -30,12 +24,14 @@ void Form6::Build() {
   args.caption = std::wstring(kConverterCaptionIndent, L' ') + kConverterCaptionText;
   args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   args.exStyle = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
-  const SIZE size = OuterSize(args.style, args.exStyle);
-  args.bounds = {(GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2,
-                 size.cx, size.cy};
+  args.bounds = {0, 0, tovimo::ui::TwipsToPixelsX(kClientWidth), tovimo::ui::TwipsToPixelsY(kClientHeight)};
+  args.clientSize = true;
+  args.owner = owner_;
+  const SIZE size = tovimo::ui::Form::WindowSize(args);
+  args.bounds.x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+  args.bounds.y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
   w.form.Create(args);
   const HWND form = w.form.hwnd();
-  if (owner_) SetWindowLongPtrW(form, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
 
   w.Label9.Create({form, TwipsRect(600, 90, 5235, 300), L"", tovimo::ui::Label::Align::Center});
 
