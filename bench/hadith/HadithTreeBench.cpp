@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -23,18 +22,12 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/collections/HadithTreeNodes.h"
 #include "ui/Form.h"
+#include "../WineBenchDatabase.h"
 #include "ui/TreeImages.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::wstring DefaultDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  std::wstring path = L"Z:";
-  for (const char* c = binary ? binary : "."; *c; ++c) path.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
-  return path.substr(0, path.find_last_of(L'\\')) + L"\\bench\\Tovimo.dll";
-}
 
 // Sends the window a message every 10 ms from its own thread and keeps the longest wait for the answer.
 class StallWatch {
@@ -106,7 +99,7 @@ void EagerFill(HWND tree, const std::vector<hadith::TreeNode>& nodes) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::wstring file = argc > 1 ? argv[1] : DefaultDatabase();
+  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
   db::Connection connection;
   if (!connection.Open(file, L"")) {
     std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());

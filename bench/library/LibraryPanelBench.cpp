@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -18,17 +17,11 @@
 #include "library/LibraryTexts.h"
 #include "library/NavigationArrays.h"
 #include "ui/Form.h"
+#include "../WineBenchDatabase.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::wstring DefaultDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  std::wstring path = L"Z:";
-  for (const char* c = binary ? binary : "."; *c; ++c) path.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
-  return path.substr(0, path.find_last_of(L'\\')) + L"\\bench\\Tovimo.dll";
-}
 
 void Pump() {
   MSG msg;
@@ -74,7 +67,7 @@ void Click(tovimo::ui::Button& button) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::wstring file = argc > 1 ? argv[1] : DefaultDatabase();
+  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
   db::Connection connection;
   if (!connection.Open(file, L"")) {
     std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
