@@ -99,12 +99,8 @@ void EagerFill(HWND tree, const std::vector<hadith::TreeNode>& nodes) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
   db::Connection connection;
-  if (!connection.Open(file, L"")) {
-    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
-    return 1;
-  }
+  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
   db::Recordset shared, graded;
   tovimo::ui::TreeImages images;
   tovimo::ui::Form window;

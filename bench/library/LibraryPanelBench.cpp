@@ -67,12 +67,8 @@ void Click(tovimo::ui::Button& button) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
   db::Connection connection;
-  if (!connection.Open(file, L"")) {
-    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
-    return 1;
-  }
+  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
   db::Recordset pages;
   tovimo::ui::Form window;
   window.Create({.caption = L"bench", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true});
