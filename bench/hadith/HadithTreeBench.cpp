@@ -7,12 +7,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -22,45 +20,16 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/collections/HadithTreeNodes.h"
 #include "ui/Form.h"
-#include "../WineBenchDatabase.h"
 #include "ui/TreeImages.h"
+#include "../WineBenchDatabase.h"
+#include "../WineBenchTiming.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Sends the window a message every 10 ms from its own thread and keeps the longest wait for the answer.
-class StallWatch {
- public:
-  explicit StallWatch(HWND window) : window_(window), thread_([this] { Run(); }) {}
-  ~StallWatch() {
-    stop_ = true;
-    thread_.join();
-  }
-  void Reset() { longest_ = 0; }
-  double LongestMs() const { return longest_ / 1000.0; }
-
- private:
-  void Run() {
-    while (!stop_) {
-      const auto sent = Clock::now();
-      DWORD_PTR answer = 0;
-      SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
-      const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent).count();
-      longest_ = std::max<long long>(longest_, waited);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  HWND window_;
-  std::atomic<bool> stop_{false};
-  std::atomic<long long> longest_{0};
-  std::thread thread_;
-};
-
 void Pump() {
   MSG msg;
-  const auto until = Clock::now() + std::chrono::milliseconds(100);
-  while (Clock::now() < until) {
+  const auto until = BenchClock::now() + std::chrono::milliseconds(100);
+  while (BenchClock::now() < until) {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     Sleep(5);
   }
@@ -70,9 +39,9 @@ void Pump() {
 void Time(const char* what, StallWatch& watch, const std::function<void()>& step, double* ms = nullptr) {
   Pump();
   watch.Reset();
-  const auto begin = Clock::now();
+  const auto begin = BenchClock::now();
   step();
-  const double took = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  const double took = std::chrono::duration<double, std::milli>(BenchClock::now() - begin).count();
   Pump();
   std::printf("%-44s %9.1f ms   longest stall %8.1f ms\n", what, took, watch.LongestMs());
   if (ms) *ms = took;

@@ -6,9 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "db/Connection.h"
@@ -18,46 +16,9 @@
 #include "library/NavigationArrays.h"
 #include "ui/Form.h"
 #include "../WineBenchDatabase.h"
+#include "../WineBenchTiming.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-}
-
-// Milliseconds of one step, the window's pending messages included.
-double Time(const std::function<void()>& step) {
-  Pump();
-  const auto begin = Clock::now();
-  step();
-  Pump();
-  return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
-
-// The longest time between two ticks of a 400 ms timer, the wait for the first tick included.
-struct TimerGaps {
-  static inline Clock::time_point last;
-  static inline double longest = 0;
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    const auto now = Clock::now();
-    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
-  }
-  static void Start(HWND window) {
-    last = Clock::now();
-    longest = 0;
-    SetTimer(window, 1, 400, Tick);
-  }
-  // The gap up to now counts too: a search that never let the timer in is one long gap.
-  static double Stop(HWND window) {
-    KillTimer(window, 1);
-    Tick(nullptr, 0, 0, 0);
-    return longest;
-  }
-};
 
 void Click(tovimo::ui::Button& button) {
   SendMessageW(button.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -76,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
   library::NavigationArrays arrays;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
   panel.Connect({.connection = &connection, .pageRecordset = &pages, .notify = [](const wchar_t*, const wchar_t*) {},
-                 .pumpEvents = Pump});
+                 .pumpEvents = PumpMessages});
   panel.JoinNavigation(arrays);
   panel.form().SetVisible(true);
   for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
@@ -84,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
   panel.FillIt();
   panel.FillR();
 
-  const double chosen = Time([&] { panel.LibraryChooser.SetSelectedIndex(2); });
+  const double chosen = TimeStep([&] { panel.LibraryChooser.SetSelectedIndex(2); });
   std::printf("choice of entry 3 (%d tree nodes, %d pages)   %9.1f ms  (target 500)\n",
               panel.LibraryTreeView.Count(), static_cast<int>(pages.RecordCount()), chosen);
 
@@ -93,15 +54,15 @@ int wmain(int argc, wchar_t** argv) {
   double longest = 0, total = 0;
   for (tovimo::ui::Button* button : {&panel.xpButton52_0, &panel.xpButton53_0})
     for (int i = 0; i < kSteps; ++i) {
-      const double step = Time([&] { Click(*button); });
+      const double step = TimeStep([&] { Click(*button); });
       longest = std::max(longest, step);
       total += step;
     }
   std::printf("page step (%d steps, page now %ls)   mean %6.2f ms  longest %6.2f ms  (target 20)\n", 2 * kSteps,
               panel.BookPageNumber.Text().c_str(), total / (2 * kSteps), longest);
-  const double last = Time([&] { Click(panel.xpButton52_6); });
+  const double last = TimeStep([&] { Click(panel.xpButton52_6); });
   const std::wstring lastPage = panel.BookPageNumber.Text();
-  const double first = Time([&] { Click(panel.xpButton52_5); });
+  const double first = TimeStep([&] { Click(panel.xpButton52_5); });
   std::printf("last page (%ls) %6.2f ms, first page %6.2f ms\n", lastPage.c_str(), last, first);
 
   // Whole-book searches: a sentence on one page and a word on every page.
@@ -113,7 +74,7 @@ int wmain(int argc, wchar_t** argv) {
   for (const Search& search : {Search{"of one page", L"الصفحة 1234."}, Search{"of a word on every page", L"للقياس"}}) {
     panel.LibrarySearchWord.SetText(search.word);
     TimerGaps::Start(window.hwnd());
-    const double searched = Time([&] { Click(panel.LibrarySearchButton); });
+    const double searched = TimeStep([&] { Click(panel.LibrarySearchButton); });
     const double gap = TimerGaps::Stop(window.hwnd());
     std::printf("search %s (%d hits)   %9.1f ms, timer's longest gap %6.1f ms  (target 500)\n", search.label,
                 panel.LibraryHits.Count(), searched, gap);
