@@ -22,6 +22,7 @@ struct Chain {
   std::vector<Link> links;  // oldest first; a message runs from the back
   std::size_t next = 0;     // links below this one are still to run for the message being passed on
   int depth = 0;            // messages inside the chain
+  bool windowGone = false;  // WM_NCDESTROY has come, maybe inside another message of the window
 };
 
 std::mutex chainsMutex;
@@ -36,14 +37,15 @@ Chain* Find(HWND hwnd) {
 LRESULT CALLBACK ChainProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Restores the window's own procedure and forgets the chain once nothing runs in it and no link is left, or the
-// window is gone.
-void Settle(HWND hwnd, Chain* chain, bool windowGone) {
+// window is gone: a handle left in the map could name a later window.
+void Settle(HWND hwnd, Chain* chain) {
   if (chain->depth > 0) return;
   std::erase_if(chain->links, [](const Link& link) { return link.removed; });
-  if (!chain->links.empty() && !windowGone) return;
+  const bool gone = chain->windowGone;
+  if (!chain->links.empty() && !gone) return;
   // A procedure put on the window after ours stays, and keeps calling ours, which then only passes on.
-  if (!windowGone && reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) != ChainProcedure) return;
-  if (!windowGone) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain->original));
+  if (!gone && reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) != ChainProcedure) return;
+  if (!gone) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain->original));
   {
     std::lock_guard lock(chainsMutex);
     chains.erase(hwnd);
@@ -54,13 +56,14 @@ void Settle(HWND hwnd, Chain* chain, bool windowGone) {
 LRESULT CALLBACK ChainProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Chain* chain = Find(hwnd);
   if (!chain) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) chain->windowGone = true;
   const std::size_t saved = chain->next;
   chain->next = chain->links.size();
   ++chain->depth;
   const LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
   --chain->depth;
   chain->next = saved;
-  Settle(hwnd, chain, msg == WM_NCDESTROY);
+  Settle(hwnd, chain);
   return result;
 }
 
@@ -102,7 +105,7 @@ bool Unsubclass(HWND hwnd, SubclassProcedure procedure, UINT_PTR id) {
   });
   if (link == chain->links.end()) return false;
   link->removed = true;
-  Settle(hwnd, chain, false);
+  Settle(hwnd, chain);
   return true;
 }
 

@@ -24,6 +24,12 @@ LRESULT CALLBACK Recorder(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UIN
   return tovimo::ui::CallNextProcedure(hwnd, msg, wParam, lParam);
 }
 
+// Destroys the window from inside kProbe, before passing the message on.
+LRESULT CALLBACK DestroyOnProbe(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == kProbe) DestroyWindow(hwnd);
+  return tovimo::ui::CallNextProcedure(hwnd, msg, wParam, lParam);
+}
+
 // Sends kProbe to the window again from inside its first kProbe.
 LRESULT CALLBACK Reenter(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (msg == kProbe && lParam == 0) {
@@ -92,6 +98,16 @@ TEST_F(SubclassTest, ADestroyedWindowNamesNoControlAndLeavesItsObjectWithoutAWin
   DestroyWindow(hwnd);
   EXPECT_EQ(button.hwnd(), nullptr);
   EXPECT_EQ(tovimo::ui::Control::FromHwnd(hwnd), nullptr);
+  EXPECT_FALSE(tovimo::ui::Unsubclass(hwnd, Recorder, 1));
+}
+
+TEST_F(SubclassTest, AWindowDestroyedInsideOneOfItsMessagesLeavesNoChainBehind) {
+  const HWND hwnd = button.hwnd();
+  ASSERT_TRUE(tovimo::ui::Subclass(hwnd, Recorder, 1, 0));  // never takes itself off
+  ASSERT_TRUE(tovimo::ui::Subclass(hwnd, DestroyOnProbe, 2, 0));
+  Probe();
+  EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_EQ(button.hwnd(), nullptr);
   EXPECT_FALSE(tovimo::ui::Unsubclass(hwnd, Recorder, 1));
 }
 
