@@ -1,7 +1,8 @@
 #pragma once
 // Timing for the benches that run under Wine: a step timed until the window has answered every message it
-// caused, the longest gap between the ticks of a 400 ms timer (the room bot's period) while steps run, and the
-// longest stall of a window's message loop seen from another thread.
+// caused, window events kept running for a while, the process's CPU time, the longest gap between the ticks of
+// a 400 ms timer (the room bot's period) while steps run, and the longest stall of a window's message loop seen
+// from another thread.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,20 +11,37 @@
 #include <functional>
 #include <thread>
 
-using BenchClock = std::chrono::steady_clock;
+#include "ui/MessageLoop.h"
 
-inline void PumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-}
+using BenchClock = std::chrono::steady_clock;
 
 // Milliseconds of one step, the window's pending messages included.
 inline double TimeStep(const std::function<void()>& step) {
-  PumpMessages();
+  tovimo::ui::PumpPendingMessages();
   const auto begin = BenchClock::now();
   step();
-  PumpMessages();
+  tovimo::ui::PumpPendingMessages();
   return std::chrono::duration<double, std::milli>(BenchClock::now() - begin).count();
+}
+
+// Keeps window events (the timers among them) running for seconds, sleeping until each event arrives.
+inline void PumpFor(double seconds) {
+  const auto end = BenchClock::now() + std::chrono::duration<double>(seconds);
+  for (auto now = BenchClock::now(); now < end; now = BenchClock::now()) {
+    tovimo::ui::PumpPendingMessages();
+    const double left = std::chrono::duration<double>(end - now).count();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left * 1000) + 1, QS_ALLINPUT);
+  }
+}
+
+// The kernel and user time the process has used, in seconds.
+inline double ProcessCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto seconds = [](const FILETIME& t) {
+    return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
 }
 
 // The longest time between two ticks of a 400 ms timer on a window, the wait for the first tick included.

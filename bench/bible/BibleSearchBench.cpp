@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,11 @@
 #include "bible/BibleTexts.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "../NativeBenchDatabase.h"
 
 namespace {
 
-std::filesystem::path DatabaseFile() {
-  if (const char* file = std::getenv("TOVIMO_BIBLE_DATABASE")) return file;
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : "build/native") / ".." / "bench" / "Tovimo.dll";
-}
-
-db::Connection& Database() {
-  static db::Connection connection;
-  if (!connection.IsOpen() && std::filesystem::exists(DatabaseFile())) connection.Open(DatabaseFile().wstring(), L"");
-  return connection;
-}
+db::Connection& Database() { return NativeBenchDatabase("TOVIMO_BIBLE_DATABASE"); }
 
 struct Word {
   const wchar_t* translation;

@@ -6,28 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "hadith/HadithTexts.h"
 #include "hadith/search/ListSearch.h"
+#include "../NativeBenchDatabase.h"
 
 namespace {
 
-std::filesystem::path DatabaseFile() {
-  if (const char* file = std::getenv("TOVIMO_HADITH_DATABASE")) return file;
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : "build/native") / ".." / "bench" / "Tovimo.dll";
-}
-
-db::Connection& Database() {
-  static db::Connection connection;
-  if (!connection.IsOpen()) connection.Open(DatabaseFile().wstring(), L"");
-  return connection;
-}
+db::Connection& Database() { return NativeBenchDatabase("TOVIMO_HADITH_DATABASE"); }
 
 std::wstring Cell(const db::Recordset& rows, const wchar_t* column) {
   auto value = rows.Field(column);

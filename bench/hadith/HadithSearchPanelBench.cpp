@@ -47,7 +47,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int mode = 0; mode < static_cast<int>(std::size(hadith::kHadithSearchModes)); ++mode) {
     search.HadithSearchMode.SetSelectedIndex(mode);
     armed = false;
-    PumpMessages();
+    tovimo::ui::PumpPendingMessages();
     watch.Reset();
     const double took = TimeStep([&] { search.SearchFromRoom(L"%"); });
     std::printf("mode %d: %6d rows, armed %s after %8.1f ms, longest stall %8.1f ms (target 500)\n", mode,

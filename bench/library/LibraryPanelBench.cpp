@@ -37,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
   library::NavigationArrays arrays;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
   panel.Connect({.connection = &connection, .pageRecordset = &pages, .notify = [](const wchar_t*, const wchar_t*) {},
-                 .pumpEvents = PumpMessages});
+                 .pumpEvents = [] { tovimo::ui::PumpPendingMessages(); }});
   panel.JoinNavigation(arrays);
   panel.form().SetVisible(true);
   for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);

@@ -5,28 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "db/Connection.h"
 #include "library/LibrarySearch.h"
+#include "../NativeBenchDatabase.h"
 
 namespace {
 
 constexpr const wchar_t* kBook = L"book22";
 
-std::filesystem::path DatabaseFile() {
-  if (const char* file = std::getenv("TOVIMO_LIBRARY_DATABASE")) return file;
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : "build/native") / ".." / "bench" / "Tovimo.dll";
-}
-
-db::Connection& Database() {
-  static db::Connection connection;
-  if (!connection.IsOpen() && std::filesystem::exists(DatabaseFile())) connection.Open(DatabaseFile().wstring(), L"");
-  return connection;
-}
+db::Connection& Database() { return NativeBenchDatabase("TOVIMO_LIBRARY_DATABASE"); }
 
 // A word on one page, a word on every page, a two-letter word (below the index's three characters).
 const wchar_t* const kWords[] = {L"الصفحة 1234.", L"للقياس", L"حج"};

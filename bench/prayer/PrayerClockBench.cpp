@@ -22,6 +22,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/settings/MemorySettingsStore.h"
 #include "ui/MessageLoop.h"
+#include "../WineBenchTiming.h"
 
 namespace {
 
@@ -38,24 +39,6 @@ std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
   if (argc > 1) return argv[1];
   const wchar_t* binary = _wgetenv(L"TOVIMO_BINARY_DIR");
   return fakeclient::FakeClientProcess::WindowsPath(std::wstring(binary ? binary : L".") + L"/../fixture/Tovimo.dll");
-}
-
-double ProcessCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  auto seconds = [](const FILETIME& t) {
-    return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-// Keeps window events (the timers among them) running for seconds, sleeping until each event arrives.
-void PumpFor(double seconds) {
-  const auto start = Clock::now();
-  for (double left = seconds; left > 0; left = seconds - Since(start)) {
-    tovimo::ui::PumpPendingMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left * 1000) + 1, QS_ALLINPUT);
-  }
 }
 
 // The process's CPU time over seconds of the message loop, as a share of the time that passed.

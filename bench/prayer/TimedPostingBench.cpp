@@ -25,6 +25,7 @@
 #include "ui/MessageLoop.h"
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
+#include "../WineBenchTiming.h"
 
 namespace {
 
@@ -41,24 +42,6 @@ std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
   if (argc > 1) return argv[1];
   const char* binary = std::getenv("TOVIMO_BINARY_DIR");
   return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
-}
-
-double ProcessCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  auto seconds = [](const FILETIME& t) {
-    return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-// Keeps window events (the timers among them) running for seconds, sleeping until each event arrives.
-void PumpFor(double seconds) {
-  const auto start = Clock::now();
-  for (double left = seconds; left > 0; left = seconds - Since(start)) {
-    tovimo::ui::PumpPendingMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left * 1000) + 1, QS_ALLINPUT);
-  }
 }
 
 // Keeps window events running until done(), asked every few milliseconds, or the time is up.

@@ -5,28 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "quran/QuranQueries.h"
+#include "../NativeBenchDatabase.h"
 
 namespace {
 
-std::filesystem::path DatabaseFile() {
-  if (const char* file = std::getenv("TOVIMO_QURAN_DATABASE")) return file;
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : "build/native") / ".." / "fixture" / "Tovimo.dll";
-}
-
-db::Connection& Database() {
-  static db::Connection connection;
-  if (!connection.IsOpen()) connection.Open(DatabaseFile().wstring(), L"");
-  return connection;
-}
+db::Connection& Database() { return NativeBenchDatabase("TOVIMO_QURAN_DATABASE", "fixture"); }
 
 std::vector<std::int64_t> Ids(const db::Sql& sql) {
   db::Recordset rs;

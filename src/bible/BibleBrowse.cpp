@@ -35,11 +35,11 @@ void BiblePanel::SelectRow(int index) {
 }
 
 void BiblePanel::ShowRows(const std::vector<VerseRow>& rows, bool append) {
-  SendMessageW(BibleVerseList.hwnd(), WM_SETREDRAW, FALSE, 0);
-  if (!append) BibleVerseList.Clear();
-  for (const VerseRow& row : rows) BibleVerseList.AddRow({row.book, row.chapter, row.verse, row.text});
-  SendMessageW(BibleVerseList.hwnd(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(BibleVerseList.hwnd(), nullptr, TRUE);
+  {
+    tovimo::ui::Control::Filling filling(BibleVerseList);
+    if (!append) BibleVerseList.Clear();
+    for (const VerseRow& row : rows) BibleVerseList.AddRow({row.book, row.chapter, row.verse, row.text});
+  }
   if (BibleVerseList.RowCount() > 0 && BibleVerseList.SelectedIndex() < 0) SelectRow(0);
 }
 
