@@ -64,7 +64,7 @@ void MciMediaPlayer::SetUrl(const std::wstring& url) {
     Command(L"put", L"window at 0 0 " + std::to_wstring(area.right) + L" " + std::to_wstring(area.bottom));
   }
   Command(L"set", L"time format milliseconds");
-  SetVolume(volume_);
+  ApplyVolume();
   Command(L"play");
 }
 
@@ -80,10 +80,53 @@ PlayState MciMediaPlayer::State() const {
 
 void MciMediaPlayer::SetVolume(int volume) {
   volume_ = std::clamp(volume, 0, 100);
-  if (loaded_) Command(L"setaudio", L"volume to " + std::to_wstring(volume_ * 10));
+  ApplyVolume();
+}
+
+void MciMediaPlayer::SetMuted(bool muted) {
+  muted_ = muted;
+  ApplyVolume();
+}
+
+void MciMediaPlayer::ApplyVolume() {
+  if (loaded_) Command(L"setaudio", L"volume to " + std::to_wstring(muted_ ? 0 : volume_ * 10));
+}
+
+void MciMediaPlayer::Play() {
+  if (!loaded_) return;
+  if (State() == PlayState::Paused) Command(L"resume");
+  else Command(L"play");
+}
+
+void MciMediaPlayer::Pause() {
+  if (loaded_) Command(L"pause");
+}
+
+void MciMediaPlayer::Stop() {
+  if (!loaded_) return;
+  Command(L"stop");
+  Command(L"seek", L"to start");
 }
 
 double MciMediaPlayer::Position() const { return Seconds(Status(L"position")); }
+
+void MciMediaPlayer::Seek(double seconds) {
+  if (!loaded_) return;
+  const std::wstring at = std::to_wstring(static_cast<long long>(std::max(0.0, seconds) * 1000));
+  // The device's own seek leaves it stopped, which the playlist would take for the end of the title: a playing
+  // or paused title is played on from the new place, and paused again.
+  switch (State()) {
+    case PlayState::Playing:
+      Command(L"play", L"from " + at);
+      break;
+    case PlayState::Paused:
+      Command(L"play", L"from " + at);
+      Command(L"pause");
+      break;
+    default:
+      Command(L"seek", L"to " + at);
+  }
+}
 
 double MciMediaPlayer::Duration() const { return Seconds(Status(L"length")); }
 

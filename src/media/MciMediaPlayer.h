@@ -21,7 +21,13 @@ class MciMediaPlayer : public MediaPlayer {
   PlayState State() const override;
   int Volume() const override { return volume_; }
   void SetVolume(int volume) override;
+  bool Muted() const override { return muted_; }
+  void SetMuted(bool muted) override;
+  void Play() override;
+  void Pause() override;
+  void Stop() override;
   double Position() const override;
+  void Seek(double seconds) override;
   double Duration() const override;
   std::wstring LastError() const override { return error_; }
   // Video is drawn into this window, filling it; audio alone needs none.
@@ -31,11 +37,14 @@ class MciMediaPlayer : public MediaPlayer {
   bool Command(const std::wstring& verb, const std::wstring& rest = L"") const;
   std::wstring Status(const std::wstring& item) const;
   void Unload();
+  // The volume the device is given: none while muted.
+  void ApplyVolume();
 
   std::wstring alias_;
   std::wstring url_;
   bool loaded_ = false;
   int volume_ = 50;
+  bool muted_ = false;
   std::wstring error_;
   HWND videoWindow_ = nullptr;
 };

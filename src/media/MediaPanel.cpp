@@ -16,7 +16,7 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   PlaylistAutoNext.Create({p, {90, 380, 150, 24}, kAutoNextCaption});
   AnnouncePlaylistTitle.Create({p, {250, 380, 150, 24}, kAnnounceCaption});
   LiveStreamChooser.Create({p, {8, 420, 330, 28}, true, false, 320});
-  xpButton8.Create({p, {346, 420, 92, 28}, kPlayLiveCaption});
+  xpButton8.Create({p, {346, 420, 92, 28}, kPlayCaption});
   PlaylistTitles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL | WS_HSCROLL});
   PlaylistFiles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL});
   PlaylistFiles.SetVisible(false);
@@ -24,7 +24,8 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   xpButton12.Create({p, {620, 272, 160, 28}, kRemoveSelectedCaption});
   xpButton13.Create({p, {790, 272, 160, 28}, kClearListCaption});
   PlaybackTimeLabel.Create({p, {450, 306, 500, 24}});
-  videoPane_ = tovimo::ui::CreateNativeChild(p, L"STATIC", SS_BLACKRECT, {450, 336, 500, 300});
+  videoPane_ = tovimo::ui::CreateNativeChild(p, L"STATIC", SS_BLACKRECT, {450, 336, 500, 220});
+  transport.Create(p, {450, 562, 500, 62});
   NowPlayingBuffer.Create({.parent = p, .bounds = {0, 0, 10, 10}, .visible = false});
 
   for (const wchar_t* row : kLiveChooserRows) LiveStreamChooser.AddItem(row);

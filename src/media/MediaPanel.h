@@ -11,6 +11,7 @@
 #include "media/PlaylistStore.h"
 #include "media/RecorderFrame.h"
 #include "media/SwatchButton.h"
+#include "media/TransportBar.h"
 #include "media/cCommonDLG.h"
 #include "shell/settings/SettingsStore.h"
 #include "ui/Button.h"
@@ -44,7 +45,10 @@ struct MediaPanelContext {
 class MediaPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
-  void Connect(MediaPanelContext context) { context_.emplace(std::move(context)); }
+  void Connect(MediaPanelContext context) {
+    context_.emplace(std::move(context));
+    transport.Connect(context_->player);
+  }
   tovimo::ui::Form& form() { return form_; }
   // The pane the player draws video in.
   HWND VideoPane() const { return videoPane_; }
@@ -64,6 +68,8 @@ class MediaPanel {
   tovimo::ui::RichTextBox NowPlayingBuffer;  // hidden, empty between uses
   // Ticks every 100 ms while PlaylistAutoNext is checked.
   tovimo::ui::Timer PlaylistTimer;
+  // Play, pause, stop, position and volume of MediaPlayer, under the pane it draws in.
+  TransportBar transport;
   tovimo::ui::ComboBox LiveStreamChooser;  // Combo5
   tovimo::ui::Button xpButton8;
   // The tooltip PlaylistTitles shows: its selected row's text.

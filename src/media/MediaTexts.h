@@ -33,6 +33,12 @@ inline constexpr wchar_t kTimeSeparator[] = L" / ";
 inline constexpr int kNoticeTitleColouredLength = 150;
 inline constexpr int kNoticePoints = 8;
 
+// The player's bar ("ايقاف مؤقت" is the recorder's kPauseCaption); "تشغيل" also starts the live chooser's stream.
+inline constexpr wchar_t kPlayCaption[] = L"تشغيل";
+inline constexpr wchar_t kStopCaption[] = L"ايقاف";
+inline constexpr wchar_t kVolumeCaption[] = L"الصوت";
+inline constexpr wchar_t kMuteCaption[] = L"كتم";
+
 // Live radio and TV.
 inline constexpr wchar_t kLiveChooserStart[] = L"قنوات وراديو (بث مباشر)";
 inline constexpr const wchar_t* kLiveChooserRows[] = {
@@ -55,7 +61,6 @@ inline constexpr const wchar_t* kLiveChooserRows[] = {
 inline constexpr int kTvWindowRow = 3;
 inline constexpr const wchar_t* kTvWindowTexts[] = {L"قناة الناس", L"قناة الرحمة", L"قناة الجزيرة مباشر مصر",
                                                     L"قناة الجزيرة", kLiveChooserStart};
-inline constexpr wchar_t kPlayLiveCaption[] = L"تشغيل";
 inline constexpr wchar_t kTvWindowCaptionText[] = L"(بث مباشر)";
 inline constexpr int kTvWindowCaptionIndent = 72;
 inline constexpr wchar_t kTvHelpCaption[] = L"؟";

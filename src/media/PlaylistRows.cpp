@@ -23,16 +23,12 @@ std::vector<PlaylistRow> RowsFromChoice(const std::vector<std::wstring>& parsed,
   return rows;
 }
 
-namespace {
-
 std::wstring MinutesAndSeconds(double seconds) {
   const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
   wchar_t text[32];
   std::swprintf(text, 32, L"%02ld:%02ld", whole / 60, whole % 60);
   return text;
 }
-
-}  // namespace
 
 std::wstring PlaybackTimeText(double durationSeconds, double positionSeconds) {
   return MinutesAndSeconds(durationSeconds) + L" / " + MinutesAndSeconds(positionSeconds);

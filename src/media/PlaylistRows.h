@@ -22,6 +22,8 @@ std::wstring JoinFolder(const std::wstring& folder, const std::wstring& name);
 // rowCount rows; none for an empty result.
 std::vector<PlaylistRow> RowsFromChoice(const std::vector<std::wstring>& parsed, int rowCount);
 
+// "mm:ss" of whole seconds (none below zero).
+std::wstring MinutesAndSeconds(double seconds);
 // "mm:ss / mm:ss": the duration, then the position, in whole seconds.
 std::wstring PlaybackTimeText(double durationSeconds, double positionSeconds);
 

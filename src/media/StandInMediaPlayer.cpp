@@ -14,4 +14,25 @@ void StandInMediaPlayer::SetUrl(const std::wstring& url) {
 
 void StandInMediaPlayer::SetVolume(int volume) { volume_ = std::clamp(volume, 0, 100); }
 
+void StandInMediaPlayer::Play() {
+  if (url_.empty() || !error_.empty()) return;
+  state_ = PlayState::Playing;
+}
+
+void StandInMediaPlayer::Pause() {
+  if (state_ == PlayState::Playing) state_ = PlayState::Paused;
+}
+
+void StandInMediaPlayer::Stop() {
+  if (url_.empty() || !error_.empty()) return;
+  state_ = PlayState::Stopped;
+  position_ = 0;
+}
+
+void StandInMediaPlayer::Seek(double seconds) {
+  if (url_.empty()) return;
+  position_ = std::clamp(seconds, 0.0, duration_);
+  seeks_.push_back(position_);
+}
+
 }  // namespace media

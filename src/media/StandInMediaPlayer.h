@@ -15,7 +15,14 @@ class StandInMediaPlayer : public MediaPlayer {
   PlayState State() const override { return state_; }
   int Volume() const override { return volume_; }
   void SetVolume(int volume) override;
+  bool Muted() const override { return muted_; }
+  void SetMuted(bool muted) override { muted_ = muted; }
+  // Play, pause and stop change the state as a real player's do; with no address loaded they do nothing.
+  void Play() override;
+  void Pause() override;
+  void Stop() override;
   double Position() const override { return position_; }
+  void Seek(double seconds) override;
   double Duration() const override { return duration_; }
   std::wstring LastError() const override { return error_; }
 
@@ -26,11 +33,15 @@ class StandInMediaPlayer : public MediaPlayer {
   void RefuseAddresses(const std::wstring& error) { refusal_ = error; }
   // Every address given, in order.
   const std::vector<std::wstring>& Addresses() const { return addresses_; }
+  // Every position moved to by Seek, in order.
+  const std::vector<double>& Seeks() const { return seeks_; }
 
  private:
   std::wstring url_;
   std::wstring refusal_, error_;
   std::vector<std::wstring> addresses_;
+  std::vector<double> seeks_;
+  bool muted_ = false;
   PlayState state_ = PlayState::Undefined;
   int volume_ = 50;
   double position_ = 0;

@@ -14,6 +14,7 @@
 #include "media/Form7.h"
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
+#include "media/RecorderTexts.h"
 #include "media/web/FakeWebView.h"
 #include "shell/ShellTexts.h"
 
@@ -271,6 +272,101 @@ TEST_F(MediaRoads, AnAddressThePlayerRefusesShowsItsError) {
   mediaPlayer->RefuseAddresses(L"the file cannot be played");
   DoubleClickRow(0);
   EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"the file cannot be played");
+}
+
+// The player's bar under its pane: what it shows follows the player, whatever changed it.
+class PlayerBarRoads : public MediaRoads {
+ protected:
+  media::TransportBar& bar() { return media().transport; }
+  // Long enough for the bar to show the player's state again.
+  void AWhile() {
+    for (int i = 0; i < 12; ++i) Pump(30);
+  }
+};
+
+TEST_F(PlayerBarRoads, APlaylistFileIsPausedMovedTurnedDownMutedStoppedAndPlayedAgain) {
+  StorePlaylist({L"a.mp3", L"b.mp3"});
+  Start();
+  ShowMedia();
+  EXPECT_FALSE(bar().PlayPause.Enabled()) << "nothing loaded yet";
+  mediaPlayer->SetDuration(125);
+  DoubleClickRow(0);
+  AWhile();
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPauseCaption);
+  mediaPlayer->SetPosition(30);
+  AWhile();
+  EXPECT_EQ(bar().TimeLabel.Text(), L"00:30 / 02:05");
+  EXPECT_EQ(bar().PositionSlider.Value(), 30);
+  EXPECT_TRUE(mediaPlayer->Seeks().empty()) << "following the player moves nothing";
+
+  Click(bar().PlayPause);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Paused);
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPlayCaption);
+  PressKey(bar().PositionSlider, VK_RIGHT);
+  EXPECT_EQ(mediaPlayer->Seeks(), std::vector<double>{31});
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Paused);
+  Click(bar().PlayPause);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Playing);
+
+  PressKey(bar().VolumeSlider, VK_LEFT);
+  EXPECT_EQ(mediaPlayer->Volume(), 49);
+  PressKey(bar().VolumeSlider, VK_HOME);
+  EXPECT_EQ(mediaPlayer->Volume(), 0);
+  PressKey(bar().VolumeSlider, VK_END);
+  EXPECT_EQ(mediaPlayer->Volume(), 100);
+  Click(bar().MuteBox);
+  EXPECT_TRUE(mediaPlayer->Muted());
+  EXPECT_EQ(mediaPlayer->Volume(), 100) << "muting keeps the volume";
+  Click(bar().MuteBox);
+  EXPECT_FALSE(mediaPlayer->Muted());
+
+  Click(bar().StopButton);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Stopped);
+  AWhile();
+  EXPECT_EQ(bar().TimeLabel.Text(), L"00:00 / 02:05");
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPlayCaption);
+  EXPECT_EQ(mediaPlayer->Addresses().size(), 1u) << "without the automatic advance a stop is the end";
+  Click(bar().PlayPause);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Playing);
+  EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\a.mp3");
+
+  // The player pausing or ending by itself shows in the bar too.
+  mediaPlayer->SetState(media::PlayState::Paused);
+  AWhile();
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPlayCaption);
+}
+
+TEST_F(PlayerBarRoads, StoppingByHandWithTheAutomaticAdvanceStartsTheNextRow) {
+  StorePlaylist({L"a.mp3", L"b.mp3"});
+  Start();
+  ShowMedia();
+  Click(media().PlaylistAutoNext);
+  DoubleClickRow(0);
+  AWhile();
+  Click(bar().StopButton);
+  AWhile();
+  EXPECT_EQ(mediaPlayer->Url(), L"C:\\talks\\b.mp3");
+  EXPECT_EQ(media().PlaylistTitles.SelectedIndex(), 1);
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPauseCaption);
+}
+
+TEST_F(PlayerBarRoads, TheLiveRadioIsPausedStoppedAndTurnedDownButNotMoved) {
+  Start();
+  ShowMedia();
+  ChooseRow(media().LiveStreamChooser, 0);
+  Click(media().xpButton8);
+  AWhile();
+  EXPECT_EQ(bar().PlayPause.Text(), media::kPauseCaption);
+  EXPECT_FALSE(bar().PositionSlider.Enabled()) << "a stream has no length";
+  Click(bar().PlayPause);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Paused);
+  PressKey(bar().VolumeSlider, VK_RIGHT);
+  EXPECT_EQ(mediaPlayer->Volume(), 51);
+  Click(bar().StopButton);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Stopped);
+  Click(bar().PlayPause);
+  EXPECT_EQ(mediaPlayer->State(), media::PlayState::Playing);
+  EXPECT_EQ(mediaPlayer->Addresses().size(), 1u);
 }
 
 TEST_F(MediaRoads, TheLiveChooserPlaysStreamsInThePlayer) {
