@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "db/TextDatabase.h"
+#include "prayer/CityPlace.h"
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
@@ -23,13 +24,6 @@ std::wstring Trim(const std::wstring& text) {
   size_t first = text.find_first_not_of(L' ');
   if (first == std::wstring::npos) return {};
   return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-// A coordinate or zone as decimal text: 21.4225, 3, -3.5.
-std::wstring NumberText(double value) {
-  wchar_t buffer[32];
-  std::swprintf(buffer, 32, L"%.10g", value);
-  return buffer;
 }
 
 std::wstring FieldText(const db::Recordset& rs, const wchar_t* name) {
@@ -199,17 +193,11 @@ void Form5::ListCitiesOfCountry() {
 
 void Form5::TakeCityCoordinates() {
   Window& w = *window_;
-  db::Recordset& rs = db::SharedRecordset();
-  if (rs.IsOpen()) rs.Close();
-  rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(Trim(w.Combo2.Text())),
-          &db::TextDatabaseConnection());
-  auto city = rs.Field(L"city_name");
-  if (!city || city->IsNull()) return;
-  auto latitude = rs.Field(L"Latitude"), longitude = rs.Field(L"Longitude"), zone = rs.Field(L"tim");
-  if (!latitude || !longitude || !zone) return;
-  w.xpTextBox2.SetText(NumberText(latitude->Real() / 10000));
-  w.xpTextBox1.SetText(NumberText(longitude->Real() / 10000));
-  w.xpTextBox3.SetText(NumberText(zone->Real()));
+  auto place = CityPlace(db::SharedRecordset(), w.Combo2.Text());
+  if (!place) return;
+  w.xpTextBox2.SetText(place->latitude);
+  w.xpTextBox1.SetText(place->longitude);
+  w.xpTextBox3.SetText(place->zone);
 }
 
 void Form5::ComputeCityPrayerTimes() {

@@ -132,6 +132,7 @@ class Form1 {
   void LayoutPages();
   void ShowPage(int index);
   void FillDefaults();
+  void FillCityPlace();
   std::wstring Address(const wchar_t* key, const wchar_t* fallback);
 
   PanelSettingControls settingControls_;

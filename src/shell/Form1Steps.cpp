@@ -6,6 +6,7 @@
 
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
+#include "prayer/CityPlace.h"
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
 #include "ui/ScreenUnits.h"
@@ -72,7 +73,7 @@ std::vector<Step> Form1::StartupSteps() {
                                                           db::kDefaultDatabasePassword));
        }},
       {"commentary alignment",
-       [this] { quranPanel.TafsirView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }},
+       [this] { hadithCollectionsPanel.CommentaryView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }},
       {"columns", [this] {
          fields_.SuraNameColumn = L"SuraName_ar";
          fields_.BookNumColumn = L"BookNum";
@@ -118,10 +119,11 @@ std::vector<Step> Form1::StartupSteps() {
       {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }},
       {"right alignment", [this] {
          using Align = tovimo::ui::RichTextBox::Align;
-         quranPanel.TafsirView.SetSelAlignment(Align::Right);
+         hadithCollectionsPanel.CommentaryView.SetSelAlignment(Align::Right);
          hadithCollectionsPanel.HadithText.SetSelAlignment(Align::Right);
          hadithCollectionsPanel.CommentarySource.SetSelAlignment(Align::Right);
          libraryPanel.LibraryPage.SetSelAlignment(Align::Right);
+         botPanel.SavedTextBox.SetSelAlignment(Align::Right);
        }},
       {"TafsirChooser ReciterChooser HadithSearchMode", [this] {
          quranPanel.TafsirChooser.SetSelectedIndex(1);
@@ -137,7 +139,21 @@ void Form1::FillDefaults() {
   // A template that holds only formatting has no plain text either and is refilled too.
   if (mediaPanel.NowPlayingTemplate.Text().empty()) mediaPanel.NowPlayingTemplate.SetText(kDefaultNowPlayingTemplate);
   if (prayerPanel.PrayerCity.Text().empty()) prayerPanel.PrayerCity.SetText(kDefaultPrayerCity);
+  FillCityPlace();
   if (botPanel.ReplyFontSize.Text().empty()) botPanel.ReplyFontSize.SetText(kDefaultReplyFontSize);
+}
+
+// A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
+// no row leaves the boxes empty.
+void Form1::FillCityPlace() {
+  auto& p = prayerPanel;
+  if (!p.PrayerLatitude.Text().empty() || !p.PrayerLongitude.Text().empty() || !p.PrayerTimeZone.Text().empty())
+    return;
+  auto place = prayer::CityPlace(db::SharedRecordset(), p.PrayerCity.Text());
+  if (!place) return;
+  p.PrayerLatitude.SetText(place->latitude);
+  p.PrayerLongitude.SetText(place->longitude);
+  p.PrayerTimeZone.SetText(place->zone);
 }
 
 std::vector<Step> Form1::ShutdownSteps() {

@@ -70,6 +70,29 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   EXPECT_EQ(tab().IshaCountdown.Text(), L"14:48");
 }
 
+TEST_F(PrayerRoads, AFirstStartShowsCairosPlaceAndTimesAtOnce) {
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 4, 0, 0}; };
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  EXPECT_EQ(tab().PrayerCity.Text(), shell::kDefaultPrayerCity);
+  EXPECT_EQ(tab().PrayerLatitude.Text(), L"30.0444");
+  EXPECT_EQ(tab().PrayerLongitude.Text(), L"31.2357");
+  EXPECT_EQ(tab().PrayerTimeZone.Text(), L"2");
+  Pump(500);
+  // Cairo on 14 December 2026: the same computation as the settings window's, within a minute of the
+  // almanac's 05:11 and 04:59.
+  EXPECT_EQ(tab().FajrTime.Text(), Am(L"05:10"));
+  EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"04:57"));
+}
+
+TEST_F(PrayerRoads, ACityWithoutARowLeavesThePlaceEmpty) {
+  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"مدينة بلا صف");
+  Start();
+  EXPECT_EQ(tab().PrayerLatitude.Text(), L"");
+  EXPECT_EQ(tab().PrayerLongitude.Text(), L"");
+  EXPECT_EQ(tab().PrayerTimeZone.Text(), L"");
+}
+
 TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
   localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 10, 0, 0}; };
   Start();

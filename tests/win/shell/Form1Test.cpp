@@ -121,6 +121,14 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   auto& libraryChooser = form->libraryPanel.LibraryChooser;
   ASSERT_EQ(libraryChooser.Count(), 11);
   for (int i = 0; i < 11; ++i) EXPECT_EQ(libraryChooser.Item(i), kLibraryEntries[i]);
+  // The chooser shows its first entry without choosing it: the tree keeps the start-up's root.
+  EXPECT_EQ(libraryChooser.Text(), kLibraryEntries[0]);
+  EXPECT_EQ(libraryChooser.SelectedIndex(), -1);
+  using Align = tovimo::ui::RichTextBox::Align;
+  for (auto* box : {&form->hadithCollectionsPanel.CommentaryView, &form->hadithCollectionsPanel.HadithText,
+                    &form->hadithCollectionsPanel.CommentarySource, &form->libraryPanel.LibraryPage,
+                    &form->botPanel.SavedTextBox})
+    EXPECT_EQ(box->SelAlignment(), Align::Right);
 
   int children = 0;
   EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);

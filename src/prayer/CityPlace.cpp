@@ -1,0 +1,38 @@
+#include "prayer/CityPlace.h"
+
+#include <cwchar>
+
+#include "db/TextDatabase.h"
+
+namespace prayer {
+namespace {
+
+std::wstring Trim(const std::wstring& text) {
+  size_t first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+// A coordinate or zone as decimal text: 21.4225, 3, -3.5.
+std::wstring NumberText(double value) {
+  wchar_t buffer[32];
+  std::swprintf(buffer, 32, L"%.10g", value);
+  return buffer;
+}
+
+}  // namespace
+
+std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, const std::wstring& city) {
+  if (rs.IsOpen()) rs.Close();
+  rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(Trim(city)),
+          &db::TextDatabaseConnection());
+  auto name = rs.Field(L"city_name");
+  if (!name || name->IsNull()) return std::nullopt;
+  // The table keeps the coordinates in ten-thousandths of a degree.
+  auto latitude = rs.Field(L"Latitude"), longitude = rs.Field(L"Longitude"), zone = rs.Field(L"tim");
+  if (!latitude || !longitude || !zone) return std::nullopt;
+  return CityPlaceTexts{NumberText(latitude->Real() / 10000), NumberText(longitude->Real() / 10000),
+                        NumberText(zone->Real())};
+}
+
+}  // namespace prayer
