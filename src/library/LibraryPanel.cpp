@@ -17,7 +17,11 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   const int w = bounds.width, h = bounds.height;
   // The tree column on the leading (right) side of the right-to-left window, the page beside it.
   const int treeWidth = 300, treeLeft = 8;
-  LibraryChooser.Create({p, {treeLeft, 8, 420, 28}, false, false, 300});
+  // Before the first choice the chooser shows the first entry without choosing it: the start-up's tree stays.
+  // Its text is not typed into.
+  LibraryChooser.Create({p, {treeLeft, 8, 420, 28}, true, false, 300});
+  SendMessageW(FindWindowExW(LibraryChooser.hwnd(), nullptr, L"Edit", nullptr), EM_SETREADONLY, TRUE, 0);
+  LibraryChooser.SetText(kLibraryEntries[0]);
   ExpandButton.Create({.parent = p, .bounds = {treeLeft + 428, 8, 28, 26}, .text = kExpandCaption});
   xpButton51_0.Create({.parent = p, .bounds = {treeLeft + 460, 8, 28, 26}, .text = kCollapseCaption});
   LibraryTreeView.Create({.parent = p, .bounds = {treeLeft, 44, treeWidth, h - 160}});
@@ -44,6 +48,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   PassageSize.Create({p, {treeLeft + 60, row3, 50, 26}, false, false, 120});
   for (const wchar_t* size : kPassageSizes) PassageSize.AddItem(size);
   PassageSize.SetSelectedIndex(1);
+  bridge::AddToolTip(toolTips_, PassageSize.hwnd(), kPassageSizeTip);
   PassageBold.Create({p, {treeLeft + 116, row3, 40, 26}, kPassageBoldCaption});
   colourLabel_.Create({p, {treeLeft + 160, row3 + 4, 140, 22}, kPassageColourText});
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "bridge/styles/ToolTips.h"
 #include "quran/QuranTexts.h"
 #include "quran/Reciters.h"
 
@@ -41,6 +42,9 @@ void QuranPanel::CreateControls() {
   QuranPageText.Create({.parent = p, .bounds = {kVerseListLeft, kListTop, kVerseListWidth, kListHeight - 2},
                         .multiLine = true, .readOnly = true, .rightAligned = true, .verticalScroll = true,
                         .style = WS_CLIPSIBLINGS | ES_NOHIDESEL});
+  // Both show the chosen verse's English translation as their tip.
+  toolTips_ = bridge::CreateToolTips(p);
+  for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()}) bridge::AddToolTip(toolTips_, control, L"");
   xpButton53[3].Create({.parent = p, .bounds = {kVerseListLeft, 357, 30, 24}, .text = kPreviousPageCaption});
   xpButton53[2].Create({.parent = p, .bounds = {kVerseListLeft + 34, 357, 30, 24}, .text = kNextPageCaption});
   QuranPageNumber.Create({.parent = p, .bounds = {kVerseListLeft + 68, 357, 50, 22}});

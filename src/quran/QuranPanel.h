@@ -125,6 +125,8 @@ class QuranPanel {
   // Fields of the main window this reader owns.
   QuranLanguage language = QuranLanguage::Arabic;  // SuraNameColumn and VerseColumn
   std::wstring SelectedSuraEnglish, SelectedVerseEnglish;
+  // The tips over VerseList and QuranPageText.
+  HWND toolTips() const { return toolTips_; }
 
  private:
   void CreateControls();
@@ -137,6 +139,7 @@ class QuranPanel {
 
   QuranPanelContext context_;
   tovimo::ui::Form panel_;
+  HWND toolTips_ = nullptr;
 };
 
 }  // namespace quran

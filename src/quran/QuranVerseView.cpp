@@ -1,6 +1,7 @@
 // The verse view: the chosen verse on its page, its labels and commentary; the page and view buttons.
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/WordSearch.h"
+#include "bridge/styles/ToolTips.h"
 #include "library/GoToNumber.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
@@ -58,6 +59,8 @@ void QuranPanel::ChooseVerse() {
   if (auto name = FieldText(rs, kSuraNameArPosition)) ChosenSuraCaption.SetText(*name);
   if (auto english = FieldText(rs, L"Quran_en")) SelectedVerseEnglish = *english;
   if (auto english = FieldText(rs, L"SuraName_en")) SelectedSuraEnglish = *english;
+  for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()})
+    bridge::SetToolTipText(toolTips_, control, SelectedVerseEnglish);
   std::wstring nextVerse;
   if (RecitationButton.Text() == kRecitationStopCaption) {
     PlayCurrentVerseAudio();

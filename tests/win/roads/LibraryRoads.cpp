@@ -29,6 +29,8 @@ TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
   EXPECT_EQ(shell::kFeatureTabs[3], std::wstring(L"ردود شبهات"));
   EXPECT_EQ(l.LibraryTreeView.Text(L"Main"), library::kLibraryTreeRoot);
   EXPECT_TRUE(l.LibraryTreeView.Expanded(L"Main"));
+  EXPECT_EQ(l.LibraryChooser.Text(), library::kLibraryEntries[0]) << "the chooser shows its first entry";
+  EXPECT_EQ(bridge::ToolTipText(l.toolTips(), l.PassageSize.hwnd()), library::kPassageSizeTip);
   EXPECT_FALSE(l.LibraryTreeView.Exists(L"F6")) << "the orphan article is left out";
   EXPECT_EQ(main().hadithCollectionsPanel.HadithTree.Count() > 1, true) << "the hadith half still fills";
   ClickNode(L"G1");
