@@ -42,13 +42,15 @@ void HadithCollectionsPanel::CreateView(HWND p, int left, int width, int height)
   auto value = [&](Label& label, int x, int y, int w) { label.Create({.parent = p, .bounds = {x, y, w, kRow}}); };
   Label* captions = captionLabels_;
   const int half = width / 2;
+  // A graded collection's title has a row of its own: its hadiths show their chapter too.
   value(HadithCollectionTitle, left, 8, width);
-  caption(HadithChapterCaption, kChapterCaption, left, 8);
-  value(HadithChapter, left + kCaptionWidth, 8, width - kCaptionWidth);
-  value(HadithKitab, left, 8 + kRow, width);
-  HadithText.Create({.parent = p, .bounds = {left, 8 + 2 * kRow + 4, width, 150}, .readOnly = true,
+  caption(HadithChapterCaption, kChapterCaption, left, 8 + kRow);
+  value(HadithChapter, left + kCaptionWidth, 8 + kRow, width - kCaptionWidth);
+  value(HadithKitab, left, 8 + 2 * kRow, width);
+  const int textTop = 8 + 3 * kRow + 4, textHeight = 150 - kRow;
+  HadithText.Create({.parent = p, .bounds = {left, textTop, width, textHeight}, .readOnly = true,
                      .rightToLeft = true});
-  int y = 8 + 2 * kRow + 4 + 150 + 6;
+  int y = textTop + textHeight + 6;
   caption(captions[0], kGradeCaption, left, y);
   value(HadithGrade, left + kCaptionWidth, y, width - kCaptionWidth);
   y += kRow;

@@ -95,6 +95,7 @@ void HadithSearchPanel::BackToHadithList() {
   HadithResultsSizeButton.SetVisible(false);
   HadithResults.Clear();
   HadithBackButton.SetVisible(false);
+  context_.view.HadithTree.SetVisible(true);
 }
 
 void HadithSearchPanel::NextHadithResult(bool takeFocus) {

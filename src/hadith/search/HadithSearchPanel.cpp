@@ -15,8 +15,7 @@ using tovimo::ui::TwipsToPixelsY;
 
 constexpr int kRow = 28, kGap = 8;
 
-// The list's and the commentary's two sizes, in twips.
-constexpr int kNarrowResultsWidth = 2415, kNarrowResultsHeight = 5055;
+// The wide list's and the commentary's two sizes, in twips; the narrow list is the tree's place.
 constexpr int kWideResultsWidth = 10335, kWideResultsHeight = 6015;
 constexpr int kNarrowCommentaryWidth = 3495, kNarrowCommentaryHeight = 4695;
 constexpr int kWideCommentaryWidth = 7815, kWideCommentaryHeight = 6015;
@@ -48,8 +47,9 @@ bool HadithSearchPanel::Create(HWND parent, const Rect& bounds) {
   return true;
 }
 
-// The list lies over the hadith tree, narrow, or over the tree and the view, wide; the wide commentary spreads
-// over the hadith text. A size the panel cannot hold is cut at its edge.
+// The list takes the hadith tree's place, narrow, or spreads over the view as well, wide, with its size button
+// above it and its back button below, all where the tree was: the tree is hidden while they show. The wide
+// commentary spreads over the hadith text. A size the panel cannot hold is cut at its edge.
 void HadithSearchPanel::CreateResultView() {
   HadithCollectionsPanel& view = context_.view;
   HWND page = view.form().hwnd();
@@ -61,9 +61,10 @@ void HadithSearchPanel::CreateResultView() {
   auto fitHeight = [&](int y, int height) {
     return std::min(height, static_cast<int>(client.bottom) - y - kRow - 6);
   };
-  narrowResults_ = {tree.x, tree.y, TwipsToPixelsX(kNarrowResultsWidth), TwipsToPixelsY(kNarrowResultsHeight)};
-  wideResults_ = {tree.x, tree.y, fit(tree.x, TwipsToPixelsX(kWideResultsWidth)),
-                  TwipsToPixelsY(kWideResultsHeight)};
+  const int listTop = tree.y + kRow, listHeight = tree.height - 2 * kRow;
+  narrowResults_ = {tree.x, listTop, tree.width, listHeight};
+  wideResults_ = {tree.x, listTop, fit(tree.x, TwipsToPixelsX(kWideResultsWidth)),
+                  std::min(listHeight, TwipsToPixelsY(kWideResultsHeight))};
   const Rect commentary = view.CommentaryView.Bounds();
   const Rect text = view.HadithText.Bounds();
   narrowCommentary_ = {commentary.x, commentary.y, fit(commentary.x, TwipsToPixelsX(kNarrowCommentaryWidth)),
@@ -74,11 +75,10 @@ void HadithSearchPanel::CreateResultView() {
 
   HadithResults.Create(page, narrowResults_);
   HadithResultsSizeButton.Create(
-      {.parent = page, .bounds = {tree.x, tree.y - kRow, 110, kRow - 2}, .text = kResultsSizeCaption});
+      {.parent = page, .bounds = {tree.x, tree.y, 110, kRow - 2}, .text = kResultsSizeCaption});
   // Below the list in both its sizes.
-  const int listBottom = std::max(narrowResults_.y + narrowResults_.height, wideResults_.y + wideResults_.height);
   HadithBackButton.Create({.parent = page,
-                           .bounds = {tree.x, listBottom + 2, 160, kRow - 2},
+                           .bounds = {tree.x, listTop + listHeight + 2, 160, kRow - 2},
                            .text = kBackToListCaption});
   CommentarySizeButton.Create({.parent = page,
                                .bounds = {narrowCommentary_.x, narrowCommentary_.y + narrowCommentary_.height + 2,
@@ -113,6 +113,7 @@ void HadithSearchPanel::ShowResultView(bool visible) {
     control->SetVisible(visible);
     if (visible) SetWindowPos(control->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
+  context_.view.HadithTree.SetVisible(!visible);
 }
 
 void HadithSearchPanel::ToggleHadithResultsSize() {

@@ -214,6 +214,29 @@ TEST_F(PanelLayoutTest, EveryTabShowsItsControlsApartAndUncut) {
   }
 }
 
+// The hadith page changes what it shows: a graded collection shows its title and record buttons, a search in a
+// list mode shows the result list with its two buttons where the tree was.
+TEST_F(PanelLayoutTest, TheHadithPageStandsApartWithEachCollectionAndWithResultsShown) {
+  ChooseTab(tabs, 2);
+  auto expectApart = [&](const std::wstring& state) {
+    for (HWND panel : Panels()) ExpectReadableLayout(panel, VisibleChildren(panel), state);
+  };
+  auto& chooser = form->hadithCollectionsPanel.HadithCollectionChooser;
+  for (int i = 0; i < chooser.Count(); ++i) {
+    chooser.SetSelectedIndex(i);
+    expectApart(L"hadith / " + chooser.Item(i));
+  }
+  auto& search = form->hadithSearchPanel;
+  search.HadithSearchMode.SetSelectedIndex(0);
+  search.HadithSearchWord.SetText(L"حديث");
+  SendMessageW(search.HadithSearchButton.hwnd(), BM_CLICK, 0, 0);
+  auto shown = [](HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; };
+  ASSERT_TRUE(shown(search.HadithResults.hwnd()));
+  expectApart(L"hadith / results");
+  SendMessageW(search.HadithBackButton.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(shown(form->hadithCollectionsPanel.HadithTree.hwnd())) << "the tree shows again";
+}
+
 // The room column and the top row stand apart from each other and from the tabs.
 TEST_F(PanelLayoutTest, MainWindowControlsAroundTheTabsStandApart) {
   const std::vector<HWND> panels = Panels();
