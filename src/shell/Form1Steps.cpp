@@ -9,6 +9,7 @@
 #include "prayer/CityPlace.h"
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
+#include "ui/ProgramIcon.h"
 #include "ui/ScreenUnits.h"
 
 namespace shell {
@@ -49,7 +50,7 @@ std::vector<Step> Form1::StartupSteps() {
   HWND libraryTree = libraryPanel.LibraryTree;
   return {
       {"tray icon", [this] {
-         sniper_.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+         sniper_.SetIcon(tovimo::ui::ProgramIcon(true));
          sniper_.SetVisible(true);
        }},
       {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "ui/Form.h"
+#include "ui/ProgramIcon.h"
 
 namespace tovimo::ui {
 
@@ -26,6 +27,8 @@ void InitUi() {
   form.lpfnWndProc = FormWindowProc;
   form.hInstance = GetModuleHandleW(nullptr);
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  form.hIcon = ProgramIcon(false);
+  form.hIconSm = ProgramIcon(true);
   form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   form.lpszClassName = kFormClass;
   RegisterClassExW(&form);

@@ -4,6 +4,7 @@
 #include "bridge/client/RoomList.h"
 #include "shell/RoomTexts.h"
 #include "shell/ShellTexts.h"
+#include "ui/ProgramIcon.h"
 
 namespace roads {
 namespace {
@@ -25,6 +26,12 @@ TEST_F(MainWindowRoads, TheTrayIconHasNoTooltipAndAClickOnItBringsTheHiddenWindo
   EXPECT_EQ(trayCalls.front().message, static_cast<DWORD>(NIM_ADD));
   EXPECT_EQ(trayCalls.front().data.uFlags & NIF_TIP, 0u) << "the program's icon carries no tooltip";
   EXPECT_TRUE(trayCalls.front().data.uFlags & NIF_ICON);
+  // The program's own icon, from its resources, in the tray and on the main window.
+  HICON own = tovimo::ui::ProgramIcon(true);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, LoadIconW(nullptr, IDI_APPLICATION)) << "the program's file carries no icon of its own";
+  EXPECT_EQ(trayCalls.front().data.hIcon, own);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(main().hwnd(), GCLP_HICONSM)), own);
 
   HWND hide = FindWindowExW(main().hwnd(), nullptr, L"Button", shell::kHideToTrayCaption);
   ASSERT_NE(hide, nullptr);
