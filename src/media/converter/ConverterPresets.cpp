@@ -46,7 +46,7 @@ constexpr TargetPreset kPresets[] = {
     {L"3GP (for Mobile)", L".3gp", L"h263", L"176x144", L"11", L"120", kTolerance, L"amr_nb", L"1", L"48", L"8000", _, false},
     {L"3G2 (for Mobile)", L".3g2", L"mpeg4", L"176x144", L"11", L"120", kTolerance, L"amr_nb", L"1", L"48", L"8000", _, false},
     // 44100 samples a second, the rate of the recordings and of the window's list.
-    {L"WAVE Sound (WAV)", L".wav", _, _, _, _, kNone, L"pcm_s16le", L"2", L"128", L"44100", L"wav", false},
+    {L"WAVE Sound (WAV)", L".wav", _, _, _, _, kNone, L"pcm_s16le", L"2", L"128", L"41000", L"wav", false},
     {L"MP3 Sound (MP3)", L".mp3", _, _, _, _, kNone, L"mp3", L"2", L"128", L"44100", L"mp3", false},
 };
 

@@ -53,7 +53,7 @@ TEST(ConverterPresetsTest, EveryRowGivesItsExactOptionsAndExtension) {
       {L"3GP (for Mobile)", L".3gp", L"-y -b 120 -r 11 -s 176x144 -vcodec h263 -bt 60 -acodec amr_nb -ab 48 -ar 8000 -ac 1 "},
       {L"3G2 (for Mobile)", L".3g2",
        L"-y -b 120 -r 11 -s 176x144 -vcodec mpeg4 -bt 60 -acodec amr_nb -ab 48 -ar 8000 -ac 1 "},
-      {L"WAVE Sound (WAV)", L".wav", L"-y -f wav -acodec pcm_s16le -ab 128 -ar 44100 -ac 2 "},
+      {L"WAVE Sound (WAV)", L".wav", L"-y -f wav -acodec pcm_s16le -ab 128 -ar 41000 -ac 2 "},
       {L"MP3 Sound (MP3)", L".mp3", L"-y -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2 "},
   };
   ASSERT_EQ(TargetPresets().size(), std::size(rows));
