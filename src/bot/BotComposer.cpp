@@ -27,7 +27,8 @@ void BotPanel::CreateComposerRow(HWND p, int top) {
                    .boxBounds = {8, top, 330, kHeight},
                    .buttonBounds = {342, top, 60, kHeight},
                    .deliver = [this](const std::string& rtf) {
-                     return context_ && bridge::PostToRoom(room(), ChooserText(), bridge::FromCodePage1256(rtf));
+                     return context_ && bridge::PostToRoom(room(), ChooserText(), bridge::FromCodePage1256(rtf),
+                                                          bridge::PostOrigin::Typed);
                    }});
   QuickSendColour.Create({p, {406, top, kHeight, kHeight}, kQuickSendDesignColour});
   int x = 406 + kHeight + kGap;

@@ -2,6 +2,7 @@
 // lists, the room log, the Qur'an reader and the later features' operations.
 #include "bot/BotPanel.h"
 #include "bot/LineText.h"
+#include "bot/NickComparison.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
 #include "quran/QuranPanel.h"
@@ -57,7 +58,7 @@ void BotPanel::AppendJoinedNick(const std::wstring& nick) { JoinedNicks.AddItem(
 
 void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
   if (!RoomLog.hwnd()) return;
-  const bool own = context_ && sender == room().OwnNick;
+  const bool own = context_ && SameNick(sender, room().OwnNick);
   RoomLog.SetSelText(L"\r\n");
   RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
   RoomLog.SetSelText(sender + kSenderSeparator);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "bot/BotPanel.h"
+#include "bot/NickComparison.h"
 #include "bridge/client/ClientCommands.h"
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/HelperPrograms.h"
@@ -48,7 +49,9 @@ void BotPanel::xpButton14Click(int index) {
     case 23: bridge::PostRoomCommand(title, bridge::CmdLowerHands); break;
     case 41: bridge::PostRoomCommand(title, bridge::CmdHand); break;
     case 42:
-      // Posted to the top-level window with the room's title, whatever its class.
+      // Posted to the top-level window with the room's title, whatever its class; before a room is chosen
+      // the empty title would name any program's untitled window.
+      if (title.empty()) break;
       if (HWND window = FindWindowW(nullptr, title.c_str())) PostMessageW(window, WM_COMMAND, bridge::CmdMic, 0);
       break;
     case 43: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
@@ -62,31 +65,38 @@ void BotPanel::xpButton14Click(int index) {
   }
 }
 
-// Turns TargetNick into its row number in RoomNicks and selects that row; false when no row shows it.
+// Turns TargetNick into its row number in RoomNicks and selects that row; false when no row names it.
+// A row number the last command left there stands for the row still selected, so a second click acts
+// on the same user again.
 bool BotPanel::SearchTargetNick() {
   tovimo::ui::Delay(0);
-  bool found = false;
   auto& state = room();
-  for (size_t row = 0; row < state.RoomNicks.size(); ++row) {
-    if (state.RoomNicks[row] != state.TargetNick) continue;
-    bridge::ChooseRoomNick(state, static_cast<int>(row));
+  int row = FindNickRow(state.RoomNicks, state.TargetNick);
+  if (row < 0 && state.roomNicksSelection >= 0 && state.TargetNick == std::to_wstring(state.roomNicksSelection))
+    row = state.roomNicksSelection;
+  if (row >= 0) {
+    bridge::ChooseRoomNick(state, row);
     state.TargetNick = std::to_wstring(row);
-    found = true;
-    break;
   }
   tovimo::ui::Delay(0);
-  return found;
+  return row >= 0;
+}
+
+// The one way a command reaches a nick: its row of RoomNicks is selected in the client after that row has
+// been read again. A nick that is no row, or a row that changed, gets nothing: the client would act on
+// whoever it has selected.
+bool BotPanel::SendNickCommand(bridge::ClientCommand id) {
+  auto& state = room();
+  if (!SearchTargetNick()) return false;
+  if (bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state) != bridge::NickSelection::Selected)
+    return false;
+  return bridge::PostRoomCommand(state.RoomTitle, id);
 }
 
 void BotPanel::KickNick() {
   if (!context_) return;
   auto& state = room();
-  SearchTargetNick();
-  if (!state.TargetNick.empty()) {
-    const auto selection = bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state);
-    if (selection != bridge::NickSelection::Refused && bridge::PostRoomCommand(state.RoomTitle, bridge::CmdKickUser))
-      StartBounceHelper();
-  }
+  if (SendNickCommand(bridge::CmdKickUser)) StartBounceHelper();
   lineState().JoinedNick.clear();
   state.TargetNick.clear();
   bridge::ClearRoomNicks(state);
@@ -94,24 +104,13 @@ void BotPanel::KickNick() {
 }
 
 void BotPanel::RedDotNick() {
-  if (!context_) return;
-  auto& state = room();
-  SearchTargetNick();
-  const auto selection = bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state);
-  if (!state.TargetNick.empty() && selection != bridge::NickSelection::Refused)
-    bridge::PostRoomCommand(state.RoomTitle, bridge::CmdRedDotUser);
+  if (context_) SendNickCommand(bridge::CmdRedDotUser);
 }
 
-// As a list box's selection by text: the whole row, letter case ignored.
 bool BotPanel::SelectRoomNick(const std::wstring& nick) {
-  auto& state = room();
-  const std::wstring wanted = bridge::ToLowerText(nick);
-  for (size_t row = 0; row < state.RoomNicks.size(); ++row) {
-    if (bridge::ToLowerText(state.RoomNicks[row]) != wanted) continue;
-    bridge::ChooseRoomNick(state, static_cast<int>(row));
-    return true;
-  }
-  return false;
+  const int row = FindNickRow(room().RoomNicks, nick);
+  if (row >= 0) bridge::ChooseRoomNick(room(), row);
+  return row >= 0;
 }
 
 void BotPanel::SetTargetNick(const std::wstring& nick) { room().TargetNick = nick; }

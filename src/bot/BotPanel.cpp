@@ -35,6 +35,7 @@ BotPanel::~BotPanel() {
 
 void BotPanel::Connect(BotPanelContext context) {
   context_ = std::make_unique<BotPanelContext>(std::move(context));
+  room().onPosted = [this](std::wstring_view shownText) { bot_.RememberPost(shownText); };
   auto& connection = context_->connection;
   auto& recordset = context_->sharedRecordset;
   greetings.Connect(connection, recordset);

@@ -13,6 +13,7 @@
 #include "bot/ReplyPairEditor.h"
 #include "bot/RoomBot.h"
 #include "bot/SavedTextEditor.h"
+#include "bridge/client/ClientCommandIds.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/composer/FreeComposer.h"
 #include "bridge/richtext/CompositionBuffers.h"
@@ -181,6 +182,7 @@ class BotPanel : private RoomBotHost {
   bridge::RoomState& room() { return context_->room; }
   std::wstring ChooserText() const;
   bool SearchTargetNick();
+  bool SendNickCommand(bridge::ClientCommand id);
 
   // RoomBotHost
   std::wstring CaptureLastRoomLine() override;

@@ -37,10 +37,6 @@ bool ContainsLinkMarker(std::wstring_view message) {
   });
 }
 
-bool ListHolds(const std::vector<std::wstring>& list, std::wstring_view text) {
-  return std::ranges::find(list, text) != list.end();
-}
-
 SuraVerseRequest SplitSuraVerse(std::wstring_view message) {
   SuraVerseRequest request;
   for (wchar_t c : message) (c >= L'0' && c <= L'9' ? request.verseNumber : request.suraName) += c;

@@ -12,7 +12,6 @@ namespace bot {
 bool ContainsForbiddenWord(std::wstring_view message, const std::vector<std::wstring>& words, bool partial);
 // Whether message holds one of the link markers.
 bool ContainsLinkMarker(std::wstring_view message);
-bool ListHolds(const std::vector<std::wstring>& list, std::wstring_view text);
 
 // A sura name and a verse number written together in either order: the digits are the number, every other
 // character (blanks too) the name.

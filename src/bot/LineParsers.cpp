@@ -14,7 +14,7 @@ void ParseChatMessage(std::wstring_view line, std::wstring& message) {
 void ParseChatSender(std::wstring_view line, std::wstring& sender) {
   const auto first = line.find(kSenderSeparator);
   if (first == std::wstring_view::npos) return;
-  sender = TrimLeadingBlanks(line.substr(0, first));
+  sender = TrimBlanks(line.substr(0, first));
 }
 
 void ParseKeywordArgument(std::wstring_view message, std::wstring_view key, std::wstring& field, bool trim) {
@@ -25,9 +25,17 @@ void ParseKeywordArgument(std::wstring_view message, std::wstring_view key, std:
 }
 
 bool ParseJoinedNick(std::wstring_view line, std::wstring& joinedNick) {
+  // Only the client's own notice: "***", blanks, one nick, the phrase. A chat line always starts with its
+  // sender and ": ", so a stranger's message that holds the phrase is no join; neither is a "nick" with
+  // blanks in it, which no nick list can show.
   const auto first = line.find(kJoinPhrase);
   if (first == std::wstring_view::npos) return false;
-  joinedNick = TrimLeadingBlanks(RemoveEvery(line.substr(0, first), kJoinMark));
+  const std::wstring head = TrimLeadingBlanks(line.substr(0, first));
+  const std::wstring_view mark = kJoinMark;
+  if (!head.starts_with(mark) || head.size() == mark.size() || head[mark.size()] != L' ') return false;
+  std::wstring nick = TrimLeadingBlanks(RemoveEvery(std::wstring_view(head).substr(mark.size()), mark));
+  if (nick.empty() || nick.find_first_of(L" \r\n") != std::wstring::npos) return false;
+  joinedNick = std::move(nick);
   return true;
 }
 

@@ -8,12 +8,12 @@ namespace bot {
 
 // The text after the last ": ", without leading blanks and lone CRs.
 void ParseChatMessage(std::wstring_view line, std::wstring& message);
-// The text before the first ": ", without leading blanks.
+// The text before the first ": ", without outer blanks.
 void ParseChatSender(std::wstring_view line, std::wstring& sender);
 // The text after the last occurrence of key in message; trim removes its leading blanks.
 void ParseKeywordArgument(std::wstring_view message, std::wstring_view key, std::wstring& field, bool trim);
-// The nick of a join notice: the text before the first " has joined the ", without "***" and leading blanks.
-// True when the line is a join notice.
+// The nick of a join notice, the line the client writes itself: "***", blanks, the nick (no blanks in it) and
+// " has joined the ". True when the line is a join notice; any other line leaves joinedNick as it was.
 bool ParseJoinedNick(std::wstring_view line, std::wstring& joinedNick);
 
 }  // namespace bot

@@ -1,7 +1,6 @@
 #include "bot/ReplyMatching.h"
 
 #include "bot/LineText.h"
-#include "bridge/richtext/TextCase.h"
 
 namespace bot {
 
@@ -22,18 +21,6 @@ bool HoldsAnyReply(std::wstring_view message, const std::vector<std::wstring>& a
   for (const std::wstring& answer : answers)
     if (!answer.empty() && trimmed.find(answer) != std::wstring::npos) return true;
   return false;
-}
-
-std::wstring PostEchoForm(std::wstring_view plainText) {
-  std::wstring text = bridge::ToLowerText(plainText);
-  std::erase(text, L'\r');
-  std::erase(text, L'\n');
-  return TrimBlanks(text);
-}
-
-bool EchoesLastPost(std::wstring_view message, std::wstring_view lastPostLowerCase) {
-  const std::wstring echo = PostEchoForm(message);
-  return !echo.empty() && lastPostLowerCase.ends_with(echo);
 }
 
 }  // namespace bot

@@ -20,10 +20,4 @@ std::optional<size_t> FindOwnReply(std::wstring_view message, const std::vector<
 // Whether message, without its leading blanks, holds the whole text of a reply: a reply is never answered.
 bool HoldsAnyReply(std::wstring_view message, const std::vector<std::wstring>& answers);
 
-// The bot's own automatic post, read back from the room: the message is the end of the post's plain text
-// (the room line is cut at its last ": "), both lower-cased and without outer blanks and line breaks.
-bool EchoesLastPost(std::wstring_view message, std::wstring_view lastPostLowerCase);
-// A post's plain text as EchoesLastPost compares it.
-std::wstring PostEchoForm(std::wstring_view plainText);
-
 }  // namespace bot

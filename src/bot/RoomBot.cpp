@@ -6,6 +6,7 @@
 #include "bot/LineMatching.h"
 #include "bot/LineParsers.h"
 #include "bot/LineText.h"
+#include "bot/NickComparison.h"
 #include "bot/ReplyMatching.h"
 
 namespace bot {
@@ -56,7 +57,7 @@ void RoomBot::ReadWhisper() {
 }
 
 void RoomBot::UpdateJoinedNicks() {
-  if (state_.JoinedNick.empty() || ListHolds(joinedNicks_, state_.JoinedNick)) return;
+  if (state_.JoinedNick.empty() || ListHoldsNick(joinedNicks_, state_.JoinedNick)) return;
   joinedNicks_.push_back(state_.JoinedNick);
   host_.AppendJoinedNick(state_.JoinedNick);
 }
@@ -91,11 +92,14 @@ void RoomBot::RoomBotTick() {
   });
   Flow flow = Flow::Continue;
   Step([&] {
-    if (host_.Switches().LinkSanctionEnabled && state_.LineSender != host_.ReadOwnNick()) flow = CheckLinks();
+    if (host_.Switches().LinkSanctionEnabled && !SameNick(state_.LineSender, host_.ReadOwnNick())) flow = CheckLinks();
   });
   if (flow == Flow::EndTick) return;
   Step([&] {
-    if (host_.Switches().AutoSanctionEnabled) AutoKickJoined();
+    if (host_.Switches().AutoSanctionEnabled)
+      AutoKickJoined();
+    else
+      pendingJoinSanctions_.clear();
   });
   Step([&] { PostDebateTime(); });
   Step([&] {
@@ -122,32 +126,33 @@ void RoomBot::RoomBotTick() {
   state_.SetLastHandledMessage(state_.LineMessage());
 }
 
+// The program's own post read back is never the user's command, whatever it repeats.
 bool RoomBot::IsCommander() {
   const std::wstring& sender = state_.LineSender;
-  if (sender.empty()) return false;
-  return sender == host_.ReadOwnNick() || sender == host_.ReadDelegateNick();
+  if (!SameNick(sender, host_.ReadOwnNick()) && !SameNick(sender, host_.ReadDelegateNick())) return false;
+  return !EchoesOwnPost();
 }
 
 RoomBot::Flow RoomBot::CheckLinks() {
   if (!ContainsLinkMarker(state_.LineMessage())) return Flow::Continue;
   // A friend's link ends the tick without marking the message handled.
-  if (ListHolds(host_.Lists().FriendNicks, state_.LineSender)) return Flow::EndTick;
+  if (ListHoldsNick(host_.Lists().FriendNicks, state_.LineSender)) return Flow::EndTick;
   ApplySanction();
   return Flow::Continue;
 }
 
 void RoomBot::SanctionSender() {
-  if (ListHolds(host_.Lists().FriendNicks, state_.LineSender)) return;
+  if (ListHoldsNick(host_.Lists().FriendNicks, state_.LineSender)) return;
   ApplySanction();
 }
 
 void RoomBot::ApplySanction() {
   if (state_.LineMessage() == state_.LastHandledMessage()) return;
-  if (state_.LineSender != host_.ReadOwnNick()) {
+  if (!SameNick(state_.LineSender, host_.ReadOwnNick())) {
     // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
     // client has selected.
     Step([&] {
-      if (!host_.SelectRoomNick(TrimBlanks(state_.LineSender))) return;
+      if (!host_.SelectRoomNick(state_.LineSender)) return;
       if (host_.Switches().SanctionByKick)
         host_.KickNick();
       else
@@ -174,22 +179,38 @@ void RoomBot::FollowJoinNotice() {
     lastJoinNotice_.clear();
 }
 
+// A listed joiner is sanctioned once per join notice. The client may show the notice before its nick list
+// holds the nick, and a nick that is no row of the list gets no command (it would reach whoever the client
+// has selected), so the sanction is tried again on the next ticks, a bounded number of times.
 void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
-  if (!newJoinNotice_ || !ListHolds(listed, state_.JoinedNick)) return;
-  if (host_.SelectRoomNick(TrimBlanks(state_.JoinedNick))) (host_.*command)();
+  if (newJoinNotice_ && ListHoldsNick(listed, state_.JoinedNick))
+    pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
+  // Taken out first: the command lets window events run, and a tick may run among them.
+  std::vector<PendingJoinSanction> due;
+  std::erase_if(pendingJoinSanctions_, [&](PendingJoinSanction& pending) {
+    if (pending.command != command) return false;
+    due.push_back(std::move(pending));
+    return true;
+  });
+  for (PendingJoinSanction& pending : due) {
+    if (host_.SelectRoomNick(pending.nick)) {
+      Step([&] { (host_.*command)(); });
+      continue;
+    }
+    if (--pending.ticksLeft > 0) pendingJoinSanctions_.push_back(std::move(pending));
+  }
 }
 
 void RoomBot::AutoKickJoined() { SanctionJoiner(host_.Lists().AutoKickNicks, &RoomBotHost::KickNick); }
 
 void RoomBot::AutoDotJoined() { SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick); }
 
-void RoomBot::RememberAutomaticPost(const std::wstring& plainText) {
-  if (!plainText.empty()) lastAutomaticPost_ = PostEchoForm(plainText);
-}
+void RoomBot::RememberPost(std::wstring_view plainText) { recentPosts_.Remember(plainText); }
 
-// The bot's own post read back from the room is no trigger: a reply holding its trigger, or two own phrases
-// answering each other, would otherwise be posted on every tick.
-bool RoomBot::EchoesOwnPost() const { return EchoesLastPost(state_.LineMessage(), lastAutomaticPost_); }
+// The program's own post read back from the room is no trigger: a reply holding its trigger, or two own
+// phrases answering each other, would otherwise be posted on every tick; a welcome or a reply that repeats
+// a stranger's words would give him the user's commands.
+bool RoomBot::EchoesOwnPost() const { return recentPosts_.Echoes(state_.LineMessage()); }
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.
 void RoomBot::PostDebateTime() {
@@ -201,14 +222,13 @@ void RoomBot::PostDebateTime() {
   const double now = host_.NowSeconds();
   if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval))) return;
   debatePosts_.Posted(now);
-  RememberAutomaticPost(host_.PostNotice(
-      ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds)));
+  host_.PostNotice(ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds));
 }
 
 // One welcome per join notice; an empty template posts nothing.
 void RoomBot::PostWelcome() {
   if (!newJoinNotice_) return;
-  if (!host_.WelcomeTemplateEmpty()) RememberAutomaticPost(host_.PostWelcome(state_.JoinedNick));
+  if (!host_.WelcomeTemplateEmpty()) host_.PostWelcome(state_.JoinedNick);
   state_.JoinedNick.clear();
 }
 
@@ -219,10 +239,8 @@ void RoomBot::ReplyToOthers() {
   const std::optional<size_t> row = FindOthersReply(message, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
-  if (state_.LineSender == host_.ReadOwnNick()) return;
-  const std::wstring posted = host_.PostOthersReply(*row, state_.LineSender);
-  RememberAutomaticPost(posted);
-  state_.SetLastHandledMessage(posted);
+  if (SameNick(state_.LineSender, host_.ReadOwnNick())) return;
+  state_.SetLastHandledMessage(host_.PostOthersReply(*row, state_.LineSender));
 }
 
 void RoomBot::ReplyToOwnPhrase() {
@@ -231,8 +249,8 @@ void RoomBot::ReplyToOwnPhrase() {
   const ReplyPairs& pairs = host_.OwnReplyPairs();
   const std::optional<size_t> row = FindOwnReply(message, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
-  if (state_.LineSender != host_.ReadOwnNick()) return;
-  RememberAutomaticPost(host_.PostOwnReply(*row));
+  if (!SameNick(state_.LineSender, host_.ReadOwnNick())) return;
+  host_.PostOwnReply(*row);
 }
 
 // The next saved text of the chosen category every Announcements1Interval ticks.
@@ -240,7 +258,7 @@ void RoomBot::RotateAnnouncements1() {
   const std::optional<int> interval = AnnouncementInterval(host_.Announcements1IntervalText());
   if (!interval || !announcements1Ticks_.Tick(*interval)) return;
   const int row = NextRotationRow(host_.SelectedSavedText(), host_.SavedTextCount());
-  if (row >= 0) RememberAutomaticPost(host_.PostSavedTextAt(row));
+  if (row >= 0) host_.PostSavedTextAt(row);
 }
 
 void RoomBot::RunRoomCommands() {
@@ -267,15 +285,14 @@ void RoomBot::RunRoomCommands() {
 }
 
 void RoomBot::RunDelegateSanctions() {
-  const std::wstring delegate = host_.ReadDelegateNick();
-  if (delegate.empty() || state_.LineSender != delegate) return;
+  if (!SameNick(state_.LineSender, host_.ReadDelegateNick()) || EchoesOwnPost()) return;
   auto act = [&](bool allowed, const wchar_t* command, void (RoomBotHost::*operation)()) {
     Step([&] {
       if (!allowed) return;
       const auto nick = DelegateCommandNick(state_.LineMessage(), command);
       if (!nick) return;
       host_.SetTargetNick(*nick);
-      if (host_.SelectRoomNick(TrimBlanks(*nick))) (host_.*operation)();
+      if (host_.SelectRoomNick(*nick)) (host_.*operation)();
     });
   };
   const BotSwitches switches = host_.Switches();

@@ -8,6 +8,7 @@
 
 #include "bot/CannedTextTiming.h"
 #include "bot/LineState.h"
+#include "bot/RecentPosts.h"
 #include "bot/RoomBotHost.h"
 
 namespace bot {
@@ -31,6 +32,9 @@ class RoomBot {
   void ReplyToOwnPhrase();
   void RotateAnnouncements1();
 
+  // Every post the program makes, except the user's own typed text, as the client was handed it.
+  void RememberPost(std::wstring_view plainText);
+
   LineState& lineState() { return state_; }
   const std::vector<std::wstring>& JoinedNicks() const { return joinedNicks_; }
 
@@ -41,7 +45,6 @@ class RoomBot {
   void UpdateJoinedNicks();
   Flow CheckLinks();
   void FollowJoinNotice();
-  void RememberAutomaticPost(const std::wstring& plainText);
   bool EchoesOwnPost() const;
   void SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)());
   bool IsCommander();
@@ -52,7 +55,14 @@ class RoomBot {
   bool joinNoticeNewest_ = false;  // this tick's newest line is a join notice
   bool newJoinNotice_ = false;     // ... and it was not the newest line on the tick before
   std::wstring lastJoinNotice_;
-  std::wstring lastAutomaticPost_;  // lower-cased, as EchoesLastPost compares it
+  RecentPosts recentPosts_;
+  struct PendingJoinSanction {
+    std::wstring nick;
+    void (RoomBotHost::*command)();
+    int ticksLeft;
+  };
+  static constexpr int kJoinSanctionTicks = 10;
+  std::vector<PendingJoinSanction> pendingJoinSanctions_;
   AnnouncementCount announcements1Ticks_;
   DebatePostSchedule debatePosts_;
 };

@@ -53,8 +53,9 @@ class RoomBotHost {
   virtual std::wstring ReadDelegateNick() = 0;
   virtual void AppendJoinedNick(const std::wstring& nick) = 0;
 
-  // Acting on a nick. SelectRoomNick selects the row of RoomNicks that shows nick (which makes it the
-  // TargetNick); false when no row does. KickNick and RedDotNick are the moderation buttons 10 and 11.
+  // Acting on a nick. SelectRoomNick selects the row of RoomNicks that names nick, compared as every nick is
+  // (NickComparison.h), which makes it the TargetNick; false when no row does. KickNick and RedDotNick are
+  // the moderation buttons 10 and 11.
   virtual bool SelectRoomNick(const std::wstring& nick) = 0;
   virtual void SetTargetNick(const std::wstring& nick) = 0;
   virtual void KickNick() = 0;

@@ -48,9 +48,11 @@ bool PostRoomCommand(std::wstring_view title, ClientCommand id) { return PostCom
 
 bool PostClientCommand(ClientCommand id) { return PostCommand(FindClientMainWindow(), id); }
 
+// A command goes only to a row selected and read again: otherwise the client would act on whoever it has
+// selected.
 void KickTopNick(RoomState& state, std::wstring_view chooserText, std::wstring& joinedNick) {
   NickGet(state);
-  if (SelectTopNick(state, chooserText) != NickSelection::Refused) PostRoomCommand(state.RoomTitle, CmdKickUser);
+  if (SelectTopNick(state, chooserText) == NickSelection::Selected) PostRoomCommand(state.RoomTitle, CmdKickUser);
   StartHelper(ProgramFolder(), kBounceHelperProgram, kBounceHelperArguments, SW_SHOWNORMAL);
   joinedNick.clear();
   NickGet(state);
@@ -58,7 +60,7 @@ void KickTopNick(RoomState& state, std::wstring_view chooserText, std::wstring& 
 
 void RedDotTopNick(RoomState& state, std::wstring_view chooserText) {
   NickGet(state);
-  if (SelectTopNick(state, chooserText) != NickSelection::Refused) PostRoomCommand(state.RoomTitle, CmdRedDotUser);
+  if (SelectTopNick(state, chooserText) == NickSelection::Selected) PostRoomCommand(state.RoomTitle, CmdRedDotUser);
 }
 
 bool SetStatusOnline() { return PostClientCommand(CmdStatusOnline); }

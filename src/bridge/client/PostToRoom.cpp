@@ -9,7 +9,19 @@
 
 namespace bridge {
 
-bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstring_view rtf) {
+namespace {
+
+// The input box's plain text as the room's line reading will show it: through the single-byte code page.
+std::wstring ShownText(HWND box) {
+  std::wstring text(static_cast<std::size_t>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  return FromCodePage1256(ToCodePage1256(text));
+}
+
+}  // namespace
+
+bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstring_view rtf, PostOrigin origin) {
   if (state.RoomTitle.empty() || !state.RoomAttached) return false;
   HWND box = FindRoomInputBox(FindRoomWindow(chooserText));
   if (!box) return false;
@@ -29,6 +41,7 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   std::string bytes = ToCodePage1256(rtf);
   bytes.append(2, '\0');
   const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
+  if (handed && origin == PostOrigin::Program && state.onPosted) state.onPosted(ShownText(box));
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
 
   if (pending > 0) {

@@ -2,6 +2,7 @@
 // The room state the main window owns and the bridge operations read and write.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bridge {
@@ -14,6 +15,8 @@ struct RoomState {
   int roomNicksSelection = -1;
   std::wstring TargetNick;  // the nick to act on, or its row number in RoomNicks just before a command
   std::function<void()> onRoomNicksChanged;  // the main window mirrors RoomNicks in its list box
+  // Each post of the program's own, with its plain text as the room will show it (PostToRoom).
+  std::function<void(std::wstring_view shownText)> onPosted;
 };
 
 // Choosing a row of RoomNicks, as the user's click does: the row's nick without "@" becomes TargetNick.

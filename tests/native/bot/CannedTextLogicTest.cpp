@@ -62,15 +62,6 @@ TEST(ReplyMatchingTest, ALineHoldingAReplyIsNotAnswered) {
   EXPECT_FALSE(HoldsAnyReply(L"salam", answers));
 }
 
-TEST(ReplyMatchingTest, TheBotsOwnPostIsRecognisedWhenReadBack) {
-  const std::wstring last = PostEchoForm(L"Peace to you: User7 \r");
-  EXPECT_TRUE(EchoesLastPost(L"user7", last));
-  EXPECT_TRUE(EchoesLastPost(L"peace to you: user7", last));
-  EXPECT_FALSE(EchoesLastPost(L"peace", last));
-  EXPECT_FALSE(EchoesLastPost(L"", last));
-  EXPECT_FALSE(EchoesLastPost(L"x", L""));
-}
-
 TEST(CannedTextTimingTest, AnnouncementIntervalsAreWholeNumbersFrom30To600) {
   struct Case {
     const wchar_t* text;

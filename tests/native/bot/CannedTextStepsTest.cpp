@@ -14,6 +14,9 @@ constexpr double kTickSeconds = 0.4;
 
 class CannedTextStepsTest : public testing::Test {
  protected:
+  CannedTextStepsTest() {
+    host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+  }
   // The posts of ticks ticks with line as the room's newest line (unless a post echoes into the room).
   std::vector<std::wstring> Posts(const std::wstring& line, int ticks = 1) {
     host.line = line;

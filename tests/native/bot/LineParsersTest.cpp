@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChatLineCase{L"user7:no blank", L"old", L"old"},
                     ChatLineCase{L"*** Abu has joined the room", L"old", L"old"},
                     ChatLineCase{L"user7: ", L"user7", L""},
+                    ChatLineCase{L"user7 : bad", L"user7", L"bad"},
                     ChatLineCase{L"عمر: البقرة255", L"عمر", L"البقرة255"}));
 
 struct KeywordCase {
@@ -73,10 +74,18 @@ TEST_P(JoinTest, TakesTheNickBeforeTheFirstJoinPhrase) {
 INSTANTIATE_TEST_SUITE_P(
     Joins, JoinTest,
     testing::Values(JoinCase{L"*** Abu_Omar has joined the room", true, L"Abu_Omar"},
-                    JoinCase{L"Abu has joined the x has joined the y", true, L"Abu"},
-                    JoinCase{L"***  Abu  has joined the room", true, L"Abu "},
+                    JoinCase{L"  ***  #x&% has joined the room", true, L"#x&%"},
+                    JoinCase{L"*** Abu has joined the x has joined the y", true, L"Abu"},
                     JoinCase{L"*** Abu Has Joined The room", false, L"old"},
-                    JoinCase{L"user: hello", false, L"old"}));
+                    JoinCase{L"user: hello", false, L"old"},
+                    // Strangers' messages and nicks no nick list shows are no joins.
+                    JoinCase{L"evil: x: jn 3 16 has joined the room", false, L"old"},
+                    JoinCase{L"evil: *** jn has joined the room", false, L"old"},
+                    JoinCase{L"Abu has joined the room", false, L"old"},
+                    JoinCase{L"***  Abu  has joined the room", false, L"old"},
+                    JoinCase{L"*** Abu x has joined the room", false, L"old"},
+                    JoinCase{L"***Abu has joined the room", false, L"old"},
+                    JoinCase{L"*** *** has joined the room", false, L"old"}));
 
 }  // namespace
 }  // namespace bot

@@ -1,10 +1,12 @@
 #pragma once
 // A room bot host that records what the bot asks of the main window, the client and the other features.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bot/NickComparison.h"
 #include "bot/RoomBotHost.h"
 #include "bot/TemplateFill.h"
 
@@ -31,8 +33,9 @@ class RecordingHost : public RoomBotHost {
   std::wstring ReadDelegateNick() override { return delegate; }
   void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
   bool SelectRoomNick(const std::wstring& nick) override {
-    if (std::ranges::find(roomNicks, nick) == roomNicks.end()) return false;
-    calls.push_back(L"select " + nick);
+    const int row = FindNickRow(roomNicks, nick);
+    if (row < 0) return false;
+    calls.push_back(L"select " + roomNicks[row]);
     return true;
   }
   void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
@@ -80,9 +83,12 @@ class RecordingHost : public RoomBotHost {
 
   bool echo = false;  // a post becomes the room's newest line, sent by echoNick
   std::wstring echoNick = L"Me";
+  // Every post as the client was handed it; the main window hands it to the bot.
+  std::function<void(const std::wstring&)> onPosted;
 
   std::wstring Post(const std::wstring& text) {
     calls.push_back(L"post " + text);
+    if (onPosted) onPosted(text);
     if (echo) line = echoNick + L": " + text;
     return text;
   }
