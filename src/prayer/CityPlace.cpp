@@ -3,15 +3,10 @@
 #include <cwchar>
 
 #include "db/TextDatabase.h"
+#include "quran/RecordsetText.h"
 
 namespace prayer {
 namespace {
-
-std::wstring Trim(const std::wstring& text) {
-  size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
 
 // A coordinate or zone as decimal text: 21.4225, 3, -3.5.
 std::wstring NumberText(double value) {
@@ -24,7 +19,7 @@ std::wstring NumberText(double value) {
 
 std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, const std::wstring& city) {
   if (rs.IsOpen()) rs.Close();
-  rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(Trim(city)),
+  rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(quran::Trimmed(city)),
           &db::TextDatabaseConnection());
   auto name = rs.Field(L"city_name");
   if (!name || name->IsNull()) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "db/TextDatabase.h"
 #include "prayer/CityPlace.h"
+#include "quran/RecordsetText.h"
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
@@ -19,12 +20,6 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 390;
 // The window's variables lie right of its client area, never seen.
 constexpr int kHiddenX = kWidth + 40;
-
-std::wstring Trim(const std::wstring& text) {
-  size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
 
 std::wstring FieldText(const db::Recordset& rs, const wchar_t* name) {
   auto value = rs.Field(name);
@@ -180,7 +175,8 @@ void Form5::ListCitiesOfCountry() {
   w.Combo2.Clear();
   db::Recordset& rs = db::SharedRecordset();
   if (rs.IsOpen()) rs.Close();
-  rs.Open(db::Sql(L"SELECT * From azan1 WHERE country_ID = ? order by rowid").Bind(Trim(w.Combo1.Text())),
+  rs.Open(db::Sql(L"SELECT * From azan1 WHERE country_ID = ? order by rowid")
+              .Bind(quran::Trimmed(w.Combo1.Text())),
           &db::TextDatabaseConnection());
   auto country = rs.Field(L"country_ID");
   if (country && !country->IsNull()) w.Label9.SetText(FieldText(rs, L"nice"));
