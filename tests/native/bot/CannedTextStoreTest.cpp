@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "QuranFixture.h"
 #include "db/Sql.h"
@@ -14,7 +17,7 @@ namespace {
 class CannedTextStoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    file_ = std::filesystem::temp_directory_path() / "tovimo-canned-texts.db";
+    file_ = std::filesystem::temp_directory_path() / ("tovimo-canned-texts-" + std::to_string(getpid()) + ".db");
     std::filesystem::remove(file_);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(file_.string().c_str(), &raw), SQLITE_OK);
