@@ -79,10 +79,21 @@ void ComboBox::SetText(const std::wstring& text) {
   RunHandler(onTextChanged);
 }
 
+// The box notifies a choice in its list before an editable box's field shows the item; the handler reads the
+// field, so the field takes the chosen item first.
+void ComboBox::ShowChosenItem() {
+  const int index = SelectedIndex();
+  if (!editable_ || index < 0 || Item(index) == WindowText()) return;
+  WriteScope quiet(*this);
+  SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 bool ComboBox::OnCommand(WORD code) {
   switch (code) {
     case CBN_SELCHANGE:
-      if (!Writing()) RunHandler(onSelectionChanged);
+      if (Writing()) return true;
+      ShowChosenItem();
+      RunHandler(onSelectionChanged);
       return true;
     case CBN_EDITCHANGE:
       if (!Writing()) RunHandler(onTextChanged);

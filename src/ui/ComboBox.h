@@ -36,7 +36,7 @@ class ComboBox : public Control {
   // the text as typed (onTextChanged) and a list-only box stays as it was. Unchanged values run nothing.
   void SetText(const std::wstring& text);
 
-  // The selection changed, by the user or from code.
+  // The selection changed, by the user or from code; the box's text is then the chosen item.
   std::function<void()> onSelectionChanged;
   // The text of an editable box changed other than by selecting an entry.
   std::function<void()> onTextChanged;
@@ -45,6 +45,7 @@ class ComboBox : public Control {
 
  private:
   int FindExact(const std::wstring& text) const;
+  void ShowChosenItem();
   bool editable_ = false;
 };
 

@@ -14,18 +14,6 @@ constexpr wchar_t kJn316[] =
     L"perish, but have everlasting life.";
 constexpr long kBlue = 0xFF0000, kDarkGreen = 0x004000, kRed = 255;
 
-// A click on a row of a list view: the list selects the row, then tells its parent of the click.
-void ClickRow(const tovimo::ui::ListView& list, int row) {
-  LVITEMW item{};
-  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(list.hwnd(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
-  NMITEMACTIVATE click{};
-  click.hdr = {list.hwnd(), static_cast<UINT_PTR>(GetDlgCtrlID(list.hwnd())), static_cast<UINT>(NM_CLICK)};
-  click.iItem = row;
-  SendMessageW(GetParent(list.hwnd()), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-}
-
 long ColourAt(const fakeclient::PostRecord& post, size_t at) {
   for (const auto& run : post.runs)
     if (static_cast<int>(at) >= run.start && static_cast<int>(at) < run.start + run.length) return run.colour;
@@ -58,7 +46,7 @@ TEST_F(BibleRoads, AVerseOfAChosenChapterIsPostedInItsTranslationAndColours) {
   Choose(p.BibleBookChooser, L"يوحنا");
   Choose(p.BibleChapterChooser, L"3");
   ASSERT_EQ(p.BibleVerseList.RowCount(), 36);
-  ClickRow(p.BibleVerseList, 15);
+  ClickListRow(p.BibleVerseList.hwnd(), 15);
   const std::wstring text = std::wstring(L"[King James][Jn.3.16][") + kJn316 + L"]";
   EXPECT_EQ(p.BibleVerseOut.Text(), text);
   Click(p.xyptton14[8]);

@@ -1,5 +1,7 @@
 #include "UserActions.h"
 
+#include "ComboPick.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -136,9 +138,32 @@ void Choose(const tovimo::ui::Control& list, const std::wstring& entry) {
 }
 
 void ChooseRow(const tovimo::ui::Control& list, int row) {
-  const bool combo = IsComboBox(list.hwnd());
-  SendMessageW(list.hwnd(), combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-  Notify(list.hwnd(), combo ? CBN_SELCHANGE : LBN_SELCHANGE);
+  if (IsComboBox(list.hwnd())) {
+    PickInDroppedList(list.hwnd(), row);
+  } else {
+    SendMessageW(list.hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    Notify(list.hwnd(), LBN_SELCHANGE);
+  }
+  Pump(0);
+}
+
+void ChooseWithKeys(const tovimo::ui::Control& combo, const std::wstring& entry) {
+  const auto row = SendMessageW(combo.hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(entry.c_str()));
+  ASSERT_GE(row, 0) << "not listed";
+  PickWithArrowKeys(combo.hwnd(), static_cast<int>(row));
+  Pump(0);
+}
+
+void ClickListRow(HWND list, int row) {
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  NMITEMACTIVATE click{};
+  click.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), static_cast<UINT>(NM_CLICK)};
+  click.iItem = row;
+  SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   Pump(0);
 }
 

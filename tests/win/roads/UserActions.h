@@ -1,6 +1,7 @@
 #pragma once
 // What a person does to a control, sent as the control receives it from the person: a click is BM_CLICK,
-// a choice in a list is the selection with the notification the list sends, typing is one WM_CHAR per
+// a choice in a list box is the selection with the notification the list sends, a choice in a combo box is
+// the mouse on the item in its dropped list or the arrow keys, typing is one WM_CHAR per
 // character, a key is its key-down delivered through the message loop (which adds the character).
 #include <windows.h>
 
@@ -17,10 +18,16 @@ void Click(const tovimo::ui::Control& control);
 void Click(HWND control);
 // One click on the up (or down) arrow of a number box's arrows.
 void ClickArrow(const tovimo::ui::Control& numberBox, bool up);
-// The entry with exactly this text in a list box or a combo box; fails the test when it is not listed.
+// The entry with exactly this text in a list box or a combo box; fails the test when it is not listed. In a
+// combo box the list is dropped and the item clicked: the left button down and up over its rectangle.
 void Choose(const tovimo::ui::Control& list, const std::wstring& entry);
 // The entry at this row of a list box or a combo box.
 void ChooseRow(const tovimo::ui::Control& list, int row);
+// The entry with exactly this text in a combo box, reached with the down and up arrow keys.
+void ChooseWithKeys(const tovimo::ui::Control& combo, const std::wstring& entry);
+// A click on a row of a list view: the list selects the row (telling its parent when the selection changed),
+// then tells its parent of the click, also when the row was selected already.
+void ClickListRow(HWND list, int row);
 // The tab with exactly this caption in a tab control, as a click on it: the selection with the notification the
 // control sends; fails the test when there is no such tab.
 void ChooseTab(HWND tabs, const std::wstring& caption);

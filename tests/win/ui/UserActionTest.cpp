@@ -1,6 +1,10 @@
 // The user's own action reaches the handler once, through the notification the parent reflects.
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "ui/CheckBox.h"
+#include "ComboPick.h"
 #include "ui/ComboBox.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -63,5 +67,37 @@ TEST_F(UserActionTest, TheProgramGreysACheckBoxAndTheUsersClickTurnsItOff) {
   EXPECT_EQ(box.Value(), 1);
   EXPECT_EQ(calls, 3);
 }
+
+// A choice in a combo box, made with the mouse in the dropped list or with the arrow keys, reaches the selection
+// handler once, and the handler reads the chosen item as the box's text (an editable box's field shows the
+// previous text until the box itself catches up).
+struct ComboChoice {
+  bool editable;
+  bool byMouse;
+};
+
+class ComboChoiceTest : public UiFixture, public ::testing::WithParamInterface<ComboChoice> {};
+
+TEST_P(ComboChoiceTest, TheHandlerReadsTheChosenItem) {
+  ComboBox box;
+  box.Create({.parent = parent(), .bounds = {10, 10, 150, 24}, .editable = GetParam().editable, .dropHeight = 120});
+  for (auto* t : {L"one", L"two", L"three", L"four"}) box.AddItem(t);
+  box.SetSelectedIndex(0);
+  std::vector<std::wstring> seen;
+  box.onSelectionChanged = [&] { seen.push_back(box.Text()); };
+  if (GetParam().byMouse)
+    PickInDroppedList(box.hwnd(), 2);
+  else
+    PickWithArrowKeys(box.hwnd(), 2);
+  EXPECT_EQ(box.SelectedIndex(), 2);
+  EXPECT_EQ(box.Text(), L"three");
+  const std::wstring last = seen.empty() ? L"" : seen.back();
+  EXPECT_EQ(last, L"three");
+  if (GetParam().byMouse) EXPECT_EQ(seen.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosers, ComboChoiceTest,
+                         ::testing::Values(ComboChoice{true, true}, ComboChoice{true, false},
+                                           ComboChoice{false, true}, ComboChoice{false, false}));
 
 }  // namespace
