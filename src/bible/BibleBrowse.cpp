@@ -28,6 +28,16 @@ std::optional<std::wstring_view> BiblePanel::ChosenColumn() const {
   return BibleTranslationColumn(BibleTranslations.Text());
 }
 
+void BiblePanel::SetCurrentBibleBook(const BookRow& book) {
+  context_->CurrentBibleBookNum = book.number;
+  context_->CurrentBibleBookName = book.shortName;
+}
+
+void BiblePanel::SetCurrentBibleBookNumber(const std::wstring& number) {
+  if (auto book = BibleData(context_->connection, context_->sharedRecordset).BookByNumber(number))
+    SetCurrentBibleBook(*book);
+}
+
 void BiblePanel::SelectRow(int index) {
   ++selectingFromCode_;
   BibleVerseList.SetSelectedIndex(index);
@@ -58,7 +68,9 @@ void BiblePanel::ReselectLastVerse() {
   if (row >= 0) BibleVerseList.EnsureVisible(row);
 }
 
+// Refilled on every run of FillList4 (room commands among them): the chooser keeps the book it showed.
 void BiblePanel::FillBibleBookLists() {
+  const std::wstring shown = BibleBookChooser.Text();
   BibleBookList.Clear();
   BibleBookChooser.Clear();
   BibleBookNames.Clear();
@@ -69,7 +81,7 @@ void BiblePanel::FillBibleBookLists() {
     BibleBookNames.AddItem(book.shortName);
     BibleBookNumbers.AddItem(book.number);
   }
-  ShowText(BibleBookChooser, kFirstBookName);
+  ShowText(BibleBookChooser, shown.empty() ? std::wstring(kFirstBookName) : shown);
   FillBibleCollections();
 }
 
@@ -80,10 +92,7 @@ void BiblePanel::ChooseBibleBook() {
   BibleToVerse.Clear();
   BibleVerseOut.SetText(L"");
   BibleData data(context_->connection, context_->sharedRecordset);
-  if (auto book = data.BookByArabicName(Trimmed(BibleBookChooser.Text()))) {
-    context_->CurrentBibleBookNum = book->number;
-    context_->CurrentBibleBookName = book->shortName;
-  }
+  if (auto book = data.BookByArabicName(Trimmed(BibleBookChooser.Text()))) SetCurrentBibleBook(*book);
   ShowRows(data.BookVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, ChosenColumn(), true));
   for (const std::wstring& chapter : data.Chapters(context_->CurrentBibleBookNum)) BibleChapterChooser.AddItem(chapter);
 }
@@ -182,8 +191,7 @@ void BiblePanel::SelectBibleVerse() {
   BibleVerseOut.SetText(L"[" + BibleTranslations.Text() + L"][" + book + L"." + chapter + L"." + verse + L"][" + text +
                         L"]");
   if (auto found = BibleData(context_->connection, context_->sharedRecordset).BookByShortName(book)) {
-    context_->CurrentBibleBookNum = found->number;
-    context_->CurrentBibleBookName = found->shortName;
+    SetCurrentBibleBook(*found);
     SelectedBibleBookNum = found->number;
     ShowText(BibleBookChooser, found->arabicName);
   }

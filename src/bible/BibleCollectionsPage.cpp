@@ -2,6 +2,7 @@
 // load and items, and the add, rename and delete buttons. Collections are named by their id throughout.
 #include "bible/BibleCollections.h"
 #include "bible/BiblePanel.h"
+#include "bible/BibleTexts.h"
 #include "bible/BibleTranslation.h"
 
 namespace bible {
@@ -49,8 +50,8 @@ void BiblePanel::Fora() {
   for (const CollectionMember& member : members) {
     rows.push_back(member.row);
     listedMemberRows_.push_back(member.rowid);
-    context_->CurrentBibleBookName = member.row.book;
   }
+  if (!members.empty()) SetCurrentBibleBookNumber(members.back().bookNumber);
   ShowRows(rows);
 }
 
@@ -62,7 +63,11 @@ void BiblePanel::RefreshVerseMenu() {
 
 void BiblePanel::LoadVerseMenuWindow() {
   if (!context_) return;
+  // The first collection is chosen and its rows emptied at once: none is shown, so the current book stays the
+  // one the choosers show.
+  const BookRow shown{context_->CurrentBibleBookNum, context_->CurrentBibleBookName};
   if (BibleCollectionChooser.Count() > 0) BibleCollectionChooser.SetSelectedIndex(0);
+  SetCurrentBibleBook(shown);
   RefreshVerseMenu();
   BibleVerseList.Clear();
   listedMemberRows_.clear();
@@ -101,10 +106,17 @@ void BiblePanel::RenameBibleCollection() {
   RefreshVerseMenu();
 }
 
+// The collection the chooser shows (a typed name resolved to its collection), after the user's yes.
 void BiblePanel::DeleteBibleCollection() {
-  const auto id = IdOf(BibleCollectionId);
+  const auto id = ChosenCollectionId();
+  if (!id) return;
+  const std::wstring question = std::wstring(kDeleteCollectionQuestion) + L" «" + BibleCollectionChooser.Text() + L"»؟";
+  if (MessageBoxW(context_->mainWindow ? context_->mainWindow() : nullptr, question.c_str(), kDeleteCollectionTitle,
+                  MB_YESNO | MB_ICONQUESTION | MB_RTLREADING | MB_RIGHT) != IDYES)
+    return;
   SetWindowTextW(BibleCollectionChooser.hwnd(), L"");
-  if (id) BibleCollections(context_->connection, context_->sharedRecordset).Remove(*id);
+  BibleCollections(context_->connection, context_->sharedRecordset).Remove(*id);
+  if (BibleCollectionId == std::to_wstring(*id)) BibleCollectionId.clear();
   FillBibleCollections();
   RefreshVerseMenu();
 }

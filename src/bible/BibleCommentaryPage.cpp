@@ -16,9 +16,12 @@ void BiblePanel::ShowBibleCommentary() {
   bridge::SetTxt(BibleCommentaryView, FieldText(entries, L"tafsir"));
   const std::wstring chapter = FieldText(entries, L"ChapterNum");
   if (BibleChapterChooser.Text() != chapter) SetWindowTextW(BibleChapterChooser.hwnd(), chapter.c_str());
-  context_->CurrentBibleBookNum = FieldText(entries, L"booknum");
-  if (auto book = BibleData(context_->connection, context_->sharedRecordset).BookByNumber(context_->CurrentBibleBookNum))
-    SetWindowTextW(BibleBookChooser.hwnd(), book->arabicName.c_str());
+  commentaryChapter_ = chapter;
+  if (auto book = BibleData(context_->connection, context_->sharedRecordset).BookByNumber(FieldText(entries, L"booknum"))) {
+    SetCurrentBibleBook(*book);
+    commentaryBook_ = book->arabicName;
+    if (BibleBookChooser.Text() != book->arabicName) SetWindowTextW(BibleBookChooser.hwnd(), book->arabicName.c_str());
+  }
 }
 
 bool BiblePanel::CommentaryEntryKey(UINT key) {

@@ -157,6 +157,9 @@ class BiblePanel {
   void CreateControls();
   void Wire();
   std::optional<std::wstring_view> ChosenColumn() const;
+  // The current book's number and short name, always set together from one row of table bible.
+  void SetCurrentBibleBook(const BookRow& book);
+  void SetCurrentBibleBookNumber(const std::wstring& number);
   // Empties the verse list and lists rows; its first row is selected, and selecting it from code runs nothing.
   void ShowRows(const std::vector<VerseRow>& rows, bool append = false);
   void SelectRow(int index);
@@ -176,6 +179,7 @@ class BiblePanel {
   bool applyingModes_ = false;
   int selectingFromCode_ = 0;
   VerseRow lastVerse_;  // the verse row selected last; a refill selects it again
+  std::wstring commentaryBook_, commentaryChapter_;  // the book (Arabic name) and chapter of the entry shown
   std::vector<Collection> collections_;          // the chooser's items, row for row
   std::vector<std::int64_t> listedMemberRows_;   // biblecol2 rowids of a listed collection, row for row
 };

@@ -52,13 +52,16 @@ void BiblePanel::SearchBible() {
   if (!hits) return;
   listedMemberRows_.clear();
   ShowRows(hits->rows, true);
-  if (!hits->lastBookNumber.empty()) context_->CurrentBibleBookNum = hits->lastBookNumber;
+  if (!hits->lastBookNumber.empty()) SetCurrentBibleBookNumber(hits->lastBookNumber);
 }
 
 void BiblePanel::SendBibleCommentary() {
   auto& buffer = context_->buffers.PostBuffer;
   const std::wstring passage = L"[" + BibleCommentaryView.SelText() + L"]";
-  const std::wstring reference = L"[" + BibleBookChooser.Text() + L":" + BibleChapterChooser.Text() + L"]";
+  // The entry shown names its own book and chapter; the choosers may have moved on since.
+  const std::wstring book = commentaryBook_.empty() ? BibleBookChooser.Text() : commentaryBook_;
+  const std::wstring chapter = commentaryBook_.empty() ? BibleChapterChooser.Text() : commentaryChapter_;
+  const std::wstring reference = L"[" + book + L":" + chapter + L"]";
   const std::wstring source = std::wstring(L"[") + kCommentaryWord + L" " + kCommentatorName + L"]";
   buffer.SetText(passage + reference + source);
   bridge::ColorWords(buffer, reference, 255);
@@ -134,8 +137,9 @@ void BiblePanel::SendBibleVerseAt(int offset) {
     const int row = BibleVerseList.SelectedIndex();
     if (offset > 0 && row + 1 < BibleVerseList.RowCount()) SelectRow(row + 1);
     if (offset < 0 && row > 0) SelectRow(row - 1);
-    SelectBibleVerse();
   }
+  // The post is made from the row shown selected, whatever the outgoing text held before the list was refilled.
+  SelectBibleVerse();
   BibleAutoAdvance.SetChecked(false);
   SendBibleVerse();
 }

@@ -53,6 +53,9 @@ inline constexpr wchar_t kAddCollectionCaption[] = L"+";
 inline constexpr wchar_t kRenameCollectionCaption[] = L"؛؛";
 inline constexpr wchar_t kDeleteCollectionCaption[] = L"×";
 inline constexpr wchar_t kAbbreviationsCaption[] = L"؟";
+// The question "×" asks before it deletes a collection; the collection's name follows it.
+inline constexpr wchar_t kDeleteCollectionTitle[] = L"مجموعات";
+inline constexpr wchar_t kDeleteCollectionQuestion[] = L"هل تريد حذف المجموعة";
 
 // Check1's boxes on the Bible page and beside the other panels.
 inline constexpr wchar_t kCommentaryWord[] = L"تفسير";

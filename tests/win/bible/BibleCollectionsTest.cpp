@@ -1,9 +1,44 @@
 #include "BiblePanelFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace {
+
+// The text of every question box answered, in order.
+std::vector<std::wstring> questions;
+int nextAnswer = IDNO;
+
+BOOL CALLBACK FindQuestion(HWND window, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (!IsWindowVisible(window) || std::wstring(name) != L"#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+void CALLBACK AnswerQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindQuestion, reinterpret_cast<LPARAM>(&box));
+  if (!box) return;
+  KillTimer(nullptr, timer);
+  wchar_t text[256] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 256);
+  questions.push_back(text);
+  PostMessageW(box, WM_COMMAND, nextAnswer, 0);
+}
 
 class BibleCollectionsTest : public BiblePanelTest {
  protected:
+  void SetUp() override {
+    questions.clear();
+    BiblePanelTest::SetUp();
+  }
+  // The next question box that shows is answered with this button.
+  void AnswerNextQuestion(int button) {
+    nextAnswer = button;
+    SetTimer(nullptr, 0, 50, AnswerQuestion);
+  }
   void ChooseCollection(int index) {
     panel->BibleCollectionChooser.SetSelectedIndex(-1);
     panel->BibleCollectionChooser.SetSelectedIndex(index);
@@ -41,17 +76,30 @@ TEST_F(BibleCollectionsTest, RemovingAVerseInTwoCollectionsRemovesOnlyTheChosenR
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Ps 23:1", L"Jn 3:16"}));
 }
 
-TEST_F(BibleCollectionsTest, DeleteActsOnTheChosenCollectionNeverOnNamesLikeTheText) {
+TEST_F(BibleCollectionsTest, DeleteActsOnTheShownCollectionNeverOnNamesLikeTheText) {
   panel->BibleCollectionsMode.SetChecked(true);
   ChooseCollection(1);
+  // A typed text that names no collection deletes nothing and asks nothing.
   SetWindowTextW(panel->BibleCollectionChooser.hwnd(), L"%");
   panel->xyptton14[11].Click();
-  EXPECT_EQ(panel->BibleCollectionChooser.Count(), 2);
-  EXPECT_EQ(panel->BibleCollectionChooser.Item(0), L"مجموعة تجريبية");
+  EXPECT_TRUE(questions.empty());
+  ASSERT_EQ(panel->BibleCollectionChooser.Count(), 3);
+
+  // The shown collection (the second of its name), after the question that names it: "no" keeps it, "yes"
+  // deletes it.
+  ChooseCollection(1);
+  AnswerNextQuestion(IDNO);
+  panel->xyptton14[11].Click();
+  ASSERT_EQ(panel->BibleCollectionChooser.Count(), 3);
+  AnswerNextQuestion(IDYES);
+  panel->xyptton14[11].Click();
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_NE(questions[1].find(L"«مجموعة تجريبية»"), std::wstring::npos);
+  ASSERT_EQ(panel->BibleCollectionChooser.Count(), 2);
   EXPECT_EQ(panel->BibleCollectionChooser.Item(1), L"مجموعة 100% 'تجريبية'");
   EXPECT_EQ(panel->Form8.CollectionCaption(1), L"مجموعة 100% 'تجريبية'");
   ChooseCollection(0);
-  EXPECT_EQ(panel->BibleVerseList.RowCount(), 3);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Gn 1:1", L"Gn 1:2", L"Jn 3:16"}));
 }
 
 TEST_F(BibleCollectionsTest, AddAndRenameRecaptionTheMenuWhichGrowsPastThirty) {

@@ -1,0 +1,160 @@
+// The Bible page's choosers chosen as a person chooses (the mouse in the dropped list, the arrow keys), and the
+// room's verse commands after each way the page can change its book: every post names the verse it carries.
+#include <commctrl.h>
+
+#include "RoadFixture.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+namespace {
+
+// The fixture's placeholder of the first translation names its own book and verse: "... التكوين 1:2".
+std::wstring VanDyckVerse(const std::wstring& book, const std::wstring& arabicBook, const std::wstring& chapter,
+                          const std::wstring& verse) {
+  return L"[فاندايك][" + book + L"." + chapter + L"." + verse + L"][نص تجريبي (VERSE): " + arabicBook + L" " +
+         chapter + L":" + verse + L"]";
+}
+
+class BibleChoiceRoads : public RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    title = StartInRoom(L"Choice");
+    if (HasFatalFailure()) return;
+    ShowTab(shell::kFeatureTabs[4]);
+    TypeOver(main().botPanel.DelegateNick, L"Deputy");
+  }
+  bible::BiblePanel& page() { return main().biblePanel; }
+  std::vector<std::wstring> Rows() {
+    std::vector<std::wstring> rows;
+    auto& list = page().BibleVerseList;
+    for (int i = 0; i < list.RowCount(); ++i)
+      rows.push_back(list.Cell(i, 0) + L" " + list.Cell(i, 1) + L":" + list.Cell(i, 2));
+    return rows;
+  }
+  static std::vector<std::wstring> Items(const tovimo::ui::ComboBox& chooser) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < chooser.Count(); ++i) items.push_back(chooser.Item(i));
+    return items;
+  }
+  // The delegate's line in the room, and the post it brings (empty when none came).
+  std::wstring Command(const std::wstring& line) {
+    client.ClearRecords();
+    client.AddLine(title, L"Deputy: " + line);
+    const auto posts = WaitForPosts(1);
+    return posts.empty() ? std::wstring() : posts.back().text;
+  }
+  std::wstring title;
+};
+
+TEST_F(BibleChoiceRoads, TheMouseInEachDroppedListActsOnTheItemItClicked) {
+  auto& p = page();
+  Choose(p.BibleBookChooser, L"يوحنا");
+  EXPECT_EQ(p.BibleBookChooser.Text(), L"يوحنا");
+  EXPECT_EQ(Items(p.BibleChapterChooser), (std::vector<std::wstring>{L"1", L"3"}));
+  Choose(p.BibleBookChooser, L"التكوين");
+  EXPECT_EQ(Items(p.BibleChapterChooser), (std::vector<std::wstring>{L"1", L"2", L"3"}));
+  Choose(p.BibleChapterChooser, L"2");
+  ASSERT_EQ(p.BibleVerseList.RowCount(), 25);
+  EXPECT_EQ(Rows().back(), L"Gn 2:25");
+  Choose(p.BibleFromVerse, L"7");
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Gn 2:7"});
+}
+
+TEST_F(BibleChoiceRoads, TheArrowKeysChooseBookChapterAndVerse) {
+  auto& p = page();
+  ChooseWithKeys(p.BibleBookChooser, L"يوحنا");
+  EXPECT_EQ(Items(p.BibleChapterChooser), (std::vector<std::wstring>{L"1", L"3"}));
+  ChooseWithKeys(p.BibleChapterChooser, L"3");
+  EXPECT_EQ(p.BibleVerseList.RowCount(), 36);
+  ChooseWithKeys(p.BibleFromVerse, L"16");
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Jn 3:16"});
+}
+
+TEST_F(BibleChoiceRoads, ACollectionPickedFromTheListIsListedAndDeletedAfterAQuestionNamingIt) {
+  auto& p = page();
+  Click(p.BibleCollectionsMode);
+  ChooseRow(p.BibleCollectionChooser, 1);
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Ps 23:1"});
+  ChooseWithKeys(p.BibleCollectionChooser, L"مجموعة 100% 'تجريبية'");
+  EXPECT_TRUE(Rows().empty());
+  ChooseRow(p.BibleCollectionChooser, 1);
+  ASSERT_EQ(Rows(), std::vector<std::wstring>{L"Ps 23:1"});
+
+  std::wstring question;
+  WhenReady([] { return ShownDialog() != nullptr; }, [&] {
+    HWND box = ShownDialog();
+    wchar_t text[256] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    question = text;
+    PostMessageW(box, WM_COMMAND, IDYES, 0);
+  });
+  Click(p.xyptton14[11]);
+  EXPECT_NE(question.find(L"«مجموعة تجريبية»"), std::wstring::npos);
+  ASSERT_EQ(Items(p.BibleCollectionChooser),
+            (std::vector<std::wstring>{L"مجموعة تجريبية", L"مجموعة 100% 'تجريبية'"}));
+  ChooseRow(p.BibleCollectionChooser, 0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Gn 1:1", L"Gn 1:2", L"Jn 3:16"}));
+}
+
+TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
+  auto& p = page();
+  // Right after start-up the page shows Genesis 1.
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
+  EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
+
+  // A collection whose last verse is in John: the next "+" lists that book's chapter, labelled with its name.
+  Click(p.BibleCollectionsMode);
+  ChooseRow(p.BibleCollectionChooser, 0);
+  Choose(p.BibleChapterChooser, L"3");
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+
+  // A search whose last hit is in the Psalms, then a verse picked by the mouse in the lists.
+  Click(p.BibleSearchMode);
+  TypeOver(p.BibleSearchText, L"المزامير");
+  Click(p.xyptton14[4]);
+  Click(p.BibleSearchMode);
+  EXPECT_EQ(Command(L"."), L"[فاندايك][Ps.23.1][نص تجريبي فيه 'اقتباس' و100% وشرطة_سفلية: المزامير 23:1]");
+  Choose(p.BibleBookChooser, L"التكوين");
+  Choose(p.BibleChapterChooser, L"1");
+  Choose(p.BibleFromVerse, L"5");
+  EXPECT_EQ(Command(L"."), VanDyckVerse(L"Gn", L"التكوين", L"1", L"5"));
+  // A room command that refills the Qur'an lists leaves the book chooser as it was.
+  EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
+}
+
+// A verse the room asks for while the presets window is open takes the colours its controls show.
+TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours) {
+  ShowTab(shell::kFeatureTabs[0]);
+  auto& presets = *main().Form4;
+  std::wstring posted;
+  std::vector<fakeclient::Run> runs;
+  WhenReady([&] { return presets.Loaded() && IsWindowVisible(presets.Controls()->form.hwnd()); },
+            [&] {
+              auto& w = *presets.Controls();
+              AnswerColourDialog(0, 255, 0);
+              Click(w.Picture[7]);  // the Bible text's colour
+              client.ClearRecords();
+              client.AddLine(title, L"Deputy: +");
+              const auto posts = WaitForPosts(1);
+              if (!posts.empty()) {
+                posted = posts.back().text;
+                runs = posts.back().runs;
+              }
+              SendMessageW(w.form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            });
+  Click(main().quranPanel.xyptton14[5]);
+  ASSERT_EQ(posted, VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
+  const auto at = static_cast<int>(posted.find(L"نص تجريبي"));
+  bool found = false;
+  for (const auto& run : runs) {
+    if (run.start > at || run.start + run.length <= at) continue;
+    found = true;
+    EXPECT_EQ(run.colour, 0x00FF00);
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace roads
