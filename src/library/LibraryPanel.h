@@ -131,6 +131,9 @@ class LibraryPanel {
   // The hits of the last whole-entry search with the entry they came from.
   std::vector<std::int64_t> hitIds_;
   const LibraryEntry* hitEntry_ = nullptr;
+  const LibraryEntry* pagesEntry_ = nullptr;  // the entry whose pages the page recordset holds
+  // The entry BookPageText, the page or article shown last, came from.
+  const LibraryEntry* shownEntry_ = nullptr;
   std::uint64_t searchGeneration_ = 0;
   int pageWidthTwips_ = 7575;
   tovimo::ui::Rect pageBounds_;

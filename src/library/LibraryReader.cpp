@@ -61,6 +61,7 @@ void LibraryPanel::ShowBookPage() {
     BookPageNumber.SetText(id->Text());
     auto text = pages.Field(L"NASS");
     bridge::SetTxt(LibraryPage, text ? text->Text() : std::wstring());
+    shownEntry_ = pagesEntry_;
   }
   BookPageText = LibraryPage.Text();
   ColorBookPage();
@@ -113,13 +114,13 @@ void LibraryPanel::ShowLibraryNode(const std::wstring& key) {
     }
   }
   BookPageText = LibraryPage.Text();
+  shownEntry_ = BookPageText.empty() ? nullptr : ChosenEntry();
   bridge::ColorWords(LibraryPage, title, kTitleColour);
 }
 
 void LibraryPanel::GoToBookPage() {
   db::Recordset& pages = Pages();
-  const LibraryEntry* entry = ChosenEntry();
-  if (auto row = GoToRow(BookPageNumber.Text(), entry ? entry->pageOffset : 0, pages.RecordCount())) {
+  if (auto row = GoToRow(BookPageNumber.Text(), pagesEntry_ ? pagesEntry_->pageOffset : 0, pages.RecordCount())) {
     pages.MoveFirst();
     pages.Move(*row);
   }

@@ -72,6 +72,7 @@ void LibraryPanel::ShowLibraryHit() {
     if (hitEntry_->kind == EntryKind::Articles) {
       if (auto article = ArticleStore(*context_.connection).ArticleById(id)) LibraryPage.SetText(article->text);
       BookPageText = LibraryPage.Text();
+      shownEntry_ = hitEntry_;
     } else {
       PageTo(id);
       ShowBookPage();
@@ -103,7 +104,10 @@ void LibraryPanel::SendLibraryPassage() {
     Notify(kSelectPassageMessage, kNoticeTitle);
     return;
   }
-  const std::wstring caption = LibraryChooser.SelectedIndex() < 0 ? kLibraryEntries[0] : LibraryChooser.Text();
+  // The passage names the entry its page came from, whatever the chooser shows now.
+  const std::wstring caption = shownEntry_                          ? shownEntry_->caption
+                               : LibraryChooser.SelectedIndex() < 0 ? kLibraryEntries[0]
+                                                                    : LibraryChooser.Text();
   const std::wstring captionPiece = L"[" + caption + L"]", selectionPiece = L"[" + selection + L"]";
   PassagePostBuffer.SetText(captionPiece + L"-" + selectionPiece);
   bridge::ColorWords(PassagePostBuffer, captionPiece, PassageBookColour.Color());

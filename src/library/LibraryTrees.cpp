@@ -96,15 +96,18 @@ void LibraryPanel::ChooseLibraryEntry() {
   int position = LibraryChooser.SelectedIndex() + 1;
   if (position < 1 || position > static_cast<int>(Catalogue().size()) || !context_.connection) return;
   const LibraryEntry& entry = Catalogue()[static_cast<size_t>(position - 1)];
+  // The pages of the entry chosen before go: the page box, First and Last never reach into another entry.
+  db::Recordset& pages = Pages();
+  pages.Close();
+  pagesEntry_ = nullptr;
   if (entry.kind == EntryKind::Articles) {
     LoadArticlesTree(entry.caption);
     return;
   }
-  db::Recordset& pages = Pages();
-  pages.Close();
   if (!pages.Open(db::Sql(L"Select * FROM " + std::wstring(entry.pageTable) + L" order by id"), context_.connection,
                   db::CursorType::Keyset, db::LockType::Pessimistic))
     return;
+  pagesEntry_ = &entry;
   auto maxLevel = HighestLevel(*context_.connection, entry.contentsTable);
   if (!maxLevel) return;
   auto rows = ContentsRows(*context_.connection, entry.contentsTable);

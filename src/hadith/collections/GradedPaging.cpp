@@ -46,6 +46,7 @@ void HadithCollectionsPanel::GoToHadithRecord() {
 }
 
 void HadithCollectionsPanel::datafill() {
+  if (context_.showingAnotherHadith) context_.showingAnotherHadith();
   HadithRecordNumber.SetText(L"");
   CommentarySource.SetText(L"");
   ++commentaryFills_;

@@ -31,6 +31,8 @@ struct HadithCollectionsContext {
   const tovimo::ui::ImageList& treeImages;
   // The main window's reset of its paging recordsets (Data_fall).
   std::function<void()> resetPagingRecordsets;
+  // Another hadith is about to be shown: what others keep of the shown one (the search's narrator) is void.
+  std::function<void()> showingAnotherHadith;
 };
 
 class HadithCollectionsPanel {

@@ -90,7 +90,7 @@ void HadithSearchPanel::ShowHadithResult() {
 }
 
 void HadithSearchPanel::BackToHadithList() {
-  EmptyHadithView(false);
+  EmptyHadithView(true);
   HadithResults.SetVisible(false);
   HadithResultsSizeButton.SetVisible(false);
   HadithResults.Clear();

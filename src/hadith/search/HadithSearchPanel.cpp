@@ -96,8 +96,17 @@ void HadithSearchPanel::Wire() {
     SearchHadith();
     return true;
   };
+  // A click on another row selects it (shown then) and reports the click in the same message; a click on the row
+  // already selected only reports the click, and shows that hadith again.
   HadithResults.onSelectionChanged = [this] {
-    if (!showingByProgram_) ShowHadithResult();
+    if (showingByProgram_) return;
+    shownBySelectionAt_ = GetMessageTime();
+    ShowHadithResult();
+  };
+  HadithResults.onClick = [this] {
+    const bool shownByThisClick = shownBySelectionAt_ && *shownBySelectionAt_ == GetMessageTime();
+    shownBySelectionAt_.reset();
+    if (!shownByThisClick) ShowHadithResult();
   };
   HadithBackButton.onClick = [this] { BackToHadithList(); };
   HadithResultsSizeButton.onClick = [this] { ToggleHadithResultsSize(); };

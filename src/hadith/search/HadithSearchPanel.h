@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "db/Connection.h"
@@ -87,6 +88,7 @@ class HadithSearchPanel {
   // the view meanwhile.
   std::uint64_t viewChanges_ = 0;
   bool showingByProgram_ = false;
+  std::optional<LONG> shownBySelectionAt_;  // the message time of the last show a selection made
 };
 
 }  // namespace hadith

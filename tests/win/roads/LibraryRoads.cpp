@@ -84,5 +84,31 @@ TEST_F(LibraryRoads, ASelectedPassageIsPostedWithTheBookCaption) {
   EXPECT_EQ(posts[0].room, title);
 }
 
+TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBooksPages) {
+  auto& l = panel();
+  auto& marks = main().biblePanel.StripBookDiacritics;
+  Choose(l.LibraryChooser, library::kLibraryEntries[3]);
+  ClickNode(L"G1");
+  const std::wstring page = l.LibraryPage.Text();
+  ASSERT_FALSE(page.empty());
+  // The marks box strips the page; another entry is chosen; unticking the box brings the book's page back.
+  Click(marks);
+  Choose(l.LibraryChooser, library::kLibraryEntries[0]);
+  EXPECT_EQ(l.LibraryPage.Text(), L"");
+  Click(marks);
+  ASSERT_EQ(l.LibraryPage.Text(), page);
+  // First and Last of the articles turn no pages of the book chosen before.
+  Click(l.xpButton52_5);
+  Click(l.xpButton52_6);
+  EXPECT_EQ(l.LibraryPage.Text(), page);
+
+  SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
+  const std::wstring selection = SelectedText(l.LibraryPage);
+  Click(l.xpButton35);
+  auto posts = WaitForPosts(1);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, L"[" + std::wstring(library::kLibraryEntries[3]) + L"]-[" + selection + L"]");
+}
+
 }  // namespace
 }  // namespace roads
