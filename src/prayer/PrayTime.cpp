@@ -106,6 +106,13 @@ std::optional<MinuteOfDay> Minutes(std::optional<double> hours) {
   return PrayTime::HoursToTime(*hours);
 }
 
+// Isha past midnight (or Fajr before it, far from the equator in summer) is the clock time of that night.
+std::optional<MinuteOfDay> NightTime(double hours) {
+  if (!std::isfinite(hours)) return std::nullopt;
+  // Half a minute before midnight rounds to 24:00, which the clock shows as 00:00.
+  return PrayTime::HoursToTime(hours - 24 * std::floor(hours / 24)).value_or(0);
+}
+
 }  // namespace
 
 double PrayTime::FixAngle(double degrees) {
@@ -155,8 +162,8 @@ PrayerTimes PrayTime::ComputePrayerTimes() const {
   auto isha = day.AtAltitude(arcEsha_, 1);
   times.sunrise = HoursToTime(*sunrise);
   times.maghrib = HoursToTime(*sunset);
-  times.isha = HoursToTime(isha && *isha < latestIsha ? *isha : latestIsha);
-  times.fajr = HoursToTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
+  times.isha = NightTime(isha && *isha < latestIsha ? *isha : latestIsha);
+  times.fajr = NightTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
   return times;
 }
 

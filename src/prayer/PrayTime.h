@@ -7,8 +7,9 @@
 // moment (two refining passes). Asr's shadow is that of the noon sun, |latitude - declination|. Where the sun
 // does not reach the Fajr or Isha angle (or reaches it too early or late, at high latitudes), Fajr is no earlier
 // than sunrise minus |ArcFajer|/60 of the night and Isha no later than sunset plus |ArcEsha|/60 of it. Where the
-// sun never rises or never sets, sunrise, Maghrib, Fajr and Isha are empty. Times are local standard time; a
-// time outside 00:00..23:59 of the date is empty.
+// sun never rises or never sets, sunrise, Maghrib, Fajr and Isha are empty. Times are local standard time; an
+// Isha past midnight (a Fajr before it) is the clock time of that night, any other time outside 00:00..23:59 of
+// the date is empty.
 #include <optional>
 #include <string>
 

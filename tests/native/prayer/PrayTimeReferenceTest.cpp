@@ -2,6 +2,7 @@
 // agree with an independent computation (NoaaPrayerTimes.h) within one minute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,17 +42,13 @@ struct Worst {
   std::string where;
 };
 
-// Minutes between the program's rounded time and the reference; an empty time must lie outside the day.
+// Minutes between the program's rounded time and the reference, as clock times: Isha past midnight is the
+// clock time of that night. Every time the reference has, the program shows.
 double Difference(std::optional<MinuteOfDay> ours, std::optional<double> reference) {
   if (!ours && !reference) return 0;
-  if (!reference) return 1e9;
-  double referenceMinutes = *reference * 60;
-  if (!ours) {
-    if (referenceMinutes < 0) return std::max(0.0, -referenceMinutes - 0.5);
-    if (referenceMinutes >= 24 * 60 - 0.5) return 0;
-    return 1e9;
-  }
-  return std::fabs(*ours - referenceMinutes);
+  if (!ours || !reference) return 1e9;
+  const double difference = std::fmod(std::fabs(*ours - *reference * 60), 24 * 60);
+  return std::min(difference, 24 * 60 - difference);
 }
 
 TEST(PrayTimeReference, EveryDayOf2025WithinAMinute) {

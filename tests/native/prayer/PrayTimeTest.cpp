@@ -41,6 +41,14 @@ TEST(PrayTime, HighLatitudeSummerTakesFajrAndIshaFromTheNight) {
   EXPECT_NEAR(*times.isha, 22 * 60 + 59, 1);
 }
 
+TEST(PrayTime, AnIshaPastMidnightIsTheClockTimeOfThatNight) {
+  // Ushuaia in December: the sun reaches 17.5 degrees below the horizon a few minutes after midnight.
+  PrayTime t = Place(-54.8, -68.3, -3, L"14", L"12", L"2026");
+  EXPECT_EQ(t.Time_Magrib(), L"10:06 PM");
+  EXPECT_EQ(t.Time_Esha(), L"12:04 AM");
+  EXPECT_EQ(t.Time_Fajer(), L"02:39 AM");
+}
+
 TEST(PrayTime, AsrWhereTheDeclinationExceedsTheLatitude) {
   // Jakarta, 21 June 2025: the shadow at noon points south; Asr is mid-afternoon, not at Dhuhr.
   PrayerTimes times = Place(-6.1667, 106.8, 7, L"21", L"6", L"2025").ComputePrayerTimes();
@@ -73,8 +81,9 @@ TEST(PrayTime, ADateThatIsNoNumberIsTheEpochDay) {
   EXPECT_EQ(bad.maghrib, epoch.maghrib);
 }
 
-TEST(PrayTime, IshaPastMidnightIsEmpty) {
-  EXPECT_EQ(Place(21.4225, 39.8262, 7, L"1", L"6", L"2012").Time_Esha(), L"");
+TEST(PrayTime, IshaPastMidnightIsItsClockTime) {
+  // Mecca's 08:21 PM Isha, four hours further east.
+  EXPECT_EQ(Place(21.4225, 39.8262, 7, L"1", L"6", L"2012").Time_Esha(), L"12:21 AM");
 }
 
 TEST(PrayTime, EveryReadGivesTheSameTimesAsAFreshInstance) {

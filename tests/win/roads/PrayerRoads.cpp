@@ -140,5 +140,34 @@ TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   EXPECT_EQ(adhanPlayer->Url(), ProgramFolder() + L"\\2.mp3");
 }
 
+TEST_F(PrayerRoads, UshuaiasIshaPastMidnightIsShownAndItsAdhanSoundsThatNight) {
+  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
+  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"أوشوايا");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", L"-54.8");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", L"-68.3");
+  store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", L"-3");
+  prayer::LocalDateTime now{2026, 12, 14, 23, 50, 0};
+  localTime = [&now] { return now; };
+  StartInRoom(L"Ushuaia");
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  // Within a minute of NOAA's solar equations: the sun is 17.5 degrees down only four minutes after midnight.
+  EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"10:06"));
+  EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:04"));
+  EXPECT_EQ(tab().IshaCountdown.Text(), L"00:14");
+  Click(tab().PrayerAlertEnabled);
+
+  // Past midnight the new date's Isha is a minute later; its adhan sounds when the clock reaches it.
+  now = {2026, 12, 15, 0, 4, 30};
+  Pump(1500);
+  EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:05"));
+  EXPECT_TRUE(client.Posts().empty());
+  now = {2026, 12, 15, 0, 5, 0};
+  const auto posts = WaitForPosts(1);
+  ASSERT_GE(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, prayer::kPostStart + std::wstring(prayer::kAdhanCaption) + L" " +
+                               prayer::kAdhanPrayerNames[4] + prayer::kByTimeOf + L"أوشوايا" + prayer::kAdhanPostEnd);
+  EXPECT_EQ(adhanPlayer->Url(), ProgramFolder() + L"\\2.mp3");
+}
+
 }  // namespace
 }  // namespace roads
