@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bridge/client/ClientWindows.h"
+#include "bridge/client/ClipboardSnapshot.h"
 #include "bridge/client/CodePage1256.h"
 
 namespace bridge {
@@ -29,7 +30,10 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   const LRESULT pending = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
   DWORD selStart = 0;
   DWORD selEnd = 0;
+  // The draft travels through the clipboard; what the user had copied there is put back afterwards.
+  ClipboardSnapshot copied;
   if (pending > 0) {
+    copied = ClipboardSnapshot::Take();
     EnableWindow(box, FALSE);
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     SendMessageW(box, EM_SETSEL, 0, pending);
@@ -48,6 +52,7 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
     SendMessageW(box, WM_PASTE, 0, 0);
     SendMessageW(box, EM_SETSEL, selStart, selEnd);
     EnableWindow(box, TRUE);
+    copied.Restore();
   }
   return handed;
 }

@@ -1,6 +1,7 @@
 #include "bridge/client/PostToRoom.h"
 
 #include "StandInFixture.h"
+#include "../ui/ClipboardContents.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ TEST_F(PostToRoomTest, APendingDraftComesBackWithItsCaretAndTheBoxEnabled) {
   EXPECT_EQ(input.selectionStart, 2);
   EXPECT_EQ(input.selectionEnd, 2);
   EXPECT_TRUE(input.enabled);
+}
+
+TEST_F(PostToRoomTest, TheDraftPassesThroughTheClipboardAndWhatTheUserCopiedComesBack) {
+  const auto title = OpenAttachedRoom(L"Clipboard");
+  const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const auto picture = SmallPicture();
+  ASSERT_TRUE(CopyTextAndPicture(owner, L"copied by the user", picture));
+  client.TypeDraft(title, L"abc", 1, 2);
+  EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf));
+  EXPECT_EQ(client.InputState(title).text, L"abc");
+  EXPECT_EQ(ClipboardText(), L"copied by the user");
+  EXPECT_EQ(ClipboardPicture(picture.size()), picture);
+  DestroyWindow(owner);
 }
 
 TEST_F(PostToRoomTest, ThePostGoesToTheRoomTheChooserShows) {
