@@ -98,7 +98,8 @@ std::optional<std::string> SavedTextRtf(db::Connection& connection, db::Recordse
 
 bool AddSavedText(db::Connection& connection, const std::wstring& categoryId, const std::wstring& plain,
                   const std::string& rtf) {
-  if (plain.empty()) return false;
+  // No category (the one chosen was deleted): a text stored now would belong to none.
+  if (plain.empty() || categoryId.empty()) return false;
   return connection.Execute(
       db::Query(L"insert into TB5 (Namedd, Data, DataRec) values (?, ?, ?)", categoryId, RtfAsText(rtf), plain));
 }
@@ -135,8 +136,14 @@ bool AddCategory(db::Connection& connection, db::Recordset& recordset, const std
 }
 
 bool DeleteCategory(db::Connection& connection, std::int64_t id) {
-  const bool texts = connection.Execute(db::Query(L"delete from TB5 where Namedd = ?", std::to_wstring(id)));
-  return connection.Execute(db::Query(L"delete from Tb7 where ID = ?", id)) && texts;
+  // The texts go with their category or not at all: a category deleted alone would orphan them, texts deleted
+  // alone would empty a category that stays.
+  if (!connection.Execute(db::Sql(L"begin"))) return false;
+  if (connection.Execute(db::Query(L"delete from TB5 where Namedd = ?", std::to_wstring(id))) &&
+      connection.Execute(db::Query(L"delete from Tb7 where ID = ?", id)) && connection.Execute(db::Sql(L"commit")))
+    return true;
+  connection.Execute(db::Sql(L"rollback"));
+  return false;
 }
 
 bool RenameCategory(db::Connection& connection, std::int64_t id, const std::wstring& name) {

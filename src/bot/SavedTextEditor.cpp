@@ -237,6 +237,7 @@ void SavedTextEditor::DeleteSavedCategory() {
   for (const TextRow& row : categories_) {
     if (std::to_wstring(row.id) != id || row.text != SavedCategoryChooser.Text()) continue;
     if (!DeleteCategory(*connection_, row.id)) return;
+    SavedCategoryId.SetText(L"");
     SavedCategoryChooser.SetText(L"");
     SavedTextBox.SetText(L"");
     Fir();

@@ -19,10 +19,15 @@ void SaveRows(shell::SettingsStore& store, const std::wstring& application, cons
   store.Write(application, section, countKey, std::to_wstring(rows.size()));
 }
 
+// A list box holds far fewer rows; a larger stored count is damage, and converting it to a row number could
+// overflow.
+constexpr double kMostStoredRows = 32767;
+
 std::vector<std::wstring> LoadRows(const shell::SettingsStore& store, const std::wstring& application,
                                    const wchar_t* section, const wchar_t* rowKey, const wchar_t* countKey) {
   const double count = tovimo::ui::LeadingNumber(store.Read(application, section, countKey, L""));
   std::vector<std::wstring> rows;
+  if (!(count <= kMostStoredRows)) return rows;
   for (long i = 0; i <= static_cast<long>(count) - 1; ++i)
     rows.push_back(store.Read(application, section, rowKey + std::to_wstring(i), L""));
   return rows;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <string>
 
 #include "ui/LeadingNumber.h"
 
@@ -44,9 +45,13 @@ std::wstring FormatTwoDigits(std::wstring_view text) {
   if (!IsNumber(text)) return std::wstring(text);
   double rounded = std::round(LeadingNumber(text));
   if (rounded == 0) return L"00";
-  wchar_t buffer[64];
-  std::swprintf(buffer, 64, L"%s%02.0f", rounded < 0 ? "-" : "", std::fabs(rounded));
-  return buffer;
+  // A typed number may run to hundreds of digits: the text is sized to what the conversion needs.
+  const double magnitude = std::fabs(rounded);
+  const int length = std::snprintf(nullptr, 0, "%02.0f", magnitude);
+  if (length <= 0) return std::wstring(text);
+  std::string digits(static_cast<std::size_t>(length), '\0');
+  std::snprintf(digits.data(), digits.size() + 1, "%02.0f", magnitude);
+  return (rounded < 0 ? L"-" : L"") + std::wstring(digits.begin(), digits.end());
 }
 
 bool IsZero(const DebateTime& time) {

@@ -1,6 +1,7 @@
 #include "prayer/NumberText.h"
 
 #include <charconv>
+#include <system_error>
 
 namespace prayer {
 
@@ -23,7 +24,8 @@ std::optional<double> ParseNumber(const std::wstring& text) {
   }
   if (!digits) return std::nullopt;
   double value = 0;
-  std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+  // A number too large for a double is no number: taken as 0 it would put the place on the equator.
+  if (std::from_chars(narrow.data(), narrow.data() + narrow.size(), value).ec != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -43,6 +43,13 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// The classes are registered once per run and keep their brush for as long: a brush deleted with one window
+// would leave the next window of the class painting with a dead handle.
+HBRUSH ClassBackground() {
+  static const HBRUSH brush = CreateSolidBrush(kBackground);
+  return brush;
+}
+
 void RegisterClasses(WNDPROC aboutProc, HBRUSH background) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
@@ -72,12 +79,11 @@ AboutWindow::~AboutWindow() {
   if (window_) DestroyWindow(window_);
   if (font_) DeleteObject(font_);
   if (linkFont_) DeleteObject(linkFont_);
-  if (background_) DeleteObject(background_);
 }
 
 bool AboutWindow::Create(HWND owner) {
   owner_ = owner;
-  background_ = CreateSolidBrush(kBackground);
+  background_ = ClassBackground();
   RegisterClasses(&AboutWindow::WindowProc, background_);
   font_ = CreateFontW(-Px(150), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0,
                       L"Tahoma");

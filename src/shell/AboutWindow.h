@@ -70,7 +70,7 @@ class AboutWindow {
   int revealStep_ = 0;
   bool soundOpen_ = false;
   std::wstring downloadLink_;
-  HBRUSH background_ = nullptr;
+  HBRUSH background_ = nullptr;  // the classes' brush, which lives as long as they do
   HFONT font_ = nullptr;
   HFONT linkFont_ = nullptr;
 };

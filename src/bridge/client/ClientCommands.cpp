@@ -15,9 +15,14 @@ bool PostCommand(HWND target, ClientCommand id) {
   return target && PostMessageW(target, WM_COMMAND, id, 0);
 }
 
+// A quit request taken from the queue here is posted again, so the main loop still ends the program.
 void RunPendingEvents() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -10,8 +10,9 @@ namespace bridge {
 inline constexpr int kKickHotKeyId = 1;
 inline constexpr int kRedDotHotKeyId = 2;
 
-// The first call remembers window and state and puts HotKeyWindowProc in front of the window's
-// procedure; every call registers the key for that window. A key another program holds is ignored.
+// Registers the key for window, whose hot keys then act on state; the first call for a window puts
+// HotKeyWindowProc in front of its procedure. The keys are unregistered when the window goes. A key another
+// program holds is ignored.
 void RegisterRoomHotKey(HWND window, const RoomState& state, int id, UINT modifiers, UINT key);
 LRESULT CALLBACK HotKeyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Posts the kick command to the room titled RoomTitle and starts the hot-key helper minimised.

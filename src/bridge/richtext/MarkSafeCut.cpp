@@ -8,11 +8,19 @@ bool IsCombiningMark(wchar_t c) {
          c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED) || (c >= 0x08D3 && c <= 0x08FF);
 }
 
+namespace {
+
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
 std::size_t MarkSafeCut(std::wstring_view text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
   std::size_t cut = limit;
-  while (cut > 0 && IsCombiningMark(text[cut])) --cut;
-  return cut == 0 ? limit : cut;
+  while (cut > 0 && (IsCombiningMark(text[cut]) || IsLowSurrogate(text[cut]))) --cut;
+  if (cut > 0) return cut;
+  // Marks all the way back to the start: cut at limit, after the low half of a pair that stands there.
+  return IsLowSurrogate(text[limit]) ? limit + 1 : limit;
 }
 
 }  // namespace bridge

@@ -145,6 +145,22 @@ TEST_F(CannedTextStoreTest, CategoriesAreRefusedOnlyForAnEqualName) {
   EXPECT_EQ(Categories(), (Strings{L"abc", L"it's 100%"}));
   EXPECT_TRUE(SavedTexts(std::to_wstring(*ab)).empty());
   EXPECT_EQ(SavedTexts(std::to_wstring(*ab + 1)), Strings{L"two"});
+  // A text needs a category.
+  EXPECT_FALSE(AddSavedText(connection, L"", L"orphan", "{\\rtf1 orphan}"));
+}
+
+TEST_F(CannedTextStoreTest, ADeleteThatFailsHalfwayKeepsTheTextsAndTheCategory) {
+  ASSERT_TRUE(AddCategory(connection, recordset, L"kept"));
+  const auto kept = FindCategory(connection, recordset, L"kept");
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(AddSavedText(connection, std::to_wstring(*kept), L"one", "{\\rtf1 one}"));
+  // The category's own delete fails: its table cannot be written.
+  ASSERT_TRUE(connection.Execute(db::Sql(L"create trigger refuse before delete on Tb7 begin select raise(abort, 'no'); end")));
+  EXPECT_FALSE(DeleteCategory(connection, *kept));
+  EXPECT_EQ(SavedTexts(std::to_wstring(*kept)), Strings{L"one"});
+  ASSERT_TRUE(connection.Execute(db::Sql(L"drop trigger refuse")));
+  EXPECT_TRUE(DeleteCategory(connection, *kept));
+  EXPECT_TRUE(SavedTexts(std::to_wstring(*kept)).empty());
 }
 
 TEST_F(CannedTextStoreTest, TheChosenRowIsTheOneItsBoxStillShows) {

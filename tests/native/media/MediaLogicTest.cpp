@@ -133,6 +133,20 @@ TEST_F(PlaylistStoreTest, CountsLoadAsStoredEvenWhenTheyDiffer) {
   EXPECT_THAT(loaded.titles, ElementsAre(L"1. a.mp3", L"3. c.mp3"));
 }
 
+TEST_F(PlaylistStoreTest, ACountOutOfRangeLoadsNothing) {
+  store.Write(app, L"SETTING", L"SAVEINTEXT0", L"C:\\a.mp3");
+  store.Write(app, L"List25", L"Saveing0", L"1. a.mp3");
+  for (const std::wstring count : {L"1" + std::wstring(400, L'0'), std::wstring(L"99999999999"), std::wstring(L"32768")}) {
+    store.Write(app, L"SETTING", L"R", count);
+    store.Write(app, L"List25", L"X", count);
+    const auto loaded = Get_list(store, app);
+    EXPECT_TRUE(loaded.files.empty()) << count;
+    EXPECT_TRUE(loaded.titles.empty()) << count;
+  }
+  store.Write(app, L"SETTING", L"R", L"-5");
+  EXPECT_TRUE(Get_list(store, app).files.empty());
+}
+
 TEST(cMCITest, EachOperationSendsItsCommand) {
   RecordingMciSender sender;
   sender.answers[L"Status CurrMp3 Mode"] = {0, L"playing"};

@@ -67,6 +67,10 @@ TEST(NumberText, DotIsTheSeparator) {
   EXPECT_EQ(ParseNumber(L"+3"), 3);
   for (const wchar_t* text : {L"", L" ", L"-", L".", L"3,5", L"1.2.3", L"abc", L"3 5"})
     EXPECT_FALSE(ParseNumber(text)) << text;
+  // Too large for a double: no number, never 0.
+  const std::wstring huge = L"1" + std::wstring(400, L'0');
+  EXPECT_FALSE(ParseNumber(huge));
+  EXPECT_FALSE(ParseNumber(L"-" + huge));
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST(DebateCountdownTest, TwoDigitFormat) {
                                          {L"-", L"-"}}) {
     EXPECT_EQ(FormatTwoDigits(c.text), c.expected) << c.text;
   }
+  // A number longer than any fixed buffer keeps all its digits (as near as a double holds them).
+  const std::wstring longNumber = L"1" + std::wstring(300, L'0');
+  EXPECT_EQ(FormatTwoDigits(longNumber).size(), 301u);
+  EXPECT_EQ(FormatTwoDigits(longNumber).substr(0, 10), L"1000000000");
+  EXPECT_EQ(FormatTwoDigits(L"-" + longNumber).substr(0, 11), L"-1000000000");
 }
 
 // A tick as the boxes show it: the countdown writes plain numbers and each box formats its own.

@@ -31,4 +31,22 @@ TEST(MarkSafeCutTest, TheCutStepsBackOverMarksToTheirLetter) {
   }
 }
 
+TEST(MarkSafeCutTest, ASurrogatePairIsNeverParted) {
+  const std::wstring pair = L"\xD83D\xDE00";  // one character outside the basic plane
+  struct Case {
+    std::wstring text;
+    std::size_t limit;
+    std::size_t expected;
+  };
+  for (const Case& c : std::vector<Case>{{L"abc" + pair + L"def", 4, 3},
+                                         {L"abc" + pair + L"def", 5, 5},
+                                         {L"abc" + pair + L"def", 3, 3},
+                                         {pair + L"abc", 1, 2},
+                                         {L"ab" + pair + L"\x064E" + L"cd", 4, 2}}) {
+    const std::size_t cut = MarkSafeCut(c.text, c.limit);
+    EXPECT_EQ(cut, c.expected) << c.limit;
+    EXPECT_FALSE(cut < c.text.size() && c.text[cut] >= 0xDC00 && c.text[cut] <= 0xDFFF) << c.limit;
+  }
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ void PressKey(WORD key) {
 
 using HotKeysTest = StandInTest;
 
-// One test: the hot keys and the replaced window procedure stay for the life of the process.
+// One test: the keys pressed reach the window that registered them; they are free again once it goes.
 TEST_F(HotKeysTest, F7KicksAndF8RedDotsWhileTheClientHasTheFocus) {
   HelperProbeLog probes;
   const auto title = OpenAttachedRoom(L"HotKeys");
@@ -69,6 +69,13 @@ TEST_F(HotKeysTest, F7KicksAndF8RedDotsWhileTheClientHasTheFocus) {
   for (int attempt = 0; attempt < 100 && GetForegroundWindow() != host; ++attempt) PumpAndSleep();
   EXPECT_EQ(GetForegroundWindow(), host);
   DestroyWindow(host);
+
+  HWND next = CreateHostWindow();
+  EXPECT_TRUE(RegisterHotKey(next, bridge::kKickHotKeyId, 0, VK_F7)) << "F7 is still held by the window that went";
+  EXPECT_TRUE(RegisterHotKey(next, bridge::kRedDotHotKeyId, 0, VK_F8));
+  UnregisterHotKey(next, bridge::kKickHotKeyId);
+  UnregisterHotKey(next, bridge::kRedDotHotKeyId);
+  DestroyWindow(next);
 }
 
 }  // namespace
