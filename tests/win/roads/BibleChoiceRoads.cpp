@@ -1,9 +1,8 @@
 // The Bible page's choosers chosen as a person chooses (the mouse in the dropped list, the arrow keys), and the
 // room's verse commands after each way the page can change its book: every post names the verse it carries.
-#include <commctrl.h>
+#include "BiblePageRoad.h"
 
-#include "RoadFixture.h"
-#include "shell/ShellTexts.h"
+#include <cstdio>
 
 namespace roads {
 namespace {
@@ -15,23 +14,12 @@ std::wstring VanDyckVerse(const std::wstring& book, const std::wstring& arabicBo
          chapter + L":" + verse + L"]";
 }
 
-class BibleChoiceRoads : public RoadTest {
+class BibleChoiceRoads : public BiblePageRoad {
  protected:
   void SetUp() override {
-    RoadTest::SetUp();
+    BiblePageRoad::SetUp();
     if (HasFatalFailure()) return;
-    title = StartInRoom(L"Choice");
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[4]);
     TypeOver(main().botPanel.DelegateNick, L"Deputy");
-  }
-  bible::BiblePanel& page() { return main().biblePanel; }
-  std::vector<std::wstring> Rows() {
-    std::vector<std::wstring> rows;
-    auto& list = page().BibleVerseList;
-    for (int i = 0; i < list.RowCount(); ++i)
-      rows.push_back(list.Cell(i, 0) + L" " + list.Cell(i, 1) + L":" + list.Cell(i, 2));
-    return rows;
   }
   static std::vector<std::wstring> Items(const tovimo::ui::ComboBox& chooser) {
     std::vector<std::wstring> items;
@@ -45,7 +33,6 @@ class BibleChoiceRoads : public RoadTest {
     const auto posts = WaitForPosts(1);
     return posts.empty() ? std::wstring() : posts.back().text;
   }
-  std::wstring title;
 };
 
 TEST_F(BibleChoiceRoads, TheMouseInEachDroppedListActsOnTheItemItClicked) {
@@ -90,7 +77,11 @@ TEST_F(BibleChoiceRoads, ACollectionPickedFromTheListIsListedAndDeletedAfterAQue
     question = text;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
   });
+  std::fprintf(stderr, "before: text=%d sel=%d\n", static_cast<int>(p.BibleCollectionChooser.Text().size()),
+               p.BibleCollectionChooser.SelectedIndex());
   Click(p.xyptton14[11]);
+  std::fprintf(stderr, "after: question=%d dialog=%p enabled=%d\n", static_cast<int>(question.size()),
+               static_cast<void*>(ShownDialog()), IsWindowEnabled(p.xyptton14[11].hwnd()));
   EXPECT_NE(question.find(L"«مجموعة تجريبية»"), std::wstring::npos);
   ASSERT_EQ(Items(p.BibleCollectionChooser),
             (std::vector<std::wstring>{L"مجموعة تجريبية", L"مجموعة 100% 'تجريبية'"}));
@@ -104,23 +95,26 @@ TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
   EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
   EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
 
-  // A collection whose last verse is in John: the next "+" lists that book's chapter, labelled with its name.
+  // A collection of one verse of the Psalms: "." posts that verse, "+" the next one of its chapter.
   Click(p.BibleCollectionsMode);
-  ChooseRow(p.BibleCollectionChooser, 0);
-  Choose(p.BibleChapterChooser, L"3");
-  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+  ChooseRow(p.BibleCollectionChooser, 1);
+  EXPECT_EQ(Command(L"."), L"[فاندايك][Ps.23.1][نص تجريبي فيه 'اقتباس' و100% وشرطة_سفلية: المزامير 23:1]");
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Ps", L"المزامير", L"23", L"2"));
+  Click(p.BibleCollectionsMode);
 
-  // A search whose last hit is in the Psalms, then a verse picked by the mouse in the lists.
+  // A search whose hits end in John: its first hit, then the next verse of that chapter.
   Click(p.BibleSearchMode);
-  TypeOver(p.BibleSearchText, L"المزامير");
+  TypeOver(p.BibleSearchText, L"يوحنا 3:");
   Click(p.xyptton14[4]);
   Click(p.BibleSearchMode);
-  EXPECT_EQ(Command(L"."), L"[فاندايك][Ps.23.1][نص تجريبي فيه 'اقتباس' و100% وشرطة_سفلية: المزامير 23:1]");
+  EXPECT_EQ(Command(L"."), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"1"));
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+
+  // A verse picked by the mouse in the choosers.
   Choose(p.BibleBookChooser, L"التكوين");
   Choose(p.BibleChapterChooser, L"1");
   Choose(p.BibleFromVerse, L"5");
   EXPECT_EQ(Command(L"."), VanDyckVerse(L"Gn", L"التكوين", L"1", L"5"));
-  // A room command that refills the Qur'an lists leaves the book chooser as it was.
   EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
 }
 

@@ -1,10 +1,8 @@
 // The Bible page's roads: a verse of a chosen chapter posted in its translation, the delegate's reference in the
 // room, a word search, a collection and the abbreviations window.
-#include "RoadFixture.h"
+#include "BiblePageRoad.h"
 
 #include <commctrl.h>
-
-#include "shell/ShellTexts.h"
 
 namespace roads {
 namespace {
@@ -20,25 +18,13 @@ long ColourAt(const fakeclient::PostRecord& post, size_t at) {
   return -2;
 }
 
-class BibleRoads : public RoadTest {
+class BibleRoads : public BiblePageRoad {
  protected:
   void SetUp() override {
-    RoadTest::SetUp();
+    BiblePageRoad::SetUp();
     if (HasFatalFailure()) return;
-    title = StartInRoom(L"Bible");
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[4]);
     Choose(page().BibleTranslations, L"King James");
   }
-  bible::BiblePanel& page() { return main().biblePanel; }
-  std::vector<std::wstring> Rows() {
-    std::vector<std::wstring> rows;
-    auto& list = page().BibleVerseList;
-    for (int i = 0; i < list.RowCount(); ++i)
-      rows.push_back(list.Cell(i, 0) + L" " + list.Cell(i, 1) + L":" + list.Cell(i, 2));
-    return rows;
-  }
-  std::wstring title;
 };
 
 TEST_F(BibleRoads, AVerseOfAChosenChapterIsPostedInItsTranslationAndColours) {

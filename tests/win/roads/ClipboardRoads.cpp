@@ -1,18 +1,15 @@
 // A post made while the user has a draft in the room's input box: the draft goes out of the box and back through
 // the clipboard, and what the user had copied there (a text and a picture) is on the clipboard again afterwards.
 #include "../ui/ClipboardContents.h"
-#include "RoadFixture.h"
-#include "shell/ShellTexts.h"
+#include "BiblePageRoad.h"
 
 namespace roads {
 namespace {
 
-using ClipboardRoads = RoadTest;
+using ClipboardRoads = BiblePageRoad;
 
 TEST_F(ClipboardRoads, AVersePostedOverADraftLeavesTheUsersTextAndPictureOnTheClipboard) {
-  const std::wstring title = StartInRoom(L"Clipboard");
-  ShowTab(shell::kFeatureTabs[4]);
-  auto& p = main().biblePanel;
+  auto& p = page();
   Choose(p.BibleBookChooser, L"التكوين");
   Choose(p.BibleChapterChooser, L"1");
   Choose(p.BibleFromVerse, L"2");

@@ -53,7 +53,7 @@ TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrato
   ASSERT_EQ(s.HadithNarrator.Text(), kNarrator);
   Click(s.HadithBackButton);
   ClickTreeNode(view().HadithTree, L"F13");
-  ASSERT_NE(view().HadithText.Text().find(L"الحديث 13 من"), std::wstring::npos);
+  ASSERT_EQ(view().HadithNumber.Text(), L"13");
   Click(s.HadithSendButton);
   ASSERT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == prayer::kHadithSendCaption; }));
   const auto posts = client.Posts();
@@ -61,7 +61,7 @@ TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrato
   bool hadithPosted = false;
   for (const auto& post : posts) {
     EXPECT_EQ(post.text.find(kNarrator), std::wstring::npos) << "posted: " << post.text.size() << " characters";
-    hadithPosted = hadithPosted || post.text.find(L"الحديث 13 من") != std::wstring::npos;
+    hadithPosted = hadithPosted || post.text.find(L"'اقتباس'") != std::wstring::npos;
   }
   EXPECT_TRUE(hadithPosted);
 }

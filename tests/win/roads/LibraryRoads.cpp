@@ -21,6 +21,18 @@ class LibraryRoads : public RoadTest {
   }
   library::LibraryPanel& panel() { return main().libraryPanel; }
   void ClickNode(const std::wstring& key) { ClickTreeNode(panel().LibraryTreeView, key); }
+  // The person selects the page's first five characters and clicks the passage button: the post is expected
+  // to carry them under this caption.
+  void PostsTheSelectionUnder(const std::wstring& caption) {
+    auto& l = panel();
+    SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
+    const std::wstring selection = SelectedText(l.LibraryPage);
+    Click(l.xpButton35);
+    auto posts = WaitForPosts(1);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text, L"[" + caption + L"]-[" + selection + L"]");
+    EXPECT_EQ(posts[0].room, title);
+  }
   std::wstring title;
 };
 
@@ -75,13 +87,7 @@ TEST_F(LibraryRoads, ASelectedPassageIsPostedWithTheBookCaption) {
   auto& l = panel();
   Choose(l.LibraryChooser, library::kLibraryEntries[3]);
   ClickNode(L"G1");
-  SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
-  const std::wstring selection = SelectedText(l.LibraryPage);
-  Click(l.xpButton35);
-  auto posts = WaitForPosts(1);
-  ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].text, L"[" + std::wstring(library::kLibraryEntries[3]) + L"]-[" + selection + L"]");
-  EXPECT_EQ(posts[0].room, title);
+  PostsTheSelectionUnder(library::kLibraryEntries[3]);
 }
 
 TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBooksPages) {
@@ -101,13 +107,7 @@ TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBook
   Click(l.xpButton52_5);
   Click(l.xpButton52_6);
   EXPECT_EQ(l.LibraryPage.Text(), page);
-
-  SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
-  const std::wstring selection = SelectedText(l.LibraryPage);
-  Click(l.xpButton35);
-  auto posts = WaitForPosts(1);
-  ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].text, L"[" + std::wstring(library::kLibraryEntries[3]) + L"]-[" + selection + L"]");
+  PostsTheSelectionUnder(library::kLibraryEntries[3]);
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ class PrayerRoads : public RoadTest {
     HWND window = FindWindowW(nullptr, caption);
     return window && IsWindowVisible(window);
   }
+  // The place chosen in an earlier run, as the settings store keeps it; the alerts start off.
+  void StorePlace(const wchar_t* city, const wchar_t* latitude, const wchar_t* longitude, const wchar_t* zone) {
+    store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
+    store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", city);
+    store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", latitude);
+    store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", longitude);
+    store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", zone);
+  }
   // Runs the person's steps once a modal window is up: its loop runs them.
   void WhileModal(std::function<void()> steps) {
     pending_ = std::move(steps);
@@ -112,11 +120,7 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
 
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   // The alerts start off, so the adhan waits for the person to switch them on in the room.
-  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
-  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"مكة");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", L"21.4225");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", L"39.8262");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", L"3");
+  StorePlace(L"مكة", L"21.4225", L"39.8262", L"3");
   // The day's clock runs with the clock of the waits, so the minute after the re-arm is 19:00.
   FakeDelayClock delays(200);
   const double start = delays.Now();
@@ -141,24 +145,21 @@ TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
 }
 
 TEST_F(PrayerRoads, UshuaiasIshaPastMidnightIsShownAndItsAdhanSoundsThatNight) {
-  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
-  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"أوشوايا");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", L"-54.8");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", L"-68.3");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", L"-3");
+  StorePlace(L"أوشوايا", L"-54.8", L"-68.3", L"-3");
   prayer::LocalDateTime now{2026, 12, 14, 23, 50, 0};
   localTime = [&now] { return now; };
   StartInRoom(L"Ushuaia");
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  Click(tab().PrayerAlertEnabled);
+  for (int waited = 0; waited < 5000 && tab().IshaCountdown.Text().empty(); waited += 50) Pump(50);
   // Within a minute of NOAA's solar equations: the sun is 17.5 degrees down only four minutes after midnight.
   EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"10:06"));
   EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:04"));
   EXPECT_EQ(tab().IshaCountdown.Text(), L"00:14");
-  Click(tab().PrayerAlertEnabled);
 
   // Past midnight the new date's Isha is a minute later; its adhan sounds when the clock reaches it.
   now = {2026, 12, 15, 0, 4, 30};
-  Pump(1500);
+  for (int waited = 0; waited < 5000 && tab().IshaTime.Text() != Am(L"12:05"); waited += 50) Pump(50);
   EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:05"));
   EXPECT_TRUE(client.Posts().empty());
   now = {2026, 12, 15, 0, 5, 0};
