@@ -21,10 +21,21 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 
 }  // namespace
 
+// Refilled on every run of FillList4 (room commands among them): the chooser keeps the collection it showed, or
+// the text typed in it, and lists nothing anew.
 void BiblePanel::FillBibleCollections() {
+  const auto shownId = ChosenCollectionId();
+  const std::wstring shownText = BibleCollectionChooser.Text();
   collections_ = BibleCollections(context_->connection, context_->sharedRecordset).All();
   BibleCollectionChooser.Clear();
   for (const Collection& collection : collections_) BibleCollectionChooser.AddItem(collection.name);
+  for (size_t i = 0; i < collections_.size(); ++i) {
+    if (!shownId || collections_[i].id != *shownId) continue;
+    // Selecting by message sends no notification: the collection is shown, not chosen again.
+    SendMessageW(BibleCollectionChooser.hwnd(), CB_SETCURSEL, i, 0);
+    return;
+  }
+  if (!shownText.empty()) SetWindowTextW(BibleCollectionChooser.hwnd(), shownText.c_str());
 }
 
 // The chosen item's collection; for a typed text the first collection of that name, letter case ignored.
