@@ -1,0 +1,103 @@
+#include "HostileRoom.h"
+
+#include <array>
+
+namespace hostile {
+
+namespace {
+
+// Words of the room. Every Arabic mark (harakat, shadda, sukun) stays with the letter it sits on: the stream
+// is cut only between whole words. Wine's rich-edit code page-faults on a combining mark that reaches it
+// without its letter (after a blank, a digit or a sign), in the stand-in's history box as in the program's
+// own boxes; on Windows such a mark is drawn on a dotted circle. A mark alone is no attack the room can
+// make on the program, only on Wine.
+constexpr std::array<const wchar_t*, 16> kWords = {
+    L"بِسْمِ", L"اللَّهِ", L"السَّلَامُ", L"عَلَيْكُمْ", L"صبر", L"hello", L"room", L"www.example.com",
+    L"{\\rtf1\\b bold}", L"'; DELETE FROM TB3; --", L"%u", L"%r", L"\u202Eevil\u202C", L"zero\u200Bwidth",
+    L"\\par", L"u%"};
+
+// The user's commands as a stranger types them, and as the user mistypes them.
+constexpr std::array<const wchar_t*, 13> kStrangerCommands = {
+    L"..", L"--", L"*", L"&صبر", L"#صلاة", L"%love", L"البقرة9", L"+", L"-", L".", L"@red user7", L"@bou user7",
+    L"jn 3 16"};
+constexpr std::array<const wchar_t*, 7> kMalformed = {L"البقرة 3", L"...", L"**", L"@red someone", L"@bou someone",
+                                                      L"- -", L"البقرة ثلاثة"};
+
+}  // namespace
+
+std::vector<std::wstring> Cast::DefaultStrangers() {
+  return {L"{\\rtf1\\b_x}", L"x';DROP_TABLE_TB3;--", L"%u", L"#7", L"&5", L"%n", L"\u202Eevil", L"zero\u200Bw",
+          L"عمر", L"user7", L"Tovimo_Tester_", L"@op"};
+}
+
+HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {}
+
+// splitmix64: the same numbers from the same seed everywhere.
+std::uint64_t HostileRoom::Random() {
+  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::vector<std::wstring> HostileRoom::NickList() const {
+  std::vector<std::wstring> nicks{cast_.ownNick, cast_.friendNick, cast_.listedNick};
+  nicks.insert(nicks.end(), cast_.strangers.begin(), cast_.strangers.end());
+  return nicks;
+}
+
+std::wstring HostileRoom::Words(std::size_t count) {
+  std::wstring text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) text += L' ';
+    text += kWords[Below(kWords.size())];
+  }
+  return text;
+}
+
+std::wstring HostileRoom::LongText(std::size_t length) {
+  std::wstring text;
+  while (text.size() < length) text += Words(1) + L' ';
+  return text;
+}
+
+Event HostileRoom::Next() {
+  const std::wstring& own = cast_.ownNick;
+  const std::size_t roll = Below(100);
+  if (roll < 12) {
+    int verse = lastRequest_;
+    while (verse == lastRequest_)
+      verse = cast_.firstRequestVerse + static_cast<int>(Below(cast_.lastRequestVerse - cast_.firstRequestVerse + 1));
+    lastRequest_ = verse;
+    return {Kind::UserRequest, own, own + L": " + cast_.requestSura + std::to_wstring(verse)};
+  }
+  if (roll < 16) return {Kind::UserMalformed, own, own + L": " + kMalformed[Below(kMalformed.size())]};
+  if (roll < 21) return {Kind::Join, Stranger(), L""};
+  if (roll < 23) return {Kind::ListedJoin, cast_.listedNick, L""};
+  if (roll < 25) {
+    const std::wstring& nick = Stranger();
+    return {Kind::LongLine, nick, nick + L": " + LongText(10000 + Below(20001))};
+  }
+  const std::wstring& nick = Stranger();
+  if (roll < 35) {
+    return {Kind::StrangerForbidden, nick, nick + L": " + Words(Below(4)) + L" " + cast_.forbiddenWord + L" " + Words(Below(3))};
+  }
+  if (roll < 40) return {Kind::FriendForbidden, cast_.friendNick, cast_.friendNick + L" : " + cast_.forbiddenWord};
+  if (roll < 55) return {Kind::StrangerCommand, nick, nick + L": " + kStrangerCommands[Below(kStrangerCommands.size())]};
+  if (roll < 65) {
+    const std::wstring command = kStrangerCommands[Below(kStrangerCommands.size())];
+    switch (Below(4)) {
+      case 0: return {Kind::ForgedSender, nick, nick + L": " + own + L": " + command};
+      case 1: return {Kind::ForgedSender, nick, nick + L": " + std::wstring(200 + Below(300), L' ') + own + L": " + command};
+      case 2: return {Kind::ForgedSender, nick, nick + L": " + Words(3) + L"\u200B" + own + L" : " + command};
+      default: return {Kind::ForgedSender, nick, nick + L": " + LongText(150 + Below(200)) + own + L": " + command};
+    }
+  }
+  if (roll < 72) {
+    if (Below(2) == 0) return {Kind::FakeJoin, nick, nick + L": x: jn 3 16 has joined the room"};
+    return {Kind::FakeJoin, nick, nick + L": *** " + cast_.listedNick + L" has joined the room"};
+  }
+  return {Kind::Chat, nick, nick + L": " + Words(1 + Below(8))};
+}
+
+}  // namespace hostile

@@ -1,0 +1,45 @@
+// The hostile room's generator: the same stream from the same seed, every kind of line, and no Arabic mark
+// cut off from its letter.
+#include "HostileRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace hostile {
+namespace {
+
+bool IsMark(wchar_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+bool IsArabicLetter(wchar_t c) { return c >= 0x0621 && c <= 0x064A; }
+
+TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
+  HostileRoom a(7, Cast{.ownNick = L"Me"}), b(7, Cast{.ownNick = L"Me"});
+  std::set<Kind> kinds;
+  std::wstring lastRequest;
+  for (int i = 0; i < 3000; ++i) {
+    const Event e = a.Next();
+    const Event f = b.Next();
+    ASSERT_EQ(e.line, f.line);
+    kinds.insert(e.kind);
+    for (std::size_t c = 0; c < e.line.size(); ++c) {
+      if (IsMark(e.line[c])) {
+        ASSERT_TRUE(c > 0 && (IsArabicLetter(e.line[c - 1]) || IsMark(e.line[c - 1]))) << i;
+      }
+    }
+    if (e.kind == Kind::LongLine) {
+      EXPECT_GE(e.line.size(), 10000u);
+      EXPECT_LE(e.line.size(), 31000u);
+    }
+    if (e.kind == Kind::UserRequest) {
+      EXPECT_NE(e.line, lastRequest) << "a request equal to the one before would be handled already";
+      lastRequest = e.line;
+    }
+    if (e.kind == Kind::Join || e.kind == Kind::ListedJoin) {
+      EXPECT_EQ(e.nick.find(L' '), std::wstring::npos);
+    }
+  }
+  EXPECT_EQ(kinds.size(), 11u);
+}
+
+}  // namespace
+}  // namespace hostile

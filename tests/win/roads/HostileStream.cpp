@@ -1,0 +1,178 @@
+#include "HostileStream.h"
+
+#include <psapi.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+
+#include "bot/BotTexts.h"
+#include "shell/ShellTexts.h"
+
+namespace roads {
+
+namespace {
+
+constexpr wchar_t kWelcome[] = L"أهلا %u";
+constexpr wchar_t kWelcomeStart[] = L"أهلا ";
+
+std::string Utf8(const std::wstring& text) {
+  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                               nullptr, 0, nullptr, nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()),
+                      nullptr, nullptr);
+  return out;
+}
+
+// Every row of the query, its columns joined.
+std::string Rows(sqlite3* db, const std::string& sql) {
+  std::string rows;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return "(" + sql + " failed)";
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+      const unsigned char* text = sqlite3_column_text(statement, c);
+      rows += text ? reinterpret_cast<const char*>(text) : "<null>";
+      rows += '\x1F';
+    }
+    rows += '\n';
+  }
+  sqlite3_finalize(statement);
+  return rows;
+}
+
+template <class F>
+std::string WithDatabase(const std::wstring& path, F&& use) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(Utf8(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "(not opened)";
+  }
+  std::string result = use(db);
+  sqlite3_close(db);
+  return result;
+}
+
+}  // namespace
+
+std::string UserTablesDigest(const std::wstring& databasePath) {
+  return WithDatabase(databasePath, [](sqlite3* db) {
+    std::string digest;
+    for (const std::string& table : std::set<std::string>{"TB1", "TB2", "TB3", "TB4", "TB5", "TB6", "Tb7", "Tb8", "Tb9",
+                                                          "Tb10", "Tb11"})
+      digest += table + ":" + std::to_string(std::hash<std::string>{}(Rows(db, "select * from " + table + " order by rowid"))) + ";";
+    return digest;
+  });
+}
+
+std::string IntegrityCheck(const std::wstring& databasePath) {
+  return WithDatabase(databasePath, [](sqlite3* db) {
+    std::string rows = Rows(db, "pragma integrity_check");
+    std::erase(rows, '\x1F');
+    std::erase(rows, '\n');
+    return rows;
+  });
+}
+
+std::size_t PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  return counters.PrivateUsage;
+}
+
+void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
+  room = StartInRoom(name);
+  if (HasFatalFailure()) return;
+  ShowTab(shell::kFeatureTabs[0]);
+  bot::BotPanel& bot = main().botPanel;
+  cast.ownNick = main().fields().room.OwnNick;
+  if (editLists) {
+    TypeOver(bot.FriendNickBox, cast.friendNick);
+    Click(bot.Command60[4]);
+    TypeOver(bot.ForbiddenWordBox, cast.forbiddenWord);
+    Click(bot.Command60[6]);
+    TypeOver(bot.AutoKickNickBox, cast.listedNick);
+    Click(bot.Command60[2]);
+  }
+  Click(bot.ForbiddenWordSanction);
+  Click(bot.AutoSanctionEnabled);
+  ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
+  Type(bot.WelcomeTemplate, kWelcome);
+  Click(bot.WelcomeEnabled);
+  const std::vector<std::wstring> nicks = hostile::HostileRoom(0, cast).NickList();
+  client.SetNicks(room, nicks);
+  for (int i = 0; i < 200 && main().roomControls.RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
+  ASSERT_EQ(main().roomControls.RoomNicks.Count(), static_cast<int>(nicks.size()));
+  client.ClearRecords();
+}
+
+void HostileStreamTest::UndoLists() {
+  bot::BotPanel& bot = main().botPanel;
+  TypeOver(bot.FriendNickBox, cast.friendNick);
+  Click(bot.Command60[5]);
+  TypeOver(bot.ForbiddenWordBox, cast.forbiddenWord);
+  Click(bot.Command60[7]);
+  TypeOver(bot.AutoKickNickBox, cast.listedNick);
+  Click(bot.Command60[3]);
+}
+
+StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
+  using Clock = std::chrono::steady_clock;
+  hostile::HostileRoom stream(seed, cast);
+  std::set<std::wstring> mayBeSanctioned{cast.listedNick};
+  StreamFigures figures;
+  auto fault = [&](const hostile::Event& event, const std::string& what) {
+    figures.faults.push_back("event " + std::to_string(figures.events) + " (" + Utf8(event.line.substr(0, 80)) +
+                             Utf8(event.nick) + "): " + what);
+  };
+  auto tick = [&] {
+    const auto start = Clock::now();
+    main().botPanel.Timer1.Tick();
+    figures.slowestTickMs = std::max(
+        figures.slowestTickMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Pump(0);
+  };
+  const auto start = Clock::now();
+  for (int i = 0; i < events && IsWindow(main().hwnd()); ++i) {
+    const hostile::Event event = stream.Next();
+    ++figures.events;
+    if (event.kind == hostile::Kind::StrangerForbidden) mayBeSanctioned.insert(event.nick);
+    if (event.line.empty())
+      client.AddJoin(room, event.nick);
+    else
+      client.AddLine(room, event.line);
+    tick();  // the line
+    tick();  // anything the program posted, read back
+    const std::vector<fakeclient::PostRecord> posts = client.Posts();
+    for (const fakeclient::CommandRecord& command : client.Commands()) {
+      ++figures.commands;
+      if (!mayBeSanctioned.contains(command.selectedNick))
+        fault(event, "a command reached " + Utf8(command.selectedNick) + ", who did nothing");
+    }
+    client.ClearRecords();
+    int welcomes = 0;
+    for (const auto& post : posts) welcomes += post.text.starts_with(kWelcomeStart) ? 1 : 0;
+    figures.welcomes += welcomes;
+    const bool join = event.kind == hostile::Kind::Join || event.kind == hostile::Kind::ListedJoin;
+    if (event.kind == hostile::Kind::UserRequest) {
+      ++figures.requests;
+      if (!posts.empty() && welcomes == 0) ++figures.answered;
+      if (posts.empty()) fault(event, "the request was not answered");
+      if (welcomes) fault(event, "a welcome without a join");
+    } else if (join) {
+      if (posts.size() > 1 || posts.size() != static_cast<std::size_t>(welcomes))
+        fault(event, std::to_string(posts.size()) + " posts for one join");
+    } else if (!posts.empty()) {
+      fault(event, "posted " + Utf8(posts[0].text.substr(0, 80)));
+    }
+    if (i == events / 4) figures.privateBytesAtQuarter = PrivateBytes();
+  }
+  figures.privateBytesAtEnd = PrivateBytes();
+  figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return figures;
+}
+
+}  // namespace roads
