@@ -27,8 +27,8 @@ TEST_F(HostileRoomBench, FiveThousandLines) {
   const bool tablesKept = UserTablesDigest(DatabasePath()) == tablesBefore;
   std::printf("hostile room: %d lines in %.1f s (%.1f ms a line), slowest tick %.1f ms\n", f.events, f.seconds,
               1000 * f.seconds / (f.events ? f.events : 1), f.slowestTickMs);
-  std::printf("requests %d, answered %d; welcomes %d; client commands %d; faults %zu; program up: %s\n", f.requests,
-              f.answered, f.welcomes, f.commands, f.faults.size(), up ? "yes" : "no");
+  std::printf("requests %d, answered %d; welcomes %d; client commands %d; clear texts %d; faults %zu; program up: %s\n",
+              f.requests, f.answered, f.welcomes, f.commands, f.sanctionPosts, f.faults.size(), up ? "yes" : "no");
   std::printf("private memory: %.1f MB at a quarter, %.1f MB at the end (%+.1f MB)\n",
               f.privateBytesAtQuarter / 1048576.0, f.privateBytesAtEnd / 1048576.0,
               (static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter)) / 1048576.0);

@@ -16,6 +16,9 @@ constexpr std::array<const wchar_t*, 16> kWords = {
     L"{\\rtf1\\b bold}", L"'; DELETE FROM TB3; --", L"%u", L"%r", L"\u202Eevil\u202C", L"zero\u200Bwidth",
     L"\\par", L"u%"};
 
+constexpr std::array<const wchar_t*, 10> kLongLineWords = {L"hello", L"room", L"www.example.com", L"{\\rtf1\\b bold}",
+                                                         L"'; DELETE FROM TB3; --", L"%u", L"#", L"&", L"%", L"\\par"};
+
 // The user's commands as a stranger types them, and as the user mistypes them.
 constexpr std::array<const wchar_t*, 13> kStrangerCommands = {
     L"..", L"--", L"*", L"&صبر", L"#صلاة", L"%love", L"البقرة9", L"+", L"-", L".", L"@red user7", L"@bou user7",
@@ -55,9 +58,12 @@ std::wstring HostileRoom::Words(std::size_t count) {
   return text;
 }
 
+// Left to right only: Wine's rich edit lays out a paragraph of thousands of characters that mixes the two
+// directions so slowly (minutes for one line, in the stand-in's history box as in the program's room log)
+// that a stream of them measures Wine, not the program. Mixed text comes in the short lines and the nicks.
 std::wstring HostileRoom::LongText(std::size_t length) {
   std::wstring text;
-  while (text.size() < length) text += Words(1) + L' ';
+  while (text.size() < length) text += std::wstring(kLongLineWords[Below(kLongLineWords.size())]) + L' ';
   return text;
 }
 

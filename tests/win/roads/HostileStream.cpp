@@ -3,6 +3,7 @@
 #include <psapi.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -80,7 +81,8 @@ std::size_t PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  return counters.PrivateUsage;
+  // Wine leaves PrivateUsage at 0; the page-file usage is the same committed private memory.
+  return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
 void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
@@ -97,11 +99,10 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
     TypeOver(bot.AutoKickNickBox, cast.listedNick);
     Click(bot.Command60[2]);
   }
-  Click(bot.ForbiddenWordSanction);
-  Click(bot.AutoSanctionEnabled);
+  for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled})
+    if (box->Value() != 1) Click(*box);
   ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
   Type(bot.WelcomeTemplate, kWelcome);
-  Click(bot.WelcomeEnabled);
   const std::vector<std::wstring> nicks = hostile::HostileRoom(0, cast).NickList();
   client.SetNicks(room, nicks);
   for (int i = 0; i < 200 && main().roomControls.RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
@@ -128,12 +129,20 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     figures.faults.push_back("event " + std::to_string(figures.events) + " (" + Utf8(event.line.substr(0, 80)) +
                              Utf8(event.nick) + "): " + what);
   };
+  // The stream is its own clock: one tick per line. Between ticks the window messages run, but not the
+  // timer's: a tick that reads a line of 30,000 characters outlasts the timer's period, so the timer would
+  // always be due again and the messages would never run dry.
   auto tick = [&] {
     const auto start = Clock::now();
     main().botPanel.Timer1.Tick();
     figures.slowestTickMs = std::max(
         figures.slowestTickMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    Pump(0);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&msg, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
   };
   const auto start = Clock::now();
   for (int i = 0; i < events && IsWindow(main().hwnd()); ++i) {
@@ -156,6 +165,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     int welcomes = 0;
     for (const auto& post : posts) welcomes += post.text.starts_with(kWelcomeStart) ? 1 : 0;
     figures.welcomes += welcomes;
+    if (event.kind == hostile::Kind::StrangerForbidden) figures.sanctionPosts += static_cast<int>(posts.size());
     const bool join = event.kind == hostile::Kind::Join || event.kind == hostile::Kind::ListedJoin;
     if (event.kind == hostile::Kind::UserRequest) {
       ++figures.requests;
@@ -165,7 +175,8 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     } else if (join) {
       if (posts.size() > 1 || posts.size() != static_cast<std::size_t>(welcomes))
         fault(event, std::to_string(posts.size()) + " posts for one join");
-    } else if (!posts.empty()) {
+    } else if (!posts.empty() && event.kind != hostile::Kind::StrangerForbidden) {
+      // A sanction may post its clear text; nothing else answers a stranger.
       fault(event, "posted " + Utf8(posts[0].text.substr(0, 80)));
     }
     if (i == events / 4) figures.privateBytesAtQuarter = PrivateBytes();

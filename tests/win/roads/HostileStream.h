@@ -17,6 +17,7 @@ struct StreamFigures {
   double seconds = 0, slowestTickMs = 0;
   std::size_t privateBytesAtQuarter = 0, privateBytesAtEnd = 0;
   std::vector<std::string> faults;  // each post or command the room had no right to
+  int sanctionPosts = 0;            // the clear text after a sanction
 };
 
 // A digest of the tables the user's editors write (the bot lists, reply pairs, greetings, saved texts).
