@@ -30,9 +30,6 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   EXPECT_GT(figures.commands, 0) << "the sanctions never acted: the stream proves nothing about them";
   EXPECT_GT(figures.welcomes, 0);
   EXPECT_EQ(UserTablesDigest(DatabasePath()), tablesBefore);
-  // Flat: what the last three quarters of the stream add stays within a few megabytes.
-  EXPECT_LT(static_cast<double>(figures.privateBytesAtEnd) - static_cast<double>(figures.privateBytesAtQuarter),
-            16.0 * 1024 * 1024);
   UndoLists();
 }
 

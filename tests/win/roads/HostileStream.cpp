@@ -91,14 +91,7 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   ShowTab(shell::kFeatureTabs[0]);
   bot::BotPanel& bot = main().botPanel;
   cast.ownNick = main().fields().room.OwnNick;
-  if (editLists) {
-    TypeOver(bot.FriendNickBox, cast.friendNick);
-    Click(bot.Command60[4]);
-    TypeOver(bot.ForbiddenWordBox, cast.forbiddenWord);
-    Click(bot.Command60[6]);
-    TypeOver(bot.AutoKickNickBox, cast.listedNick);
-    Click(bot.Command60[2]);
-  }
+  if (editLists) EditLists(false);
   for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled})
     if (box->Value() != 1) Click(*box);
   ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
@@ -110,14 +103,17 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   client.ClearRecords();
 }
 
-void HostileStreamTest::UndoLists() {
+// The lists' add buttons are Command60 2 (auto-kick), 4 (friends) and 6 (forbidden words); each delete is
+// the button after its add.
+void HostileStreamTest::EditLists(bool remove) {
   bot::BotPanel& bot = main().botPanel;
+  const int step = remove ? 1 : 0;
   TypeOver(bot.FriendNickBox, cast.friendNick);
-  Click(bot.Command60[5]);
+  Click(bot.Command60[4 + step]);
   TypeOver(bot.ForbiddenWordBox, cast.forbiddenWord);
-  Click(bot.Command60[7]);
+  Click(bot.Command60[6 + step]);
   TypeOver(bot.AutoKickNickBox, cast.listedNick);
-  Click(bot.Command60[3]);
+  Click(bot.Command60[2 + step]);
 }
 
 StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {

@@ -33,8 +33,9 @@ class HostileStreamTest : public RoadTest {
   void PrepareRoom(const std::wstring& name, bool editLists = true);
   // Plays events lines of the stream from seed.
   StreamFigures PlayStream(std::uint64_t seed, int events);
-  // Takes the bot lists' entries away again.
-  void UndoLists();
+  // Adds the cast's friend, forbidden word and auto-kick nick to the bot lists, or takes them away again.
+  void EditLists(bool remove);
+  void UndoLists() { EditLists(true); }
   std::wstring DatabasePath() const { return ProgramFolder() + L"\\Tovimo.dll"; }
 
   std::wstring room;
