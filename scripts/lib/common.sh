@@ -21,11 +21,14 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ar_SA.UTF-8
 
-tovimo_xvfb_pid=
+tovimo_xvfb_pids=()
 tovimo_cleanup() {
-  local rc=$?
+  local rc=$? lane pid
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  if [ -n "$tovimo_xvfb_pid" ]; then kill "$tovimo_xvfb_pid" 2>/dev/null || true; wait "$tovimo_xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "${TOVIMO_LANES:-}" ]; then
+    for lane in "$TOVIMO_LANES"/lane-*/; do WINEPREFIX="${lane}prefix" wineserver -k >/dev/null 2>&1 || true; done
+  fi
+  for pid in "${tovimo_xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   return $rc
 }
 trap tovimo_cleanup EXIT
@@ -56,16 +59,17 @@ tovimo_start_xvfb() {
   while [ "$n" -lt 200 ]; do
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    tovimo_xvfb_pid=$!
+    local pid=$!
+    tovimo_xvfb_pids+=("$pid")
     for _ in $(seq 600); do
-      kill -0 "$tovimo_xvfb_pid" 2>/dev/null || break
+      kill -0 "$pid" 2>/dev/null || break
       if [ -e "/tmp/.X11-unix/X$n" ]; then
         export DISPLAY=":$n"
         return 0
       fi
       sleep 0.1
     done
-    if kill -0 "$tovimo_xvfb_pid" 2>/dev/null; then
+    if kill -0 "$pid" 2>/dev/null; then
       echo "Xvfb did not start on :$n within a minute" >&2
       return 1
     fi
@@ -75,8 +79,8 @@ tovimo_start_xvfb() {
   return 1
 }
 
-# Makes the prefix on first use (about 15 s) and starts its wineserver, so the first test pays nothing.
-tovimo_boot_wine() {
+# Makes the prefix on first use (about 15 s); its wineserver has ended when this returns.
+tovimo_make_prefix() {
   mkdir -p "$BUILD_ROOT"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
@@ -84,6 +88,42 @@ tovimo_boot_wine() {
     # Wine draws the window frames itself, so captions show on a display without a window manager.
     "$TOVIMO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
   fi
+  wineserver -w >/dev/null 2>&1 || true
+}
+
+# Starts the prefix's wineserver and boots the prefix, so the first program started pays nothing.
+tovimo_start_wine() {
   wineserver -p >/dev/null 2>&1 || true
   "$TOVIMO_WINE" cmd /c exit >/dev/null 2>&1 || true
+}
+
+tovimo_boot_wine() {
+  tovimo_make_prefix
+  tovimo_start_wine
+}
+
+# tovimo_open_lanes COUNT: COUNT lanes for scripts/lib/in-lane, each a copy of the prefix (made once per build
+# root) with its wineserver started, on an Xvfb display of its own; exports TOVIMO_LANES. Call tovimo_make_prefix
+# first.
+tovimo_open_lanes() {
+  local count=$1 lanes="$BUILD_ROOT/lanes-$WINEARCH" lane i outer=${DISPLAY-}
+  export TOVIMO_LANES=$lanes
+  for i in $(seq "$count"); do
+    lane="$lanes/lane-$i"
+    mkdir -p "$lane"
+    if [ ! -f "$lane/prefix/system.reg" ]; then
+      rm -rf "$lane/prefix"
+      cp -a --reflink=auto "$WINEPREFIX" "$lane/prefix"
+    fi
+    tovimo_start_xvfb
+    echo "$DISPLAY" >"$lane/display"
+  done
+  if [ -n "$outer" ]; then export DISPLAY=$outer; else unset DISPLAY; fi
+  local booting=()
+  for i in $(seq "$count"); do
+    lane="$lanes/lane-$i"
+    (export WINEPREFIX="$lane/prefix" DISPLAY=$(cat "$lane/display"); tovimo_start_wine) &
+    booting+=($!)
+  done
+  wait "${booting[@]}"
 }
