@@ -113,7 +113,15 @@ tovimo_open_lanes() {
     mkdir -p "$lane"
     if [ ! -f "$lane/prefix/system.reg" ]; then
       rm -rf "$lane/prefix"
-      cp -a --reflink=auto "$WINEPREFIX" "$lane/prefix"
+      # The system's programs and libraries are shared as hard links. Wine replaces a registry file when it saves
+      # it, but it writes the users' folders and the .ini files in place: those get copies of their own.
+      cp -al "$WINEPREFIX" "$lane/prefix"
+      rm -rf "$lane/prefix/drive_c/users"
+      cp -a "$WINEPREFIX/drive_c/users" "$lane/prefix/drive_c/users"
+      local file
+      for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
+        [ -f "$file" ] && cp -p --remove-destination "$file" "$lane/prefix/${file#"$WINEPREFIX"/}"
+      done
     fi
     tovimo_start_xvfb
     echo "$DISPLAY" >"$lane/display"
