@@ -35,9 +35,10 @@ if(NOT EXISTS "${SQLITE_AMALGAMATION_DIR}/sqlite3.c")
   file(LOCK "${TOVIMO_DEPS_DIR}/.lock" RELEASE)
 endif()
 
+# Multi-thread mode: a long search runs on a worker thread with a connection of its own.
 add_library(sqlite3 STATIC "${SQLITE_AMALGAMATION_DIR}/sqlite3.c")
 target_include_directories(sqlite3 SYSTEM PUBLIC "${SQLITE_AMALGAMATION_DIR}")
-target_compile_definitions(sqlite3 PUBLIC SQLITE_ENABLE_FTS5 SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION
+target_compile_definitions(sqlite3 PUBLIC SQLITE_ENABLE_FTS5 SQLITE_THREADSAFE=2 SQLITE_OMIT_LOAD_EXTENSION
                            SQLITE_DEFAULT_FOREIGN_KEYS=0)
 # The amalgamation is third-party code: no project warnings, no sanitizers slowing every test.
 target_compile_options(sqlite3 PRIVATE -w -O2 -fno-sanitize=all)

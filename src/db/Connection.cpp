@@ -7,18 +7,40 @@
 #include "db/Utf8.h"
 
 namespace db {
+namespace {
+
+constexpr int kReadOnlyBusyMilliseconds = 10000;
+
+}  // namespace
 
 Connection::~Connection() { sqlite3_close(database_); }
 
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
+  return OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, 0);
+}
+
+std::wstring Connection::File() const {
+  const char* name = database_ ? sqlite3_db_filename(database_, "main") : nullptr;
+  return name ? WideFromUtf8(name) : std::wstring();
+}
+
+bool Connection::OpenReadOnly(const std::wstring& file) {
+  if (file.empty()) {
+    opened_ = true;
+    return false;
+  }
+  return OpenFile(Utf8FromWide(file), SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds);
+}
+
+bool Connection::OpenFile(const std::string& name, int flags, int busyMilliseconds) {
   if (opened_) return IsOpen();
   opened_ = true;
   sqlite3* database = nullptr;
-  const std::string name = Utf8FromWide(file);
-  if (sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(name.c_str(), &database, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(database);
     return false;
   }
+  if (busyMilliseconds > 0) sqlite3_busy_timeout(database, busyMilliseconds);
   // SQLite reads the file lazily: a file that is no database shows only at the first read.
   if (sqlite3_exec(database, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_close(database);

@@ -1,6 +1,6 @@
 #pragma once
-// The one connection to the text database. It is opened at most once: after a failed open it stays closed
-// for the whole run, and every query on it fails quietly.
+// A connection to the text database: the window thread's, or a search's read-only one on a worker. It is
+// opened at most once: after a failed open it stays closed for the whole run, and every query fails quietly.
 #include <string>
 
 #include "db/Sql.h"
@@ -19,6 +19,11 @@ class Connection {
   // Opens an existing database file read-write; never creates one. A second call changes nothing.
   // The password is accepted for the callers' sake: SQLite has none, so the file itself is not encrypted.
   bool Open(const std::wstring& file, const std::wstring& password);
+  // The file of an open connection; empty while closed.
+  std::wstring File() const;
+  // Opens the file read-only, for a search on a worker thread while the window's thread keeps its own
+  // connection. A write under way elsewhere is waited out, up to 10 s. Fails like Open.
+  bool OpenReadOnly(const std::wstring& file);
   bool IsOpen() const { return database_ != nullptr; }
 
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
@@ -27,6 +32,8 @@ class Connection {
   sqlite3* Handle() const { return database_; }
 
  private:
+  bool OpenFile(const std::string& name, int flags, int busyMilliseconds);
+
   sqlite3* database_ = nullptr;
   bool opened_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "db/Dialect.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
@@ -9,8 +11,9 @@
 namespace db {
 namespace {
 
+// Searches open recordsets on worker threads too.
 std::uint64_t NextOpening() {
-  static std::uint64_t counter = 0;
+  static std::atomic<std::uint64_t> counter = 0;
   return ++counter;
 }
 
