@@ -100,8 +100,10 @@ class BiblePanel {
 
   // Senders, search and collections: the Bible elements of xyptton14.
   void Xyptton14Click(int index);
-  void StartBibleSearch();
-  void SearchBible();
+  // The search lets window events run while it reads; false when a newer search started meanwhile and this
+  // one listed nothing.
+  bool StartBibleSearch();
+  bool SearchBible();
   void SendBibleCommentary();
   void SendBibleVerse();
   void AddBibleCollection();
@@ -180,6 +182,7 @@ class BiblePanel {
   int selectingFromCode_ = 0;
   VerseRow lastVerse_;  // the verse row selected last; a refill selects it again
   std::wstring commentaryBook_, commentaryChapter_;  // the book (Arabic name) and chapter of the entry shown
+  std::uint64_t searches_ = 0;  // the searches started, so an older one that ends late lists nothing
   std::vector<Collection> collections_;          // the chooser's items, row for row
   std::vector<std::int64_t> listedMemberRows_;   // biblecol2 rowids of a listed collection, row for row
 };

@@ -11,6 +11,7 @@
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/styles/PostStyle.h"
 #include "bridge/styles/PostStyleValues.h"
+#include "db/ReadAside.h"
 
 namespace bible {
 
@@ -40,19 +41,27 @@ void BiblePanel::Post(tovimo::ui::RichTextBox& box) {
   bridge::PostToRoom(context_->room, context_->roomChooserText ? context_->roomChooserText() : L"", wide);
 }
 
-void BiblePanel::StartBibleSearch() {
+bool BiblePanel::StartBibleSearch() {
   BibleVerseOut.SetText(L"");
   BibleVerseList.Clear();
-  SearchBible();
+  return SearchBible();
 }
 
-void BiblePanel::SearchBible() {
-  auto hits = bible::SearchBible(context_->connection, context_->searchRecordset, context_->sharedRecordset,
-                                 BibleTranslations.Text(), BibleSearchText.Text());
-  if (!hits) return;
+// A short word matches much of the Bible: the search runs on a worker with a read-only connection of its own
+// while the window keeps answering.
+bool BiblePanel::SearchBible() {
+  const auto search = ++searches_;
+  auto hits = db::ReadAside(context_->connection, [translation = BibleTranslations.Text(),
+                                                    word = BibleSearchText.Text()](db::Connection& own) {
+    db::Recordset rows, books;
+    return bible::SearchBible(own, rows, books, translation, word);
+  });
+  if (search != searches_) return false;
+  if (!hits) return true;
   listedMemberRows_.clear();
   ShowRows(hits->rows, true);
   if (!hits->lastBookNumber.empty()) SetCurrentBibleBookNumber(hits->lastBookNumber);
+  return true;
 }
 
 void BiblePanel::SendBibleCommentary() {
@@ -147,7 +156,7 @@ void BiblePanel::SendBibleVerseAt(int offset) {
 void BiblePanel::SearchAndSendBibleVerse(const std::wstring& word) {
   if (!context_) return;
   BibleSearchText.SetText(word);
-  StartBibleSearch();
+  if (!StartBibleSearch()) return;
   SelectRow(0);
   BibleVerseList.Focus();
   SelectBibleVerse();

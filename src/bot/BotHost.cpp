@@ -96,14 +96,14 @@ void BotPanel::SendVerseAt(int offset) {
 }
 
 // A search that finds nothing posts nothing. The reader keeps its lists when nothing is found, so the verse
-// list is emptied first: a verse listed before the search is no hit.
+// list is emptied first: a verse listed before the search is no hit. The search lets window events run; a
+// newer search begun meanwhile answers for itself, and this one posts nothing.
 void BotPanel::SearchAndSendVerse(const std::wstring& word) {
   quran::QuranPanel* q = context_->quran;
   if (!q) return;
   q->VerseList.Clear();
   q->QuranSearchWord.SetText(word);
-  q->SearchQuran();
-  if (q->VerseList.Count() == 0) return;
+  if (!q->SearchQuran() || q->VerseList.Count() == 0) return;
   q->VerseList.SetSelectedIndex(0);
   q->ContinuousVerseSend.SetChecked(false);
   q->SendCurrentVerse();

@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
@@ -94,8 +96,8 @@ class QuranPanel {
   void ToggleVerseRecitation();
   void FollowRecitation();
 
-  // Search.
-  void SearchQuran();
+  // Search. False when nothing was listed: no hit, or a newer search started meanwhile.
+  bool SearchQuran();
   // Lists the verses whose search text holds SelectedVerse's text; leaves the view and the recitation alone.
   void SearchSelectedVerse();
 
@@ -130,7 +132,9 @@ class QuranPanel {
 
  private:
   void CreateControls();
-  void ListHits(db::Recordset& rs);
+  struct Hit;
+  std::vector<Hit> FindVerses(const std::wstring& word);
+  bool ListHits(const std::vector<Hit>& hits, std::uint64_t search);
   void Wire();
   std::wstring NextVerseText() const;
   int TafsirEntry() const;
@@ -140,6 +144,7 @@ class QuranPanel {
   QuranPanelContext context_;
   tovimo::ui::Form panel_;
   HWND toolTips_ = nullptr;
+  std::uint64_t searches_ = 0;  // the searches started, so an older one that ends late lists nothing
 };
 
 }  // namespace quran

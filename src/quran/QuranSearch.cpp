@@ -1,11 +1,40 @@
 // The verse search: its hits replace the three lists, always in Arabic.
+#include <chrono>
+#include <vector>
+
+#include "db/ReadAside.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
 #include "quran/RecordsetText.h"
+#include "ui/MessageLoop.h"
 
 namespace quran {
+namespace {
 
-void QuranPanel::SearchQuran() {
+constexpr std::chrono::milliseconds kListingSlice{30};
+
+}  // namespace
+
+// One hit as the three lists show it.
+struct QuranPanel::Hit {
+  std::wstring sura, verse, aya;
+};
+
+// A one-letter word matches most of the Qur'an: the search runs on a worker with a read-only connection of its
+// own while the window keeps answering.
+std::vector<QuranPanel::Hit> QuranPanel::FindVerses(const std::wstring& word) {
+  return db::ReadAside(context_.connection, [word](db::Connection& own) {
+    std::vector<Hit> hits;
+    db::Recordset rs;
+    rs.Open(VerseSearchQuery(word), &own, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+      hits.push_back({FieldText(rs, kSuraNameArPosition).value_or(L""), FieldText(rs, kQuranArPosition).value_or(L""),
+                      FieldText(rs, kAyaPosition).value_or(L"")});
+    return hits;
+  });
+}
+
+bool QuranPanel::SearchQuran() {
   SelectedVerse.SetText(L"");
   QuranPageText.SetText(L"");
   SuraNameLabel.SetText(L"");
@@ -14,44 +43,46 @@ void QuranPanel::SearchQuran() {
   RecitationButton.SetText(kRecitationListenCaption);
   RecitationFollowTimer.SetEnabled(false);
   const std::wstring word = QuranSearchWord.Text();
-  if (word.empty()) return;
+  if (word.empty()) return false;
   VerseList.SetVisible(true);
   for (int i : {2, 3, 5}) xpButton53[i].SetVisible(false);
   QuranPageNumber.SetVisible(false);
 
-  auto& rs = context_.searchRecordset;
-  rs.Close();
-  rs.Open(VerseSearchQuery(word), &context_.connection, db::CursorType::Static, db::LockType::ReadOnly);
-  if (rs.RecordCount() < 1) {
-    rs.Close();
-    return;
-  }
-  ListHits(rs);
+  const auto search = ++searches_;
+  const std::vector<Hit> hits = FindVerses(word);
+  // A search started while this one ran has the last word.
+  if (search != searches_ || hits.empty()) return false;
+  return ListHits(hits, search);
 }
 
 void QuranPanel::SearchSelectedVerse() {
   context_.sharedRecordset.Close();
-  auto& rs = context_.searchRecordset;
-  rs.Open(VerseSearchQuery(SelectedVerse.Text()), &context_.connection, db::CursorType::Static, db::LockType::ReadOnly);
-  if (rs.RecordCount() < 1) {
-    rs.Close();
-    return;
-  }
-  if (auto name = FieldText(rs, kSuraNameArPosition)) ChosenSuraCaption.SetText(*name);
-  ListHits(rs);
+  const auto search = ++searches_;
+  const std::vector<Hit> hits = FindVerses(SelectedVerse.Text());
+  if (search != searches_ || hits.empty()) return;
+  ChosenSuraCaption.SetText(hits.front().sura);
+  ListHits(hits, search);
 }
 
-// The hits replace the three lists row for row, with no row selected.
-void QuranPanel::ListHits(db::Recordset& rs) {
+// The hits replace the three lists row for row, with no row selected; each list redraws once. Thousands of
+// hits take longer than a share of the bot's period to list: window events run between slices, and a search
+// started meanwhile ends this listing (false).
+bool QuranPanel::ListHits(const std::vector<Hit>& hits, std::uint64_t search) {
+  tovimo::ui::Control::Filling suras(SuraList), verses(VerseList), numbers(AyaNumberList);
   SuraList.Clear();
   AyaNumberList.Clear();
   VerseList.Clear();
-  for (; !rs.Eof(); rs.MoveNext()) {
-    SuraList.AddItem(FieldText(rs, kSuraNameArPosition).value_or(L""));
-    VerseList.AddItem(FieldText(rs, kQuranArPosition).value_or(L""));
-    AyaNumberList.AddItem(FieldText(rs, kAyaPosition).value_or(L""));
+  auto slice = std::chrono::steady_clock::now();
+  for (const Hit& hit : hits) {
+    SuraList.AddItem(hit.sura);
+    VerseList.AddItem(hit.verse);
+    AyaNumberList.AddItem(hit.aya);
+    if (std::chrono::steady_clock::now() - slice < kListingSlice) continue;
+    tovimo::ui::PumpPendingMessages();
+    if (search != searches_) return false;
+    slice = std::chrono::steady_clock::now();
   }
-  rs.Close();
+  return true;
 }
 
 }  // namespace quran

@@ -1,4 +1,5 @@
 // The collection chooser: every choice empties the view and rebuilds the tree for the chosen entry.
+#include "db/ReadAside.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 
 namespace hadith {
@@ -31,7 +32,14 @@ void HadithCollectionsPanel::ChooseHadithCollection() {
   ShowGradedNavigation(graded);
   HadithCollectionTitle.SetVisible(graded);
   HadithChapterCaption.SetVisible(!graded);
-  AddTreeNodes(HadithTreeOfEntry(entry, context_.sharedRecordset, context_.connection), 0);
+  const auto fill = ++treeFills_;
+  const auto nodes = db::ReadAside(context_.connection, [entry](db::Connection& own) {
+    db::Recordset recordset;
+    return HadithTreeOfEntry(entry, recordset, own);
+  });
+  // Another choice made while the tables were read has the last word.
+  if (fill != treeFills_) return;
+  AddTreeNodes(nodes, 0);
   ExpandTreeRoot();
 }
 

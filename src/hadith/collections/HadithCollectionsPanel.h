@@ -106,6 +106,7 @@ class HadithCollectionsPanel {
   HWND toolTips_ = nullptr;
   // Counts the fills of CommentarySource, so a colouring that let events run sees a later click's fill.
   std::uint64_t commentaryFills_ = 0;
+  std::uint64_t treeFills_ = 0;  // the tree's fills started, so an older one that ends late adds nothing
 };
 
 }  // namespace hadith

@@ -1,6 +1,7 @@
 // What the hadith search's controls do: the search in its four modes, the detail of a result, the list's
 // buttons and the arming of the timed posts.
 #include "bridge/richtext/RichTextRoutines.h"
+#include "db/ReadAside.h"
 #include "hadith/HadithTexts.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "hadith/search/IndexScan.h"
@@ -27,9 +28,10 @@ void HadithSearchPanel::EmptyHadithView(bool narrator) {
   if (narrator) HadithNarrator.SetText(L"");
 }
 
-void HadithSearchPanel::SearchHadith() {
+bool HadithSearchPanel::SearchHadith() {
   const SearchMode mode = SearchModeOf(HadithSearchMode.Text());
   const std::wstring word = HadithSearchWord.Text();
+  const auto search = ++searches_;
   if (mode == SearchMode::Highlight) {
     bridge::ColorWords(context_.view.HadithText, word, kRed);
   } else {
@@ -39,21 +41,31 @@ void HadithSearchPanel::SearchHadith() {
   if (word.empty()) {
     MessageBoxW(form_.hwnd(), kEmptyWordMessage, kEmptyWordTitle,
                 MB_OK | MB_ICONINFORMATION | MB_RIGHT | MB_RTLREADING);
-    return;
+    return false;
   }
   switch (mode) {
     case SearchMode::Index: SearchIndex(word); break;
     case SearchMode::Graded:
+    case SearchMode::NineBooks: {
       ShowResultView(true);
-      HadithResults.SetRows(SearchGradedBooks(word, context_.connection));
+      HadithResultRows rows = FindRows(mode, word);
+      // A search started while this one ran has the last word.
+      if (search != searches_) return false;
+      HadithResults.SetRows(std::move(rows));
       break;
-    case SearchMode::NineBooks:
-      ShowResultView(true);
-      HadithResults.SetRows(SearchNineBooks(word, context_.connection));
-      break;
+    }
     case SearchMode::Highlight:
     case SearchMode::None: break;
   }
+  return true;
+}
+
+// The list modes read whole tables: they run on a worker with a read-only connection of their own while the
+// window keeps answering.
+HadithResultRows HadithSearchPanel::FindRows(SearchMode mode, const std::wstring& word) {
+  return db::ReadAside(context_.connection, [mode, word](db::Connection& own) {
+    return mode == SearchMode::Graded ? SearchGradedBooks(word, own) : SearchNineBooks(word, own);
+  });
 }
 
 void HadithSearchPanel::SearchIndex(const std::wstring& word) {
@@ -134,7 +146,7 @@ void HadithSearchPanel::SendCommentaryExcerpt() {
 void HadithSearchPanel::SearchFromRoom(const std::wstring& word) {
   if (word.empty()) return;
   HadithSearchWord.SetText(word);
-  SearchHadith();
+  if (!SearchHadith()) return;
   NextHadithResult(false);
   ArmHadithSending();
 }

@@ -12,6 +12,7 @@
 #include "db/Connection.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithResultList.h"
+#include "hadith/search/SearchMode.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -43,7 +44,8 @@ class HadithSearchPanel {
   tovimo::ui::Form& form() { return form_; }
 
   // The word of HadithSearchWord in the mode HadithSearchMode shows. An empty word says so in a message box.
-  void SearchHadith();
+  // False when it showed nothing: an empty word, or a newer search started while this one ran.
+  bool SearchHadith();
   // The selected result in the hadith view.
   void ShowHadithResult();
   void BackToHadithList();
@@ -79,6 +81,7 @@ class HadithSearchPanel {
   // Empties the hadith view's boxes and captions; the narrator only when asked.
   void EmptyHadithView(bool narrator);
   void SearchIndex(const std::wstring& word);
+  HadithResultRows FindRows(SearchMode mode, const std::wstring& word);
   void ArmHadithSending();
 
   HadithSearchContext context_;
@@ -87,6 +90,7 @@ class HadithSearchPanel {
   // Counts the changes of the hadith view, so a show whose commentary let events run stops when another changed
   // the view meanwhile.
   std::uint64_t viewChanges_ = 0;
+  std::uint64_t searches_ = 0;  // the searches started, so an older one that ends late shows nothing
   bool showingByProgram_ = false;
   std::optional<LONG> shownBySelectionAt_;  // the message time of the last show a selection made
 };
