@@ -59,6 +59,7 @@ void GreetingEditor::Fil() {
   if (!connection_) return;
   std::vector<TextRow> rows;
   LoadGreetings(*connection_, *recordset_, rows);
+  tovimo::ui::Control::Filling greetings(GreetingList), ids(GreetingIds);
   for (const TextRow& row : rows) {
     GreetingList.AddItem(row.text);
     GreetingIds.AddItem(std::to_wstring(row.id));

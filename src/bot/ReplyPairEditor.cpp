@@ -39,6 +39,7 @@ void ReplyPairEditor::Show(const std::vector<ReplyPairRow>& rows) {
   Words.Clear();
   pairs_ = {};
   ids_.clear();
+  tovimo::ui::Control::Filling words(Words), answers(Answers);
   for (const ReplyPairRow& row : rows) {
     pairs_.words.push_back(row.word);
     pairs_.answers.push_back(row.answer);

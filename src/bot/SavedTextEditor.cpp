@@ -101,6 +101,7 @@ void SavedTextEditor::Fir() {
   if (!connection_) return;
   LoadCategories(*connection_, *recordset_, categories_);
   std::vector<std::wstring> names;
+  tovimo::ui::Control::Filling filling(SavedCategoryChooser);
   for (const TextRow& row : categories_) {
     SavedCategoryChooser.AddItem(row.text);
     names.push_back(row.text);
@@ -128,6 +129,7 @@ void SavedTextEditor::Fir1() {
   if (!connection_) return;
   std::vector<TextRow> rows;
   LoadSavedTexts(*connection_, *recordset_, SavedCategoryId.Text(), rows);
+  tovimo::ui::Control::Filling texts(SavedTextList), ids(SavedTextIds);
   for (const TextRow& row : rows) {
     SavedTextList.AddItem(row.text);
     SavedTextIds.AddItem(std::to_wstring(row.id));
@@ -214,6 +216,7 @@ void SavedTextEditor::ListSavedCategories() {
   if (!connection_) return;
   std::vector<TextRow> rows;
   LoadCategories(*connection_, *recordset_, rows, true);
+  tovimo::ui::Control::Filling texts(SavedTextList), ids(SavedTextIds);
   for (const TextRow& row : rows) {
     SavedTextList.AddItem(row.text);
     SavedTextIds.AddItem(std::to_wstring(row.id));

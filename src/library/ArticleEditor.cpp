@@ -93,6 +93,7 @@ void ArticleEditor::FillTopicLists() {
   auto topics = store_.Topics();
   if (!topics) return;
   topics_ = *topics;
+  tovimo::ui::Control::Filling topicsFilling(TopicChooser), articleTopicsFilling(ArticleTopicChooser);
   for (const Topic& topic : topics_) {
     TopicChooser.AddItem(topic.title);
     ArticleTopicChooser.AddItem(topic.title);
@@ -115,6 +116,7 @@ void ArticleEditor::ChooseArticleTopic() {
   auto articles = store_.Articles(*ArticleTopicGid);
   if (!articles) return;
   articles_ = *articles;
+  tovimo::ui::Control::Filling filling(ArticleChooser);
   for (const Article& article : articles_) ArticleChooser.AddItem(article.title);
 }
 

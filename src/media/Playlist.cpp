@@ -94,6 +94,7 @@ void MediaPanel::AddPlaylistFiles() {
   }
   const auto rows = RowsFromChoice(parsed, PlaylistTitles.Count());
   if (rows.empty()) return;
+  tovimo::ui::Control::Filling titles(PlaylistTitles), files(PlaylistFiles);
   for (const PlaylistRow& row : rows) {
     PlaylistTitles.AddItem(row.title);
     PlaylistFiles.AddItem(row.path);
@@ -169,6 +170,7 @@ void MediaPanel::ComposeNowPlayingNotice(const std::wstring& title) {
 void MediaPanel::Get_list() {
   if (!context_) return;
   StoredPlaylist stored = media::Get_list(context_->store, context_->application);
+  tovimo::ui::Control::Filling titles(PlaylistTitles), files(PlaylistFiles);
   for (const auto& file : stored.files) PlaylistFiles.AddItem(file);
   for (const auto& title : stored.titles) PlaylistTitles.AddItem(title);
 }

@@ -60,8 +60,11 @@ void Announcements2Frame::ChooseAnnouncements2Category() {
   if (!rs.Open(db::Query(L"select * from TB5 where Namedd = ? collate nocase order by rowid", category->Text()),
                &context_.connection))
     return;
-  for (; !rs.Eof(); rs.MoveNext())
-    if (std::optional<db::Value> id = rs.Field(L"id")) Announcement2Ids.AddItem(id->Text());
+  {
+    tovimo::ui::Control::Filling filling(Announcement2Ids);
+    for (; !rs.Eof(); rs.MoveNext())
+      if (std::optional<db::Value> id = rs.Field(L"id")) Announcement2Ids.AddItem(id->Text());
+  }
   Announcement2Text.SetText(L"");
 }
 

@@ -167,6 +167,7 @@ void Form5::FillIt5() {
   db::Recordset& rs = db::SharedRecordset();
   if (rs.IsOpen()) rs.Close();
   if (!rs.Open(db::Sql(L"select * from azan1 order by rowid"), &db::TextDatabaseConnection())) return;
+  tovimo::ui::Control::Filling filling(window_->Combo1);
   for (; !rs.Eof(); rs.MoveNext()) window_->Combo1.AddItem(FieldText(rs, L"country_ID"));
 }
 
@@ -184,6 +185,7 @@ void Form5::ListCitiesOfCountry() {
   if (!rs.Open(db::Sql(L"Select * From azan2 Where nice = ? order by rowid").Bind(w.Label9.Text()),
                &db::TextDatabaseConnection()))
     return;
+  tovimo::ui::Control::Filling filling(w.Combo2);
   for (; !rs.Eof(); rs.MoveNext()) w.Combo2.AddItem(FieldText(rs, L"city_name"));
 }
 
