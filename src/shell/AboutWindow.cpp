@@ -6,6 +6,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ShellTexts.h"
 #include "ui/MessageLoop.h"
+#include "ui/WaitAside.h"
 
 namespace shell {
 namespace {
@@ -174,10 +175,16 @@ void AboutWindow::SetHeightTwips(int twips) {
   SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, Px(twips), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The download runs on a worker while the window keeps answering; the update button says that it is checking.
+// Closing the window meanwhile abandons the check: its result then changes nothing.
 void AboutWindow::CheckForUpdate() {
-  EnableWindow(window_, FALSE);
-  UpdateResult result = CheckForUpdateAt(addresses_.updateAddress);
-  EnableWindow(window_, TRUE);
+  EnableWindow(update_, FALSE);
+  SetWindowTextW(update_, kCheckingForUpdateCaption);
+  UpdateResult result =
+      tovimo::ui::WaitAside([address = addresses_.updateAddress] { return CheckForUpdateAt(address); });
+  if (!window_) return;
+  SetWindowTextW(update_, kAboutUpdateButton);
+  EnableWindow(update_, TRUE);
   switch (result.outcome) {
     case UpdateOutcome::NotOnline:
       showMessage(kNotOnlineMessage, kNotOnlineTitle);

@@ -79,6 +79,8 @@ inline constexpr wchar_t kServerProblemMessage[] = L"هنالك مشكلة با�
 inline constexpr wchar_t kServerProblemTitle[] = L"مشكلة بالمخدم";
 inline constexpr wchar_t kNewerVersionPrefix[] = L"يتوفر الآن إصدار أحدث هو الإصدار رقم : ";
 inline constexpr wchar_t kDownloadLinkCaption[] = L"اضغط هنا لتحميله";
+// The update button's caption while the check runs.
+inline constexpr wchar_t kCheckingForUpdateCaption[] = L"جاري التحقق ...";
 inline constexpr wchar_t kLatestVersionMessage[] = L"أنت تملك أحدث إصدار من البرنامج";
 
 // The running version, compared against the version file.

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "shell/ShellTexts.h"
 
@@ -25,10 +26,19 @@ class InternetHandle {
   HINTERNET handle_;
 };
 
+// A slow or dead server ends the check as a failure after this long, at each step of the exchange.
+constexpr DWORD kConnectTimeoutMs = 10000, kReceiveTimeoutMs = 10000;
+
 // Saves the address's body as `file`; false when nothing usable came back.
 bool Download(const std::wstring& address, const wchar_t* file) {
   InternetHandle session(InternetOpenW(kApplicationTitle, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!session.get()) return false;
+  for (auto [option, ms] : {std::pair{INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs},
+                            std::pair{INTERNET_OPTION_SEND_TIMEOUT, kReceiveTimeoutMs},
+                            std::pair{INTERNET_OPTION_RECEIVE_TIMEOUT, kReceiveTimeoutMs}}) {
+    DWORD value = ms;
+    InternetSetOptionW(session.get(), option, &value, sizeof(value));
+  }
   InternetHandle request(InternetOpenUrlW(session.get(), address.c_str(), nullptr, 0,
                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                                               INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI,

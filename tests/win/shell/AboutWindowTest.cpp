@@ -105,6 +105,50 @@ TEST_F(AboutWindowTest, LatestVersionAndFailures) {
   }
 }
 
+// A timer of the window's thread counts its ticks and reads the update button's caption meanwhile.
+struct CheckWatch {
+  static inline int ticks = 0;
+  static inline HWND button = nullptr;
+  static inline std::wstring caption;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    ++ticks;
+    caption = Text(button);
+  }
+};
+
+TEST_F(AboutWindowTest, TheWindowKeepsAnsweringAndSaysItIsCheckingWhileASlowServerAnswers) {
+  LoopbackHttpServer server(200, "3.05\r\n", 1000);
+  Open(server.Address());
+  CheckWatch::ticks = 0;
+  CheckWatch::button = FindWindowExW(about_->hwnd(), nullptr, L"BUTTON", kAboutUpdateButton);
+  ASSERT_TRUE(CheckWatch::button);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CheckWatch::Tick);
+  about_->CheckForUpdate();
+  KillTimer(nullptr, timer);
+  EXPECT_GE(CheckWatch::ticks, 5) << "the window's thread stood still during the check";
+  EXPECT_EQ(CheckWatch::caption, kCheckingForUpdateCaption);
+  EXPECT_EQ(Text(CheckWatch::button), kAboutUpdateButton);
+  EXPECT_TRUE(IsWindowEnabled(CheckWatch::button));
+  EXPECT_EQ(Text(about_->VersionLabel()), kLatestVersionMessage);
+}
+
+void CALLBACK CloseOnFirstTick(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  DestroyWindow(hwnd);
+}
+
+// Closing the window while the check waits abandons it: no message, nothing shown.
+TEST_F(AboutWindowTest, ACheckAbandonedByClosingTheWindowChangesNothing) {
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n", 500);
+  Open(server.Address());
+  HWND window = about_->hwnd();
+  SetTimer(window, 77, 100, &CloseOnFirstTick);
+  about_->CheckForUpdate();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(about_->DownloadLink().empty());
+}
+
 TEST_F(AboutWindowTest, ScrollingStopsWhenTheLastLabelReachesTheTop) {
   Open(L"http://127.0.0.1:1/v2.txt");
   int ticks = 0;

@@ -3,7 +3,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-LoopbackHttpServer::LoopbackHttpServer(int status, std::string body) : status_(status), body_(std::move(body)) {
+LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, int delayMs)
+    : status_(status), body_(std::move(body)), delayMs_(delayMs) {
   WSADATA wsa;
   WSAStartup(MAKEWORD(2, 2), &wsa);
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -42,6 +43,7 @@ void LoopbackHttpServer::Serve() {
       if (got <= 0) break;
       request.append(buffer, got);
     }
+    Sleep(static_cast<DWORD>(delayMs_));
     std::string reply = "HTTP/1.0 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Not Found") +
                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
                         "\r\nConnection: close\r\n\r\n" + body_;
