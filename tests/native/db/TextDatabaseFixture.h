@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "db/Connection.h"
@@ -50,7 +51,9 @@ class TextDatabaseFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    // A name of its own: other test runs on the machine may be at the same test.
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" +
+                       std::to_string(std::random_device{}());
     for (char& c : name) c = c == '/' ? '_' : c;
     folder_ = std::filesystem::temp_directory_path() / PathFromUtf8("tovimo قاعدة " + name);
     std::filesystem::remove_all(folder_);
