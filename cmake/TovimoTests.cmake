@@ -32,8 +32,9 @@ function(tovimo_test_entry name target)
   else()
     add_test(NAME ${name} COMMAND ${target} ${E_ARGS})
   endif()
+  # Side by side, a test program shares the machine with many others: the guard against a hang is generous.
   if(NOT E_TIMEOUT)
-    set(E_TIMEOUT 120)
+    set(E_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT}
                        ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
