@@ -39,3 +39,28 @@ function(tovimo_test_entry name target)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT}
                        ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): one ctest entry
+# per source file, running only that file's tests (TEST_F and TEST_P, by name), so the files of a long test
+# program run side by side, each with a stand-in of its own.
+function(tovimo_test_entries_per_file target prefix)
+  cmake_parse_arguments(P "" "TIMEOUT" "SOURCES" ${ARGN})
+  foreach(_source IN LISTS P_SOURCES)
+    if(NOT IS_ABSOLUTE "${_source}")
+      set(_source "${CMAKE_CURRENT_SOURCE_DIR}/${_source}")
+    endif()
+    get_filename_component(_name "${_source}" NAME_WE)
+    file(STRINGS "${_source}" _lines REGEX "^TEST_[FP]\\(")
+    set(_tests "")
+    foreach(_line IN LISTS _lines)
+      string(REGEX MATCH "^TEST_([FP])\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)" _match "${_line}")
+      if(CMAKE_MATCH_1 STREQUAL "P")
+        list(APPEND _tests "*/${CMAKE_MATCH_2}.${CMAKE_MATCH_3}/*")
+      else()
+        list(APPEND _tests "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+      endif()
+    endforeach()
+    list(JOIN _tests ":" _filter)
+    tovimo_test_entry(${prefix}${_name} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
+  endforeach()
+endfunction()
