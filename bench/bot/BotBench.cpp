@@ -23,6 +23,7 @@
 #include "quran/QuranQueries.h"
 #include "ui/Form.h"
 #include "ui/MessageLoop.h"
+#include "../WineBenchRoom.h"
 
 namespace {
 
@@ -137,12 +138,8 @@ int wmain(int argc, wchar_t** argv) {
   }
 
   fakeclient::FakeClientProcess client;
-  if (!client.running()) {
-    std::fprintf(stderr, "the stand-in did not start\n");
-    return 1;
-  }
-  const std::wstring title = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
-  client.OpenRoom(title);
+  const std::wstring title = OpenBenchRoom(client);
+  if (title.empty()) return 1;
   client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
   client.FillHistory(title, kHistoryLines);
 

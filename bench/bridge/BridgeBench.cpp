@@ -11,6 +11,7 @@
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
 #include "channel/FakeClientProcess.h"
+#include "../WineBenchRoom.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ double SecondsPerCall(int calls, const std::function<void()>& call) {
 
 int main() {
   fakeclient::FakeClientProcess client;
-  if (!client.running()) {
-    std::fprintf(stderr, "the stand-in did not start\n");
-    return 1;
-  }
-  const std::wstring title = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
-  client.OpenRoom(title);
+  const std::wstring title = OpenBenchRoom(client);
+  if (title.empty()) return 1;
   client.FillHistory(title, kHistoryLines);
   bridge::RoomState state;
   state.RoomTitle = title;

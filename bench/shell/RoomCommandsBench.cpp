@@ -19,6 +19,7 @@
 #include "shell/settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
+#include "../WineBenchRoom.h"
 
 namespace {
 
@@ -89,12 +90,8 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   fakeclient::FakeClientProcess client;
-  if (!client.running()) {
-    std::fprintf(stderr, "the stand-in did not start\n");
-    return 1;
-  }
-  const std::wstring title = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
-  client.OpenRoom(title);
+  const std::wstring title = OpenBenchRoom(client);
+  if (title.empty()) return 1;
   client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
 
   shell::MemorySettingsStore store;
