@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "BotTickTest.h"
 #include "RecordingHost.h"
 
 namespace bot {
 namespace {
 
-class RoomBotTest : public testing::Test {
+class RoomBotTest : public BotTickTest {
  protected:
-  std::vector<std::wstring> See(const std::wstring& line, int ticks = 1) {
-    host.calls.clear();
-    host.line = line;
-    for (int i = 0; i < ticks; ++i) bot.RoomBotTick();
-    return host.calls;
-  }
-  using Calls = std::vector<std::wstring>;
-
-  RecordingHost host;
-  RoomBot bot{host};
+  Calls See(const std::wstring& line, int ticks = 1) { return Tick(line, ticks); }
 };
 
 TEST_F(RoomBotTest, TheDelegatesVerseRequestIsSentOnceWhileTheLineStaysNewest) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BotTickTest.h"
 #include "RecordingHost.h"
 #include "bot/NickComparison.h"
 #include "bot/RecentPosts.h"
@@ -14,23 +15,14 @@
 namespace bot {
 namespace {
 
-class RoomSafetyTest : public testing::Test {
+class RoomSafetyTest : public BotTickTest {
  protected:
   RoomSafetyTest() {
     host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
     host.echo = true;  // every post comes back as the room's newest line, from the own nick
   }
-  // The calls of ticks ticks, starting with line as the room's newest line.
-  std::vector<std::wstring> See(const std::wstring& line, int ticks = 5) {
-    host.calls.clear();
-    host.line = line;
-    for (int i = 0; i < ticks; ++i) bot.RoomBotTick();
-    return host.calls;
-  }
-  using Calls = std::vector<std::wstring>;
-
-  RecordingHost host;
-  RoomBot bot{host};
+  // Five ticks by default: the posts come back and are read again.
+  Calls See(const std::wstring& line, int ticks = 5) { return Tick(line, ticks); }
 };
 
 TEST_F(RoomSafetyTest, APostRepeatingAStrangersWordsRunsNoCommandWhenItComesBack) {
