@@ -89,6 +89,16 @@ TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
   EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
   EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
 
+  // The first collection (Genesis and John; the delete road above removes another one from the database these
+  // roads share): "." posts its first verse, shown selected; after a John row clicked, "+" the next verse of John.
+  Click(p.BibleCollectionsMode);
+  ChooseRow(p.BibleCollectionChooser, 0);
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"Gn 1:1", L"Gn 1:2", L"Jn 3:16"}));
+  EXPECT_EQ(Command(L"."), VanDyckVerse(L"Gn", L"التكوين", L"1", L"1"));
+  ClickListRow(p.BibleVerseList.hwnd(), 2);
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"17"));
+  Click(p.BibleCollectionsMode);
+
   // A search whose hits end in John: its first hit, then the next verse of that chapter.
   Click(p.BibleSearchMode);
   TypeOver(p.BibleSearchText, L"يوحنا 3:");
