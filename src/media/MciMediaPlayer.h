@@ -1,17 +1,27 @@
 #pragma once
 // The platform's player through MCI's DirectShow device (mpegvideo): local files and http addresses.
 // Without a sound device the address simply fails to load: the player reports Undefined and nothing stops.
+// The device lives on a thread of the player's own (PlayerThread): an address that takes long to open, or never
+// answers, leaves the window's thread running. While it opens the player reports Transitioning; once it has
+// opened or failed, onLoaded runs on the window's thread.
 #include <windows.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
+#include "media/MciDevice.h"
 #include "media/MediaPlayer.h"
+#include "media/PlayerThread.h"
 
 namespace media {
 
 class MciMediaPlayer : public MediaPlayer {
  public:
+  // The platform's MCI.
   MciMediaPlayer();
+  // Another sender (a test's); it must outlive the player and take commands on the player's thread.
+  explicit MciMediaPlayer(MciSender& sender);
   ~MciMediaPlayer() override;
   MciMediaPlayer(const MciMediaPlayer&) = delete;
   MciMediaPlayer& operator=(const MciMediaPlayer&) = delete;
@@ -34,14 +44,32 @@ class MciMediaPlayer : public MediaPlayer {
   void SetVideoWindow(HWND window) { videoWindow_ = window; }
 
  private:
-  bool Command(const std::wstring& verb, const std::wstring& rest = L"") const;
-  std::wstring Status(const std::wstring& item) const;
-  void Unload();
+  // Runs action on the device's thread after everything given before it.
+  template <class Action>
+  void Post(Action action) {
+    thread_->Post([device = device_, action] { action(*device); });
+  }
+  // Asks the device on its thread, waiting for the answer; while an address opens, or none is open, the
+  // answer is when instead, without asking.
+  template <class Query, class Answer>
+  Answer Ask(Query query, Answer when) const {
+    if (loading_ || !loaded_) return when;
+    return thread_->Ask([device = device_, query] { return query(*device); });
+  }
+  void Loaded(unsigned load, const std::wstring& error, bool opened);
   // The volume the device is given: none while muted.
+  int VolumeLevel() const { return muted_ ? 0 : volume_ * 10; }
   void ApplyVolume();
 
-  std::wstring alias_;
+  std::shared_ptr<MciDevice> device_;
+  std::unique_ptr<PlayerThread> thread_;
+  WindowThreadMailbox mailbox_;
   std::wstring url_;
+  // The addresses given so far; only the last one is opened and its load counts. The device's thread reads
+  // the count too: an address given while another still opened is not opened once a newer one came.
+  unsigned loads_ = 0;
+  std::shared_ptr<std::atomic<unsigned>> lastLoad_ = std::make_shared<std::atomic<unsigned>>(0);
+  bool loading_ = false;
   bool loaded_ = false;
   int volume_ = 50;
   bool muted_ = false;

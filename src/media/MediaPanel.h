@@ -48,6 +48,8 @@ class MediaPanel {
   void Connect(MediaPanelContext context) {
     context_.emplace(std::move(context));
     transport.Connect(context_->player);
+    // An address that opens after the click shows its time, or its error, once it has opened.
+    context_->player.onLoaded = [this] { ShowPlaybackTime(); };
   }
   tovimo::ui::Form& form() { return form_; }
   // The pane the player draws video in.

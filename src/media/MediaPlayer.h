@@ -2,6 +2,7 @@
 // A media player as the program uses one: giving it an address loads and starts playing it; it reports its
 // play state, and has a volume (0 to 100), a mute switch, a position and a duration in seconds. Its own bar
 // pauses, resumes, stops and moves it.
+#include <functional>
 #include <string>
 
 #include "media/PlayState.h"
@@ -33,6 +34,10 @@ class MediaPlayer {
   virtual double Duration() const = 0;
   // Why the last address could not be loaded; empty when it loaded.
   virtual std::wstring LastError() const = 0;
+
+  // A player that opens an address after SetUrl has returned runs this once the last address given has
+  // opened or failed to open, on the window's thread.
+  std::function<void()> onLoaded;
 };
 
 }  // namespace media

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 
@@ -12,9 +13,11 @@
 #include "RoadFixture.h"
 #include "UserActions.h"
 #include "media/Form7.h"
+#include "media/MciMediaPlayer.h"
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
 #include "media/RecorderTexts.h"
+#include "media/RecordingMciSender.h"
 #include "media/web/FakeWebView.h"
 #include "shell/ShellTexts.h"
 
@@ -272,6 +275,57 @@ TEST_F(MediaRoads, AnAddressThePlayerRefusesShowsItsError) {
   mediaPlayer->RefuseAddresses(L"the file cannot be played");
   DoubleClickRow(0);
   EXPECT_EQ(media().PlaybackTimeLabel.Text(), L"the file cannot be played");
+}
+
+// MediaPlayer is the platform's player on a recording MCI sender whose opens do not answer until the tenth
+// tick of a timer of the window's thread, and then refuse the address: the tick comes only if the window's
+// thread keeps running while the address opens.
+class HeldOpenRoads : public MediaRoads {
+ protected:
+  void SetUp() override {
+    MediaRoads::SetUp();
+    sender_.refuseOthers = kRefusal;
+    sender_.onCommand = [this](const std::wstring& command) {
+      if (command.rfind(L"open ", 0) == 0) releasedByTick_ = WaitForSingleObject(release_, 15000) == WAIT_OBJECT_0;
+    };
+    platformMediaPlayer = std::make_unique<media::MciMediaPlayer>(sender_);
+  }
+  void TearDown() override {
+    if (timer_) KillTimer(nullptr, timer_);
+    SetEvent(release_);
+    MediaRoads::TearDown();
+    CloseHandle(release_);
+  }
+  void StartTicking() {
+    heldRelease_ = release_;
+    ticks_ = 0;
+    timer_ = SetTimer(nullptr, 0, 50, &HeldOpenRoads::Tick);
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (++ticks_ == 10) SetEvent(heldRelease_);
+  }
+
+  static constexpr unsigned kRefusal = 263;
+  static inline HANDLE heldRelease_ = nullptr;
+  static inline int ticks_ = 0;
+  media::RecordingMciSender sender_;
+  HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::atomic<bool> releasedByTick_{false};
+  UINT_PTR timer_ = 0;
+};
+
+TEST_F(HeldOpenRoads, AnAddressThatDoesNotAnswerLeavesTheWindowRunningAndShowsItsErrorLater) {
+  StorePlaylist({L"far away.mp3"});
+  Start();
+  ShowMedia();
+  StartTicking();
+  DoubleClickRow(0);
+  EXPECT_LT(ticks_, 10) << "the double click returned before the open answered";
+  const std::wstring refusal = sender_.ErrorText(kRefusal);
+  for (int i = 0; i < 300 && media().PlaybackTimeLabel.Text() != refusal; ++i) Pump(50);
+  EXPECT_TRUE(releasedByTick_) << "the window's timer stood still while the address opened";
+  EXPECT_GE(ticks_, 10);
+  EXPECT_EQ(media().PlaybackTimeLabel.Text(), refusal);
 }
 
 // The player's bar under its pane: what it shows follows the player, whatever changed it.

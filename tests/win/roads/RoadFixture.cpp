@@ -52,7 +52,7 @@ void RoadTest::Start() {
   auto tv = std::make_unique<media::StandInMediaPlayer>();
   tvWindowPlayer = tv.get();
   adhanPlayer = adhan.get();
-  mediaPlayer = media.get();
+  mediaPlayer = platformMediaPlayer ? nullptr : media.get();
   recitationPlayer = recitation.get();
   preloadPlayer = preload.get();
   form = shell::BuildMainWindow({.store = store,
@@ -68,7 +68,8 @@ void RoadTest::Start() {
                                  .endsProgram = false,
                                  .adhanPlayer = std::move(adhan),
                                  .localTime = localTime,
-                                 .mediaPlayer = std::move(media),
+                                 .mediaPlayer = platformMediaPlayer ? std::move(platformMediaPlayer)
+                                                                    : std::unique_ptr<media::MediaPlayer>(std::move(media)),
                                  .tvWindowPlayer = std::move(tv),
                                  .webViews = [](HWND parent, const tovimo::ui::Rect& bounds) {
                                    return std::make_unique<media::FakeWebView>(parent, bounds);

@@ -56,6 +56,9 @@ class RoadTest : public testing::Test {
   media::StandInMediaPlayer* adhanPlayer = nullptr;
   // MediaPlayer: the media tab's playlist and live streams.
   media::StandInMediaPlayer* mediaPlayer = nullptr;
+  // A road that plays through the platform's player on a recording MCI sender gives it here before Start();
+  // mediaPlayer then stays null.
+  std::unique_ptr<media::MediaPlayer> platformMediaPlayer;
   // The live TV window's player; its web panes and the main window's are FakeWebViews.
   media::StandInMediaPlayer* tvWindowPlayer = nullptr;
   // The local date and time the prayer clock reads; set it before Start(). The system's when empty.
