@@ -10,16 +10,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Runs this thread's window events until the player has opened or failed to open its address (10 s at most).
-void WaitUntilLoaded(MciMediaPlayer& player) {
-  bool loaded = false;
-  player.onLoaded = [&] { loaded = true; };
-  for (DWORD start = GetTickCount(); !loaded && GetTickCount() - start < 10000;) {
+// Runs this thread's window events until the player has opened or failed to open its address (10 s at most);
+// returns how often it said so.
+int WaitUntilLoaded(MciMediaPlayer& player) {
+  int loads = 0;
+  player.onLoaded = [&] { ++loads; };
+  for (DWORD start = GetTickCount(); loads == 0 && GetTickCount() - start < 10000;) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
   }
   player.onLoaded = nullptr;
+  return loads;
 }
 
 TEST(MciMediaPlayerTest, AnAddressThatDoesNotLoadLeavesThePlayerUsable) {
@@ -127,19 +129,12 @@ TEST_F(HeldOpens, WhatIsDoneWhileTheAddressOpensFollowsTheOpenInOrder) {
 
 TEST_F(HeldOpens, OfTheAddressesGivenWhileOneOpensOnlyTheLastIsOpened) {
   MciMediaPlayer player(sender);
-  int loads = 0;
   player.SetUrl(kRadio);
   ASSERT_EQ(WaitForSingleObject(opening, 10000), WAIT_OBJECT_0);
   player.SetUrl(L"http://radio.local/second");
   player.SetUrl(L"http://radio.local/third");
   SetEvent(release);
-  player.onLoaded = [&] { ++loads; };
-  for (int i = 0; i < 100 && loads == 0; ++i) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(50);
-  }
-  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(WaitUntilLoaded(player), 1);
   EXPECT_EQ(player.Url(), L"http://radio.local/third");
   ASSERT_FALSE(sender.commands.empty());
   const std::wstring alias = sender.commands[0].substr(std::size(kOpenRadio) - 1);
