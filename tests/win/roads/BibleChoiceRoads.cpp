@@ -115,6 +115,40 @@ TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
   EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
 }
 
+// A commentary entry of another book, reached by its number and the Enter key, by the next-entry button or by a
+// chapter chosen with the mouse: the room's "+", "-" and "." and the verse button post verses whose label names
+// the verse they carry.
+TEST_F(BibleChoiceRoads, AfterACommentaryChoiceTheVerseCommandsPostTheVerseTheyName) {
+  auto& p = page();
+  Click(p.BibleCommentaryMode);
+  TypeOver(p.CommentaryEntryNumber, L"5");  // the fifth entry: Psalms 23
+  PressEnter(p.CommentaryEntryNumber);
+  ASSERT_EQ(p.BibleBookChooser.Text(), L"المزامير");
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Ps", L"المزامير", L"23", L"2"));
+  EXPECT_EQ(Command(L"-"), L"[فاندايك][Ps.23.1][نص تجريبي فيه 'اقتباس' و100% وشرطة_سفلية: المزامير 23:1]");
+
+  Click(p.NextCommentaryButton);  // John 1
+  Click(p.NextCommentaryButton);  // John 3
+  ASSERT_EQ(p.BibleBookChooser.Text(), L"يوحنا");
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+  EXPECT_EQ(Command(L"."), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+
+  // The verse button posts the outgoing verse, whatever entry is shown since.
+  Click(p.NextCommentaryButton);  // Genesis 1
+  ASSERT_EQ(p.BibleBookChooser.Text(), L"التكوين");
+  client.ClearRecords();
+  Click(p.xyptton14[8]);
+  const auto posts = WaitForPosts(1);
+  ASSERT_FALSE(posts.empty());
+  EXPECT_EQ(posts.back().text, VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
+
+  // A chapter chosen with the mouse shows that chapter's first entry; "+" posts the chapter's second verse.
+  Choose(p.BibleBookChooser, L"المزامير");
+  Choose(p.BibleChapterChooser, L"23");
+  EXPECT_EQ(p.CommentaryEntryNumber.Text(), L"6");
+  EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Ps", L"المزامير", L"23", L"2"));
+}
+
 // A verse the room asks for while the presets window is open takes the colours its controls show.
 TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours) {
   ShowTab(shell::kFeatureTabs[0]);
