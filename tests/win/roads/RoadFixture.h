@@ -23,7 +23,8 @@ namespace roads {
 
 class RoadTest : public testing::Test {
  protected:
-  // One stand-in and one program folder per test program: the text database opens once per run.
+  // One stand-in and one program folder per test program: the text database opens once per run, so what a
+  // road writes into it (a collection deleted, a text saved) the program's later roads find.
   static void SetUpTestSuite();
   static void TearDownTestSuite();
   void SetUp() override;
