@@ -39,9 +39,7 @@ int wmain(int argc, wchar_t** argv) {
   search.Create(window.hwnd(), {0, 500, 880, 160});
   search.form().SetVisible(true);
   view.AddStartupRoot();
-  view.AddStartupKitabs();
-  view.AddStartupHadiths();
-  view.ExpandTreeRoot();
+  view.FillStartupTree();
 
   StallWatch watch(window.hwnd());
   for (int mode = 0; mode < static_cast<int>(std::size(hadith::kHadithSearchModes)); ++mode) {

@@ -1,7 +1,8 @@
-// The hadith tree of 20,000 hadiths under 200 kitabs (20,201 nodes): the start-up fill and the choice of the
-// collection, each timed until the tree is usable, while another thread sends the window a message every 10 ms
-// and records the longest round trip (the longest stall of the message loop). The same run times the eager fill
-// (every node put into the window at once, root opened) for a ratio, and the click that opens the 20,000-row c1.
+// The hadith tree of 20,000 hadiths under 200 kitabs (20,201 nodes): the start-up fill (left to the message
+// loop, as the start-up leaves it) and the choice of the collection, each timed until the tree is usable, while
+// another thread sends the window a message every 10 ms and records the longest round trip (the longest stall of
+// the message loop). The same run times the eager fill (every node put into the window at once, root opened)
+// for a ratio, and the click that opens the 20,000-row c1.
 // Argument: [Tovimo.dll]; by default BUILD_ROOT/bench/Tovimo.dll (scripts/make-database --bench).
 #include <windows.h>
 #include <commctrl.h>
@@ -81,11 +82,11 @@ int wmain(int argc, wchar_t** argv) {
   panel.form().SetVisible(true);
   StallWatch watch(window.hwnd());
 
-  Time("start-up fill (root, kitabs, hadiths, open)", watch, [&] {
+  // As the start-up leaves it: the root at once, the rest when the window's loop reaches it.
+  Time("start-up fill (root, then the rest from the loop)", watch, [&] {
     panel.AddStartupRoot();
-    panel.AddStartupKitabs();
-    panel.AddStartupHadiths();
-    panel.ExpandTreeRoot();
+    panel.FillStartupTreeLater();
+    while (!panel.HadithTree.Expanded(hadith::kSourceRootKey)) PumpFor(0.005);
   });
   std::printf("nodes: %d\n", panel.HadithTree.Count());
   panel.HadithCollectionChooser.SetSelectedIndex(0);

@@ -91,24 +91,15 @@ std::vector<Step> Form1::StartupSteps() {
          libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      // The topics and the kitabs, then the articles and the hadiths; each tree's half runs whatever the other's
-      // rows hold.
-      {"FillIt", [this] {
-         RunSteps({{"topics", [this] { libraryPanel.FillIt(); }},
-                   {"kitabs", [this] { hadithCollectionsPanel.AddStartupKitabs(); }}});
-       }},
-      {"FillR", [this] {
-         RunSteps({{"articles", [this] { libraryPanel.FillR(); }},
-                   {"hadiths", [this] { hadithCollectionsPanel.AddStartupHadiths(); }}});
-       }},
+      {"FillIt", [this] { libraryPanel.FillIt(); }},
+      {"FillR", [this] { libraryPanel.FillR(); }},
+      // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
+      {"hadith tree", [this] { hadithCollectionsPanel.FillStartupTreeLater(); }},
       {"FillItt", [this] { botPanel.FillItt(); }},
       {"Fil", [this] { botPanel.Fil(); }},
       {"Fir", [this] { botPanel.Fir(); }},
       {"admin", [this] { botPanel.admin(); }},
-      {"expand roots", [this] {
-         libraryPanel.LibraryTreeView.Expand(kTreeRootKey);
-         hadithCollectionsPanel.ExpandTreeRoot();
-       }},
+      {"expand roots", [this] { libraryPanel.LibraryTreeView.Expand(kTreeRootKey); }},
       {"Get_list", [this] { mediaPanel.Get_list(); }},
       {"Data_fall", [] { Data_fall(); }},
       {"bible book", [this] {

@@ -12,6 +12,7 @@ using tovimo::ui::Label;
 using tovimo::ui::Rect;
 
 constexpr int kTreeWidth = 230, kRow = 22, kCaptionWidth = 80;
+constexpr UINT kFillStartupTreeMessage = WM_APP + 1;
 
 }  // namespace
 
@@ -81,6 +82,12 @@ void HadithCollectionsPanel::CreateView(HWND p, int left, int width, int height)
 void HadithCollectionsPanel::Wire() {
   HadithCollectionChooser.onSelectionChanged = [this] { ChooseHadithCollection(); };
   HadithTree.onNodeClick = [this](const std::wstring& key) { TreeView2_NodeClick(key); };
+  form_.onMessage = [this](UINT msg, WPARAM, LPARAM, LRESULT&) {
+    if (msg != kFillStartupTreeMessage) return false;
+    // Chosen since: that choice's tree stays.
+    if (startupFill_ == treeFills_) FillStartupTree();
+    return true;
+  };
   HideCommentaryDiacritics.onClick = [this] { ToggleCommentaryDiacritics(); };
   HadithGrade.onTextChanged = [this] { ShowToolTip(HadithGrade); };
   HadithNumber.onTextChanged = [this] { ShowToolTip(HadithNumber); };
@@ -104,35 +111,13 @@ void HadithCollectionsPanel::AddStartupRoot() {
   HadithTree.AddRoot(kSourceRootKey, SourceCollectionOfEntry(2)->title, static_cast<int>(TreePicture::Root));
 }
 
-void HadithCollectionsPanel::AddStartupKitabs() {
-  TreeNodes nodes;
-  AddSourceRoot(nodes, *SourceCollectionOfEntry(2));
-  AddKitabs(nodes, context_.sharedRecordset, context_.connection, *SourceCollectionOfEntry(2));
-  AddTreeNodes(nodes.nodes(), 1);
+void HadithCollectionsPanel::FillStartupTreeLater() {
+  startupFill_ = ++treeFills_;
+  PostMessageW(form_.hwnd(), kFillStartupTreeMessage, 0, 0);
 }
 
-void HadithCollectionsPanel::AddStartupHadiths() {
-  TreeNodes nodes;
-  AddSourceRoot(nodes, *SourceCollectionOfEntry(2));
-  for (const std::wstring& kitab : HadithTree.ChildKeys(kSourceRootKey))
-    nodes.Add({kSourceRootKey, kitab, L"", TreePicture::Kitab});
-  const size_t known = nodes.nodes().size();
-  AddHadiths(nodes, context_.sharedRecordset, context_.connection, *SourceCollectionOfEntry(2));
-  AddTreeNodes(nodes.nodes(), known);
-}
+void HadithCollectionsPanel::FillStartupTree() { FillTree(2, 1); }  // the root is there already
 
 void HadithCollectionsPanel::ExpandTreeRoot() { HadithTree.Expand(HadithTree.KeyAt(1)); }
-
-void HadithCollectionsPanel::AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from) {
-  tovimo::ui::TreeView::Filling filling(HadithTree);
-  for (size_t i = from; i < nodes.size(); ++i) {
-    const TreeNode& node = nodes[i];
-    const int picture = static_cast<int>(node.picture);
-    if (node.parentKey.empty())
-      HadithTree.AddRoot(node.key, node.text, picture);
-    else
-      HadithTree.AddChild(node.parentKey, node.key, node.text, picture);
-  }
-}
 
 }  // namespace hadith

@@ -46,11 +46,13 @@ class HadithCollectionsPanel {
   // The tips of HadithGrade and HadithNumber, which repeat their captions.
   HWND toolTips() const { return toolTips_; }
 
-  // The start-up's tree of the first source collection, in three steps: its root, then its kitabs, then its
-  // hadiths (a row whose key is taken or whose kitab is missing is skipped); ExpandTreeRoot opens the root.
+  // The start-up's tree of the first source collection: its root at once, then its kitabs and its hadiths (a
+  // row whose key is taken or whose kitab is missing is skipped), read on a worker, with the root opened.
+  // FillStartupTreeLater leaves that fill to the window's message loop, once the start-up has ended; a
+  // collection chosen before it runs or while it reads has the last word.
   void AddStartupRoot();
-  void AddStartupKitabs();
-  void AddStartupHadiths();
+  void FillStartupTreeLater();
+  void FillStartupTree();
   void ExpandTreeRoot();
 
   // The graded navigation's operations.
@@ -88,7 +90,10 @@ class HadithCollectionsPanel {
   void ChooseHadithCollection();
   void ShowGradedNavigation(bool visible);
   void EmptyView();
-  void AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from);
+  // Reads the tree of a chooser entry and adds its nodes from the given one on, the root opened.
+  void FillTree(int entry, size_t from);
+  // False when a newer fill started while window events ran between slices.
+  bool AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from, std::uint64_t fill);
 
   void TreeView2_NodeClick(const std::wstring& key);
   void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
@@ -107,6 +112,7 @@ class HadithCollectionsPanel {
   // Counts the fills of CommentarySource, so a colouring that let events run sees a later click's fill.
   std::uint64_t commentaryFills_ = 0;
   std::uint64_t treeFills_ = 0;  // the tree's fills started, so an older one that ends late adds nothing
+  std::uint64_t startupFill_ = 0;  // the fill FillStartupTreeLater left to the message loop
 };
 
 }  // namespace hadith

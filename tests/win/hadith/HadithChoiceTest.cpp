@@ -3,6 +3,7 @@
 
 #include "HadithPanelFixture.h"
 #include "hadith/HadithTexts.h"
+#include "ui/MessageLoop.h"
 
 namespace {
 
@@ -28,6 +29,22 @@ TEST_F(HadithPanelTest, StartUpShowsTheWholeFirstCollectionWithItsRootOpen) {
   EXPECT_FALSE(panel->GoToRecordButton.Visible());
   EXPECT_FALSE(panel->HadithCollectionTitle.Visible());
   EXPECT_TRUE(panel->HadithChapterCaption.Visible());
+}
+
+TEST_F(HadithPanelTest, TheStartUpLeavesTheFillToTheLoopAndAChoiceMadeFirstWins) {
+  auto& tree = panel->HadithTree;
+  panel->AddStartupRoot();
+  panel->FillStartupTreeLater();
+  EXPECT_EQ(Keys(tree), std::vector<std::wstring>{L"Main"}) << "the root alone until the loop runs";
+  tovimo::ui::PumpPendingMessages();
+  EXPECT_EQ(tree.Count(), 19);
+  EXPECT_TRUE(tree.Expanded(L"Main"));
+
+  panel->FillStartupTreeLater();
+  Choose(9);
+  tovimo::ui::PumpPendingMessages();
+  EXPECT_EQ(tree.Count(), 13);
+  EXPECT_EQ(tree.TextAt(1), hadith::kTitleB7);
 }
 
 TEST_F(HadithPanelTest, EachChoiceRebuildsTheTreeAndShowsItsControls) {

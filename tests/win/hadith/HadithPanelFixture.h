@@ -44,9 +44,7 @@ class HadithPanelTest : public ::testing::Test {
   // The start-up's tree of the first source collection.
   void StartUp() {
     panel->AddStartupRoot();
-    panel->AddStartupKitabs();
-    panel->AddStartupHadiths();
-    panel->ExpandTreeRoot();
+    panel->FillStartupTree();
   }
 
   void Choose(int entry) { panel->HadithCollectionChooser.SetSelectedIndex(entry - 1); }
