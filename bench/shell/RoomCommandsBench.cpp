@@ -1,12 +1,14 @@
 // The room's commands answered by the real main window on the bench database, against the stand-in: for each
-// command the time from its line in the room to the first post of the answer, in bot periods (400 ms), and the
-// longest time the window's message loop stood still meanwhile (another thread sends it a message every 10 ms).
-// Prints a table; a command left unanswered within 10 s fails the run.
+// command the time from its line in the room to the post that answers it (the first post holding the command's
+// answer text), in bot periods (400 ms), and the longest time the window's message loop stood still meanwhile
+// (another thread sends it a message every 10 ms). Prints a table; a command left unanswered within 10 s fails
+// the run, and the posts that came instead are named.
 // Argument: [Tovimo.dll]; by default BUILD_ROOT/bench/Tovimo.dll (scripts/make-database --bench). The main window
 // opens the database where it lies.
 #include <windows.h>
 
 #include <cstdio>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,23 +30,24 @@ constexpr double kGiveUpSeconds = 10;
 constexpr double kSettleSeconds = 1.5;
 
 struct Command {
-  const wchar_t* line;       // what the delegate writes after "Deputy: "
+  const wchar_t* line;        // what the delegate writes after "Deputy: "
   const wchar_t* hadithMode;  // the hadith search mode chosen first; null to keep it
+  const wchar_t* answer;      // text that the answering post holds
   const char* what;
 };
 
 const Command kCommands[] = {
-    {L"الفاتحة1", nullptr, "verse (sura and number)"},
-    {L"jn 3 16", nullptr, "reference"},
-    {L"+", nullptr, "+ (next Bible verse)"},
-    {L"&الله", nullptr, "& frequent word"},
-    {L"&ا", nullptr, "& one letter"},
-    {L"#%", hadith::kGradedBooksTitle, "#% (graded)"},
-    {L"#الله", hadith::kGradedBooksTitle, "# frequent word (graded)"},
-    {L"#%", hadith::kNineBooksMode, "#% (nine books)"},
-    {L"#الله", hadith::kNineBooksMode, "# frequent word (nine books)"},
-    {L"%", nullptr, "% empty word"},
-    {L"%lo", nullptr, "% short word"},
+    {L"الفاتحة1", nullptr, L"[سورة الفاتحة:1]", "verse (sura and number)"},
+    {L"jn 3 16", nullptr, L"[Jn.3.16]", "reference"},
+    {L"+", nullptr, L"[Jn.3.17]", "+ (next Bible verse)"},
+    {L"&الله", nullptr, L"[سورة الفاتحة:1]", "& frequent word"},
+    {L"&ا", nullptr, L"[سورة الفاتحة:1]", "& one letter"},
+    {L"#%", hadith::kGradedBooksTitle, L"[الحديث][نص تجريبي للقياس 1: سلام", "#% (graded)"},
+    {L"#الله", hadith::kGradedBooksTitle, L"الحديث 1 من سنن الترمذي", "# frequent word (graded)"},
+    {L"#%", hadith::kNineBooksMode, L"[الحديث][نص تجريبي للقياس 1: باب", "#% (nine books)"},
+    {L"#الله", hadith::kNineBooksMode, L"الحديث 1 من صحيح مسلم", "# frequent word (nine books)"},
+    {L"%", nullptr, L"[Gn.1.1]", "% empty word"},
+    {L"%lo", nullptr, L"[Gn.1.1]", "% short word"},
 };
 
 std::unique_ptr<shell::Form1> Start(shell::MemorySettingsStore& store, const std::wstring& folder) {
@@ -73,12 +76,53 @@ bool ChooseEntry(List& list, const std::wstring& entry) {
   return false;
 }
 
-// Seconds until the room has received a post, or the give-up time.
-double WaitForAnswer(fakeclient::FakeClientProcess& client) {
-  const auto start = BenchClock::now();
-  auto since = [&] { return std::chrono::duration<double>(BenchClock::now() - start).count(); };
-  while (client.Posts().empty() && since() < kGiveUpSeconds) PumpFor(0.01);
-  return since();
+bool Answers(const std::vector<fakeclient::PostRecord>& posts, const wchar_t* answer) {
+  for (const fakeclient::PostRecord& post : posts)
+    if (!answer || post.text.find(answer) != std::wstring::npos) return true;
+  return false;
+}
+
+// Looks for the answer every 25 ms from a timer of the window's thread: a handler that waits with window events
+// running (the hadith series pauses between its posts) keeps the thread in its own loop for seconds, and the
+// timer ticks there too.
+struct AnswerPoll {
+  static inline fakeclient::FakeClientProcess* client = nullptr;
+  static inline const wchar_t* answer = nullptr;
+  static inline BenchClock::time_point start;
+  static inline double seconds = -1;
+  static inline bool polling = false;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (seconds >= 0 || polling) return;
+    polling = true;
+    const double at = std::chrono::duration<double>(BenchClock::now() - start).count();
+    if (Answers(client->Posts(), answer)) seconds = at;
+    polling = false;
+  }
+};
+
+// Seconds until the room has received a post holding the answer (any post when it is null), or the give-up time.
+double WaitForAnswer(fakeclient::FakeClientProcess& client, const wchar_t* answer) {
+  AnswerPoll::client = &client;
+  AnswerPoll::answer = answer;
+  AnswerPoll::start = BenchClock::now();
+  AnswerPoll::seconds = -1;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 25, AnswerPoll::Tick);
+  auto since = [&] { return std::chrono::duration<double>(BenchClock::now() - AnswerPoll::start).count(); };
+  while (AnswerPoll::seconds < 0 && since() < kGiveUpSeconds) PumpFor(0.01);
+  KillTimer(nullptr, timer);
+  return AnswerPoll::seconds >= 0 ? AnswerPoll::seconds : kGiveUpSeconds;
+}
+
+// The posts that came instead of an answer, each as its start in UTF-8.
+void NamePosts(const Command& command, const std::vector<fakeclient::PostRecord>& posts) {
+  std::fprintf(stderr, "%s: %zu post(s), none holding its answer\n", command.what, posts.size());
+  for (const fakeclient::PostRecord& post : posts) {
+    const std::wstring start = post.text.substr(0, 100);
+    char utf8[512] = {};
+    WideCharToMultiByte(CP_UTF8, 0, start.c_str(), -1, utf8, sizeof utf8 - 1, nullptr, nullptr);
+    std::fprintf(stderr, "  %s\n", utf8);
+
+  }
 }
 
 }  // namespace
@@ -108,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   form->botPanel.DelegateNick.SetText(L"Deputy");
   ChooseEntry(form->biblePanel.BibleTranslations, L"King James");
-  WaitForAnswer(client);  // the signature
+  WaitForAnswer(client, nullptr);  // the signature
   PumpFor(kSettleSeconds);
 
   StallWatch watch(form->hwnd());
@@ -120,11 +164,13 @@ int wmain(int argc, wchar_t** argv) {
     client.ClearRecords();
     watch.Reset();
     client.AddLine(title, std::wstring(L"Deputy: ") + command.line);
-    const double seconds = WaitForAnswer(client);
+    const double seconds = WaitForAnswer(client, command.answer);
     const double stall = watch.LongestMs();
     if (seconds >= kGiveUpSeconds) {
       ++unanswered;
       std::printf("%-30s %10s %8s %18.0f\n", command.what, "none", "-", stall);
+      std::fflush(stdout);
+      NamePosts(command, client.Posts());
       continue;
     }
     std::printf("%-30s %10.0f %8.2f %18.0f\n", command.what, seconds * 1e3, seconds * 1e3 / kPeriodMs, stall);

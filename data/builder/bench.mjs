@@ -1,10 +1,12 @@
 // Synthetic bulk for benchmarks: 42,000 hadiths (20,000 source hadiths under 200 kitabs, 20,000 graded ones and
 // 2,000 of the third collection inside graded texts),
 // a book of 20,000 pages with 2,000 headings, and 30,000 Bible verses. The texts are placeholder words drawn
-// from a fixed generator, so every build gives the same file and searches have a known spread of hits.
+// from a fixed generator, so every build gives the same file and searches have a known spread of hits. As in the
+// real King James text, a short word such as "lo" is found in many verses (in "lord").
 const kWords = ['نص', 'تجريبي', 'للقياس', 'كتاب', 'باب', 'علم', 'صلاة', 'صيام', 'زكاة', 'حج', 'إيمان', 'قرأ',
                 'مدرسة', 'مستشفى', 'رحمة', 'عدل', 'سلام', 'بيت', 'نور', 'هدى'];
-const kEnglishWords = ['sample', 'text', 'for', 'measuring', 'light', 'word', 'house', 'peace', 'river', 'stone'];
+const kEnglishWords = ['sample', 'text', 'for', 'measuring', 'light', 'word', 'house', 'peace', 'river', 'stone',
+                       'lord'];
 
 function generator(seed) {
   let state = seed >>> 0;
