@@ -1,7 +1,8 @@
 // The generated hostile room at length: 5,000 seeded lines against the real main window and the stand-in,
 // one line per bot tick plus a tick for the program's own posts read back. Prints the stream's figures: time,
-// slowest tick, requests answered, welcomes, client commands, faults, private memory at a quarter and at the
-// end, and the user tables' digest before and after. Usage (under Wine, from the build tree, like the tests):
+// slowest tick, requests answered, welcomes, client commands, faults, private memory and windows at a quarter
+// and at the end, the room log's length, and the user tables' digest before and after. Fails when memory grows
+// by more than kFlatMemoryBytes from the quarter to the end: the room's history must not pile up. Usage (under Wine, from the build tree, like the tests):
 // TOVIMO_BINARY_DIR=<build root>/windows bench_hostile_room [lines]
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 
 namespace roads {
 namespace {
+
+// Room for the allocator's own slack and Wine's caches; a kept history grows by hundreds of megabytes.
+constexpr std::size_t kFlatMemoryBytes = 16u << 20;
 
 int Lines() {
   const wchar_t* argument = _wgetenv(L"TOVIMO_HOSTILE_LINES");
@@ -29,14 +33,19 @@ TEST_F(HostileRoomBench, FiveThousandLines) {
               1000 * f.seconds / (f.events ? f.events : 1), f.slowestTickMs);
   std::printf("requests %d, answered %d; welcomes %d; client commands %d; clear texts %d; faults %zu; program up: %s\n",
               f.requests, f.answered, f.welcomes, f.commands, f.sanctionPosts, f.faults.size(), up ? "yes" : "no");
-  std::printf("private memory: %.1f MB at a quarter, %.1f MB at the end (%+.1f MB)\n",
-              f.privateBytesAtQuarter / 1048576.0, f.privateBytesAtEnd / 1048576.0,
-              (static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter)) / 1048576.0);
+  const double growth = static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter);
+  std::printf("private memory: %.1f MB at a quarter, %.1f MB at the end (%+.1f MB, bound %+.1f MB)\n",
+              f.privateBytesAtQuarter / 1048576.0, f.privateBytesAtEnd / 1048576.0, growth / 1048576.0,
+              kFlatMemoryBytes / 1048576.0);
+  std::printf("windows: %d at a quarter, %d at the end; room log %zu characters\n", f.windowsAtQuarter,
+              f.windowsAtEnd, f.roomLogLength);
   std::printf("user tables unchanged: %s\n", tablesKept ? "yes" : "no");
   for (const std::string& fault : f.faults) std::printf("  fault: %s\n", fault.c_str());
   EXPECT_TRUE(up);
   EXPECT_TRUE(f.faults.empty());
   EXPECT_TRUE(tablesKept);
+  EXPECT_LE(growth, static_cast<double>(kFlatMemoryBytes)) << "memory is not flat over the stream";
+  EXPECT_EQ(f.windowsAtEnd, f.windowsAtQuarter);
   UndoLists();
 }
 

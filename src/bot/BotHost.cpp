@@ -64,6 +64,7 @@ void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& messag
   RoomLog.SetSelText(sender + kSenderSeparator);
   RoomLog.SetSelColor(own ? QuickSendColour.Shown() : kOtherMessageColour);
   RoomLog.SetSelText(message);
+  RoomLog.DropOldestParagraphs(kRoomLogKeptLength);
 }
 
 void BotPanel::ShowAllSurasWhenVersesShown() {

@@ -153,6 +153,9 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::Label RoomUserCount;
   tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;
   tovimo::ui::RichTextBox RoomLog;
+  // The room log keeps the newest lines, about a thousand chat lines: a busy room would otherwise fill the
+  // program's memory with its whole history (a rich-edit box costs far more than the characters it shows).
+  static constexpr int kRoomLogKeptLength = 64000;
   // 10, 11, 19 to 23 and 41 to 43 stand in the users frame; 1, 3 to 9, 12 to 14 and 25 to 27 are the
   // composer's emoticons.
   std::array<tovimo::ui::Button, 44> xpButton14;

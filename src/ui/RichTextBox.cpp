@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/Handler.h"
+#include "ui/OldestParagraphs.h"
 
 namespace tovimo::ui {
 namespace {
@@ -155,6 +156,21 @@ void RichTextBox::SetSelText(const std::wstring& text) {
   int caret = start + (TextLength() - lengthBefore + removed);
   CHARRANGE range{caret, caret};
   SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+void RichTextBox::DropOldestParagraphs(int keptLength) {
+  if (TextLength() <= keptLength) return;
+  const int dropped = OldestParagraphsLength(Text(), keptLength);
+  if (dropped <= 0) return;
+  CHARRANGE selection{};
+  SendMessageW(hwnd_, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  CHARRANGE oldest{0, dropped};
+  WriteContent([&] {
+    SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&oldest));
+    SendMessageW(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+  });
+  CHARRANGE kept{std::max<LONG>(selection.cpMin - dropped, 0), std::max<LONG>(selection.cpMax - dropped, 0)};
+  SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
 }
 
 std::string RichTextBox::SelRtf() const { return StreamOut(SF_RTF | SFF_SELECTION); }

@@ -46,6 +46,10 @@ class RichTextBox : public Control {
   // Replaces the selection by rich text, formatting included.
   void SetSelRtf(std::string_view rtf);
 
+  // Removes whole paragraphs from the start until at most keptLength characters remain; the last paragraph
+  // stays whole however long it is. The selection keeps its place in the text that remains.
+  void DropOldestParagraphs(int keptLength);
+
   // Character formatting of the selection; with nothing selected, of the text typed next at the caret.
   void SetSelColor(COLORREF color);
   void SetSelFontSize(int points);

@@ -29,6 +29,9 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   EXPECT_GT(figures.requests, 0);
   EXPECT_GT(figures.commands, 0) << "the sanctions never acted: the stream proves nothing about them";
   EXPECT_GT(figures.welcomes, 0);
+  // The stream's long lines hold more than the room log keeps: it keeps only the newest.
+  EXPECT_LE(figures.roomLogLength, static_cast<std::size_t>(bot::BotPanel::kRoomLogKeptLength));
+  EXPECT_EQ(figures.windowsAtEnd, figures.windowsAtQuarter) << "windows left behind by the stream";
   EXPECT_EQ(UserTablesDigest(DatabasePath()), tablesBefore);
   UndoLists();
 }

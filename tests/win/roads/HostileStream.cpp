@@ -85,6 +85,26 @@ std::size_t PrivateBytes() {
   return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
+int ProgramWindows() {
+  struct Count {
+    static BOOL CALLBACK Child(HWND, LPARAM count) {
+      ++*reinterpret_cast<int*>(count);
+      return TRUE;
+    }
+    static BOOL CALLBACK TopLevel(HWND window, LPARAM count) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      if (process != GetCurrentProcessId()) return TRUE;
+      ++*reinterpret_cast<int*>(count);
+      EnumChildWindows(window, Child, count);
+      return TRUE;
+    }
+  };
+  int count = 0;
+  EnumWindows(Count::TopLevel, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   room = StartInRoom(name);
   if (HasFatalFailure()) return;
@@ -175,9 +195,14 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
       // A sanction may post its clear text; nothing else answers a stranger.
       fault(event, "posted " + Utf8(posts[0].text.substr(0, 80)));
     }
-    if (i == events / 4) figures.privateBytesAtQuarter = PrivateBytes();
+    if (i == events / 4) {
+      figures.privateBytesAtQuarter = PrivateBytes();
+      figures.windowsAtQuarter = ProgramWindows();
+    }
   }
   figures.privateBytesAtEnd = PrivateBytes();
+  figures.windowsAtEnd = ProgramWindows();
+  figures.roomLogLength = main().botPanel.RoomLog.Text().size();
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return figures;
 }

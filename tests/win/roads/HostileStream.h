@@ -16,6 +16,8 @@ struct StreamFigures {
   int events = 0, requests = 0, answered = 0, welcomes = 0, commands = 0;
   double seconds = 0, slowestTickMs = 0;
   std::size_t privateBytesAtQuarter = 0, privateBytesAtEnd = 0;
+  int windowsAtQuarter = 0, windowsAtEnd = 0;  // this process's windows, children included
+  std::size_t roomLogLength = 0;               // characters in the room log at the end
   std::vector<std::string> faults;  // each post or command the room had no right to
   int sanctionPosts = 0;            // the clear text after a sanction
 };
@@ -25,6 +27,8 @@ std::string UserTablesDigest(const std::wstring& databasePath);
 // "ok" when the database file is whole.
 std::string IntegrityCheck(const std::wstring& databasePath);
 std::size_t PrivateBytes();
+// Every window of this process, child windows included. (Wine does not count handles for GetGuiResources.)
+int ProgramWindows();
 
 class HostileStreamTest : public RoadTest {
  protected:

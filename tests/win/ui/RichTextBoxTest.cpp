@@ -136,6 +136,30 @@ TEST_F(RichTextBoxTest, ParagraphAlignmentAndDirection) {
   EXPECT_EQ(box.SelAlignment(), RichTextBox::Align::Right);
 }
 
+TEST_F(RichTextBoxTest, DroppingTheOldestParagraphsKeepsTheRestWithItsFormattingAndTheSelectionsPlace) {
+  RichTextBox log;
+  ASSERT_TRUE(log.Create({.parent = parent(), .bounds = {0, 0, 300, 200}, .readOnly = true}));
+  log.SetText(L"one\rtwo\rthree");
+  log.SetSelStart(8);
+  log.SetSelLength(5);
+  log.SetSelColor(0x0000FF);
+  log.SetSelStart(9);
+  log.SetSelLength(2);
+  log.DropOldestParagraphs(9);
+  EXPECT_EQ(log.Text(), L"two\rthree");
+  EXPECT_EQ(log.SelStart(), 5);
+  EXPECT_EQ(log.SelText(), L"hr");
+  EXPECT_EQ(log.SelColor(), 0x0000FFu);
+  log.DropOldestParagraphs(2);  // the last paragraph stays whole
+  EXPECT_EQ(log.Text(), L"three");
+  EXPECT_EQ(log.SelStart(), 1);
+  EXPECT_EQ(log.SelText(), L"hr");
+  log.SetSelStart(5);
+  log.SetSelText(L"\rfour");
+  log.DropOldestParagraphs(100);
+  EXPECT_EQ(log.Text(), L"three\rfour");
+}
+
 TEST_F(RichTextBoxTest, TextBeyondTheDefaultLimitIsKept) {
   std::wstring longText;
   while (longText.size() < 100000) longText += L"كلمة word\r";
