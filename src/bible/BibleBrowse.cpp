@@ -44,13 +44,9 @@ void BiblePanel::SelectRow(int index) {
   --selectingFromCode_;
 }
 
-void BiblePanel::ShowRows(const std::vector<VerseRow>& rows, bool append) {
-  {
-    tovimo::ui::Control::Filling filling(BibleVerseList);
-    if (!append) BibleVerseList.Clear();
-    for (const VerseRow& row : rows) BibleVerseList.AddRow({row.book, row.chapter, row.verse, row.text});
-  }
-  if (BibleVerseList.RowCount() > 0 && BibleVerseList.SelectedIndex() < 0) SelectRow(0);
+void BiblePanel::ShowRows(std::vector<VerseRow> rows) {
+  BibleVerseList.SetRows(std::move(rows));
+  if (BibleVerseList.RowCount() > 0) SelectRow(0);
 }
 
 // After a refill: the row of the last selected verse when the list has it, else the first row.

@@ -84,7 +84,7 @@ void BiblePanel::CreateControls() {
 
   // The verse list, or in commentary mode the commentary with its navigation.
   const int mainWidth = w - kMain - 8, bottom = h - 8 - 28;
-  BibleVerseList.Create({.parent = p, .bounds = {kMain, 68, mainWidth, bottom - 4 - 68}});
+  BibleVerseList.Create(p, {kMain, 68, mainWidth, bottom - 4 - 68});
   BibleCommentaryView.Create({.parent = p, .bounds = {kMain, 68, mainWidth, bottom - 4 - 30 - 68},
                               .visible = false, .readOnly = true, .rightToLeft = true});
   const int navTop = bottom - 30;

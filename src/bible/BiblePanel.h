@@ -15,6 +15,7 @@
 #include "bible/AbbreviationsWindow.h"
 #include "bible/BibleModes.h"
 #include "bible/BibleRows.h"
+#include "bible/VerseList.h"
 #include "bible/VerseMenu.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
@@ -133,7 +134,8 @@ class BiblePanel {
   void SearchAndSendBibleVerse(const std::wstring& word);
 
   // Controls, by the names the other features use.
-  tovimo::ui::ListView BibleBookList, BibleVerseList;
+  tovimo::ui::ListView BibleBookList;
+  VerseList BibleVerseList;
   std::array<tovimo::ui::ComboBox, 5> Combo9;  // elements 0 to 4; 5 stands on another page
   tovimo::ui::ComboBox &BibleBookChooser = Combo9[0], &BibleToVerse = Combo9[1], &BibleFromVerse = Combo9[2],
                        &BibleChapterChooser = Combo9[3], &BibleCollectionChooser = Combo9[4];
@@ -162,8 +164,8 @@ class BiblePanel {
   // The current book's number and short name, always set together from one row of table bible.
   void SetCurrentBibleBook(const BookRow& book);
   void SetCurrentBibleBookNumber(const std::wstring& number);
-  // Empties the verse list and lists rows; its first row is selected, and selecting it from code runs nothing.
-  void ShowRows(const std::vector<VerseRow>& rows, bool append = false);
+  // Lists rows in place of the verse list's; its first row is selected, and selecting it from code runs nothing.
+  void ShowRows(std::vector<VerseRow> rows);
   void SelectRow(int index);
   void ReselectLastVerse();
   void ApplyModeControls();

@@ -48,7 +48,7 @@ bool BiblePanel::StartBibleSearch() {
 }
 
 // A short word matches much of the Bible: the search runs on a worker with a read-only connection of its own
-// while the window keeps answering.
+// while the window keeps answering, and its hits are listed at once (the list asks for a row as it draws it).
 bool BiblePanel::SearchBible() {
   const auto search = ++searches_;
   auto hits = db::ReadAside(context_->connection, [translation = BibleTranslations.Text(),
@@ -59,7 +59,7 @@ bool BiblePanel::SearchBible() {
   if (search != searches_) return false;
   if (!hits) return true;
   listedMemberRows_.clear();
-  ShowRows(hits->rows, true);
+  ShowRows(std::move(hits->rows));
   if (!hits->lastBookNumber.empty()) SetCurrentBibleBookNumber(hits->lastBookNumber);
   return true;
 }

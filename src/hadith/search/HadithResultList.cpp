@@ -1,20 +1,10 @@
 #include "hadith/search/HadithResultList.h"
 
-#include <algorithm>
-
 namespace hadith {
 
-bool HadithResultList::Create(HWND parent, const tovimo::ui::Rect& bounds) {
-  return ListView::Create({.parent = parent, .bounds = bounds, .style = LVS_OWNERDATA});
-}
-
 void HadithResultList::SetRows(HadithResultRows rows) {
-  SetSelectedIndex(-1);
   rows_ = std::move(rows);
-  if (hwnd()) {
-    SendMessageW(hwnd(), LVM_SETITEMCOUNT, rows_.size(), 0);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-  }
+  ShowRowCount(rows_.size());
 }
 
 const HadithResultRow* HadithResultList::SelectedRow() const {
@@ -22,20 +12,11 @@ const HadithResultRow* HadithResultList::SelectedRow() const {
   return selected >= 0 && static_cast<size_t>(selected) < rows_.size() ? &rows_[selected] : nullptr;
 }
 
-bool HadithResultList::OnNotify(NMHDR* header, LRESULT* result) {
-  if (header->code != LVN_GETDISPINFOW) return ListView::OnNotify(header, result);
-  LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(header)->item;
-  if (!(item.mask & LVIF_TEXT) || item.iItem < 0 || static_cast<size_t>(item.iItem) >= rows_.size() ||
-      !item.pszText || item.cchTextMax <= 0)
-    return true;
-  const HadithResultRow& row = rows_[item.iItem];
-  const std::wstring* cells[] = {&row.text, &row.book, &row.grade, &row.number, &row.grader, &row.narrator};
-  const std::wstring empty;
-  const std::wstring& cell = item.iSubItem >= 0 && item.iSubItem < 6 ? *cells[item.iSubItem] : empty;
-  const size_t length = std::min(cell.size(), static_cast<size_t>(item.cchTextMax - 1));
-  std::copy_n(cell.data(), length, item.pszText);
-  item.pszText[length] = L'\0';
-  return true;
+std::wstring_view HadithResultList::CellText(size_t row, int column) const {
+  if (row >= rows_.size() || column < 0 || column >= 6) return {};
+  const HadithResultRow& r = rows_[row];
+  const std::wstring* cells[] = {&r.text, &r.book, &r.grade, &r.number, &r.grader, &r.narrator};
+  return *cells[column];
 }
 
 }  // namespace hadith

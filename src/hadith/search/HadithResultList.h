@@ -1,18 +1,13 @@
 #pragma once
 // HadithResults: the result list, a report view that asks its rows for their cells as it draws them, so tens of
 // thousands of hits fill at once.
-#include <windows.h>
-#include <commctrl.h>
-
 #include "hadith/search/HadithResultRow.h"
-#include "ui/ListView.h"
+#include "ui/OwnerDataListView.h"
 
 namespace hadith {
 
-class HadithResultList : public tovimo::ui::ListView {
+class HadithResultList : public tovimo::ui::OwnerDataListView {
  public:
-  bool Create(HWND parent, const tovimo::ui::Rect& bounds);
-
   // Replaces every row; no row is selected afterwards.
   void SetRows(HadithResultRows rows);
   void Clear() { SetRows({}); }
@@ -20,9 +15,9 @@ class HadithResultList : public tovimo::ui::ListView {
   // The selected row, or none.
   const HadithResultRow* SelectedRow() const;
 
-  bool OnNotify(NMHDR* header, LRESULT* result) override;
-
  private:
+  std::wstring_view CellText(size_t row, int column) const override;
+
   HadithResultRows rows_;
 };
 
