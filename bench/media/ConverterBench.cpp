@@ -13,7 +13,7 @@
 
 #include "media/converter/AVC.h"
 #include "media/converter/Form6.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "ui/Delay.h"
 #include "ui/Timer.h"
 
@@ -85,7 +85,7 @@ DWORD WINAPI Ping(void* param) {
 
 double AnswerGapRatio(const std::wstring& folder) {
   constexpr double kSilence = 3.0;
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   media::Form6 converter(store, folder, nullptr);
   converter.Load();
   media::Form6::Window& w = *converter.Controls();

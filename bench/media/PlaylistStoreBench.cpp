@@ -8,7 +8,7 @@
 #include <string>
 
 #include "media/PlaylistStore.h"
-#include "shell/settings/RegistrySettingsStore.h"
+#include "settings/RegistrySettingsStore.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Timing {
 };
 
 // The best of a few rounds, in seconds.
-Timing Time(shell::SettingsStore& store, int rows) {
+Timing Time(settings::SettingsStore& store, int rows) {
   const media::StoredPlaylist playlist = Rows(rows);
   Timing best{1e9, 1e9};
   for (int round = 0; round < 3; ++round) {
@@ -55,7 +55,7 @@ Timing Time(shell::SettingsStore& store, int rows) {
 }  // namespace
 
 int wmain() {
-  shell::RegistrySettingsStore store;
+  settings::RegistrySettingsStore store;
   const Timing few = Time(store, 20), many = Time(store, 2000);
   const double fewPerRow = (few.save + few.load) / 20, manyPerRow = (many.save + many.load) / 2000;
   std::printf("20 rows:    save %.4f s, load %.4f s, %.1f us per row\n", few.save, few.load, fewPerRow * 1e6);

@@ -18,9 +18,10 @@
 
 #include "channel/FakeClientProcess.h"
 #include "media/StandInMediaPlayer.h"
+#include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "ui/MessageLoop.h"
 #include "../WineBenchTiming.h"
 
@@ -87,12 +88,12 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
 
-  shell::MemorySettingsStore store;
-  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"1");
-  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"مكة");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", L"21.4225");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", L"39.8262");
-  store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", L"3");
+  settings::MemorySettingsStore store;
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
+  store.Write(settings::kApplicationKey, L"setting", L"texcvt24", L"مكة");
+  store.Write(settings::kApplicationKey, L"setting", L"Text18(5)", L"21.4225");
+  store.Write(settings::kApplicationKey, L"setting", L"Text18(4)", L"39.8262");
+  store.Write(settings::kApplicationKey, L"setting", L"Text18(6)", L"3");
   auto form = shell::BuildMainWindow({.store = store,
                                       .programFolder = folder.wstring(),
                                       .recitationPlayer = std::make_unique<media::StandInMediaPlayer>(),

@@ -18,7 +18,7 @@
 #include "media/StandInMediaPlayer.h"
 #include "media/web/FakeWebView.h"
 #include "shell/MainWindow.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 #include "../WineBenchRoom.h"
@@ -50,7 +50,7 @@ const Command kCommands[] = {
     {L"%lo", nullptr, L"[Gn.1.1]", "% short word"},
 };
 
-std::unique_ptr<shell::Form1> Start(shell::MemorySettingsStore& store, const std::wstring& folder) {
+std::unique_ptr<shell::Form1> Start(settings::MemorySettingsStore& store, const std::wstring& folder) {
   return shell::BuildMainWindow({.store = store,
                                  .programFolder = folder,
                                  .recitationPlayer = std::make_unique<media::StandInMediaPlayer>(),
@@ -138,7 +138,7 @@ int wmain(int argc, wchar_t** argv) {
   if (title.empty()) return 1;
   client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
 
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   auto form = Start(store, database.substr(0, database.find_last_of(L'\\')));
   if (!form) {
     std::fprintf(stderr, "the main window was not created\n");

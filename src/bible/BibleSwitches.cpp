@@ -2,7 +2,7 @@
 #include "bible/BiblePanel.h"
 #include "bible/DiacriticMarks.h"
 #include "bridge/richtext/RichTextRoutines.h"
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 
 namespace bible {
 
@@ -67,7 +67,7 @@ void BiblePanel::ApplyModeControls() {
 }
 
 void BiblePanel::ToggleAlwaysOnTop() {
-  if (context_ && context_->mainWindow) shell::SetTopMost(context_->mainWindow(), AlwaysOnTop.Checked());
+  if (context_ && context_->mainWindow) tovimo::ui::SetTopMost(context_->mainWindow(), AlwaysOnTop.Checked());
 }
 
 void BiblePanel::ToggleBookDiacritics() {

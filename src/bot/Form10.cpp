@@ -3,7 +3,7 @@
 #include "bot/BotTexts.h"
 #include "bot/CannedTextStore.h"
 #include "bot/LineText.h"
-#include "shell/ShellTexts.h"
+#include "settings/SettingsSection.h"
 #include "ui/ScreenUnits.h"
 
 namespace bot {
@@ -21,7 +21,7 @@ Rect Twips(int left, int top, int width, int height) { return {X(left), Y(top), 
 
 }  // namespace
 
-Form10::Form10(shell::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle)
+Form10::Form10(settings::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle)
     : store_(store), owner_(owner), roomTitle_(std::move(roomTitle)) {}
 
 Form10::~Form10() = default;
@@ -72,7 +72,7 @@ void Form10::Build() {
 void Form10::Fill() {
   auto& box = window_->ClearTextTemplate;
   try {
-    box.SetRtf(TextAsRtf(store_.Read(shell::kApplicationTitle, kClearTextSection, kClearTextKey, L"")));
+    box.SetRtf(TextAsRtf(settings::SettingsSection(store_, kClearTextSection).Read(kClearTextKey)));
   } catch (...) {
   }
   if (!box.Text().empty()) return;
@@ -90,7 +90,7 @@ void Form10::Fill() {
 void Form10::Unload() {
   if (!window_) return;
   try {
-    store_.Write(shell::kApplicationTitle, kClearTextSection, kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
+    settings::SettingsSection(store_, kClearTextSection).Write(kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
   } catch (...) {
   }
   window_.reset();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ColorSwatch.h"
@@ -19,7 +19,7 @@ namespace bot {
 class Form10 {
  public:
   // owner: the main window; roomTitle: RoomTitle, read when the default is built.
-  Form10(shell::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle);
+  Form10(settings::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle);
   ~Form10();
   Form10(const Form10&) = delete;
   Form10& operator=(const Form10&) = delete;
@@ -51,7 +51,7 @@ class Form10 {
   void Build();
   void Fill();
 
-  shell::SettingsStore& store_;
+  settings::SettingsStore& store_;
   HWND owner_;
   std::function<std::wstring()> roomTitle_;
   std::unique_ptr<Window> window_;

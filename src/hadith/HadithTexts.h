@@ -106,4 +106,7 @@ inline constexpr wchar_t kSoundGrade[] = L"صحيح";
 inline constexpr wchar_t kVolumePagePiece[] = L" ج/ص : ";
 inline constexpr wchar_t kPageSeparator[] = L" / ";
 
+// The hadith send button's caption, also once a timed series has ended.
+inline constexpr wchar_t kHadithSendCaption[] = L"ارسال";
+
 }  // namespace hadith

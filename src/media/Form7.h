@@ -8,14 +8,14 @@
 
 #include "media/MediaPlayer.h"
 #include "media/web/WebView.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 
 namespace media {
 
 struct Form7Context {
-  shell::SettingsStore& store;
+  settings::SettingsStore& store;
   std::wstring application;
   // The player pane's player (Wind); it draws video in the pane when it can.
   MediaPlayer& player;

@@ -2,7 +2,7 @@
 
 namespace media {
 
-std::wstring AddressOf(const shell::SettingsStore& store, const std::wstring& application,
+std::wstring AddressOf(const settings::SettingsStore& store, const std::wstring& application,
                        const MediaAddress& entry) {
   std::wstring value = store.Read(application, kAddressesSection, entry.key, L"");
   return value.empty() ? entry.fallback : value;

@@ -4,7 +4,7 @@
 // values here are placeholders on the reserved example domain until the user fills the keys in.
 #include <string>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace media {
 
@@ -14,7 +14,7 @@ struct MediaAddress {
 };
 
 // The stored value of the entry's key, or its fallback when the key is missing or empty.
-std::wstring AddressOf(const shell::SettingsStore& store, const std::wstring& application, const MediaAddress& entry);
+std::wstring AddressOf(const settings::SettingsStore& store, const std::wstring& application, const MediaAddress& entry);
 
 inline constexpr wchar_t kAddressesSection[] = L"Addresses";
 

@@ -13,7 +13,7 @@
 #include "media/SwatchButton.h"
 #include "media/TransportBar.h"
 #include "media/cCommonDLG.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ColorSwatch.h"
@@ -29,7 +29,7 @@ namespace media {
 struct MediaPanelContext {
   // MediaPlayer: the playlist's and the live streams' player.
   MediaPlayer& player;
-  shell::SettingsStore& store;
+  settings::SettingsStore& store;
   std::wstring application;
   // The chosen room's title (RoomTitle) and the room post (PostToRoom), which posts nothing while no room is
   // attached.

@@ -75,6 +75,5 @@ inline constexpr wchar_t kNoWebPagesText[] = L"لا يمكن عرض صفحات �
 inline constexpr wchar_t kPartnersCaption[] = L"الاصدقاء";
 inline constexpr wchar_t kWidenCaption[] = L">";
 inline constexpr wchar_t kNarrowCaption[] = L"<";
-inline constexpr wchar_t kSitesTabCaption[] = L"مواقع";
 
 }  // namespace media

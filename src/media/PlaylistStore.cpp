@@ -12,7 +12,7 @@ std::wstring Trimmed(const std::wstring& text) {
   return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-void SaveRows(shell::SettingsStore& store, const std::wstring& application, const wchar_t* section,
+void SaveRows(settings::SettingsStore& store, const std::wstring& application, const wchar_t* section,
               const wchar_t* rowKey, const wchar_t* countKey, const std::vector<std::wstring>& rows) {
   for (size_t i = 0; i < rows.size(); ++i)
     store.Write(application, section, rowKey + std::to_wstring(i), Trimmed(rows[i]));
@@ -23,7 +23,7 @@ void SaveRows(shell::SettingsStore& store, const std::wstring& application, cons
 // overflow.
 constexpr double kMostStoredRows = 32767;
 
-std::vector<std::wstring> LoadRows(const shell::SettingsStore& store, const std::wstring& application,
+std::vector<std::wstring> LoadRows(const settings::SettingsStore& store, const std::wstring& application,
                                    const wchar_t* section, const wchar_t* rowKey, const wchar_t* countKey) {
   const double count = tovimo::ui::LeadingNumber(store.Read(application, section, countKey, L""));
   std::vector<std::wstring> rows;
@@ -35,13 +35,13 @@ std::vector<std::wstring> LoadRows(const shell::SettingsStore& store, const std:
 
 }  // namespace
 
-void Save_list(shell::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist) {
+void Save_list(settings::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist) {
   SaveRows(store, application, kPlaylistFilesSection, kPlaylistFileKey, kPlaylistFilesCountKey, playlist.files);
   SaveRows(store, application, kPlaylistTitlesSection, kPlaylistTitleKey, kPlaylistTitlesCountKey,
            playlist.titles);
 }
 
-StoredPlaylist Get_list(const shell::SettingsStore& store, const std::wstring& application) {
+StoredPlaylist Get_list(const settings::SettingsStore& store, const std::wstring& application) {
   return {LoadRows(store, application, kPlaylistFilesSection, kPlaylistFileKey, kPlaylistFilesCountKey),
           LoadRows(store, application, kPlaylistTitlesSection, kPlaylistTitleKey, kPlaylistTitlesCountKey)};
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace media {
 
@@ -13,8 +13,8 @@ struct StoredPlaylist {
 };
 
 // Writes each row without blanks at its ends, then the count; keys of a longer earlier list stay.
-void Save_list(shell::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist);
+void Save_list(settings::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist);
 // Reads as many rows as each stored count says; a missing row key reads as an empty row.
-StoredPlaylist Get_list(const shell::SettingsStore& store, const std::wstring& application);
+StoredPlaylist Get_list(const settings::SettingsStore& store, const std::wstring& application);
 
 }  // namespace media

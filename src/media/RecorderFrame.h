@@ -7,7 +7,7 @@
 #include <string>
 
 #include "media/MciSender.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/Frame.h"
 #include "ui/OptionGroup.h"
@@ -18,7 +18,7 @@ namespace media {
 
 struct RecorderContext {
   MciSender& mci;
-  shell::SettingsStore& store;
+  settings::SettingsStore& store;
   // Starts a program (a full path) with its arguments in a normal window; a program that does not start is
   // ignored.
   std::function<void(const std::wstring& program, const std::wstring& arguments)> launch;

@@ -8,7 +8,8 @@
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
-#include "shell/ShellTexts.h"
+#include "settings/SettingsSection.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/MessageLoop.h"
 
 namespace prayer {
@@ -33,7 +34,7 @@ void RestoreCheck(tovimo::ui::CheckBox& box, const std::wstring& stored) {
 
 }  // namespace
 
-Form5::Form5(shell::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators)
+Form5::Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators)
     : store_(store), main_(main), owner_(owner), designators_(std::move(designators)) {}
 
 Form5::~Form5() {
@@ -145,11 +146,11 @@ void Form5::WireHandlers() {
 }
 
 std::wstring Form5::Read(const wchar_t* key) const {
-  return store_.Read(shell::kApplicationTitle, kForm5Section, key, L"");
+  return settings::SettingsSection(store_, kForm5Section).Read(key);
 }
 
 void Form5::Write(const wchar_t* key, const std::wstring& value) {
-  store_.Write(shell::kApplicationTitle, kForm5Section, key, value);
+  settings::SettingsSection(store_, kForm5Section).Write(key, value);
 }
 
 void Form5::loadd() {
@@ -201,7 +202,7 @@ void Form5::TakeCityCoordinates() {
 void Form5::ComputeCityPrayerTimes() {
   Window& w = *window_;
   if (w.Combo1.Text().empty() || w.Combo2.Text().empty()) {
-    MessageBoxW(w.form.hwnd(), kChooseCityMessage, shell::kApplicationTitle, MB_OK | MB_RIGHT | MB_RTLREADING);
+    MessageBoxW(w.form.hwnd(), kChooseCityMessage, tovimo::ui::kApplicationTitle, MB_OK | MB_RIGHT | MB_RTLREADING);
     return;
   }
   xp();

@@ -10,7 +10,7 @@
 
 #include "prayer/ClockText.h"
 #include "prayer/PrayerPanel.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -23,7 +23,7 @@ namespace prayer {
 
 class Form5 {
  public:
-  Form5(shell::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators);
+  Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators);
   ~Form5();
 
   // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
@@ -66,7 +66,7 @@ class Form5 {
   std::wstring Read(const wchar_t* key) const;
   void Write(const wchar_t* key, const std::wstring& value);
 
-  shell::SettingsStore& store_;
+  settings::SettingsStore& store_;
   PrayerPanel& main_;
   HWND owner_;
   Designators designators_;

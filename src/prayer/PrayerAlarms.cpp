@@ -8,8 +8,8 @@
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerTexts.h"
-#include "shell/SetTopMost.h"
-#include "shell/ShellTexts.h"
+#include "settings/SettingsSection.h"
+#include "ui/SetTopMost.h"
 #include "ui/Delay.h"
 
 namespace prayer {
@@ -144,7 +144,7 @@ void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) {
 void PrayerAlarms::StartAdhanWindow() {
   SwitchPrayerTimers(false);
   HoldMainWindow();
-  shell::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
+  tovimo::ui::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
   context_.adhanPlayer.SetUrl(AdhanSound());
   context_.adhanPlayer.SetVolume(100);
   (form5.SendToRoom() ? announceTimer_ : adhanRearmTimer_).SetEnabled(true);
@@ -152,7 +152,7 @@ void PrayerAlarms::StartAdhanWindow() {
 
 std::wstring PrayerAlarms::AdhanSound() {
   if (options.SoundBoxText().empty()) return context_.programFolder + L"\\" + kDefaultAdhanSound;
-  return context_.store.Read(shell::kApplicationTitle, kAdhanSection, kSoundKey, L"");
+  return settings::SettingsSection(context_.store, kAdhanSection).Read(kSoundKey);
 }
 
 void PrayerAlarms::AnnounceAdhan() {
@@ -167,7 +167,7 @@ void PrayerAlarms::AnnounceAdhan() {
 
 void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   frmSplash::Window& w = *adhanWindow.Controls();
-  shell::SetTopMost(w.form.hwnd(), false);
+  tovimo::ui::SetTopMost(w.form.hwnd(), false);
   const std::wstring name = w.Label2.Text();
   std::wstring notice;
   if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + context_.panel.IshaTime.Text() + kNoticeEnd;

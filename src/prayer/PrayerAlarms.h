@@ -15,7 +15,7 @@
 #include "prayer/frmOption.h"
 #include "prayer/frmSplash.h"
 #include "prayer/frmSplash1.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/RichTextBox.h"
 #include "ui/Timer.h"
 
@@ -23,7 +23,7 @@ namespace prayer {
 
 struct PrayerAlarmsContext {
   PrayerPanel& panel;
-  shell::SettingsStore& store;
+  settings::SettingsStore& store;
   media::MediaPlayer& adhanPlayer;
   HWND mainWindow;
   std::wstring programFolder;

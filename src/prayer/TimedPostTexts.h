@@ -16,8 +16,6 @@ inline constexpr wchar_t kGraderWord[] = L"المحقق";
 inline constexpr wchar_t kNarratorWord[] = L"الراوي";
 inline constexpr wchar_t kNumberWord[] = L"رقم الحديث";
 inline constexpr wchar_t kGradeWord[] = L"الدرجة";
-// The hadith send button's caption once a series has ended.
-inline constexpr wchar_t kHadithSendCaption[] = L"ارسال";
 
 // The second announcement rotation.
 inline constexpr wchar_t kAnnouncements2EnabledCaption[] = L"تفعيل إعلانــــات2";

@@ -5,6 +5,7 @@
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "hadith/HadithTexts.h"
 #include "prayer/CommentaryExcerpt.h"
 #include "prayer/TimedPostTexts.h"
 #include "ui/Delay.h"
@@ -72,7 +73,7 @@ void TimedPosts::PostHadith() {
   context_.hadithPostTimer.SetEnabled(false);
   for (const TimedPost& post : HadithSeries(fields)) Post(post);
   if (context_.hadithPostTimer.Enabled()) return;
-  Skipping([&] { context_.view.setSendCaption(kHadithSendCaption); });
+  Skipping([&] { context_.view.setSendCaption(hadith::kHadithSendCaption); });
 }
 
 void TimedPosts::PostCommentaryExcerpt() {

@@ -3,7 +3,7 @@
 #include <commdlg.h>
 
 #include "prayer/PrayerTexts.h"
-#include "shell/ShellTexts.h"
+#include "settings/SettingsSection.h"
 #include "ui/MessageLoop.h"
 
 namespace prayer {
@@ -16,7 +16,7 @@ constexpr DWORD kDialogFlags = 999654 & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | 
 
 }  // namespace
 
-frmOption::frmOption(shell::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
+frmOption::frmOption(settings::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
 
 frmOption::~frmOption() = default;
 
@@ -35,8 +35,8 @@ std::wstring frmOption::SoundBoxText() {
 }
 
 void frmOption::SaveAdhanOptions() {
-  store_.Write(shell::kApplicationTitle, kAdhanSection, kSoundKey, window_->Text1.Text());
-  store_.Write(shell::kApplicationTitle, kAdhanSection, kPictureKey, window_->Text2.Text());
+  settings::SettingsSection(store_, kAdhanSection).Write(kSoundKey, window_->Text1.Text());
+  settings::SettingsSection(store_, kAdhanSection).Write(kPictureKey, window_->Text2.Text());
 }
 
 void frmOption::Unload() {
@@ -49,8 +49,8 @@ void frmOption::Load() {
   window_ = std::make_unique<Window>();
   Build();
   Window& w = *window_;
-  w.Text1.SetText(store_.Read(shell::kApplicationTitle, kAdhanSection, kSoundKey, L""));
-  w.Text2.SetText(store_.Read(shell::kApplicationTitle, kAdhanSection, kPictureKey, L""));
+  w.Text1.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kSoundKey));
+  w.Text2.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kPictureKey));
   w.Command1.onClick = [this] {
     if (auto file = ShowOpenDialog(kSoundDialogTitle, kSoundFilter)) window_->Text1.SetText(*file);
   };

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -18,7 +18,7 @@ namespace prayer {
 
 class frmOption {
  public:
-  frmOption(shell::SettingsStore& store, HWND owner);
+  frmOption(settings::SettingsStore& store, HWND owner);
   ~frmOption();
 
   // aads(1) "صوت الاذان": shows the window modally; returns once it is closed.
@@ -43,7 +43,7 @@ class frmOption {
   void Unload();
   std::optional<std::wstring> ShowOpenDialog(const wchar_t* title, const wchar_t* filter);
 
-  shell::SettingsStore& store_;
+  settings::SettingsStore& store_;
   HWND owner_;
   std::unique_ptr<Window> window_;
   bool closing_ = false;

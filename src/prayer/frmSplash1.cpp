@@ -3,7 +3,7 @@
 #include "bridge/richtext/RichTextRoutines.h"
 #include "prayer/PrayerTexts.h"
 #include "prayer/WindowFonts.h"
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 #include "ui/ScreenUnits.h"
 
 namespace prayer {
@@ -59,7 +59,7 @@ bool frmSplash1::Show() {
     timer->SetEnabled(true);
   }
   if (onLoad) onLoad();
-  shell::SetTopMost(w.form.hwnd(), true);
+  tovimo::ui::SetTopMost(w.form.hwnd(), true);
   return true;
 }
 

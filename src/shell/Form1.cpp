@@ -5,6 +5,7 @@
 
 #include "bridge/client/HotKeys.h"
 #include "bridge/client/Registry.h"
+#include "settings/SettingsSection.h"
 #include "shell/AboutWindow.h"
 #include "shell/ShellTexts.h"
 #include "ui/NativeChild.h"
@@ -168,7 +169,7 @@ void Form1::BindSettings() {
 void Form1::Form_Unload() { RunSteps(ShutdownSteps()); }
 
 std::wstring Form1::Address(const wchar_t* key, const wchar_t* fallback) {
-  std::wstring value = store_.Read(kApplicationTitle, kAddressSection, key, L"");
+  std::wstring value = settings::SettingsSection(store_, kAddressSection).Read(key);
   return value.empty() ? fallback : value;
 }
 

@@ -34,7 +34,7 @@
 #include "shell/Sniper.h"
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
@@ -51,7 +51,7 @@ std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
 class Form1 {
  private:
   MainWindowFields fields_;
-  SettingsStore& store_;
+  settings::SettingsStore& store_;
   std::wstring programFolder_;
   bool endsProgram_;
   bool installedDelayClock_;

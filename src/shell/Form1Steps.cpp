@@ -6,7 +6,9 @@
 
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
+#include "library/LibraryTexts.h"
 #include "prayer/CityPlace.h"
+#include "settings/SettingsSection.h"
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
 #include "ui/ProgramIcon.h"
@@ -55,7 +57,7 @@ std::vector<Step> Form1::StartupSteps() {
        }},
       {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},
       {"start picture", [this] {
-         webPages.ShowStartPicture(store_.Read(kApplicationTitle, kAddressSection, kStartPictureKey, L""));
+         webPages.ShowStartPicture(settings::SettingsSection(store_, kAddressSection).Read(kStartPictureKey));
        }},
       {"mirror lists", [=] {
          SetRtL(hadithResults);
@@ -67,10 +69,10 @@ std::vector<Step> Form1::StartupSteps() {
       {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
       {"hide hadith results", [=] { ShowWindow(hadithResults, SW_HIDE); }},
       {"choosers", [this] {
-         AddEntries(libraryPanel.LibraryChooser, kLibraryEntries, std::size(kLibraryEntries));
+         AddEntries(libraryPanel.LibraryChooser, library::kLibraryEntries, std::size(library::kLibraryEntries));
        }},
       {"OpenTextDatabase", [this] {
-         db::OpenTextDatabase(programFolder_, store_.Read(kApplicationTitle, kDatabaseSection, kDatabasePasswordKey,
+         db::OpenTextDatabase(programFolder_, settings::SettingsSection(store_, kDatabaseSection).Read(kDatabasePasswordKey,
                                                           db::kDefaultDatabasePassword));
        }},
       {"commentary alignment",

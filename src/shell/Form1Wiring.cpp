@@ -5,6 +5,7 @@
 #include "db/TextDatabase.h"
 #include "shell/DataFall.h"
 #include "shell/ShellTexts.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/MessageLoop.h"
 #include "ui/DelayClock.h"
 #include "media/MciMediaPlayer.h"
@@ -139,7 +140,7 @@ void Form1::ConnectPanels() {
                         .connection = &db::TextDatabaseConnection(),
                         .pageRecordset = &db::BookPageRecordset(),
                         .pumpEvents = [] { tovimo::ui::PumpPendingMessages(); },
-                        .applicationTitle = kApplicationTitle});
+                        .applicationTitle = tovimo::ui::kApplicationTitle});
   libraryPanel.JoinNavigation(navigation);
   // The Qur'an reader's page and view buttons and its page and find boxes are elements of the same arrays.
   for (int i : {2, 3, 4, 5, 7, 8}) navigation.AdoptButton53(i, quranPanel.xpButton53[static_cast<size_t>(i)]);

@@ -1,23 +1,24 @@
 #include "shell/MainSettingsTransfer.h"
 
+#include "settings/SettingsSection.h"
 #include "shell/ShellTexts.h"
-#include "shell/settings/SettingsCodec.h"
+#include "settings/SettingsCodec.h"
 
 namespace shell {
 namespace {
 
-void LoadKey(SettingsStore& store, MainSettingControls& controls, const MainSettingKey& key) {
-  std::wstring text = store.Read(kApplicationTitle, key.section, key.key, L"");
+void LoadKey(settings::SettingsStore& store, MainSettingControls& controls, const MainSettingKey& key) {
+  std::wstring text = settings::SettingsSection(store, key.section).Read(key.key);
   switch (key.kind) {
     case SettingKind::CheckBox:
-      if (auto value = DecodeCheckBox(text)) controls.SetCheckValue(key.control, *value);
+      if (auto value = settings::DecodeCheckBox(text)) controls.SetCheckValue(key.control, *value);
       break;
     case SettingKind::OptionButton:
-      if (auto value = DecodeOption(text)) controls.SetOptionValue(key.control, *value);
+      if (auto value = settings::DecodeOption(text)) controls.SetOptionValue(key.control, *value);
       break;
     case SettingKind::Slider:
     case SettingKind::Colour:
-      if (auto value = DecodeInt32(text)) controls.SetIntegerValue(key.control, *value);
+      if (auto value = settings::DecodeInt32(text)) controls.SetIntegerValue(key.control, *value);
       break;
     case SettingKind::Text:
     case SettingKind::RichText:
@@ -28,10 +29,10 @@ void LoadKey(SettingsStore& store, MainSettingControls& controls, const MainSett
 
 std::wstring EncodeKey(MainSettingControls& controls, const MainSettingKey& key) {
   switch (key.kind) {
-    case SettingKind::CheckBox: return EncodeInteger(controls.CheckValue(key.control));
-    case SettingKind::OptionButton: return EncodeOption(controls.OptionValue(key.control));
+    case SettingKind::CheckBox: return settings::EncodeInteger(controls.CheckValue(key.control));
+    case SettingKind::OptionButton: return settings::EncodeOption(controls.OptionValue(key.control));
     case SettingKind::Slider:
-    case SettingKind::Colour: return EncodeInteger(controls.IntegerValue(key.control));
+    case SettingKind::Colour: return settings::EncodeInteger(controls.IntegerValue(key.control));
     case SettingKind::Text:
     case SettingKind::RichText: break;
   }
@@ -40,7 +41,7 @@ std::wstring EncodeKey(MainSettingControls& controls, const MainSettingKey& key)
 
 }  // namespace
 
-void LoadMainSettings(SettingsStore& store, MainSettingControls& controls) {
+void LoadMainSettings(settings::SettingsStore& store, MainSettingControls& controls) {
   for (const auto& key : kMainSettingsLoadOrder) {
     try {
       LoadKey(store, controls, key);
@@ -50,11 +51,11 @@ void LoadMainSettings(SettingsStore& store, MainSettingControls& controls) {
   }
 }
 
-void SaveMainSettings(SettingsStore& store, MainSettingControls& controls) {
+void SaveMainSettings(settings::SettingsStore& store, MainSettingControls& controls) {
   for (MainSetting control : kMainSettingsSaveOrder) {
     try {
       const MainSettingKey& key = KeyOf(control);
-      store.Write(kApplicationTitle, key.section, key.key, EncodeKey(controls, key));
+      settings::SettingsSection(store, key.section).Write(key.key, EncodeKey(controls, key));
     } catch (...) {
       // Only this key is lost; the others are still written.
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/MainSettingsKeys.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace shell {
 
@@ -23,7 +23,7 @@ class MainSettingControls {
   virtual void SetTextValue(MainSetting control, const std::wstring& value) = 0;
 };
 
-void LoadMainSettings(SettingsStore& store, MainSettingControls& controls);
-void SaveMainSettings(SettingsStore& store, MainSettingControls& controls);
+void LoadMainSettings(settings::SettingsStore& store, MainSettingControls& controls);
+void SaveMainSettings(settings::SettingsStore& store, MainSettingControls& controls);
 
 }  // namespace shell

@@ -12,12 +12,12 @@
 #include "media/web/WebView.h"
 #include "prayer/LocalClock.h"
 #include "ui/DelayClock.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace shell {
 
 struct MainWindowWorld {
-  SettingsStore& store;
+  settings::SettingsStore& store;
   // The folder that holds the text database (Tovimo.dll) and the helper programs.
   std::wstring programFolder;
   // The recitation player and the player that loads the next verse ahead; the system's players when empty.

@@ -4,7 +4,7 @@
 #include "bridge/client/RoomList.h"
 #include "bridge/client/RoomLines.h"
 #include "shell/RoomTexts.h"
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 
 namespace shell {
 
@@ -90,7 +90,7 @@ bridge::FoundRoom RoomControls::FindRoomByTitleSuffix() {
 void RoomControls::EditClearText() {
   if (!showClearTextWindow) return;
   HWND window = showClearTextWindow(owner_);
-  if (IsWindow(window)) SetTopMost(window, false);
+  if (IsWindow(window)) tovimo::ui::SetTopMost(window, false);
 }
 
 std::wstring RoomControls::CaptureLastRoomLine() {

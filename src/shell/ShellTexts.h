@@ -1,12 +1,7 @@
 #pragma once
 // The shell's own texts, each written once here.
-#include "hadith/HadithTexts.h"
-#include "library/LibraryTexts.h"
-#include "media/MediaTexts.h"
 
 namespace shell {
-
-inline constexpr wchar_t kApplicationTitle[] = L"Tovimo";
 
 inline constexpr wchar_t kMainWindowCaption[] =
     L"برنامج Tovimo [3.05]-[وَمَا أَرْسَلْنَاكَ إِلَّا رَحْمَةً لِّلْعَالَمِينَ] ";
@@ -21,14 +16,7 @@ inline constexpr wchar_t kDefaultReplyFontSize[] = L"10";
 inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", L"الكتاب", L"درجة الحديث",
                                                           L"رقم الحديث", L"المحقق", L"الراوي"};
 
-// The collection chooser's entries are the hadith collections' own texts.
-using hadith::kHadithCollectionEntries;
-
-// The library chooser's entries are the library's own texts.
-using library::kLibraryEntries;
-
 inline constexpr wchar_t kTreeRootKey[] = L"Main";
-using library::kLibraryTreeRoot;
 
 // Tray menu.
 inline constexpr wchar_t kTrayMenuFile[] = L"ملف";
@@ -43,8 +31,7 @@ inline constexpr const wchar_t* kTrayPrayerPrefixes[] = {L" الفجــــــ
 
 // The main window's feature tabs, in page order.
 inline constexpr const wchar_t* kFeatureTabs[] = {L"البوت",           L"القرآن الكريم", L"الحديث", L"ردود شبهات",
-                                                  L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط",
-                                                  media::kSitesTabCaption};
+                                                  L"الكتاب المقدس", L"مواقيت الصلاة", L"الوسائط", L"مواقع"};
 inline constexpr wchar_t kRoomChooserLabel[] = L"الغرفة:";
 
 // Main-window buttons of the shell.

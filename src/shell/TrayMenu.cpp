@@ -1,6 +1,6 @@
 #include "shell/TrayMenu.h"
 
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 #include "shell/ShellTexts.h"
 
 namespace shell {
@@ -82,7 +82,7 @@ void TrayMenu::FillPrayerSubmenu() {
 
 void TrayMenu::ToggleMenuTopMost() {
   bool checked = (GetMenuState(menu_, kAlwaysOnTop, MF_BYCOMMAND) & MF_CHECKED) != 0;
-  SetTopMost(mainWindow_, !checked);
+  tovimo::ui::SetTopMost(mainWindow_, !checked);
   CheckMenuItem(menu_, kAlwaysOnTop, MF_BYCOMMAND | (checked ? MF_UNCHECKED : MF_CHECKED));
 }
 

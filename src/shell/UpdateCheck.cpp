@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/ShellTexts.h"
+#include "ui/ApplicationTitle.h"
 
 namespace shell {
 namespace {
@@ -31,7 +32,7 @@ constexpr DWORD kConnectTimeoutMs = 10000, kReceiveTimeoutMs = 10000;
 
 // Saves the address's body as `file`; false when nothing usable came back.
 bool Download(const std::wstring& address, const wchar_t* file) {
-  InternetHandle session(InternetOpenW(kApplicationTitle, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  InternetHandle session(InternetOpenW(tovimo::ui::kApplicationTitle, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!session.get()) return false;
   for (auto [option, ms] : {std::pair{INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs},
                             std::pair{INTERNET_OPTION_SEND_TIMEOUT, kReceiveTimeoutMs},

@@ -30,7 +30,7 @@ void SetSizeText(tovimo::ui::SpinBox& spin, const std::wstring& text) {
 
 }  // namespace
 
-Form4::Form4(shell::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
+Form4::Form4(settings::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
 
 Form4::~Form4() = default;
 

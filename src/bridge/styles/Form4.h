@@ -9,7 +9,7 @@
 #include "bridge/styles/PostStyle.h"
 #include "bridge/styles/PostStyleValues.h"
 #include "bridge/styles/PreviewLabel.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/CheckBox.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Form.h"
@@ -21,7 +21,7 @@ namespace bridge {
 class Form4 {
  public:
   // owner: the main window, which owns the presets window and is disabled while it is shown.
-  Form4(shell::SettingsStore& store, HWND owner);
+  Form4(settings::SettingsStore& store, HWND owner);
   ~Form4();
 
   // The values the controls show now, loading the window hidden when it is not loaded.
@@ -55,7 +55,7 @@ class Form4 {
   void WireHandlers();
   void Store();
 
-  shell::SettingsStore& store_;
+  settings::SettingsStore& store_;
   HWND owner_;
   std::unique_ptr<Window> window_;
   bool closing_ = false;

@@ -3,8 +3,8 @@
 #include <cwchar>
 
 #include "bridge/styles/PostStyleTexts.h"
-#include "shell/ShellTexts.h"
-#include "shell/settings/SettingsCodec.h"
+#include "settings/SettingsSection.h"
+#include "settings/SettingsCodec.h"
 
 namespace bridge {
 namespace {
@@ -19,12 +19,12 @@ constexpr std::size_t kTafsirSizeBox = 2;  // xpSpin3
 
 std::wstring Key(const wchar_t* prefix, std::size_t index) { return prefix + std::to_wstring(index + 1); }
 
-std::wstring Read(const shell::SettingsStore& store, const std::wstring& key) {
-  return store.Read(shell::kApplicationTitle, kPostStyleSection, key, L"");
+std::wstring Read(const settings::SettingsStore& store, const std::wstring& key) {
+  return settings::SettingsSectionReader(store, kPostStyleSection).Read(key);
 }
 
-void Write(shell::SettingsStore& store, const std::wstring& key, const std::wstring& value) {
-  store.Write(shell::kApplicationTitle, kPostStyleSection, key, value);
+void Write(settings::SettingsStore& store, const std::wstring& key, const std::wstring& value) {
+  settings::SettingsSection(store, kPostStyleSection).Write(key, value);
 }
 
 std::wstring_view Trimmed(std::wstring_view text) {
@@ -44,29 +44,29 @@ PostStyleValues DefaultPostStyleValues() {
   return values;
 }
 
-PostStyleValues LoadPostStyleValues(const shell::SettingsStore& store) {
+PostStyleValues LoadPostStyleValues(const settings::SettingsStore& store) {
   PostStyleValues values = DefaultPostStyleValues();
   for (std::size_t i = 0; i < kSwatchCount; ++i)
-    values.swatches[i] = shell::DecodeInt32(Read(store, Key(kSwatchKeyPrefix, i))).value_or(values.swatches[i]);
+    values.swatches[i] = settings::DecodeInt32(Read(store, Key(kSwatchKeyPrefix, i))).value_or(values.swatches[i]);
   for (std::size_t i = 0; i < kPreviewCount; ++i)
     values.previewColours[i] =
-        shell::DecodeInt32(Read(store, Key(kPreviewKeyPrefix, i))).value_or(values.previewColours[i]);
+        settings::DecodeInt32(Read(store, Key(kPreviewKeyPrefix, i))).value_or(values.previewColours[i]);
   // A toggle box is on or off: a greyed value reads as off.
   for (std::size_t i = 0; i < kToggleCount; ++i)
-    if (const auto value = shell::DecodeCheckBox(Read(store, Key(kToggleKeyPrefix, i)))) values.toggles[i] = *value == 1;
+    if (const auto value = settings::DecodeCheckBox(Read(store, Key(kToggleKeyPrefix, i)))) values.toggles[i] = *value == 1;
   for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = Read(store, Key(kSizeBoxKeyPrefix, i));
   if (values.sizeBoxes[kTafsirSizeBox].empty()) values.sizeBoxes.fill(kDefaultSizeText);
   return values;
 }
 
-void StorePostStyleValues(shell::SettingsStore& store, const PostStyleValues& values) {
+void StorePostStyleValues(settings::SettingsStore& store, const PostStyleValues& values) {
   for (std::size_t i = 0; i < kSizeBoxCount; ++i) Write(store, Key(kSizeBoxKeyPrefix, i), values.sizeBoxes[i]);
   for (std::size_t i = 0; i < kSwatchCount; ++i)
-    Write(store, Key(kSwatchKeyPrefix, i), shell::EncodeInteger(values.swatches[i]));
+    Write(store, Key(kSwatchKeyPrefix, i), settings::EncodeInteger(values.swatches[i]));
   for (std::size_t i = 0; i < kToggleCount; ++i)
-    Write(store, Key(kToggleKeyPrefix, i), shell::EncodeInteger(values.toggles[i] ? 1 : 0));
+    Write(store, Key(kToggleKeyPrefix, i), settings::EncodeInteger(values.toggles[i] ? 1 : 0));
   for (std::size_t i = 0; i < kPreviewCount; ++i)
-    Write(store, Key(kPreviewKeyPrefix, i), shell::EncodeInteger(values.previewColours[i]));
+    Write(store, Key(kPreviewKeyPrefix, i), settings::EncodeInteger(values.previewColours[i]));
 }
 
 std::vector<std::wstring> PostStyleKeys() {

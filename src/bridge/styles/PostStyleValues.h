@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace bridge {
 
@@ -31,9 +31,9 @@ PostStyleValues DefaultPostStyleValues();
 
 // Numbers that do not read are skipped, leaving the default; the size boxes take their stored text as it is,
 // and all seven read "10" while xpSpin3 has none.
-PostStyleValues LoadPostStyleValues(const shell::SettingsStore& store);
+PostStyleValues LoadPostStyleValues(const settings::SettingsStore& store);
 // Every key is written; one that cannot be written is skipped.
-void StorePostStyleValues(shell::SettingsStore& store, const PostStyleValues& values);
+void StorePostStyleValues(settings::SettingsStore& store, const PostStyleValues& values);
 
 // The 33 keys in the order they are stored.
 std::vector<std::wstring> PostStyleKeys();

@@ -8,7 +8,6 @@
 #include "hadith/search/ListSearch.h"
 #include "hadith/search/ResultDetail.h"
 #include "hadith/search/SearchMode.h"
-#include "prayer/TimedPostTexts.h"
 
 namespace hadith {
 namespace {
@@ -134,7 +133,7 @@ void HadithSearchPanel::ToggleHadithSending() {
     ArmHadithSending();
     return;
   }
-  HadithSendButton.SetText(prayer::kHadithSendCaption);
+  HadithSendButton.SetText(kHadithSendCaption);
   context_.switchHadithPostTimer(false);
 }
 

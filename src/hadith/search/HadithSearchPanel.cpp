@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "hadith/HadithTexts.h"
-#include "prayer/TimedPostTexts.h"
 #include "ui/ScreenUnits.h"
 
 namespace hadith {
@@ -33,7 +32,7 @@ bool HadithSearchPanel::Create(HWND parent, const Rect& bounds) {
   HadithSearchMode.Create({.parent = p, .bounds = {kGap, y, width, kRow}, .dropHeight = 140});
   for (const wchar_t* mode : kHadithSearchModes) HadithSearchMode.AddItem(mode);
   y += kRow + 2 * kGap;
-  HadithSendButton.Create({.parent = p, .bounds = {kGap, y, 110, kRow}, .text = prayer::kHadithSendCaption});
+  HadithSendButton.Create({.parent = p, .bounds = {kGap, y, 110, kRow}, .text = kHadithSendCaption});
   CommentarySendButton.Create({.parent = p, .bounds = {kGap + 118, y, 130, kRow}, .text = kSendCommentaryCaption});
   y += kRow + kGap;
   PostTakhrij.Create({.parent = p, .bounds = {kGap, y, width, 24}, .text = kPostTakhrijCaption, .value = BST_CHECKED});

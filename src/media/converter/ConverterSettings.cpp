@@ -26,12 +26,12 @@ bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-std::wstring ReadConverterSetting(const shell::SettingsStore& store, int number) {
+std::wstring ReadConverterSetting(const settings::SettingsStore& store, int number) {
   if (number < 1 || number > kConverterSettingCount) return {};
   return store.Read(kConverterApplication, kConverterSection, Key(number), kDefaults[number - 1]);
 }
 
-void WriteConverterSetting(shell::SettingsStore& store, int number, const std::wstring& text) {
+void WriteConverterSetting(settings::SettingsStore& store, int number, const std::wstring& text) {
   if (number < 1 || number > kConverterSettingCount) return;
   store.Write(kConverterApplication, kConverterSection, Key(number), text);
 }

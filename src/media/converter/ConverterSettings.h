@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace media {
 
@@ -17,8 +17,8 @@ inline constexpr std::array<int, kConverterSettingCount> kConverterSettingReadOr
                                                                                        6, 9, 10, 11, 12, 13};
 
 // The stored text of "Op<number>", or its default when the key is missing.
-std::wstring ReadConverterSetting(const shell::SettingsStore& store, int number);
-void WriteConverterSetting(shell::SettingsStore& store, int number, const std::wstring& text);
+std::wstring ReadConverterSetting(const settings::SettingsStore& store, int number);
+void WriteConverterSetting(settings::SettingsStore& store, int number, const std::wstring& text);
 
 // A check box's state as "0" (clear) or "1" (ticked); a stored text that is neither changes nothing.
 std::wstring CheckSettingText(bool ticked);

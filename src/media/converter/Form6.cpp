@@ -4,7 +4,7 @@
 #include "media/converter/ConverterPresets.h"
 #include "media/converter/ConverterSettings.h"
 #include "media/converter/ConverterTexts.h"
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 
 namespace media {
 namespace {
@@ -15,7 +15,7 @@ void Fill(tovimo::ui::ComboBox& box, std::span<const wchar_t* const> entries) {
 
 }  // namespace
 
-Form6::Form6(shell::SettingsStore& store, std::wstring programFolder, HWND owner)
+Form6::Form6(settings::SettingsStore& store, std::wstring programFolder, HWND owner)
     : store_(store), programFolder_(std::move(programFolder)), owner_(owner) {}
 
 Form6::~Form6() {
@@ -56,7 +56,7 @@ void Form6::Load() {
   Build();
   WireHandlers();
   Window& w = *window_;
-  shell::SetTopMost(w.form.hwnd(), true);
+  tovimo::ui::SetTopMost(w.form.hwnd(), true);
   w.AVC1 = std::make_unique<AVC>(w.Timer1, programFolder_);
   w.AVC1->Converting = [this] { window_->Label9.SetText(NextProgressText(window_->ProgressStep)); };
   w.AVC1->Complete = [this](const ConversionResult& result) {

@@ -10,7 +10,7 @@
 
 #include "media/converter/AVC.h"
 #include "media/converter/StatusLine.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -26,7 +26,7 @@ namespace media {
 class Form6 {
  public:
   // The converter and the output folder "Tovimo" are looked for in programFolder; owner is the main window.
-  Form6(shell::SettingsStore& store, std::wstring programFolder, HWND owner);
+  Form6(settings::SettingsStore& store, std::wstring programFolder, HWND owner);
   ~Form6();
   Form6(const Form6&) = delete;
   Form6& operator=(const Form6&) = delete;
@@ -76,7 +76,7 @@ class Form6 {
   void Unload();
   void BackToIdle();
 
-  shell::SettingsStore& store_;
+  settings::SettingsStore& store_;
   std::wstring programFolder_;
   HWND owner_;
   std::unique_ptr<Window> window_;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "media/web/WebView.h"
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -18,7 +18,7 @@
 namespace media {
 
 struct WebPagesContext {
-  shell::SettingsStore& store;
+  settings::SettingsStore& store;
   std::wstring application;
   HWND mainWindow;
   // The main window's outer widths, in pixels: without and with the partner column.

@@ -7,7 +7,7 @@
 #include "media/converter/ConverterSettings.h"
 #include "media/converter/ConverterTexts.h"
 #include "media/converter/OutputName.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace media {
 namespace {
@@ -63,7 +63,7 @@ TEST(ConverterListsTest, EachListHasItsEntries) {
 }
 
 TEST(ConverterSettingsTest, DefaultsOnFirstUse) {
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   const wchar_t* defaults[] = {kDefaultTarget, L"mpeg4", L"360", L"mp2", L"128", L"44100", L"29.97",
                                L"320x240", L"0",     L"0",   L"False", L"True", L".avi"};
   for (int number = 1; number <= kConverterSettingCount; ++number)
@@ -71,7 +71,7 @@ TEST(ConverterSettingsTest, DefaultsOnFirstUse) {
 }
 
 TEST(ConverterSettingsTest, ValuesLiveUnderVarivizUVOptions) {
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   WriteConverterSetting(store, 13, L"");
   WriteConverterSetting(store, 1, L"Zune WMV");
   EXPECT_EQ(store.Read(L"VarivizUV", L"Options", L"Op1", L"?"), L"Zune WMV");

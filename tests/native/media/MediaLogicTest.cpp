@@ -11,7 +11,7 @@
 #include "media/RecorderStatus.h"
 #include "media/RecordingMciSender.h"
 #include "media/cMCI.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace media {
 namespace {
@@ -76,7 +76,7 @@ TEST(PlaylistRowsTest, TheAdvanceWrapsAndAnEmptyListHasNoNextRow) {
 
 class PlaylistStoreTest : public testing::Test {
  protected:
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   const std::wstring app = L"Tovimo";
   std::wstring Key(const wchar_t* section, const std::wstring& key) { return store.Read(app, section, key, L"<none>"); }
 };

@@ -4,24 +4,25 @@
 
 #include <map>
 
+#include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace bridge {
 namespace {
 
 // Records every write under its exact key, so a test sees which keys were written.
-class RecordingStore : public shell::SettingsStore {
+class RecordingStore : public settings::SettingsStore {
  public:
   std::wstring Read(const std::wstring& application, const std::wstring& section, const std::wstring& key,
                     const std::wstring& defaultValue) const override {
     auto found = values.find(key);
-    if (application != shell::kApplicationTitle || section != L"setting" || found == values.end())
+    if (application != settings::kApplicationKey || section != L"setting" || found == values.end())
       return defaultValue;
     return found->second;
   }
   bool Write(const std::wstring& application, const std::wstring& section, const std::wstring& key,
              const std::wstring& value) override {
-    if (application != shell::kApplicationTitle || section != L"setting") return false;
+    if (application != settings::kApplicationKey || section != L"setting") return false;
     values[key] = value;
     return true;
   }

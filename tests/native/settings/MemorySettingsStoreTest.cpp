@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
-namespace shell {
+namespace settings {
 namespace {
 
 TEST(MemorySettingsStore, MissingKeyReadsAsTheCallersDefault) {
@@ -42,4 +42,4 @@ TEST(ProgramSettings, EveryCallerReachesTheOneStoreUntilItIsReplaced) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace settings

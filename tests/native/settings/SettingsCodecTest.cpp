@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "shell/settings/SettingsCodec.h"
+#include "settings/SettingsCodec.h"
 
-namespace shell {
+namespace settings {
 namespace {
 
 struct CheckCase {
@@ -74,4 +74,4 @@ TEST(SettingsCodec, IntegerRoundTripsThroughItsText) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace settings

@@ -9,7 +9,7 @@
 namespace shell {
 namespace {
 
-class FakeStore : public SettingsStore {
+class FakeStore : public settings::SettingsStore {
  public:
   std::wstring Read(const std::wstring& application, const std::wstring& s, const std::wstring& k,
                     const std::wstring& fallback) const override {

@@ -3,7 +3,7 @@
 #include "BotPanelFixture.h"
 #include "bot/Form10.h"
 #include "bot/TemplateFill.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
 }
 
 TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   {
     bot::Form10 form10(store, main.hwnd(), [this] { return state.RoomTitle; });
     const std::string rtf = form10.TemplateRtf();

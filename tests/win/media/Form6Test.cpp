@@ -9,7 +9,7 @@
 #include "ConverterFixture.h"
 #include "DialogDriver.h"
 #include "media/converter/ConverterTexts.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace media {
 namespace {
@@ -57,7 +57,7 @@ class Form6Test : public ConverterFolder {
     return w.Command1.Enabled() && w.Command2.Enabled() && w.Command3.Enabled() && !w.Command3.Visible();
   }
 
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::unique_ptr<Form6> window;
 };
 

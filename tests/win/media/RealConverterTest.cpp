@@ -11,7 +11,7 @@
 #include "DialogDriver.h"
 #include "media/converter/ConverterTexts.h"
 #include "media/converter/Form6.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace media {
 namespace {
@@ -86,7 +86,7 @@ class RealConverterTest : public ConverterFolder {
     return w.Label9.Text();
   }
 
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::unique_ptr<Form6> window;
   std::wstring source;
 };

@@ -12,7 +12,7 @@
 #include "media/RecorderTexts.h"
 #include "media/MainCommonDialog.h"
 #include "media/RecordingMciSender.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "ui/Form.h"
 
 namespace media {
@@ -76,7 +76,7 @@ class RecorderFrameTest : public testing::Test {
   tovimo::ui::Form window;
   RecorderFrame recorder;
   RecordingMciSender mci;
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::vector<std::wstring> launched;
   std::wstring folder;
 };

@@ -21,7 +21,7 @@
 #include "media/StandInMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerAlarms.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "ui/Form.h"
 #include "ui/RichTextBox.h"
 #include "ui/Timer.h"
@@ -114,7 +114,7 @@ class PrayerFixture : public ::testing::Test {
 
   std::filesystem::path folder_;
   FakeDelayClock delayClock;
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   media::StandInMediaPlayer player;
   tovimo::ui::Form main;
   PrayerPanel panel;

@@ -3,6 +3,7 @@
 
 #include "prayer/PrayerTexts.h"
 #include "shell/ShellTexts.h"
+#include "ui/ApplicationTitle.h"
 
 namespace prayer {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
     Choose(w.Combo1, L"مصر");
     const std::wstring before = w.Label15[1].Text();
     LookAfter(300, [&] {
-      HWND box = FindWindowW(L"#32770", shell::kApplicationTitle);
+      HWND box = FindWindowW(L"#32770", tovimo::ui::kApplicationTitle);
       wchar_t text[200] = {};
       GetDlgItemTextW(box, 0xFFFF, text, 200);
       message = text;

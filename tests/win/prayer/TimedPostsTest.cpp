@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TimedPostsFixture.h"
+#include "hadith/HadithTexts.h"
 #include "prayer/CommentaryExcerpt.h"
 #include "prayer/HadithSeries.h"
 #include "prayer/TimedPostTexts.h"
@@ -43,7 +44,7 @@ TEST_F(TimedPostsTest, ALongHadithWithTakhrijGivesSevenColouredPostsTwoSecondsAp
   std::vector<fakeclient::PostRecord> room = client.Posts();
   ASSERT_EQ(Texts(room), Texts(expected));
   EXPECT_EQ(clock.waits, std::vector<double>(7, 2.0));
-  EXPECT_EQ(view.HadithSendButton.Text(), kHadithSendCaption);
+  EXPECT_EQ(view.HadithSendButton.Text(), hadith::kHadithSendCaption);
   EXPECT_FALSE(timers.HadithPostTimer().Enabled());
 
   EXPECT_EQ(ColourAt(room[0], 0), kBlue);   // "[الحديث]"
@@ -91,7 +92,7 @@ TEST_F(TimedPostsTest, AnArmingDuringTheSeriesPostsTheNextHadithAfterIt) {
   std::vector<std::wstring> both = Texts(first);
   for (const std::wstring& text : Texts(second)) both.push_back(text);
   EXPECT_EQ(Texts(client.Posts()), both);
-  EXPECT_EQ(view.HadithSendButton.Text(), kHadithSendCaption);
+  EXPECT_EQ(view.HadithSendButton.Text(), hadith::kHadithSendCaption);
 }
 
 TEST_F(TimedPostsTest, ASelectionIsPostedAloneAndAnEmptyViewWaitsArmed) {
@@ -162,7 +163,7 @@ TEST_F(TimedPostsTest, WhileASeriesWaitsTheOtherTimersTickAndPressesDuringItLeav
   EXPECT_GE(clockTicks, 50);
   EXPECT_EQ(client.Posts().size(), 7u);
   EXPECT_FALSE(timers.HadithPostTimer().Enabled());
-  EXPECT_EQ(view.HadithSendButton.Text(), kHadithSendCaption);
+  EXPECT_EQ(view.HadithSendButton.Text(), hadith::kHadithSendCaption);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "bridge/styles/PostStyleTexts.h"
 
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace bridge {
 namespace {
@@ -16,7 +16,7 @@ class Form4Test : public ::testing::Test {
  protected:
   Form4::Window& LoadedControls() { return *(presets.Values(), presets.Controls()); }
 
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   Form4 presets{store, nullptr};
 };
 

@@ -7,7 +7,6 @@
 #include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "hadith/HadithTexts.h"
-#include "prayer/TimedPostTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -161,7 +160,7 @@ TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
   EXPECT_TRUE(Armed());
   Click(s.HadithBackButton);
   Click(s.HadithSendButton);
-  EXPECT_EQ(s.HadithSendButton.Text(), prayer::kHadithSendCaption);
+  EXPECT_EQ(s.HadithSendButton.Text(), hadith::kHadithSendCaption);
   EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
 }
 
@@ -206,7 +205,7 @@ TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndTheRoomReceives
   EXPECT_NE(view().HadithText.Text().find(L"الحديث 4 من سنن أبي داود"), std::wstring::npos);
   // The takhrij follows with the hit's source; then the button offers sending again.
   EXPECT_TRUE(PumpUntil([&] { return PostsHolding(hadith::kGradedSearchTitles[0]) > 0; }));
-  EXPECT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == prayer::kHadithSendCaption; }));
+  EXPECT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == hadith::kHadithSendCaption; }));
   EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
 }
 
@@ -215,7 +214,7 @@ TEST_F(HadithSearchRoads, ASecondHashWordDuringAPostIsPostedNext) {
   ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 4 من سنن أبي داود") > 0; }));
   DelegateSays(L"#الحديث 5 من");
   ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 5 من سنن أبي داود") > 0; }, 15000));
-  EXPECT_TRUE(PumpUntil([&] { return search().HadithSendButton.Text() == prayer::kHadithSendCaption; }));
+  EXPECT_TRUE(PumpUntil([&] { return search().HadithSendButton.Text() == hadith::kHadithSendCaption; }));
   EXPECT_EQ(PostsHolding(L"الحديث 4 من سنن أبي داود"), 1u);
 }
 

@@ -4,7 +4,6 @@
 #include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "hadith/HadithTexts.h"
-#include "prayer/TimedPostTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -55,7 +54,7 @@ TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrato
   ClickTreeNode(view().HadithTree, L"F13");
   ASSERT_EQ(view().HadithNumber.Text(), L"13");
   Click(s.HadithSendButton);
-  ASSERT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == prayer::kHadithSendCaption; }));
+  ASSERT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == hadith::kHadithSendCaption; }));
   const auto posts = client.Posts();
   ASSERT_FALSE(posts.empty());
   bool hadithPosted = false;

@@ -19,6 +19,7 @@
 #include "media/RecorderTexts.h"
 #include "media/RecordingMciSender.h"
 #include "media/web/FakeWebView.h"
+#include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -47,7 +48,7 @@ class MediaRoads : public RoadTest {
   media::MediaPanel& media() { return main().mediaPanel; }
   // A playlist kept by an earlier run, which the start-up loads.
   void StorePlaylist(const std::vector<std::wstring>& names) {
-    const std::wstring app = shell::kApplicationTitle;
+    const std::wstring app = settings::kApplicationKey;
     for (size_t i = 0; i < names.size(); ++i) {
       store.Write(app, L"SETTING", L"SAVEINTEXT" + std::to_wstring(i), L"C:\\talks\\" + names[i]);
       store.Write(app, L"List25", L"Saveing" + std::to_wstring(i), std::to_wstring(i + 1) + L". " + names[i]);
@@ -93,8 +94,8 @@ TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARes
   EXPECT_EQ(second.substr(second.rfind(L'\\')), L"\\two b.wav");
 
   SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(store.Read(shell::kApplicationTitle, L"setting", L"R", L""), L"2");
-  EXPECT_EQ(store.Read(shell::kApplicationTitle, L"LIST25", L"saveing1", L""), L"2. two b.wav");
+  EXPECT_EQ(store.Read(settings::kApplicationKey, L"setting", L"R", L""), L"2");
+  EXPECT_EQ(store.Read(settings::kApplicationKey, L"LIST25", L"saveing1", L""), L"2. two b.wav");
   form.reset();
   Start();
   ASSERT_EQ(media().PlaylistTitles.Count(), 2);
@@ -433,7 +434,7 @@ TEST_F(MediaRoads, TheLiveChooserPlaysStreamsInThePlayer) {
     Click(media().xpButton8);
     EXPECT_EQ(mediaPlayer->Url(), stream.address.fallback) << stream.row;
   }
-  store.Write(shell::kApplicationTitle, media::kAddressesSection, L"LiveStream0", L"http://radio.local/mine");
+  store.Write(settings::kApplicationKey, media::kAddressesSection, L"LiveStream0", L"http://radio.local/mine");
   ChooseRow(media().LiveStreamChooser, 0);
   Click(media().xpButton8);
   EXPECT_EQ(mediaPlayer->Url(), L"http://radio.local/mine");
@@ -540,7 +541,7 @@ TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
   EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
   EXPECT_EQ(web.pButton14[12].Text(), web.pButton14[1].Text());
 
-  ShowTab(media::kSitesTabCaption);
+  ShowTab(shell::kFeatureTabs[7]);
   for (int i = 0; i < 4; ++i) {
     Click(i < 3 ? web.xpButto[static_cast<size_t>(i)] : web.xpButton5);
     EXPECT_EQ(site.Address(), media::kSitePages[i].address.fallback);
@@ -587,7 +588,7 @@ TEST_F(StartPictureRoads, OnlyAStoredStartPictureIsShown) {
   Start();
   EXPECT_TRUE(static_cast<media::FakeWebView&>(*main().webPages.SiteBrowser).addresses.empty());
   form.reset();
-  store.Write(shell::kApplicationTitle, shell::kAddressSection, shell::kStartPictureKey, L"http://pictures.local/a.gif");
+  store.Write(settings::kApplicationKey, shell::kAddressSection, shell::kStartPictureKey, L"http://pictures.local/a.gif");
   Start();
   for (auto* view : {main().webPages.SiteBrowser.get(), main().webPages.PartnerRoomBrowser.get()})
     EXPECT_EQ(static_cast<media::FakeWebView&>(*view).addresses, std::vector<std::wstring>{L"http://pictures.local/a.gif"});

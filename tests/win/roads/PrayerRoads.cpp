@@ -6,6 +6,7 @@
 
 #include "../ui/FakeDelayClock.h"
 #include "prayer/PrayerTexts.h"
+#include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -25,11 +26,11 @@ class PrayerRoads : public RoadTest {
   }
   // The place chosen in an earlier run, as the settings store keeps it; the alerts start off.
   void StorePlace(const wchar_t* city, const wchar_t* latitude, const wchar_t* longitude, const wchar_t* zone) {
-    store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"0");
-    store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", city);
-    store.Write(shell::kApplicationTitle, L"setting", L"Text18(5)", latitude);
-    store.Write(shell::kApplicationTitle, L"setting", L"Text18(4)", longitude);
-    store.Write(shell::kApplicationTitle, L"setting", L"Text18(6)", zone);
+    store.Write(settings::kApplicationKey, L"ing", L"Check2", L"0");
+    store.Write(settings::kApplicationKey, L"setting", L"texcvt24", city);
+    store.Write(settings::kApplicationKey, L"setting", L"Text18(5)", latitude);
+    store.Write(settings::kApplicationKey, L"setting", L"Text18(4)", longitude);
+    store.Write(settings::kApplicationKey, L"setting", L"Text18(6)", zone);
   }
   // Runs the person's steps once a modal window is up: its loop runs them.
   void WhileModal(std::function<void()> steps) {
@@ -47,7 +48,7 @@ class PrayerRoads : public RoadTest {
 
 TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDown) {
   localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 4, 0, 0}; };
-  store.Write(shell::kApplicationTitle, L"ing", L"Check2", L"1");
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   bool shown = false;
@@ -94,7 +95,7 @@ TEST_F(PrayerRoads, AFirstStartShowsCairosPlaceAndTimesAtOnce) {
 }
 
 TEST_F(PrayerRoads, ACityWithoutARowLeavesThePlaceEmpty) {
-  store.Write(shell::kApplicationTitle, L"setting", L"texcvt24", L"مدينة بلا صف");
+  store.Write(settings::kApplicationKey, L"setting", L"texcvt24", L"مدينة بلا صف");
   Start();
   EXPECT_EQ(tab().PrayerLatitude.Text(), L"");
   EXPECT_EQ(tab().PrayerLongitude.Text(), L"");

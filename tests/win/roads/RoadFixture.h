@@ -16,7 +16,7 @@
 #include "channel/FakeClientProcess.h"
 #include "media/StandInMediaPlayer.h"
 #include "shell/MainWindow.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 #include "ui/DelayClock.h"
 
 namespace roads {
@@ -48,7 +48,7 @@ class RoadTest : public testing::Test {
   static std::wstring ProgramFolder() { return programFolder_; }
 
   fakeclient::FakeClientProcess& client = *client_;
-  shell::MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::unique_ptr<shell::Form1> form;
   shell::Form1& main() { return *form; }
   // Owned by the main window; valid while it exists.

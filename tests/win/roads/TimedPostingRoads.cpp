@@ -5,6 +5,7 @@
 
 #include "FakeDelayClock.h"
 #include "RoadFixture.h"
+#include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -66,8 +67,8 @@ TEST_F(TimedPostingRoads, APauseOfNothingPostsNothing) {
 }
 
 TEST_F(TimedPostingRoads, AfterARestartTheStoredPauseWinsOverTheSlidersPreset) {
-  store.Write(shell::kApplicationTitle, L"ing", L"Slider3", L"7");
-  store.Write(shell::kApplicationTitle, L"ing", L"xpSpin5", L"95");
+  store.Write(settings::kApplicationKey, L"ing", L"Slider3", L"7");
+  store.Write(settings::kApplicationKey, L"ing", L"xpSpin5", L"95");
   Start();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(main().prayerPanel.Announcements2Slider.Value(), 7);

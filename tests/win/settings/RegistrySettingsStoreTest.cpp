@@ -3,16 +3,16 @@
 #include <windows.h>
 
 #include "TestRegistryKey.h"
-#include "shell/settings/RegistrySettingsStore.h"
+#include "settings/RegistrySettingsStore.h"
 
-namespace shell {
+namespace settings {
 namespace {
 
 const std::wstring kApplication = L"TovimoTest.SettingsStore";
 
 class RegistrySettingsStoreTest : public ::testing::Test {
 protected:
-    TestRegistryKey testKey_{kApplication};
+    shell::TestRegistryKey testKey_{kApplication};
     RegistrySettingsStore store_;
 };
 
@@ -68,4 +68,4 @@ TEST(ProgramSettings, IsTheRegistryStoreOnWindows) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace settings

@@ -15,7 +15,7 @@
 #include "channel/ChannelProtocol.h"
 #include "channel/FakeClientProcess.h"
 #include "shell/MainWindow.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace shell {
 namespace {
@@ -112,7 +112,7 @@ class Form1RoomTest : public testing::Test {
   }
 
   fakeclient::FakeClientProcess& client = *client_;
-  MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::unique_ptr<Form1> form;
   int attachedChanges = 0;
 

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "hadith/HadithTexts.h"
+#include "library/LibraryTexts.h"
+#include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/MainSettingsKeys.h"
 #include "shell/ShellTexts.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace shell {
 namespace {
@@ -27,13 +30,13 @@ std::wstring EmptyProgramFolder() {
 }
 
 // Records the store's writes in order; can be told to refuse every write by throwing.
-class RecordingStore : public MemorySettingsStore {
+class RecordingStore : public settings::MemorySettingsStore {
  public:
   bool Write(const std::wstring& application, const std::wstring& section, const std::wstring& key,
              const std::wstring& value) override {
     if (failWrites) throw std::runtime_error("store not writable");
     events->push_back(L"write " + key);
-    return MemorySettingsStore::Write(application, section, key, value);
+    return settings::MemorySettingsStore::Write(application, section, key, value);
   }
   std::vector<std::wstring>* events = nullptr;
   bool failWrites = false;
@@ -42,7 +45,7 @@ class RecordingStore : public MemorySettingsStore {
 class Form1Test : public ::testing::Test {
  protected:
   // Starts a main window on the store, as the program does, with the tray calls recorded.
-  std::unique_ptr<Form1> Start(SettingsStore& store) {
+  std::unique_ptr<Form1> Start(settings::SettingsStore& store) {
     auto form = BuildMainWindow({.store = store,
                                  .programFolder = EmptyProgramFolder(),
                                  .trayNotify =
@@ -84,7 +87,7 @@ int ColumnCount(HWND list) {
 }
 
 TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFixedEntries) {
-  MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   auto form = Start(store);
   wchar_t caption[256] = {};
   GetWindowTextW(form->hwnd(), caption, 256);
@@ -117,12 +120,12 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
 
   auto& hadithChooser = form->hadithCollectionsPanel.HadithCollectionChooser;
   ASSERT_EQ(hadithChooser.Count(), 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(hadithChooser.Item(i), kHadithCollectionEntries[i]);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(hadithChooser.Item(i), hadith::kHadithCollectionEntries[i]);
   auto& libraryChooser = form->libraryPanel.LibraryChooser;
   ASSERT_EQ(libraryChooser.Count(), 11);
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(libraryChooser.Item(i), kLibraryEntries[i]);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(libraryChooser.Item(i), library::kLibraryEntries[i]);
   // The chooser shows its first entry without choosing it: the tree keeps the start-up's root.
-  EXPECT_EQ(libraryChooser.Text(), kLibraryEntries[0]);
+  EXPECT_EQ(libraryChooser.Text(), library::kLibraryEntries[0]);
   EXPECT_EQ(libraryChooser.SelectedIndex(), -1);
   using Align = tovimo::ui::RichTextBox::Align;
   for (auto* box : {&form->hadithCollectionsPanel.CommentaryView, &form->hadithCollectionsPanel.HadithText,
@@ -131,8 +134,8 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
     EXPECT_EQ(box->SelAlignment(), Align::Right);
 
   int children = 0;
-  EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), kLibraryTreeRoot);
-  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), kHadithCollectionEntries[1]);
+  EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), library::kLibraryTreeRoot);
+  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), hadith::kHadithCollectionEntries[1]);
   EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults.hwnd()), 6);
   EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
@@ -143,7 +146,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
 }
 
 TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
-  MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   auto form = Start(store);  // a message box here would hold the start-up until the test's time-out
   int children = 1;
   RootText(form->libraryPanel.LibraryTree, &children);
@@ -174,7 +177,7 @@ void ChangeEverySetting(MainSettingControls& c) {
 }
 
 TEST_F(Form1Test, EveryKeySurvivesASaveAndARestart) {
-  MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::map<MainSetting, std::wstring> before;
   {
     auto form = Start(store);
@@ -193,7 +196,7 @@ TEST_F(Form1Test, EveryKeySurvivesASaveAndARestart) {
     Close(*form);
   }
   for (const auto& key : kMainSettingsLoadOrder)
-    EXPECT_NE(store.Read(kApplicationTitle, key.section, key.key, L"<missing>"), L"<missing>") << key.key;
+    EXPECT_NE(store.Read(settings::kApplicationKey, key.section, key.key, L"<missing>"), L"<missing>") << key.key;
 
   auto form = Start(store);
   auto& c = form->settingControls();
@@ -212,10 +215,10 @@ TEST_F(Form1Test, EveryKeySurvivesASaveAndARestart) {
 }
 
 TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
-  MemorySettingsStore store;
-  store.Write(kApplicationTitle, L"setting", L"texcvt24", L"");
-  store.Write(kApplicationTitle, L"ing", L"xpSpin1", L"");
-  store.Write(kApplicationTitle, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
+  settings::MemorySettingsStore store;
+  store.Write(settings::kApplicationKey, L"setting", L"texcvt24", L"");
+  store.Write(settings::kApplicationKey, L"ing", L"xpSpin1", L"");
+  store.Write(settings::kApplicationKey, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
   auto form = Start(store);
   EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), kDefaultPrayerCity);
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), kDefaultReplyFontSize);

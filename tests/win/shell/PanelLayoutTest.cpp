@@ -10,7 +10,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
 namespace shell {
 namespace {
@@ -188,7 +188,7 @@ class PanelLayoutTest : public ::testing::Test {
     return panels;
   }
 
-  MemorySettingsStore store;
+  settings::MemorySettingsStore store;
   std::unique_ptr<Form1> form;
   HWND main = nullptr, tabs = nullptr;
   RECT tabArea{};

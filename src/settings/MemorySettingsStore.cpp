@@ -1,6 +1,6 @@
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
-namespace shell {
+namespace settings {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool MemorySettingsStore::Write(const std::wstring& application, const std::wstr
     return true;
 }
 
-}  // namespace shell
+}  // namespace settings

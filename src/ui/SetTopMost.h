@@ -1,9 +1,9 @@
 #pragma once
 #include <windows.h>
 
-namespace shell {
+namespace tovimo::ui {
 
 // Makes a window topmost or not without moving or sizing it.
 void SetTopMost(HWND window, bool on);
 
-}  // namespace shell
+}  // namespace tovimo::ui

@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-namespace shell {
+namespace settings {
 
 class MemorySettingsStore : public SettingsStore {
 public:
@@ -23,4 +23,4 @@ private:
     std::map<Address, std::wstring> values_;
 };
 
-}  // namespace shell
+}  // namespace settings

@@ -1,9 +1,9 @@
-#include "shell/SetTopMost.h"
+#include "ui/SetTopMost.h"
 
-namespace shell {
+namespace tovimo::ui {
 
 void SetTopMost(HWND window, bool on) {
   SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-}  // namespace shell
+}  // namespace tovimo::ui

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace shell {
+namespace settings {
 
 // Check boxes ("0" unchecked, "1" checked, "2" greyed), slider positions and colours (0xBBGGRR, negative for
 // system colours) are written as decimal integers.
@@ -20,4 +20,4 @@ std::optional<std::int32_t> DecodeInt32(const std::wstring& text);
 std::wstring EncodeOption(bool selected);
 std::optional<bool> DecodeOption(const std::wstring& text);
 
-}  // namespace shell
+}  // namespace settings

@@ -1,9 +1,9 @@
-#include "shell/settings/MemorySettingsStore.h"
+#include "settings/MemorySettingsStore.h"
 
-namespace shell {
+namespace settings {
 
 std::unique_ptr<SettingsStore> MakePlatformSettingsStore() {
     return std::make_unique<MemorySettingsStore>();
 }
 
-}  // namespace shell
+}  // namespace settings

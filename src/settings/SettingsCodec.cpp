@@ -1,12 +1,12 @@
-#include "shell/settings/SettingsCodec.h"
+#include "settings/SettingsCodec.h"
 
 #include <cwctype>
 #include <limits>
 #include <optional>
 
-#include "shell/settings/SettingsTexts.h"
+#include "settings/SettingsTexts.h"
 
-namespace shell {
+namespace settings {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::optional<bool> DecodeOption(const std::wstring& text) {
     return ParseNonZero(trimmed);
 }
 
-}  // namespace shell
+}  // namespace settings

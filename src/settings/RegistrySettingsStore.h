@@ -2,9 +2,9 @@
 // Settings in the registry: HKEY_CURRENT_USER\Software\<application>\<section>, one REG_SZ value per key.
 // The registry itself ignores the letter case of key and value names.
 
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-namespace shell {
+namespace settings {
 
 class RegistrySettingsStore : public SettingsStore {
 public:
@@ -14,4 +14,4 @@ public:
                const std::wstring& value) override;
 };
 
-}  // namespace shell
+}  // namespace settings

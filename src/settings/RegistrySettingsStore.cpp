@@ -1,10 +1,10 @@
-#include "shell/settings/RegistrySettingsStore.h"
+#include "settings/RegistrySettingsStore.h"
 
 #include <windows.h>
 
 #include <vector>
 
-namespace shell {
+namespace settings {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool RegistrySettingsStore::Write(const std::wstring& application, const std::ws
     return written;
 }
 
-}  // namespace shell
+}  // namespace settings

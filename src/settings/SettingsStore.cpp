@@ -1,8 +1,8 @@
-#include "shell/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <utility>
 
-namespace shell {
+namespace settings {
 
 namespace {
 
@@ -23,4 +23,4 @@ void UseSettingsStore(std::unique_ptr<SettingsStore> store) {
     CurrentStore() = std::move(store);
 }
 
-}  // namespace shell
+}  // namespace settings

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace shell {
+namespace settings {
 
 class SettingsStore {
 public:
@@ -26,4 +26,4 @@ void UseSettingsStore(std::unique_ptr<SettingsStore> store);
 // The store ProgramSettings starts with; each build flavour supplies its own.
 std::unique_ptr<SettingsStore> MakePlatformSettingsStore();
 
-}  // namespace shell
+}  // namespace settings

@@ -1,9 +1,9 @@
-#include "shell/settings/RegistrySettingsStore.h"
+#include "settings/RegistrySettingsStore.h"
 
-namespace shell {
+namespace settings {
 
 std::unique_ptr<SettingsStore> MakePlatformSettingsStore() {
     return std::make_unique<RegistrySettingsStore>();
 }
 
-}  // namespace shell
+}  // namespace settings
