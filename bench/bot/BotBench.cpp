@@ -18,7 +18,7 @@
 #include "channel/FakeClientProcess.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
 #include "ui/Form.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "channel/FakeClientProcess.h"
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 #include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"

@@ -15,8 +15,8 @@
 
 #include "channel/FakeClientProcess.h"
 #include "hadith/HadithTexts.h"
-#include "media/StandInMediaPlayer.h"
-#include "media/web/FakeWebView.h"
+#include "support/StandInMediaPlayer.h"
+#include "support/FakeWebView.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"

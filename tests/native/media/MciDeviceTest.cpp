@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/MciDevice.h"
-#include "media/RecordingMciSender.h"
+#include "support/RecordingMciSender.h"
 
 namespace media {
 namespace {

@@ -9,7 +9,7 @@
 #include "media/PlaylistRows.h"
 #include "media/PlaylistStore.h"
 #include "media/RecorderStatus.h"
-#include "media/RecordingMciSender.h"
+#include "support/RecordingMciSender.h"
 #include "media/cMCI.h"
 #include "settings/MemorySettingsStore.h"
 

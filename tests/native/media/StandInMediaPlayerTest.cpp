@@ -1,4 +1,4 @@
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
 #include "quran/VersePieces.h"

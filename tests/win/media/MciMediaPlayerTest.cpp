@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "media/RecordingMciSender.h"
+#include "support/RecordingMciSender.h"
 
 namespace media {
 namespace {

@@ -11,7 +11,7 @@
 #include "DialogAnswers.h"
 #include "media/RecorderTexts.h"
 #include "media/MainCommonDialog.h"
-#include "media/RecordingMciSender.h"
+#include "support/RecordingMciSender.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/Form.h"
 

@@ -18,7 +18,7 @@
 
 #include "FakeDelayClock.h"
 #include "db/TextDatabase.h"
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerAlarms.h"
 #include "settings/MemorySettingsStore.h"

@@ -17,10 +17,10 @@
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
 #include "media/RecorderTexts.h"
-#include "media/RecordingMciSender.h"
-#include "media/web/FakeWebView.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FakeWebView.h"
+#include "support/RecordingMciSender.h"
 
 namespace roads {
 namespace {

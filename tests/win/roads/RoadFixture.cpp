@@ -1,6 +1,6 @@
 #include "RoadFixture.h"
 
-#include "media/web/FakeWebView.h"
+#include "support/FakeWebView.h"
 
 #include <commctrl.h>
 

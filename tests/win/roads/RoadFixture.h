@@ -14,7 +14,7 @@
 
 #include "UserActions.h"
 #include "channel/FakeClientProcess.h"
-#include "media/StandInMediaPlayer.h"
+#include "support/StandInMediaPlayer.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/DelayClock.h"

@@ -1,4 +1,4 @@
-#include "media/RecordingMciSender.h"
+#include "support/RecordingMciSender.h"
 
 namespace media {
 

@@ -1,4 +1,4 @@
-#include "media/web/FakeWebView.h"
+#include "support/FakeWebView.h"
 
 namespace media {
 
