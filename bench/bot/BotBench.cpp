@@ -18,6 +18,7 @@
 #include "channel/FakeClientProcess.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "support/FixtureDatabase.h"
 #include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
@@ -42,8 +43,7 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
   if (argc > 1) return argv[1];
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+  return support::FixtureDatabasePath();
 }
 
 // Keeps window events (the bot's timer among them) running for a while.

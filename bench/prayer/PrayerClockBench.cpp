@@ -17,6 +17,7 @@
 #include <string>
 
 #include "channel/FakeClientProcess.h"
+#include "support/FixtureDatabase.h"
 #include "support/StandInMediaPlayer.h"
 #include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
@@ -38,8 +39,7 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
   if (argc > 1) return argv[1];
-  const wchar_t* binary = _wgetenv(L"TOVIMO_BINARY_DIR");
-  return fakeclient::FakeClientProcess::WindowsPath(std::wstring(binary ? binary : L".") + L"/../fixture/Tovimo.dll");
+  return support::FixtureDatabasePath();
 }
 
 // The process's CPU time over seconds of the message loop, as a share of the time that passed.

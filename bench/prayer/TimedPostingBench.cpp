@@ -20,6 +20,7 @@
 #include "db/Recordset.h"
 #include "prayer/Announcements2Frame.h"
 #include "prayer/Timer3.h"
+#include "support/FixtureDatabase.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/MessageLoop.h"
@@ -40,8 +41,7 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 std::filesystem::path FixtureDatabase(int argc, wchar_t** argv) {
   if (argc > 1) return argv[1];
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+  return support::FixtureDatabasePath();
 }
 
 // Keeps window events running until done(), asked every few milliseconds, or the time is up.

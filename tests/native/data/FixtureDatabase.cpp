@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/FixtureDatabase.h"
+
 namespace data_test {
 
 std::string BuildRoot() {
@@ -13,7 +15,7 @@ std::string BuildRoot() {
 }
 
 std::string FixturePath() {
-  return BuildRoot() + "/fixture/Tovimo.dll";
+  return support::FixtureDatabasePath().string();
 }
 
 Database::Database(const std::string& path, Mode mode) {

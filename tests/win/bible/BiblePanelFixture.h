@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "StandInFixture.h"
@@ -15,28 +16,19 @@
 #include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "support/FixtureDatabase.h"
 #include "ui/Form.h"
 #include "ui/RichTextBox.h"
-
-// TOVIMO_BINARY_DIR is a Unix path; the build root's fixture folder is its sibling.
-inline std::filesystem::path BibleFixtureDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
-}
 
 class BiblePanelTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / (std::string("tovimo-bible-panel-") + test->name() + "-" +
-                                                       std::to_string(GetCurrentProcessId()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::error_code error;
-    ASSERT_TRUE(std::filesystem::copy_file(BibleFixtureDatabase(), folder_ / "Tovimo.dll", error))
-        << BibleFixtureDatabase() << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+    fixture_.emplace(std::string("bible-panel-") + test->name());
+    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
+                                    << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
 
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
     ASSERT_TRUE(buffers.Create(main.hwnd()));
@@ -78,8 +70,7 @@ class BiblePanelTest : public StandInTest {
     search.Close();
     commentary.Close();
     connection_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    fixture_.reset();
   }
 
   // The commentary elements of the navigation arrays, as the main window's dispatchers run them.
@@ -122,7 +113,7 @@ class BiblePanelTest : public StandInTest {
     SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   }
 
-  std::filesystem::path folder_;
+  std::optional<support::FixtureFolder> fixture_;
   std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
   db::Connection& connection = *connection_;
   db::Recordset shared, search, commentary;

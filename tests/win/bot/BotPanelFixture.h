@@ -12,6 +12,7 @@
 #include "bible/BiblePanel.h"
 #include "bot/BotPanel.h"
 #include "bridge/client/ClientCommandIds.h"
+#include "support/FixtureDatabase.h"
 
 class BotPanelTest : public QuranPanelTest {
  protected:
@@ -70,8 +71,7 @@ class BotPanelTest : public QuranPanelTest {
   // The fixture database's Bible tables join the test's database; the page starts as the main window's load
   // starts it.
   void AddBiblePage() {
-    const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-    const auto fixture = std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
+    const auto fixture = support::FixtureDatabasePath();
     std::error_code error;
     ASSERT_TRUE(std::filesystem::copy_file(fixture, folder_ / "Fixture.dll", error)) << fixture << " is missing";
     const std::string attach = "attach '" + (folder_ / "Fixture.dll").string() + "' as f;"

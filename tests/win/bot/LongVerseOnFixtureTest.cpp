@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "StandInFixture.h"
@@ -13,21 +14,16 @@
 #include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
 #include "quran/VersePieces.h"
+#include "support/FixtureDatabase.h"
+#include "support/StandInMediaPlayer.h"
 #include "ui/Form.h"
 
 namespace {
 
 constexpr wchar_t kBaqara[] = L"البقرة";
-
-// TOVIMO_BINARY_DIR is a Unix path; the build root's fixture folder is its sibling.
-std::filesystem::path FixtureDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
-}
 
 class LongVerseOnFixture : public StandInTest {
  protected:
@@ -35,13 +31,10 @@ class LongVerseOnFixture : public StandInTest {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / (std::string("tovimo-long-verse-") + test->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::error_code error;
-    ASSERT_TRUE(std::filesystem::copy_file(FixtureDatabase(), folder_ / "Tovimo.dll", error))
-        << FixtureDatabase() << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+    fixture_.emplace(std::string("long-verse-") + test->name());
+    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
+                                    << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
     ASSERT_TRUE(pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static, db::LockType::Pessimistic));
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true}));
     ASSERT_TRUE(buffers.Create(main.hwnd()));
@@ -74,8 +67,7 @@ class LongVerseOnFixture : public StandInTest {
     search.Close();
     pages.Close();
     connection_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    fixture_.reset();
   }
 
   // The two posts of one long verse: the first within the limit, the second a "[" and then a letter with its
@@ -93,7 +85,7 @@ class LongVerseOnFixture : public StandInTest {
     EXPECT_EQ(joined, L"[سورة البقرة:255][" + quran::RemoveLineBreaks(verse) + L"]");
   }
 
-  std::filesystem::path folder_;
+  std::optional<support::FixtureFolder> fixture_;
   std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
   db::Connection& connection = *connection_;
   db::Recordset shared, search, pages;

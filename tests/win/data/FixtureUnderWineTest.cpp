@@ -7,18 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "support/FixtureDatabase.h"
 
-// TOVIMO_BINARY_DIR is a Unix path; Wine shows the Unix root as drive Z:.
-std::string FixtureWindowsPath() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  std::string path = std::string("Z:") + (binary ? binary : "");
-  path = path.substr(0, path.find_last_of('/')) + "/fixture/Tovimo.dll";
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
+namespace {
 
 std::wstring Widen(const unsigned char* utf8) {
   const char* text = reinterpret_cast<const char*>(utf8);
@@ -31,9 +22,9 @@ std::wstring Widen(const unsigned char* utf8) {
 class FixtureUnderWine : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetFileAttributesA(FixtureWindowsPath().c_str()), INVALID_FILE_ATTRIBUTES)
-        << FixtureWindowsPath() << " is missing: run scripts/make-database --fixture";
-    ASSERT_EQ(sqlite3_open_v2(FixtureWindowsPath().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_NE(GetFileAttributesA(support::FixtureDatabasePath().string().c_str()), INVALID_FILE_ATTRIBUTES)
+        << support::FixtureDatabasePath().string() << " is missing: run scripts/make-database --fixture";
+    ASSERT_EQ(sqlite3_open_v2(support::FixtureDatabasePath().string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   }
   void TearDown() override { sqlite3_close(db_); }
 

@@ -11,24 +11,14 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
+#include "support/FixtureDatabase.h"
 #include "ui/Form.h"
 #include "ui/TreeImages.h"
-
-// TOVIMO_BINARY_DIR is a Unix path; Wine shows the Unix root as drive Z:.
-inline std::wstring FixtureWindowsPath() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  std::string path = std::string("Z:") + (binary ? binary : "");
-  path = path.substr(0, path.find_last_of('/')) + "/fixture/Tovimo.dll";
-  std::wstring wide(path.begin(), path.end());
-  for (wchar_t& c : wide)
-    if (c == L'/') c = L'\\';
-  return wide;
-}
 
 class HadithPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(connection.Open(FixtureWindowsPath(), L""));
+    ASSERT_TRUE(connection.Open(support::FixtureDatabasePath().wstring(), L""));
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true}));
     panel = std::make_unique<hadith::HadithCollectionsPanel>(hadith::HadithCollectionsContext{
         .connection = connection,

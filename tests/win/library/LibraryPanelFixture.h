@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "db/Recordset.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
+#include "support/FixtureDatabase.h"
 #include "ui/Form.h"
 
 class LibraryPanelTest : public StandInTest {
@@ -21,16 +23,10 @@ class LibraryPanelTest : public StandInTest {
   void SetUp() override {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
-    const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-    auto fixture = std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("tovimo-library-") + std::to_string(GetCurrentProcessId()) + "-" + test->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::error_code error;
-    ASSERT_TRUE(std::filesystem::copy_file(fixture, folder_ / "Tovimo.dll", error)) << fixture;
-    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+    fixture_.emplace(std::string("library-") + test->name());
+    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath();
+    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true}));
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 980, 660}));
     panel.Connect({.room = &state,
@@ -72,13 +68,12 @@ class LibraryPanelTest : public StandInTest {
     SendMessageW(box.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
   }
 
+  // Before the connection, so the folder goes after the connection closes its file.
+  std::optional<support::FixtureFolder> fixture_;
   db::Connection connection;
   db::Recordset pages;
   tovimo::ui::Form main;
   library::LibraryPanel panel;
   library::NavigationArrays arrays;
   std::vector<std::wstring> notices;
-
- private:
-  std::filesystem::path folder_;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "db/Sql.h"
 #include "prayer/Announcements2Frame.h"
 #include "prayer/Timer3.h"
+#include "support/FixtureDatabase.h"
 #include "ui/Form.h"
 
 namespace {
@@ -24,11 +26,6 @@ constexpr wchar_t kTwoTexts[] = L"تذكير تجريبي";
 constexpr wchar_t kNoTexts[] = L"فئة تجريبية فارغة";
 const std::vector<std::wstring> kThree = {L"نص تجريبي لإعلان أول في الغرفة.", L"نص تجريبي لإعلان ثان.",
                                           L"نص تجريبي مكرر في فئتين."};
-
-std::filesystem::path FixtureDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
-}
 
 std::wstring Trimmed(std::wstring text) {
   while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
@@ -41,13 +38,10 @@ class Announcements2Test : public StandInTest {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / (std::string("tovimo-announcements2-") + test->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::error_code error;
-    ASSERT_TRUE(std::filesystem::copy_file(FixtureDatabase(), folder_ / "Tovimo.dll", error))
-        << FixtureDatabase() << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
+    fixture_.emplace(std::string("announcements2-") + test->name());
+    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
+                                    << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 700, 400}, .rightToLeft = true}));
     HWND p = main.hwnd();
     ASSERT_TRUE(slider.Create({p, {10, 10, 200, 30}, 1, 10, 1}));
@@ -70,8 +64,7 @@ class Announcements2Test : public StandInTest {
     frame.reset();
     shared.Close();
     connection_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    fixture_.reset();
   }
 
   std::vector<std::wstring> PostedTexts() {
@@ -87,7 +80,7 @@ class Announcements2Test : public StandInTest {
   }
 
   FakeDelayClock clock;
-  std::filesystem::path folder_;
+  std::optional<support::FixtureFolder> fixture_;
   std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
   db::Connection& connection = *connection_;
   db::Recordset shared;

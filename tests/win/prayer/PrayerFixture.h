@@ -18,6 +18,7 @@
 
 #include "FakeDelayClock.h"
 #include "db/TextDatabase.h"
+#include "support/FixtureDatabase.h"
 #include "support/StandInMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerAlarms.h"
@@ -27,11 +28,6 @@
 #include "ui/Timer.h"
 
 namespace prayer {
-
-inline std::filesystem::path FixtureDatabase() {
-  const char* binary = std::getenv("TOVIMO_BINARY_DIR");
-  return std::filesystem::path(binary ? binary : ".") / ".." / "fixture" / "Tovimo.dll";
-}
 
 struct Posted {
   std::wstring text;
@@ -45,7 +41,7 @@ class PrayerFixture : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / "tovimo-prayer";
     std::filesystem::create_directories(folder_);
     std::error_code error;
-    std::filesystem::copy_file(FixtureDatabase(), folder_ / "Tovimo.dll",
+    std::filesystem::copy_file(support::FixtureDatabasePath(), folder_ / "Tovimo.dll",
                                std::filesystem::copy_options::overwrite_existing, error);
     db::OpenTextDatabase(folder_.wstring(), L"");
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 500}, .rightToLeft = true}));

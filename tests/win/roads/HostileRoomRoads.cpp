@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "HostileStream.h"
+#include "support/FixtureDatabase.h"
 
 namespace roads {
 namespace {
@@ -48,9 +49,7 @@ TEST_F(HostileRoomRoads, PlaysUntilEndedWhenStartedByTheHardKillRoad) {
 TEST_F(HostileRoomRoads, AHardKillInTheStreamLeavesTheDatabaseWholeAndItsUserTablesUnchanged) {
   if (_wgetenv(kChildVariable)) GTEST_SKIP();
   // The child starts from a fresh copy of the fixture database; this program's copy has the other roads' edits.
-  const wchar_t* binary = _wgetenv(L"TOVIMO_BINARY_DIR");
-  const std::string fixtureTables = UserTablesDigest(
-      fakeclient::FakeClientProcess::WindowsPath(std::wstring(binary ? binary : L".") + L"/../fixture/Tovimo.dll"));
+  const std::string fixtureTables = UserTablesDigest(support::FixtureDatabasePath().wstring());
   wchar_t program[MAX_PATH];
   GetModuleFileNameW(nullptr, program, MAX_PATH);
   std::wstring commandLine =

@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 
 #include "support/FakeWebView.h"
+#include "support/FixtureDatabase.h"
 
 #include <commctrl.h>
 
@@ -10,9 +11,7 @@ namespace roads {
 
 void RoadTest::SetUpTestSuite() {
   client_ = std::make_unique<fakeclient::FakeClientProcess>();
-  const wchar_t* binary = _wgetenv(L"TOVIMO_BINARY_DIR");
-  const std::filesystem::path fixture =
-      fakeclient::FakeClientProcess::WindowsPath(std::wstring(binary ? binary : L".") + L"/../fixture/Tovimo.dll");
+  const std::filesystem::path fixture = support::FixtureDatabasePath();
   const auto folder =
       std::filesystem::temp_directory_path() / (L"tovimo-roads-" + std::to_wstring(GetCurrentProcessId()));
   std::error_code error;
