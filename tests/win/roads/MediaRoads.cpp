@@ -1,5 +1,5 @@
-// Roads of the media tab: the playlist filled through the open dialog and kept across starts, played with a
-// double click or followed on by itself, its now-playing notice as the room receives it, the live chooser.
+// Roads of the media tab's playlist: filled through the open dialog and kept across starts, played with a
+// double click or followed on by itself, its now-playing notice as the room receives it, the player's bar.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -10,22 +10,16 @@
 #include <functional>
 
 #include "../media/DialogAnswers.h"
-#include "RoadFixture.h"
+#include "MediaRoadFixture.h"
 #include "UserActions.h"
-#include "media/Form7.h"
 #include "media/MciMediaPlayer.h"
-#include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
 #include "media/RecorderTexts.h"
 #include "settings/SettingsTexts.h"
-#include "shell/ShellTexts.h"
-#include "support/FakeWebView.h"
 #include "support/RecordingMciSender.h"
 
 namespace roads {
 namespace {
-
-constexpr int kMediaTab = 6;
 
 // The message a message box shows: the texts of its static controls.
 std::wstring DialogText(HWND box) {
@@ -42,40 +36,6 @@ std::wstring DialogText(HWND box) {
       reinterpret_cast<LPARAM>(&text));
   return text;
 }
-
-class MediaRoads : public RoadTest {
- protected:
-  media::MediaPanel& media() { return main().mediaPanel; }
-  // A playlist kept by an earlier run, which the start-up loads.
-  void StorePlaylist(const std::vector<std::wstring>& names) {
-    const std::wstring app = settings::kApplicationKey;
-    for (size_t i = 0; i < names.size(); ++i) {
-      store.Write(app, L"SETTING", L"SAVEINTEXT" + std::to_wstring(i), L"C:\\talks\\" + names[i]);
-      store.Write(app, L"List25", L"Saveing" + std::to_wstring(i), std::to_wstring(i + 1) + L". " + names[i]);
-    }
-    store.Write(app, L"SETTING", L"R", std::to_wstring(names.size()));
-    store.Write(app, L"List25", L"X", std::to_wstring(names.size()));
-  }
-  void ShowMedia() { ShowTab(shell::kFeatureTabs[kMediaTab]); }
-  void DoubleClickRow(int row) {
-    ChooseRow(media().PlaylistTitles, row);
-    HWND list = media().PlaylistTitles.hwnd();
-    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_DBLCLK),
-                 reinterpret_cast<LPARAM>(list));
-    Pump(0);
-  }
-  // The person writes the notice's template.
-  void WriteTemplate(const std::wstring& text) { TypeOver(media().NowPlayingTemplate, text); }
-  // The player reports the end of its title; the next ticks of the playlist's timer see it.
-  void TitleEnds() {
-    mediaPlayer->SetState(media::PlayState::Stopped);
-    for (int i = 0; i < 10; ++i) Pump(30);
-  }
-  std::vector<fakeclient::PostRecord> PostsAfterAWhile() {
-    for (int i = 0; i < 10; ++i) Pump(30);
-    return client.Posts();
-  }
-};
 
 TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARestart) {
   const std::wstring folder = ProgramFolder();
@@ -422,176 +382,6 @@ TEST_F(PlayerBarRoads, TheLiveRadioIsPausedStoppedAndTurnedDownButNotMoved) {
   Click(bar().PlayPause);
   EXPECT_EQ(mediaPlayer->State(), media::PlayState::Playing);
   EXPECT_EQ(mediaPlayer->Addresses().size(), 1u);
-}
-
-TEST_F(MediaRoads, TheLiveChooserPlaysStreamsInThePlayer) {
-  Start();
-  ShowMedia();
-  EXPECT_EQ(media().LiveStreamChooser.Text(), media::kLiveChooserStart);
-  ASSERT_EQ(media().LiveStreamChooser.Count(), 14);
-  for (const auto& stream : media::kLiveStreams) {
-    ChooseRow(media().LiveStreamChooser, stream.row);
-    Click(media().xpButton8);
-    EXPECT_EQ(mediaPlayer->Url(), stream.address.fallback) << stream.row;
-  }
-  store.Write(settings::kApplicationKey, media::kAddressesSection, L"LiveStream0", L"http://radio.local/mine");
-  ChooseRow(media().LiveStreamChooser, 0);
-  Click(media().xpButton8);
-  EXPECT_EQ(mediaPlayer->Url(), L"http://radio.local/mine");
-  const size_t played = mediaPlayer->Addresses().size();
-  for (int row : {5, 6, 12, 13}) {
-    ChooseRow(media().LiveStreamChooser, row);
-    Click(media().xpButton8);
-  }
-  EXPECT_EQ(mediaPlayer->Addresses().size(), played) << "the channels watched as pages start nothing here";
-}
-
-
-class LiveRoads : public MediaRoads {
- protected:
-  void SetUp() override {
-    MediaRoads::SetUp();
-    if (HasFatalFailure()) return;
-    Start();
-    ShowMedia();
-  }
-  media::Form7& tv() { return *main().Form7; }
-  bool TvShown() { return tv().Loaded() && IsWindowVisible(tv().form().hwnd()); }
-  void CloseTv() {
-    SendMessageW(tv().form().hwnd(), WM_CLOSE, 0, 0);
-    Pump(0);
-  }
-  media::FakeWebView& Page() { return static_cast<media::FakeWebView&>(tv().WebBrowser1()); }
-};
-
-TEST_F(LiveRoads, TheChannelsWatchedAsPagesOpenTheTvWindowByRowOrText) {
-  struct Case {
-    int row;
-    const wchar_t* typed;
-  } cases[] = {{3, nullptr}, {5, nullptr}, {6, nullptr}, {12, nullptr}, {13, nullptr}, {-1, L"قناة الناس"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
-    if (c.typed) {
-      TypeOver(FindWindowExW(media().LiveStreamChooser.hwnd(), nullptr, L"Edit", nullptr), c.typed);
-    } else {
-      ChooseRow(media().LiveStreamChooser, c.row);
-    }
-    Click(media().xpButton8);
-    EXPECT_TRUE(TvShown());
-    CloseTv();
-    EXPECT_FALSE(TvShown());
-  }
-  for (int row : {0, 4, 11}) {
-    ChooseRow(media().LiveStreamChooser, row);
-    Click(media().xpButton8);
-    EXPECT_FALSE(TvShown()) << row;
-  }
-}
-
-TEST_F(LiveRoads, PlayWithNothingChosenOpensTheRadioOnceUntilTheWindowCloses) {
-  Click(media().xpButton8);
-  ASSERT_TRUE(TvShown());
-  EXPECT_EQ(tv().form().Caption(), std::wstring(72, L' ') + L"(بث مباشر)");
-  EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback);
-  EXPECT_EQ(tvWindowPlayer->Volume(), 100);
-  EXPECT_FALSE(Page().Visible());
-  EXPECT_TRUE(IsWindowVisible(tv().Wind()));
-  Click(media().xpButton8);
-  EXPECT_EQ(tvWindowPlayer->Addresses().size(), 1u) << "showing the open window starts nothing again";
-  CloseTv();
-  Click(media().xpButton8);
-  EXPECT_EQ(tvWindowPlayer->Addresses().back(), media::kTvWindowRadio.fallback);
-  EXPECT_EQ(tvWindowPlayer->Addresses().size(), 3u) << "closing stopped the radio, reopening starts it";
-  CloseTv();
-}
-
-TEST_F(LiveRoads, EachChannelButtonShowsItsPageSilencingTheRadio) {
-  Click(media().xpButton8);
-  ASSERT_TRUE(TvShown());
-  for (size_t i = 0; i < std::size(media::kChannelButtons); ++i) {
-    SCOPED_TRACE(media::kChannelButtons[i].name);
-    Click(tv().xpButton2());
-    EXPECT_EQ(tvWindowPlayer->Volume(), 100);
-    EXPECT_FALSE(Page().Visible());
-    Click(tv().channelButtons()[i]);
-    EXPECT_TRUE(Page().Visible());
-    EXPECT_EQ(Page().Address(), media::kChannelPages[i].fallback);
-    EXPECT_EQ(tvWindowPlayer->Volume(), 0);
-    EXPECT_EQ(IsWindowVisible(tv().Wind()) != FALSE, !media::kChannelButtons[i].hidesPlayer);
-    EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback) << "the radio plays on, silent";
-  }
-  const size_t pages = Page().addresses.size();
-  Click(tv().xpButton12());
-  EXPECT_EQ(Page().addresses.size(), pages);
-  CloseTv();
-}
-
-TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
-  auto& web = main().webPages;
-  auto& partner = static_cast<media::FakeWebView&>(*web.PartnerRoomBrowser);
-  auto& site = static_cast<media::FakeWebView&>(*web.SiteBrowser);
-  EXPECT_TRUE(partner.addresses.empty()) << "nothing is fetched at start-up";
-  EXPECT_TRUE(site.addresses.empty());
-  Click(web.xpButto24);
-  Click(web.pButton14[4]);
-  EXPECT_EQ(partner.Address(), media::kPartnerRooms[4].page.fallback);
-  EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
-  Click(web.pButton14[12]);
-  EXPECT_EQ(partner.addresses.size(), 1u);
-  EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
-  EXPECT_EQ(web.pButton14[12].Text(), web.pButton14[1].Text());
-
-  ShowTab(shell::kFeatureTabs[7]);
-  for (int i = 0; i < 4; ++i) {
-    Click(i < 3 ? web.xpButto[static_cast<size_t>(i)] : web.xpButton5);
-    EXPECT_EQ(site.Address(), media::kSitePages[i].address.fallback);
-  }
-  HWND bar = web.PageLoadProgress.hwnd();
-  site.ReportProgress(30, 200);
-  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 30);
-  EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), 200);
-  partner.ReportProgress(10, 50);
-  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 10);
-  site.ReportComplete();
-  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 50) << "a finished page fills the bar";
-}
-
-TEST_F(LiveRoads, TheWidthButtonShowsAndHidesThePartnerColumn) {
-  auto& web = main().webPages;
-  auto width = [&] {
-    RECT r{};
-    GetWindowRect(main().hwnd(), &r);
-    return static_cast<int>(r.right - r.left);
-  };
-  const int narrow = width();
-  EXPECT_EQ(web.xpButto24.Text(), L">");
-  EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
-  Click(web.xpButto24);
-  const int wide = width();
-  EXPECT_GT(wide, narrow) << "as wide as the screen lets it be, up to the partner column";
-  EXPECT_LE(wide, narrow + 320);
-  EXPECT_EQ(web.xpButto24.Text(), L"<");
-  EXPECT_TRUE(IsWindowVisible(web.partnersFrame.hwnd()));
-  Click(web.xpButto24);
-  EXPECT_EQ(width(), narrow);
-  EXPECT_EQ(web.xpButto24.Text(), L">");
-  EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
-  SetWindowPos(main().hwnd(), nullptr, 0, 0, narrow - 100, 700, SWP_NOMOVE | SWP_NOZORDER);
-  Click(web.xpButto24);
-  EXPECT_EQ(width(), wide);
-  EXPECT_EQ(web.xpButto24.Text(), L"<");
-}
-
-class StartPictureRoads : public MediaRoads {};
-
-TEST_F(StartPictureRoads, OnlyAStoredStartPictureIsShown) {
-  Start();
-  EXPECT_TRUE(static_cast<media::FakeWebView&>(*main().webPages.SiteBrowser).addresses.empty());
-  form.reset();
-  store.Write(settings::kApplicationKey, shell::kAddressSection, shell::kStartPictureKey, L"http://pictures.local/a.gif");
-  Start();
-  for (auto* view : {main().webPages.SiteBrowser.get(), main().webPages.PartnerRoomBrowser.get()})
-    EXPECT_EQ(static_cast<media::FakeWebView&>(*view).addresses, std::vector<std::wstring>{L"http://pictures.local/a.gif"});
 }
 
 }  // namespace
