@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "StandInFixture.h"
 #include "bible/BibleCommentary.h"
 #include "bible/BiblePanel.h"
 #include "bridge/richtext/CompositionBuffers.h"
@@ -17,6 +16,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "ui/Form.h"
 #include "ui/RichTextBox.h"
 

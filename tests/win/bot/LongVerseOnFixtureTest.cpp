@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "StandInFixture.h"
 #include "bot/BotPanel.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/PostStyleValues.h"
@@ -18,6 +17,7 @@
 #include "quran/QuranQueries.h"
 #include "quran/VersePieces.h"
 #include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "support/StandInMediaPlayer.h"
 #include "ui/Form.h"
 

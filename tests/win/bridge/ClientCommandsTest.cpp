@@ -4,7 +4,7 @@
 #include <string>
 
 #include "HelperProbeLog.h"
-#include "StandInFixture.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "bridge/client/HotKeys.h"
 
 #include "HelperProbeLog.h"
-#include "StandInFixture.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "bridge/client/ClientWindows.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

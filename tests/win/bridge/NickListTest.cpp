@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "StandInFixture.h"
 #include "bridge/client/ClientWindows.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

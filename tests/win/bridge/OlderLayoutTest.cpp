@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "StandInFixture.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/NickList.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bridge/client/PostToRoom.h"
 
-#include "StandInFixture.h"
 #include "../ui/ClipboardContents.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

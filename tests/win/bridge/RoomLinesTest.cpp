@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "StandInFixture.h"
 #include "bridge/client/ClientWindows.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

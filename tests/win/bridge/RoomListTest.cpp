@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "StandInFixture.h"
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/ComboBoxItems.h"
 #include "bridge/client/Registry.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "StandInFixture.h"
 #include "bridge/client/ClientWindows.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
+#include "support/StandInFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "StandInFixture.h"
 #include "bridge/client/PostToRoom.h"
+#include "support/StandInFixture.h"
 
 namespace fakeclient {
 

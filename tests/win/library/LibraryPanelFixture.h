@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "StandInFixture.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
 #include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "ui/Form.h"
 
 class LibraryPanelTest : public StandInTest {

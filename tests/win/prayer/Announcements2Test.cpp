@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "FakeDelayClock.h"
-#include "StandInFixture.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
 #include "prayer/Announcements2Frame.h"
 #include "prayer/Timer3.h"
+#include "support/FakeDelayClock.h"
 #include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "ui/Form.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeDelayClock.h"
 #include "db/TextDatabase.h"
+#include "support/FakeDelayClock.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInMediaPlayer.h"
 #include "prayer/LocalClock.h"

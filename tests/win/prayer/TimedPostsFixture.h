@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "FakeDelayClock.h"
-#include "StandInFixture.h"
 #include "prayer/HadithViewReader.h"
 #include "prayer/TimedPosts.h"
 #include "prayer/Timer3.h"
+#include "support/FakeDelayClock.h"
+#include "support/StandInFixture.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"

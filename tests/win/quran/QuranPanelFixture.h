@@ -8,11 +8,11 @@
 #include <string>
 
 #include "QuranFixture.h"
-#include "StandInFixture.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "support/StandInFixture.h"
 #include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"

@@ -1,7 +1,6 @@
 // Posts composed here reach the chat-client stand-in with their formatting, and outside text arrives as typed.
 #include <gtest/gtest.h>
 
-#include "StandInFixture.h"
 #include "bridge/client/CodePage1256.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/composer/FreeComposer.h"
@@ -10,6 +9,7 @@
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/styles/ApplyPostStyle.h"
+#include "support/StandInFixture.h"
 #include "ui/Form.h"
 
 namespace bridge {

@@ -4,10 +4,10 @@
 #include <commctrl.h>
 
 
-#include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FakeDelayClock.h"
 
 namespace roads {
 namespace {

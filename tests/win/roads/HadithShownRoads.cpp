@@ -1,10 +1,10 @@
 // The fields a timed hadith post reads belong to the hadith shown: a search result's narrator goes with every
 // other way of showing a hadith, and a click on the result already selected opens it again.
 #include "../ui/TreeClick.h"
-#include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FakeDelayClock.h"
 
 namespace roads {
 namespace {

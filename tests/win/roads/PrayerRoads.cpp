@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "../ui/FakeDelayClock.h"
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FakeDelayClock.h"
 
 namespace roads {
 namespace {

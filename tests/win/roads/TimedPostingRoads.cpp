@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "FakeDelayClock.h"
 #include "RoadFixture.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/FakeDelayClock.h"
 
 namespace roads {
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "FakeDelayClock.h"
+#include "support/FakeDelayClock.h"
 #include "ui/Delay.h"
 #include "ui/Timer.h"
 
