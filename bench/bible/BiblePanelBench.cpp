@@ -33,7 +33,7 @@ int wmain(int argc, wchar_t** argv) {
                  .buffers = buffers,
                  .postStyles = {},
                  .connection = connection,
-                 .sharedRecordset = shared,
+                 .recordset = shared,
                  .searchRecordset = search,
                  .commentaryRecordset = commentary,
                  .CurrentBibleBookNum = bookNumber,

@@ -86,7 +86,7 @@ struct BotHost {
         .recitationPlayer = recitation,
         .preloadPlayer = preload,
         .connection = connection,
-        .sharedRecordset = shared,
+        .recordset = shared,
         .searchRecordset = search,
         .pageRecordset = pages,
         .fillBibleLists = {},
@@ -101,7 +101,7 @@ struct BotHost {
     bot.Connect({.room = state,
                  .roomChooserText = [this] { return state.RoomTitle; },
                  .connection = connection,
-                 .sharedRecordset = shared,
+                 .recordset = shared,
                  .quran = quran.get()});
     bot.StopRoomBot();  // ticks are driven by hand until the reaction run
     state.RoomAttached = true;

@@ -75,7 +75,7 @@ int wmain(int argc, wchar_t** argv) {
   tovimo::ui::TreeImages images;
   tovimo::ui::Form window;
   window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
-  hadith::HadithCollectionsPanel panel({.connection = connection, .sharedRecordset = shared,
+  hadith::HadithCollectionsPanel panel({.connection = connection, .recordset = shared,
                                         .gradedRecordset = graded, .treeImages = images,
                                         .resetPagingRecordsets = {}});
   panel.Create(window.hwnd(), {0, 0, 880, 660});

@@ -34,7 +34,7 @@ void BiblePanel::SetCurrentBibleBook(const BookRow& book) {
 }
 
 void BiblePanel::SetCurrentBibleBookNumber(const std::wstring& number) {
-  if (auto book = BibleData(context_->connection, context_->sharedRecordset).BookByNumber(number))
+  if (auto book = BibleData(context_->connection, context_->recordset).BookByNumber(number))
     SetCurrentBibleBook(*book);
 }
 
@@ -71,7 +71,7 @@ void BiblePanel::FillBibleBookLists() {
   BibleBookChooser.Clear();
   BibleBookNames.Clear();
   BibleBookNumbers.Clear();
-  for (const BookRow& book : BibleData(context_->connection, context_->sharedRecordset).Books()) {
+  for (const BookRow& book : BibleData(context_->connection, context_->recordset).Books()) {
     BibleBookList.AddRow({book.arabicName});
     BibleBookChooser.AddItem(book.arabicName);
     BibleBookNames.AddItem(book.shortName);
@@ -87,14 +87,14 @@ void BiblePanel::ChooseBibleBook() {
   BibleFromVerse.Clear();
   BibleToVerse.Clear();
   BibleVerseOut.SetText(L"");
-  BibleData data(context_->connection, context_->sharedRecordset);
+  BibleData data(context_->connection, context_->recordset);
   if (auto book = data.BookByArabicName(Trimmed(BibleBookChooser.Text()))) SetCurrentBibleBook(*book);
   ShowRows(data.BookVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, ChosenColumn(), true));
   for (const std::wstring& chapter : data.Chapters(context_->CurrentBibleBookNum)) BibleChapterChooser.AddItem(chapter);
 }
 
 void BiblePanel::ChooseBibleVerse() {
-  BibleData data(context_->connection, context_->sharedRecordset);
+  BibleData data(context_->connection, context_->recordset);
   ShowRows(data.OneVerse(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, BibleChapterChooser.Text(),
                          BibleFromVerse.Text(), ChosenColumn()));
 }
@@ -108,14 +108,14 @@ void BiblePanel::ChooseBibleChapter() {
     BibleCommentaryView.SetText(L"");
     // The commentary goes to the chapter's first entry by its position in id order; a chapter without entries
     // leaves the number as it was.
-    if (auto position = ChapterEntryPosition(context_->connection, context_->sharedRecordset,
+    if (auto position = ChapterEntryPosition(context_->connection, context_->recordset,
                                              context_->CurrentBibleBookNum, chapter))
       CommentaryEntryNumber.SetText(std::to_wstring(*position));
     if (context_->xpButton52) context_->xpButton52(8);
     ShowText(BibleChapterChooser, chapter);
     return;
   }
-  BibleData data(context_->connection, context_->sharedRecordset);
+  BibleData data(context_->connection, context_->recordset);
   const auto rows = data.ChapterVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, chapter,
                                        ChosenColumn());
   ShowRows(rows);
@@ -136,7 +136,7 @@ void BiblePanel::FilterBibleTestament() {
                               : chosen == kNewTestament ? Testament::New
                                                         : Testament::Both;
   if (chosen != kBothTestaments && testament == Testament::Both) return;
-  for (const BookRow& book : BibleData(context_->connection, context_->sharedRecordset).Books(testament)) {
+  for (const BookRow& book : BibleData(context_->connection, context_->recordset).Books(testament)) {
     BibleBookList.AddRow({book.arabicName});
     BibleBookChooser.AddItem(book.arabicName);
   }
@@ -168,7 +168,7 @@ void BiblePanel::ChooseBibleTranslation() {
   } else if (!BibleChapterChooser.Text().empty()) {
     Combo9Click(3);
   } else {
-    BibleData data(context_->connection, context_->sharedRecordset);
+    BibleData data(context_->connection, context_->recordset);
     ShowRows(data.BookVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, ChosenColumn(), false));
   }
   ReselectLastVerse();
@@ -186,7 +186,7 @@ void BiblePanel::SelectBibleVerse() {
                      verse = BibleVerseList.Cell(row, 2), text = BibleVerseList.Cell(row, 3);
   BibleVerseOut.SetText(L"[" + BibleTranslations.Text() + L"][" + book + L"." + chapter + L"." + verse + L"][" + text +
                         L"]");
-  if (auto found = BibleData(context_->connection, context_->sharedRecordset).BookByShortName(book)) {
+  if (auto found = BibleData(context_->connection, context_->recordset).BookByShortName(book)) {
     SetCurrentBibleBook(*found);
     SelectedBibleBookNum = found->number;
     ShowText(BibleBookChooser, found->arabicName);
@@ -198,7 +198,7 @@ void BiblePanel::SelectBibleVerse() {
 
 void BiblePanel::ShowBibleChapter() {
   BibleCollectionsMode.SetChecked(false);
-  BibleData data(context_->connection, context_->sharedRecordset);
+  BibleData data(context_->connection, context_->recordset);
   ShowRows(data.ChapterVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName,
                               BibleChapterChooser.Text(), ChosenColumn()));
   ReselectLastVerse();

@@ -26,7 +26,7 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 void BiblePanel::FillBibleCollections() {
   const auto shownId = ChosenCollectionId();
   const std::wstring shownText = BibleCollectionChooser.Text();
-  collections_ = BibleCollections(context_->connection, context_->sharedRecordset).All();
+  collections_ = BibleCollections(context_->connection, context_->recordset).All();
   BibleCollectionChooser.Clear();
   for (const Collection& collection : collections_) BibleCollectionChooser.AddItem(collection.name);
   for (size_t i = 0; i < collections_.size(); ++i) {
@@ -56,7 +56,7 @@ void BiblePanel::Fora() {
   if (auto id = ChosenCollectionId()) BibleCollectionId = std::to_wstring(*id);
   const auto id = IdOf(BibleCollectionId);
   if (!id) return;
-  const auto members = BibleCollections(context_->connection, context_->sharedRecordset).Members(*id, ChosenColumn());
+  const auto members = BibleCollections(context_->connection, context_->recordset).Members(*id, ChosenColumn());
   std::vector<VerseRow> rows;
   for (const CollectionMember& member : members) {
     rows.push_back(member.row);
@@ -91,28 +91,28 @@ void BiblePanel::AddVerseToCollection(int index) {
   if (row < 0) return;
   const std::int64_t id = collections_[static_cast<size_t>(index)].id;
   BibleCollectionId = std::to_wstring(id);
-  BibleCollections(context_->connection, context_->sharedRecordset)
+  BibleCollections(context_->connection, context_->recordset)
       .AddVerse(id, SelectedBibleBookNum, BibleVerseList.Cell(row, 1), BibleVerseList.Cell(row, 2));
 }
 
 void BiblePanel::RemoveVerseFromCollections() {
   const int row = BibleVerseList.SelectedIndex();
   if (row < 0 || row >= static_cast<int>(listedMemberRows_.size())) return;
-  BibleCollections(context_->connection, context_->sharedRecordset).RemoveVerse(listedMemberRows_[static_cast<size_t>(row)]);
+  BibleCollections(context_->connection, context_->recordset).RemoveVerse(listedMemberRows_[static_cast<size_t>(row)]);
   Fora();
 }
 
 void BiblePanel::AddBibleCollection() {
   const std::wstring name = BibleCollectionChooser.Text();
   if (name.empty()) return;
-  BibleCollections(context_->connection, context_->sharedRecordset).Add(name);
+  BibleCollections(context_->connection, context_->recordset).Add(name);
   FillBibleCollections();
   RefreshVerseMenu();
 }
 
 void BiblePanel::RenameBibleCollection() {
   if (auto id = IdOf(BibleCollectionId))
-    BibleCollections(context_->connection, context_->sharedRecordset).Rename(*id, BibleCollectionChooser.Text());
+    BibleCollections(context_->connection, context_->recordset).Rename(*id, BibleCollectionChooser.Text());
   FillBibleCollections();
   RefreshVerseMenu();
 }
@@ -126,7 +126,7 @@ void BiblePanel::DeleteBibleCollection() {
                   MB_YESNO | MB_ICONQUESTION | MB_RTLREADING | MB_RIGHT) != IDYES)
     return;
   SetWindowTextW(BibleCollectionChooser.hwnd(), L"");
-  BibleCollections(context_->connection, context_->sharedRecordset).Remove(*id);
+  BibleCollections(context_->connection, context_->recordset).Remove(*id);
   if (BibleCollectionId == std::to_wstring(*id)) BibleCollectionId.clear();
   FillBibleCollections();
   RefreshVerseMenu();

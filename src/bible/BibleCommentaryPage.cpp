@@ -17,7 +17,7 @@ void BiblePanel::ShowBibleCommentary() {
   const std::wstring chapter = FieldText(entries, L"ChapterNum");
   if (BibleChapterChooser.Text() != chapter) SetWindowTextW(BibleChapterChooser.hwnd(), chapter.c_str());
   commentaryChapter_ = chapter;
-  if (auto book = BibleData(context_->connection, context_->sharedRecordset).BookByNumber(FieldText(entries, L"booknum"))) {
+  if (auto book = BibleData(context_->connection, context_->recordset).BookByNumber(FieldText(entries, L"booknum"))) {
     SetCurrentBibleBook(*book);
     commentaryBook_ = book->arabicName;
     if (BibleBookChooser.Text() != book->arabicName) SetWindowTextW(BibleBookChooser.hwnd(), book->arabicName.c_str());

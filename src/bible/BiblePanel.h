@@ -41,9 +41,9 @@ struct BiblePanelContext {
   bridge::CompositionBuffers& buffers;
   std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
   db::Connection& connection;
-  db::Recordset& sharedRecordset;
+  db::Recordset& recordset;
   db::Recordset& searchRecordset;
-  db::Recordset& commentaryRecordset;  // BibleCommentaryRecordset, kept open by Data_fall
+  db::Recordset& commentaryRecordset;  // kept open by Data_fall
   std::wstring& CurrentBibleBookNum;
   std::wstring& CurrentBibleBookName;
   std::function<HWND()> mainWindow;  // owner of Form11; the window ToggleAlwaysOnTop lifts

@@ -112,7 +112,7 @@ void BiblePanel::SendBibleVerse() {
 
 void BiblePanel::ShowBookAbbreviations() {
   Form11.ShowModal(context_->mainWindow ? context_->mainWindow() : nullptr,
-                   [this] { return BibleData(context_->connection, context_->sharedRecordset).Books(); });
+                   [this] { return BibleData(context_->connection, context_->recordset).Books(); });
 }
 
 void BiblePanel::LookupBibleReference(const std::wstring& message) {
@@ -120,7 +120,7 @@ void BiblePanel::LookupBibleReference(const std::wstring& message) {
   std::vector<std::wstring> names, numbers;
   for (int i = 0; i < BibleBookNames.Count(); ++i) names.push_back(BibleBookNames.Item(i));
   for (int i = 0; i < BibleBookNumbers.Count(); ++i) numbers.push_back(BibleBookNumbers.Item(i));
-  BibleData data(context_->connection, context_->sharedRecordset);
+  BibleData data(context_->connection, context_->recordset);
   const auto found = ResolveReference(data, names, numbers, message, ChosenColumn());
   if (!found) return;
   const auto words = ParseReference(message);

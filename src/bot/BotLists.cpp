@@ -19,7 +19,7 @@ void BotPanel::admin() {
   }
   if (!context_) return;
   for (auto& slot : slots_) {
-    if (!LoadBotList(slot.table, context_->connection, context_->sharedRecordset, slot.rows))
+    if (!LoadBotList(slot.table, context_->connection, context_->recordset, slot.rows))
       throw std::runtime_error("bot list not loaded");
     tovimo::ui::Control::Filling filling(*slot.list);
     for (const auto& row : slot.rows) slot.list->AddItem(row.value);

@@ -37,7 +37,7 @@ void BotPanel::Connect(BotPanelContext context) {
   context_ = std::make_unique<BotPanelContext>(std::move(context));
   room().onPosted = [this](std::wstring_view shownText) { bot_.RememberPost(shownText); };
   auto& connection = context_->connection;
-  auto& recordset = context_->sharedRecordset;
+  auto& recordset = context_->recordset;
   greetings.Connect(connection, recordset);
   savedTexts.Connect(connection, recordset);
   savedTexts.fillAnnouncements2Categories = context_->fillAnnouncements2Categories;

@@ -46,7 +46,7 @@ struct BotPanelContext {
   bridge::RoomState& room;
   std::function<std::wstring()> roomChooserText;  // the room lines are read from and posts go to
   db::Connection& connection;
-  db::Recordset& sharedRecordset;
+  db::Recordset& recordset;
   quran::QuranPanel* quran = nullptr;
   std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
   // Operations of the hadith search and the Bible texts; until those land they are empty and do nothing.

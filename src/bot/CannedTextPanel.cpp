@@ -84,8 +84,8 @@ void BotPanel::CreateQuickButtons(HWND p) {
 void BotPanel::FillItt() {
   if (!context_) return;
   std::vector<ReplyPairRow> others, own;
-  LoadReplyPairs(ReplyTable::Others, context_->connection, context_->sharedRecordset, others);
-  LoadReplyPairs(ReplyTable::Own, context_->connection, context_->sharedRecordset, own);
+  LoadReplyPairs(ReplyTable::Others, context_->connection, context_->recordset, others);
+  LoadReplyPairs(ReplyTable::Own, context_->connection, context_->recordset, own);
   OthersReplies.Show(others);
   OwnReplies.Show(own);
 }

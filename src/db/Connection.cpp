@@ -15,6 +15,12 @@ constexpr int kReadOnlyBusyMilliseconds = 10000;
 
 Connection::~Connection() { sqlite3_close(database_); }
 
+void Connection::Close() {
+  sqlite3_close(database_);
+  database_ = nullptr;
+  opened_ = false;
+}
+
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
   return OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A connection to the text database: the window thread's, or a search's read-only one on a worker. It is
-// opened at most once: after a failed open it stays closed for the whole run, and every query fails quietly.
+// opened at most once until it is closed: after a failed open it stays closed, and every query fails quietly.
 #include <string>
 
 #include "db/Sql.h"
@@ -25,6 +25,8 @@ class Connection {
   // connection. A write under way elsewhere is waited out, up to 10 s. Fails like Open.
   bool OpenReadOnly(const std::wstring& file);
   bool IsOpen() const { return database_ != nullptr; }
+  // Closes the file, if open; the next Open opens one again.
+  void Close();
 
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
   bool Execute(const Sql& sql);

@@ -4,41 +4,6 @@
 
 namespace db {
 
-Connection& TextDatabaseConnection() {
-  static Connection connection;
-  return connection;
-}
-
-Recordset& SharedRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
-Recordset& GradedHadithRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
-Recordset& BookPageRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
-Recordset& BibleCommentaryRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
-Recordset& QuranPageRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
-Recordset& SearchRecordset() {
-  static Recordset recordset;
-  return recordset;
-}
-
 std::wstring TextDatabasePath(const std::wstring& programFolder) {
 #ifdef _WIN32
   constexpr wchar_t kSeparator = L'\\';
@@ -50,8 +15,21 @@ std::wstring TextDatabasePath(const std::wstring& programFolder) {
   return path + kTextDatabaseFileName;
 }
 
-bool OpenTextDatabase(const std::wstring& programFolder, const std::wstring& password) {
-  return TextDatabaseConnection().Open(TextDatabasePath(programFolder), password);
+bool TextDatabase::Open(const std::wstring& password) {
+  password_ = password;
+  return connection_.Open(file_, password_);
+}
+
+std::array<Recordset*, 12> TextDatabase::Cursors() {
+  return {&quran.rows,        &quran.search,  &quran.pages, &hadith.rows,    &hadith.graded,
+          &bible.rows,        &bible.search,  &bible.commentary, &library.pages, &bot,
+          &announcements2,    &prayer};
+}
+
+bool TextDatabase::Reopen() {
+  for (Recordset* cursor : Cursors()) cursor->Close();
+  connection_.Close();
+  return connection_.Open(file_, password_);
 }
 
 }  // namespace db

@@ -1,30 +1,66 @@
 #pragma once
-// The program-wide database objects, each created on first use and kept for the life of the program.
+// The main window's text database: the one connection to the file in the program folder and, for each
+// feature, the cursors it opens its queries through. No feature opens a query on another's cursor.
+#include <array>
 #include <string>
+#include <utility>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
 
 namespace db {
 
-Connection& TextDatabaseConnection();
-
-// Reused by every window: each user closes it if open, then opens its own query.
-Recordset& SharedRecordset();
-
-// Owned by features that keep a position for paging while others reuse SharedRecordset.
-Recordset& GradedHadithRecordset();
-Recordset& BookPageRecordset();
-Recordset& BibleCommentaryRecordset();
-Recordset& QuranPageRecordset();
-Recordset& SearchRecordset();
-
 // The database file's full name inside the program folder.
 std::wstring TextDatabasePath(const std::wstring& programFolder);
 
-// Opens TextDatabaseConnection on the file in the program folder, once per run. A missing or unreadable
-// file leaves it closed for good, silently: every later open of a recordset on it fails.
-// The password comes from its setting (default kDefaultDatabasePassword).
-bool OpenTextDatabase(const std::wstring& programFolder, const std::wstring& password);
+struct QuranCursors {
+  Recordset rows, search;
+  Recordset pages;  // the page index, kept open for paging
+};
+
+struct HadithCursors {
+  Recordset rows;
+  Recordset graded;  // the graded collection being paged
+};
+
+struct BibleCursors {
+  Recordset rows, search;
+  Recordset commentary;  // kept open for paging
+};
+
+struct LibraryCursors {
+  Recordset pages;  // the open book's pages, kept open for paging
+};
+
+class TextDatabase {
+ public:
+  explicit TextDatabase(std::wstring file) : file_(std::move(file)) {}
+  TextDatabase(const TextDatabase&) = delete;
+  TextDatabase& operator=(const TextDatabase&) = delete;
+
+  // Opens the connection on the file, once: a missing or unreadable file leaves it closed, silently, and every
+  // later open of a cursor on it fails. The password comes from its setting (default kDefaultDatabasePassword).
+  bool Open(const std::wstring& password);
+  // Closes every cursor and the connection, then opens the file again with the password of the last Open.
+  bool Reopen();
+
+  Connection& connection() { return connection_; }
+  const std::wstring& File() const { return file_; }
+  // Every feature's cursors.
+  std::array<Recordset*, 12> Cursors();
+
+  QuranCursors quran;
+  HadithCursors hadith;
+  BibleCursors bible;
+  LibraryCursors library;
+  Recordset bot;
+  Recordset announcements2;
+  // The prayer windows' countries and cities.
+  Recordset prayer;
+
+ private:
+  std::wstring file_, password_;
+  Connection connection_;
+};
 
 }  // namespace db

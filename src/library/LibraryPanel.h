@@ -34,7 +34,7 @@ struct LibraryPanelContext {
   bridge::RoomState* room = nullptr;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   db::Connection* connection = nullptr;
-  db::Recordset* pageRecordset = nullptr;  // BookPageRecordset
+  db::Recordset* pageRecordset = nullptr;
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
   // Lets pending window events run during a long scan.
@@ -108,7 +108,7 @@ class LibraryPanel {
 
  private:
   const LibraryEntry* ChosenEntry() const;
-  // BookPageRecordset, or a closed one while the panel is not connected.
+  // The page recordset, or a closed one while the panel is not connected.
   db::Recordset& Pages();
   void Notify(const wchar_t* text, const wchar_t* title);
   void ClearTree();

@@ -51,7 +51,7 @@ void Announcements2Frame::RotateAnnouncements2() {
 
 void Announcements2Frame::ChooseAnnouncements2Category() {
   Announcement2Ids.Clear();
-  db::Recordset& rs = context_.sharedRecordset;
+  db::Recordset& rs = context_.recordset;
   const std::wstring name = Announcements2CategoryChooser.Text();
   if (!rs.Open(db::Query(L"select * from Tb7 where DataRecd = ? collate nocase", name), &context_.connection))
     return;
@@ -71,7 +71,7 @@ void Announcements2Frame::ChooseAnnouncements2Category() {
 void Announcements2Frame::ShowAnnouncement2() {
   int row = Announcement2Ids.SelectedIndex();
   if (row < 0) return;
-  db::Recordset& rs = context_.sharedRecordset;
+  db::Recordset& rs = context_.recordset;
   if (!rs.Open(db::Query(L"select * from tb5 where id = ?", Announcement2Ids.Item(row)), &context_.connection,
                db::CursorType::Dynamic, db::LockType::Optimistic))
     return;

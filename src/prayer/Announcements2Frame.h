@@ -22,7 +22,7 @@ struct Announcements2Context {
   bridge::RoomState& room;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   db::Connection& connection;
-  db::Recordset& sharedRecordset;
+  db::Recordset& recordset;
   tovimo::ui::Slider& slider;      // Announcements2Slider, stored with the main window's settings
   tovimo::ui::TextBox& interval;   // Announcements2Interval, likewise
 };

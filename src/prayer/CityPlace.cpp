@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "db/TextDatabase.h"
 #include "quran/RecordsetText.h"
 
 namespace prayer {
@@ -17,10 +16,10 @@ std::wstring NumberText(double value) {
 
 }  // namespace
 
-std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, const std::wstring& city) {
+std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city) {
   if (rs.IsOpen()) rs.Close();
   rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(quran::Trimmed(city)),
-          &db::TextDatabaseConnection());
+          &connection);
   auto name = rs.Field(L"city_name");
   if (!name || name->IsNull()) return std::nullopt;
   // The table keeps the coordinates in ten-thousandths of a degree.

@@ -11,7 +11,7 @@ struct CityPlaceTexts {
   std::wstring latitude, longitude, zone;
 };
 
-// Looks the city up by its name (blanks around it ignored) through rs; none when it has no row.
-std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, const std::wstring& city);
+// Looks the city up by its name (blanks around it ignored) through rs on connection; none when it has no row.
+std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city);
 
 }  // namespace prayer

@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "db/TextDatabase.h"
 #include "prayer/CityPlace.h"
 #include "quran/RecordsetText.h"
 #include "prayer/DayTimes.h"
@@ -34,8 +33,14 @@ void RestoreCheck(tovimo::ui::CheckBox& box, const std::wstring& stored) {
 
 }  // namespace
 
-Form5::Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators)
-    : store_(store), main_(main), owner_(owner), designators_(std::move(designators)) {}
+Form5::Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
+             db::Connection& connection, db::Recordset& recordset)
+    : store_(store),
+      main_(main),
+      owner_(owner),
+      designators_(std::move(designators)),
+      connection_(connection),
+      recordset_(recordset) {}
 
 Form5::~Form5() {
   window_.reset();
@@ -165,9 +170,9 @@ void Form5::loadd() {
 }
 
 void Form5::FillIt5() {
-  db::Recordset& rs = db::SharedRecordset();
+  db::Recordset& rs = recordset_;
   if (rs.IsOpen()) rs.Close();
-  if (!rs.Open(db::Sql(L"select * from azan1 order by rowid"), &db::TextDatabaseConnection())) return;
+  if (!rs.Open(db::Sql(L"select * from azan1 order by rowid"), &connection_)) return;
   tovimo::ui::Control::Filling filling(window_->Combo1);
   for (; !rs.Eof(); rs.MoveNext()) window_->Combo1.AddItem(FieldText(rs, L"country_ID"));
 }
@@ -175,16 +180,16 @@ void Form5::FillIt5() {
 void Form5::ListCitiesOfCountry() {
   Window& w = *window_;
   w.Combo2.Clear();
-  db::Recordset& rs = db::SharedRecordset();
+  db::Recordset& rs = recordset_;
   if (rs.IsOpen()) rs.Close();
   rs.Open(db::Sql(L"SELECT * From azan1 WHERE country_ID = ? order by rowid")
               .Bind(quran::Trimmed(w.Combo1.Text())),
-          &db::TextDatabaseConnection());
+          &connection_);
   auto country = rs.Field(L"country_ID");
   if (country && !country->IsNull()) w.Label9.SetText(FieldText(rs, L"nice"));
   if (rs.IsOpen()) rs.Close();
   if (!rs.Open(db::Sql(L"Select * From azan2 Where nice = ? order by rowid").Bind(w.Label9.Text()),
-               &db::TextDatabaseConnection()))
+               &connection_))
     return;
   tovimo::ui::Control::Filling filling(w.Combo2);
   for (; !rs.Eof(); rs.MoveNext()) w.Combo2.AddItem(FieldText(rs, L"city_name"));
@@ -192,7 +197,7 @@ void Form5::ListCitiesOfCountry() {
 
 void Form5::TakeCityCoordinates() {
   Window& w = *window_;
-  auto place = CityPlace(db::SharedRecordset(), w.Combo2.Text());
+  auto place = CityPlace(recordset_, connection_, w.Combo2.Text());
   if (!place) return;
   w.xpTextBox2.SetText(place->latitude);
   w.xpTextBox1.SetText(place->longitude);

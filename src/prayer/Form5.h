@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "db/Connection.h"
+#include "db/Recordset.h"
 #include "prayer/ClockText.h"
 #include "prayer/PrayerPanel.h"
 #include "settings/SettingsStore.h"
@@ -23,7 +25,9 @@ namespace prayer {
 
 class Form5 {
  public:
-  Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators);
+  // The countries and cities are read through recordset on connection.
+  Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
+        db::Connection& connection, db::Recordset& recordset);
   ~Form5();
 
   // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
@@ -70,6 +74,8 @@ class Form5 {
   PrayerPanel& main_;
   HWND owner_;
   Designators designators_;
+  db::Connection& connection_;
+  db::Recordset& recordset_;
   std::unique_ptr<Window> window_;
   HFONT timesFont_ = nullptr;
   bool closing_ = false;

@@ -46,7 +46,8 @@ Designators UserDesignators() {
 }
 
 PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
-    : form5(context.store, context.panel, context.mainWindow, context.designators),
+    : form5(context.store, context.panel, context.mainWindow, context.designators, context.connection,
+            context.recordset),
       options(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)) {

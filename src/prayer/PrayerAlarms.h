@@ -27,6 +27,9 @@ struct PrayerAlarmsContext {
   media::MediaPlayer& adhanPlayer;
   HWND mainWindow;
   std::wstring programFolder;
+  // The settings window's countries and cities are read through recordset on connection.
+  db::Connection& connection;
+  db::Recordset& recordset;
   // PostToRoom with a composed box's RTF.
   std::function<void(std::wstring_view rtf)> post;
   // Switches a timer of Timer3 on or off.

@@ -16,7 +16,7 @@ void SelectText(tovimo::ui::ListBox& list, const std::wstring& text) {
 
 void QuranPanel::FillList4() {
   SuraList.Clear();
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   if (rs.Open(SuraNamesQuery(language), &context_.connection)) {
     tovimo::ui::ListBox::Filling filling(SuraList);
@@ -31,7 +31,7 @@ void QuranPanel::FillList5() {}
 
 void QuranPanel::ChooseSura() {
   QuranPageText.SetText(L"");
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   rs.Open(SuraVersesQuery(language, Trimmed(SuraList.Text())), &context_.connection);
   AyaNumberList.Clear();

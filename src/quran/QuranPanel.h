@@ -38,9 +38,9 @@ struct QuranPanelContext {
   media::MediaPlayer& recitationPlayer;
   media::MediaPlayer& preloadPlayer;
   db::Connection& connection;
-  db::Recordset& sharedRecordset;
+  db::Recordset& recordset;
   db::Recordset& searchRecordset;
-  db::Recordset& pageRecordset;  // QuranPageRecordset, opened by Data_fall
+  db::Recordset& pageRecordset;  // the page index, opened by Data_fall
   std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
   std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)
   std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features

@@ -8,13 +8,13 @@
 namespace quran {
 
 void QuranPanel::PlayCurrentVerseAudio() {
-  const auto stored = FieldText(context_.sharedRecordset, L"sound");
+  const auto stored = FieldText(context_.recordset, L"sound");
   if (!stored) return;
   if (auto address = RecitationAddress(*stored, ReciterChooser.Text())) context_.recitationPlayer.SetUrl(*address);
 }
 
 void QuranPanel::PreloadNextVerseAudio() {
-  const auto stored = FieldText(context_.sharedRecordset, L"sound");
+  const auto stored = FieldText(context_.recordset, L"sound");
   if (!stored) return;
   if (auto address = RecitationAddress(*stored, ReciterChooser.Text())) context_.preloadPlayer.SetUrl(*address);
 }
@@ -22,7 +22,7 @@ void QuranPanel::PreloadNextVerseAudio() {
 void QuranPanel::ChooseReciter() {
   // With no verse selected the next verse is the first one.
   const std::wstring next = NextVerseText();
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   rs.Open(VerseByTextQuery(Trimmed(next)), &context_.connection);
   PreloadNextVerseAudio();
@@ -42,7 +42,7 @@ void QuranPanel::ToggleVerseRecitation() {
       RecitationVolume.SetValue(context_.recitationPlayer.Volume());
       RecitationButton.SetText(kRecitationStopCaption);
       context_.recitationPlayer.SetVolume(100);
-      auto& rs = context_.sharedRecordset;
+      auto& rs = context_.recordset;
       rs.Close();
       rs.Open(VerseByTextQuery(Trimmed(VerseList.Text())), &context_.connection);
       PlayCurrentVerseAudio();

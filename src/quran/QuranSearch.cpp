@@ -56,7 +56,7 @@ bool QuranPanel::SearchQuran() {
 }
 
 void QuranPanel::SearchSelectedVerse() {
-  context_.sharedRecordset.Close();
+  context_.recordset.Close();
   const auto search = ++searches_;
   const std::vector<Hit> hits = FindVerses(SelectedVerse.Text());
   if (search != searches_ || hits.empty()) return;

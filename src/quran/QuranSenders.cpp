@@ -93,7 +93,7 @@ void QuranPanel::SendVerseTextFirst() {
 }
 
 void QuranPanel::SendVerseTranslation() {
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   rs.Open(VerseByTextQuery(VerseList.Text()), &context_.connection);
   auto& b = context_.buffers;

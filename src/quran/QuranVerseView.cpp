@@ -31,7 +31,7 @@ int QuranPanel::TafsirEntry() const {
 
 // The page's verses in text order, each followed by its number in parentheses.
 std::wstring QuranPanel::PageVerses(const std::wstring& page) {
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   std::wstring text;
   if (rs.Open(PageVersesQuery(page), &context_.connection)) {
@@ -46,7 +46,7 @@ std::wstring QuranPanel::PageVerses(const std::wstring& page) {
 void QuranPanel::ChooseVerse() {
   AyaNumberList.SetSelectedIndex(VerseList.SelectedIndex());
   QuranPageText.SetText(L"");
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   rs.Open(VersePageQuery(language, AyaNumberList.Text(), SuraList.Text()), &context_.connection);
   if (auto page = FieldText(rs, L"Page")) QuranPageNumber.SetText(*page);
@@ -97,7 +97,7 @@ void QuranPanel::HighlightVerseInPage() {
 }
 
 void QuranPanel::ChooseTafsir() {
-  auto& rs = context_.sharedRecordset;
+  auto& rs = context_.recordset;
   rs.Close();
   rs.Open(VerseByTextQuery(Trimmed(VerseList.Text())), &context_.connection);
   if (const int entry = TafsirEntry()) {

@@ -6,17 +6,18 @@
 namespace shell {
 namespace {
 
-bool Reopen(db::Recordset& recordset, const db::Sql& sql, db::CursorType cursor) {
+bool Reopen(db::Recordset& recordset, db::Connection& connection, const db::Sql& sql, db::CursorType cursor) {
   // Opening an open recordset closes it first.
-  return recordset.Open(sql, &db::TextDatabaseConnection(), cursor, db::LockType::Pessimistic);
+  return recordset.Open(sql, &connection, cursor, db::LockType::Pessimistic);
 }
 
 }  // namespace
 
-bool Data_fall() {
-  const bool pages = Reopen(db::QuranPageRecordset(), quran::PageIndexQuery(), db::CursorType::Static);
-  const bool commentary = Reopen(db::BibleCommentaryRecordset(), db::Sql(L"Select * FROM kormel order by id"),
-                                 db::CursorType::Keyset);
+bool Data_fall(db::TextDatabase& database) {
+  const bool pages =
+      Reopen(database.quran.pages, database.connection(), quran::PageIndexQuery(), db::CursorType::Static);
+  const bool commentary = Reopen(database.bible.commentary, database.connection(),
+                                 db::Sql(L"Select * FROM kormel order by id"), db::CursorType::Keyset);
   return pages && commentary;
 }
 

@@ -12,6 +12,7 @@
 #include "bot/Form10.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/Form4.h"
+#include "db/TextDatabase.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
@@ -53,6 +54,8 @@ class Form1 {
   MainWindowFields fields_;
   settings::SettingsStore& store_;
   std::wstring programFolder_;
+  // Before the panels, which take their cursors from it.
+  db::TextDatabase database_;
   bool endsProgram_;
   bool installedDelayClock_;
   std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_, tvWindowPlayer_;
@@ -74,6 +77,7 @@ class Form1 {
   // The feature tabs above the panels.
   HWND tabs() const { return tabs_; }
   tovimo::ui::Form& form() { return form_; }
+  db::TextDatabase& database() { return database_; }
   MainWindowFields& fields() { return fields_; }
   MainSettingControls& settingControls() { return settingControls_; }
   Sniper& tray() { return sniper_; }

@@ -72,8 +72,8 @@ std::vector<Step> Form1::StartupSteps() {
          AddEntries(libraryPanel.LibraryChooser, library::kLibraryEntries, std::size(library::kLibraryEntries));
        }},
       {"OpenTextDatabase", [this] {
-         db::OpenTextDatabase(programFolder_, settings::SettingsSection(store_, kDatabaseSection).Read(kDatabasePasswordKey,
-                                                          db::kDefaultDatabasePassword));
+         database_.Open(settings::SettingsSection(store_, kDatabaseSection)
+                            .Read(kDatabasePasswordKey, db::kDefaultDatabasePassword));
        }},
       {"commentary alignment",
        [this] { hadithCollectionsPanel.CommentaryView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }},
@@ -103,7 +103,7 @@ std::vector<Step> Form1::StartupSteps() {
       {"admin", [this] { botPanel.admin(); }},
       {"expand roots", [this] { libraryPanel.LibraryTreeView.Expand(kTreeRootKey); }},
       {"Get_list", [this] { mediaPanel.Get_list(); }},
-      {"Data_fall", [] { Data_fall(); }},
+      {"Data_fall", [this] { Data_fall(database_); }},
       {"bible book", [this] {
          fields_.CurrentBibleBookNum = L"1";
          fields_.CurrentBibleBookName = L"Gn";
@@ -143,7 +143,7 @@ void Form1::FillCityPlace() {
   auto& p = prayerPanel;
   if (!p.PrayerLatitude.Text().empty() || !p.PrayerLongitude.Text().empty() || !p.PrayerTimeZone.Text().empty())
     return;
-  auto place = prayer::CityPlace(db::SharedRecordset(), p.PrayerCity.Text());
+  auto place = prayer::CityPlace(database_.prayer, database_.connection(), p.PrayerCity.Text());
   if (!place) return;
   p.PrayerLatitude.SetText(place->latitude);
   p.PrayerLongitude.SetText(place->longitude);

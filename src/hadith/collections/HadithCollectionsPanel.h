@@ -25,7 +25,7 @@ namespace hadith {
 
 struct HadithCollectionsContext {
   db::Connection& connection;
-  db::Recordset& sharedRecordset;
+  db::Recordset& recordset;
   db::Recordset& gradedRecordset;
   // The main window's pictures of its trees.
   const tovimo::ui::ImageList& treeImages;

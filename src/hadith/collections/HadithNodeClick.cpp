@@ -41,7 +41,7 @@ void HadithCollectionsPanel::TreeView2_NodeClick(const std::wstring& key) {
 }
 
 void HadithCollectionsPanel::ShowSourceHadith(const SourceCollection& collection, const std::wstring& key) {
-  HadithView view = ReadSourceHadith(collection, key, context_.sharedRecordset, context_.connection);
+  HadithView view = ReadSourceHadith(collection, key, context_.recordset, context_.connection);
   if (view == HadithView{}) return;
   HadithText.SetText(view.text);
   HadithCommentaryTitle.SetText(view.commentaryTitle);

@@ -57,18 +57,37 @@ TEST(TextDatabasePath, JoinsTheProgramFolderAndTheFileName) {
   EXPECT_EQ(TextDatabasePath(L"/opt/tovimo/"), L"/opt/tovimo/Tovimo.dll");
 }
 
-// The program-wide objects can be opened once per process, so this is the only test that touches them.
-TEST_F(ConnectionTest, ProgramWideDatabaseAbsentAtStartUpStaysClosedForTheRun) {
-  EXPECT_FALSE(OpenTextDatabase(WideName(folder_ / "absent"), kDefaultDatabasePassword));
-  EXPECT_FALSE(TextDatabaseConnection().IsOpen());
-  for (Recordset* rs : {&SharedRecordset(), &GradedHadithRecordset(), &BookPageRecordset(),
-                        &BibleCommentaryRecordset(), &QuranPageRecordset(), &SearchRecordset()}) {
-    EXPECT_FALSE(rs->Open(Sql(L"select * from TB3"), &TextDatabaseConnection()));
+TEST_F(ConnectionTest, TextDatabaseAbsentAtStartUpStaysClosedUntilReopened) {
+  const auto later = folder_ / "later";
+  std::filesystem::create_directories(later);
+  TextDatabase database(FileIn(later));
+  EXPECT_FALSE(database.Open(kDefaultDatabasePassword));
+  EXPECT_FALSE(database.connection().IsOpen());
+  for (Recordset* rs : database.Cursors()) {
+    EXPECT_FALSE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
     EXPECT_TRUE(rs->Eof());
   }
-  EXPECT_FALSE(OpenTextDatabase(WideName(folder_), kDefaultDatabasePassword));
-  EXPECT_FALSE(SharedRecordset().Open(Sql(L"select * from TB3")));
-  EXPECT_EQ(&SharedRecordset(), &SharedRecordset());
+  std::filesystem::copy_file(folder_ / "Tovimo.dll", later / "Tovimo.dll");
+  EXPECT_FALSE(database.Open(kDefaultDatabasePassword));
+  EXPECT_FALSE(database.quran.rows.Open(Sql(L"select * from TB3")));
+
+  EXPECT_TRUE(database.Reopen());
+  for (Recordset* rs : database.Cursors()) {
+    EXPECT_TRUE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
+    EXPECT_FALSE(rs->Eof());
+  }
+}
+
+TEST_F(ConnectionTest, AReopenedDatabaseClosesEveryCursorAndServesThemAgain) {
+  TextDatabase database(FileIn(folder_));
+  ASSERT_TRUE(database.Open(kDefaultDatabasePassword));
+  for (Recordset* rs : database.Cursors()) ASSERT_TRUE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
+  ASSERT_TRUE(database.Reopen());
+  for (Recordset* rs : database.Cursors()) {
+    EXPECT_FALSE(rs->IsOpen());
+    EXPECT_TRUE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
+    EXPECT_FALSE(rs->Eof());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -31,32 +32,37 @@ class DataFallTest : public testing::Test {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(raw);
-    ASSERT_TRUE(db::OpenTextDatabase(folder.wstring(), L""));
+    database_ = std::make_unique<db::TextDatabase>(db::TextDatabasePath(folder.wstring()));
+    ASSERT_TRUE(database_->Open(L""));
   }
+  static void TearDownTestSuite() { database_.reset(); }
 
-  static std::wstring Page() { return db::QuranPageRecordset().Field(L"page")->Text(); }
+  static std::wstring Page() { return database_->quran.pages.Field(L"page")->Text(); }
+
+  static inline std::unique_ptr<db::TextDatabase> database_;
+  db::TextDatabase& database = *database_;
 };
 
 TEST_F(DataFallTest, BothRecordsetsOpenOnTheirFirstRowsAndTheGradedHadithStaysAsItWas) {
-  ASSERT_TRUE(db::GradedHadithRecordset().Open(db::Sql(L"select * from kormel"), &db::TextDatabaseConnection()));
-  db::GradedHadithRecordset().MoveNext();
-  EXPECT_TRUE(Data_fall());
-  EXPECT_EQ(db::GradedHadithRecordset().Field(L"id")->Text(), L"9");
-  ASSERT_TRUE(db::QuranPageRecordset().IsOpen());
+  ASSERT_TRUE(database.hadith.graded.Open(db::Sql(L"select * from kormel"), &database.connection()));
+  database.hadith.graded.MoveNext();
+  EXPECT_TRUE(Data_fall(database));
+  EXPECT_EQ(database.hadith.graded.Field(L"id")->Text(), L"9");
+  ASSERT_TRUE(database.quran.pages.IsOpen());
   EXPECT_EQ(Page(), L"1");
-  EXPECT_EQ(db::QuranPageRecordset().RecordCount(), 6);
-  ASSERT_TRUE(db::BibleCommentaryRecordset().IsOpen());
-  EXPECT_EQ(db::BibleCommentaryRecordset().Field(L"id")->Text(), L"7");
+  EXPECT_EQ(database.quran.pages.RecordCount(), 6);
+  ASSERT_TRUE(database.bible.commentary.IsOpen());
+  EXPECT_EQ(database.bible.commentary.Field(L"id")->Text(), L"7");
 }
 
 TEST_F(DataFallTest, RunningAgainPutsTheMovedRecordsetsBackOnTheirFirstRows) {
-  Data_fall();
-  db::QuranPageRecordset().Move(3);
-  db::BibleCommentaryRecordset().MoveNext();
+  Data_fall(database);
+  database.quran.pages.Move(3);
+  database.bible.commentary.MoveNext();
   ASSERT_EQ(Page(), L"50");
-  Data_fall();
+  Data_fall(database);
   EXPECT_EQ(Page(), L"1");
-  EXPECT_EQ(db::BibleCommentaryRecordset().Field(L"id")->Text(), L"7");
+  EXPECT_EQ(database.bible.commentary.Field(L"id")->Text(), L"7");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class BiblePanelTest : public StandInTest {
                     .buffers = buffers,
                     .postStyles = [this] { return styles; },
                     .connection = connection,
-                    .sharedRecordset = shared,
+                    .recordset = shared,
                     .searchRecordset = search,
                     .commentaryRecordset = commentary,
                     .CurrentBibleBookNum = bookNum,

@@ -103,7 +103,7 @@ TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
   bot::BotPanelContext context{.room = state,
                                .roomChooserText = [this] { return state.RoomTitle; },
                                .connection = connection,
-                               .sharedRecordset = shared,
+                               .recordset = shared,
                                .quran = panel.get(),
                                .buffers = &buffers};
   context.runningDebate = [] { return bot::RunningDebate{L"Ulvane", L"00", L"05", L"09", L"30"}; };
@@ -219,7 +219,7 @@ TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
     bot::BotPanelContext context{.room = state,
                                  .roomChooserText = [this] { return state.RoomTitle; },
                                  .connection = connection,
-                                 .sharedRecordset = shared,
+                                 .recordset = shared,
                                  .quran = panel.get(),
                                  .buffers = &buffers};
     context.clearTextRtf = [&form10] { return form10.TemplateRtf(); };

@@ -46,7 +46,7 @@ class LongVerseOnFixture : public StandInTest {
         .recitationPlayer = recitation,
         .preloadPlayer = preload,
         .connection = connection,
-        .sharedRecordset = shared,
+        .recordset = shared,
         .searchRecordset = search,
         .pageRecordset = pages,
         .notify = [](const wchar_t*, const wchar_t*) {},
@@ -114,7 +114,7 @@ TEST_F(LongVerseOnFixture, TheBotAnswersARequestForTheThroneVerseInTwoParts) {
   bot->Connect({.room = state,
                 .roomChooserText = [this] { return state.RoomTitle; },
                 .connection = connection,
-                .sharedRecordset = shared,
+                .recordset = shared,
                 .quran = panel.get()});
   bot->admin();
   bot->DelegateNick.SetText(L"Deputy");

@@ -22,7 +22,7 @@ class HadithPanelTest : public ::testing::Test {
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true}));
     panel = std::make_unique<hadith::HadithCollectionsPanel>(hadith::HadithCollectionsContext{
         .connection = connection,
-        .sharedRecordset = shared,
+        .recordset = shared,
         .gradedRecordset = graded,
         .treeImages = images,
         .resetPagingRecordsets = [this] { ++resets; },

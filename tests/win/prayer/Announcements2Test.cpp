@@ -50,7 +50,7 @@ class Announcements2Test : public StandInTest {
         .room = state,
         .roomChooserText = [this] { return state.RoomTitle; },
         .connection = connection,
-        .sharedRecordset = shared,
+        .recordset = shared,
         .slider = slider,
         .interval = interval,
     });

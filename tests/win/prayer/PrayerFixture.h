@@ -43,7 +43,8 @@ class PrayerFixture : public ::testing::Test {
     std::error_code error;
     std::filesystem::copy_file(support::FixtureDatabasePath(), folder_ / "Tovimo.dll",
                                std::filesystem::copy_options::overwrite_existing, error);
-    db::OpenTextDatabase(folder_.wstring(), L"");
+    database_ = std::make_unique<db::TextDatabase>(db::TextDatabasePath(folder_.wstring()));
+    database_->Open(L"");
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 500}, .rightToLeft = true}));
     main.Show();
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
@@ -56,6 +57,8 @@ class PrayerFixture : public ::testing::Test {
         .adhanPlayer = player,
         .mainWindow = main.hwnd(),
         .programFolder = L"C:\\Tovimo",
+        .connection = database_->connection(),
+        .recordset = database_->prayer,
         .post = [this](std::wstring_view rtf) { Catch(rtf); },
         .switchTimer = [this](int index, bool on) { timers[index] = on; },
         .designators = {},
@@ -109,6 +112,7 @@ class PrayerFixture : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::unique_ptr<db::TextDatabase> database_;
   FakeDelayClock delayClock;
   settings::MemorySettingsStore store;
   media::StandInMediaPlayer player;

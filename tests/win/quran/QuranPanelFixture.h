@@ -40,7 +40,7 @@ class QuranPanelTest : public StandInTest {
         .recitationPlayer = recitation,
         .preloadPlayer = preload,
         .connection = connection,
-        .sharedRecordset = shared,
+        .recordset = shared,
         .searchRecordset = search,
         .pageRecordset = pages,
         .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },

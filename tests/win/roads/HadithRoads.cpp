@@ -59,8 +59,8 @@ TEST_F(HadithRoads, TheStartUpShowsTheFirstCollectionAndAHadithReadsWithItsColou
 }
 
 TEST_F(HadithRoads, AClickInTheFirstCollectionPutsThePageIndexAndTheBibleCommentaryBackOnTheirFirstRows) {
-  auto& pages = db::QuranPageRecordset();
-  auto& bible = db::BibleCommentaryRecordset();
+  auto& pages = main().database().quran.pages;
+  auto& bible = main().database().bible.commentary;
   ASSERT_TRUE(pages.IsOpen());
   ASSERT_TRUE(bible.IsOpen());
   pages.MoveLast();
