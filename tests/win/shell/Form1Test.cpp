@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/client/HotKeys.h"
 #include "hadith/HadithTexts.h"
 #include "library/LibraryTexts.h"
 #include "settings/SettingsTexts.h"
@@ -250,6 +251,23 @@ TEST_F(Form1Test, AFailingSaveStillRemovesTheTrayIcon) {
   store.failWrites = true;
   Close(*form);
   EXPECT_EQ(events, (std::vector<std::wstring>{L"icon added", L"icon removed"}));
+}
+
+// F7 and F8 are the main window's while it lives and free for another window once it goes.
+TEST_F(Form1Test, TheHotKeysAreFreedWhenTheWindowGoes) {
+  settings::MemorySettingsStore store;
+  auto form = Start(store);
+  ASSERT_TRUE(form);
+  HWND other = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(RegisterHotKey(other, bridge::kKickHotKeyId, 0, VK_F7)) << "the main window holds F7";
+  Close(*form);
+  form.reset();
+  EXPECT_TRUE(RegisterHotKey(other, bridge::kKickHotKeyId, 0, VK_F7));
+  EXPECT_TRUE(RegisterHotKey(other, bridge::kRedDotHotKeyId, 0, VK_F8));
+  UnregisterHotKey(other, bridge::kKickHotKeyId);
+  UnregisterHotKey(other, bridge::kRedDotHotKeyId);
+  DestroyWindow(other);
 }
 
 }  // namespace
