@@ -34,13 +34,14 @@ void RestoreCheck(tovimo::ui::CheckBox& box, const std::wstring& stored) {
 }  // namespace
 
 Form5::Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
-             db::Connection& connection, db::Recordset& recordset)
+             db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime)
     : store_(store),
       main_(main),
       owner_(owner),
       designators_(std::move(designators)),
       connection_(connection),
-      recordset_(recordset) {}
+      recordset_(recordset),
+      localTime_(std::move(localTime)) {}
 
 Form5::~Form5() {
   window_.reset();
@@ -226,7 +227,7 @@ void Form5::xp() {
 
 void Form5::RefreshAlarmWindowDate() {
   Window& w = *window_;
-  LocalDateTime now = ReadLocalTime();
+  LocalDateTime now = ReadLocalTime(localTime_);
   const std::wstring date = FormatPrayerDate(now.year, now.month, now.day);
   w.Label6.SetText(date);
   if (auto parts = SplitDate(w.Label6.Text())) {

@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "prayer/ClockText.h"
+#include "prayer/LocalClock.h"
 #include "prayer/PrayerPanel.h"
 #include "settings/SettingsStore.h"
 #include "ui/Button.h"
@@ -25,9 +26,9 @@ namespace prayer {
 
 class Form5 {
  public:
-  // The countries and cities are read through recordset on connection.
+  // The countries and cities are read through recordset on connection; the date from localTime.
   Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
-        db::Connection& connection, db::Recordset& recordset);
+        db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
   ~Form5();
 
   // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
@@ -76,6 +77,7 @@ class Form5 {
   Designators designators_;
   db::Connection& connection_;
   db::Recordset& recordset_;
+  LocalTimeSource localTime_;
   std::unique_ptr<Window> window_;
   HFONT timesFont_ = nullptr;
   bool closing_ = false;

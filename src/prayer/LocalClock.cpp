@@ -2,20 +2,6 @@
 
 namespace prayer {
 
-namespace {
-
-LocalTimeSource& InstalledSource() {
-  static LocalTimeSource source;
-  return source;
-}
-
-}  // namespace
-
-LocalDateTime ReadLocalTime() {
-  auto& source = InstalledSource();
-  return source ? source() : SystemLocalTime();
-}
-
-void SetLocalTimeSource(LocalTimeSource source) { InstalledSource() = std::move(source); }
+LocalDateTime ReadLocalTime(const LocalTimeSource& source) { return source ? source() : SystemLocalTime(); }
 
 }  // namespace prayer

@@ -1,5 +1,5 @@
 #pragma once
-// The local date and time the prayer clock reads: the system's, unless a test installs its own source.
+// The local date and time the prayer clock reads: the system's, unless the main window's world gives its own.
 #include <functional>
 
 namespace prayer {
@@ -10,9 +10,8 @@ struct LocalDateTime {
 
 using LocalTimeSource = std::function<LocalDateTime()>;
 
-LocalDateTime ReadLocalTime();
-// An empty source puts the system's clock back.
-void SetLocalTimeSource(LocalTimeSource source);
+// The time source gives; the system's when source is empty.
+LocalDateTime ReadLocalTime(const LocalTimeSource& source);
 
 // The system's local date and time (GetLocalTime on Windows).
 LocalDateTime SystemLocalTime();

@@ -47,7 +47,7 @@ Designators UserDesignators() {
 
 PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
     : form5(context.store, context.panel, context.mainWindow, context.designators, context.connection,
-            context.recordset),
+            context.recordset, context.localTime),
       options(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)) {
@@ -106,7 +106,7 @@ void PrayerAlarms::UpdatePrayerTimes() {
 void PrayerAlarms::CheckPrayerAlerts() {
   PrayerPanel& p = context_.panel;
   if (p.PrayerAlertEnabled.Value() != 1) return;
-  const LocalDateTime now = ReadLocalTime();
+  const LocalDateTime now = ReadLocalTime(context_.localTime);
   p.PrayerDate.SetText(FormatPrayerDate(now.year, now.month, now.day));
   if (auto date = SplitDate(p.PrayerDate.Text())) {
     p.PrayerDay.SetText(date->day);

@@ -11,6 +11,7 @@
 #include "media/MediaPlayer.h"
 #include "prayer/ClockText.h"
 #include "prayer/Form5.h"
+#include "prayer/LocalClock.h"
 #include "prayer/PrayerPanel.h"
 #include "prayer/frmOption.h"
 #include "prayer/frmSplash.h"
@@ -35,6 +36,8 @@ struct PrayerAlarmsContext {
   // Switches a timer of Timer3 on or off.
   std::function<void(int index, bool on)> switchTimer;
   Designators designators;
+  // The local date and time the clock and the settings window read; the system's when empty.
+  LocalTimeSource localTime;
 };
 
 // The user's designators for before and after noon; "AM" and "PM" where the locale has none.

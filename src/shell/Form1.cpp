@@ -22,8 +22,7 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 }  // namespace
 
 Form1::~Form1() {
-  // A source the world handed in may go with it.
-  prayer::SetLocalTimeSource(nullptr);
+  // A clock the world handed in may go with it.
   if (installedDelayClock_) tovimo::ui::SetDelayClock(nullptr);
 }
 

@@ -58,6 +58,8 @@ class Form1 {
   db::TextDatabase database_;
   bool endsProgram_;
   bool installedDelayClock_;
+  // The local date and time the prayer clock reads.
+  prayer::LocalTimeSource localTime_;
   std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_, tvWindowPlayer_;
   media::WebViewFactory webViews_;
   media::SystemMciSender mciSender_;

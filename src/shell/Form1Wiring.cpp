@@ -28,6 +28,7 @@ Form1::Form1(MainWindowWorld world)
       database_(db::TextDatabasePath(programFolder_)),
       endsProgram_(world.endsProgram),
       installedDelayClock_(world.delayClock != nullptr),
+      localTime_(std::move(world.localTime)),
       recitationPlayer_(OrSystemPlayer(std::move(world.recitationPlayer))),
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
       adhanPlayer_(OrSystemPlayer(std::move(world.adhanPlayer))),
@@ -78,7 +79,6 @@ Form1::Form1(MainWindowWorld world)
                          botPanel.PostRemainingTime(name, time.hours, time.minutes, time.seconds);
                        }}) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
-  prayer::SetLocalTimeSource(std::move(world.localTime));
   if (world.delayClock) tovimo::ui::SetDelayClock(world.delayClock);
 }
 
@@ -215,7 +215,8 @@ void Form1::ConnectPrayerAlarms() {
       .recordset = database_.prayer,
       .post = [this](std::wstring_view rtf) { bridge::PostToRoom(fields_.room, RoomChooser.Text(), rtf); },
       .switchTimer = [this](int index, bool on) { Timer3[index].SetEnabled(on); },
-      .designators = prayer::UserDesignators()});
+      .designators = prayer::UserDesignators(),
+      .localTime = localTime_});
   Timer3.operations[prayer::kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
   for (int i = prayer::kFajrCountdownTimer; i <= prayer::kIshaCountdownTimer; ++i)
     Timer3.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i); };

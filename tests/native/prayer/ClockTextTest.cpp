@@ -81,13 +81,11 @@ TEST(NumberText, DotIsTheSeparator) {
 namespace prayer {
 namespace {
 
-TEST(LocalClock, AnInstalledSourceReplacesTheSystemClock) {
-  SetLocalTimeSource([] { return LocalDateTime{2026, 12, 14, 18, 5, 30}; });
-  LocalDateTime now = ReadLocalTime();
+TEST(LocalClock, AGivenSourceReplacesTheSystemClock) {
+  LocalDateTime now = ReadLocalTime([] { return LocalDateTime{2026, 12, 14, 18, 5, 30}; });
   EXPECT_EQ(FormatPrayerDate(now.year, now.month, now.day), L"14/12/2026");
   EXPECT_EQ(FormatClock(now.hour * 60 + now.minute, {}), L"06:05 PM");
-  SetLocalTimeSource(nullptr);
-  EXPECT_GE(ReadLocalTime().year, 2024);
+  EXPECT_GE(ReadLocalTime(nullptr).year, 2024);
 }
 
 }  // namespace

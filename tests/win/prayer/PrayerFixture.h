@@ -50,7 +50,6 @@ class PrayerFixture : public ::testing::Test {
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
     panel.form().Show();
     reader.Create({main.hwnd(), {0, 0, 10, 10}, false});
-    SetLocalTimeSource([this] { return now; });
     alarms = std::make_unique<PrayerAlarms>(PrayerAlarmsContext{
         .panel = panel,
         .store = store,
@@ -62,12 +61,12 @@ class PrayerFixture : public ::testing::Test {
         .post = [this](std::wstring_view rtf) { Catch(rtf); },
         .switchTimer = [this](int index, bool on) { timers[index] = on; },
         .designators = {},
+        .localTime = [this] { return now; },
     });
   }
 
   void TearDown() override {
     alarms.reset();
-    SetLocalTimeSource(nullptr);
   }
 
   void Catch(std::wstring_view rtf) {
