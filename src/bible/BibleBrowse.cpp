@@ -71,11 +71,16 @@ void BiblePanel::FillBibleBookLists() {
   BibleBookChooser.Clear();
   BibleBookNames.Clear();
   BibleBookNumbers.Clear();
-  for (const BookRow& book : BibleData(context_->connection, context_->recordset).Books()) {
-    BibleBookList.AddRow({book.arabicName});
-    BibleBookChooser.AddItem(book.arabicName);
-    BibleBookNames.AddItem(book.shortName);
-    BibleBookNumbers.AddItem(book.number);
+  {
+    // Each list redraws once, not once per book.
+    tovimo::ui::Control::Filling list(BibleBookList), chooser(BibleBookChooser), names(BibleBookNames),
+        numbers(BibleBookNumbers);
+    for (const BookRow& book : BibleData(context_->connection, context_->recordset).Books()) {
+      BibleBookList.AddRow({book.arabicName});
+      BibleBookChooser.AddItem(book.arabicName);
+      BibleBookNames.AddItem(book.shortName);
+      BibleBookNumbers.AddItem(book.number);
+    }
   }
   ShowText(BibleBookChooser, shown.empty() ? std::wstring(kFirstBookName) : shown);
   FillBibleCollections();
