@@ -4,7 +4,7 @@
 
 #include "bot/BotTexts.h"
 #include "bot/LineText.h"
-#include "bot/NumberBoxArrows.h"
+#include "ui/NumberArrows.h"
 
 namespace bot {
 
@@ -43,7 +43,7 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
   ReplyUnderline.Create({o, {right - 116, y, 36, 24}, kUnderlineText});
   ReplyGradient.Create({o, {right - 186, y, 64, 24}, kReplyGradientText});
   ReplyFontSize.Create({o, {right - 250, y, 56, 24}, kDefaultReplyFontSize, false, true});
-  AddNumberArrows(ReplyFontSize, kSmallestSize, kLargestSize, kSizeStep);
+  tovimo::ui::AttachNumberArrows(ReplyFontSize.hwnd(), {kSmallestSize, kLargestSize, kSizeStep});
   OthersReplyColour.Create({o, {right - 290, y, 28, 24}, 16711680});
   OthersReplyNickColour.Create({o, {right - 326, y, 28, 24}, 16711935});
 

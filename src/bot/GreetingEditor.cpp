@@ -1,7 +1,6 @@
 #include "bot/GreetingEditor.h"
 
 #include "bot/BotTexts.h"
-#include "bridge/styles/ArrowStep.h"
 
 namespace bot {
 
@@ -26,7 +25,7 @@ void GreetingEditor::Create(HWND p, int width, int height) {
   WelcomeItalic.Create({p, {right - 80, height - 44, 36, 24}, kItalicText});
   WelcomeUnderline.Create({p, {x, height - 44, 36, 24}, kUnderlineText});
   WelcomeColour.Create({p, {x - 36, height - 44, 28, 24}, kWelcomeDesignColour});
-  WelcomeSizeSpin.Create({p, {x - 100, height - 44, 56, 24}, kSmallestSize, kLargestSize, kDesignSize});
+  WelcomeSizeSpin.Create({p, {x - 100, height - 44, 56, 24}, kSmallestSize, kLargestSize, kDesignSize, 0, kSizeStep});
 
   GreetingList.Create({p, {8, 48, 192, height - 100}});
   GreetingIds.Create({p, {0, 0, 10, 10}});
@@ -44,7 +43,6 @@ void GreetingEditor::Create(HWND p, int width, int height) {
   WelcomeUnderline.onClick = [this] { ToggleWelcomeUnderline(); };
   WelcomeColour.onColorChanged = [this] { ChooseWelcomeColour(); };
   WelcomeSizeSpin.onValueChanged = [this] { SizeWelcomeSelection(); };
-  bridge::SetArrowStep(WelcomeSizeSpin.hwnd(), kSizeStep);  // 8, 10, 12
 }
 
 void GreetingEditor::Connect(db::Connection& connection, db::Recordset& recordset) {

@@ -3,10 +3,9 @@
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
-#include "bot/NumberBoxArrows.h"
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/TextCase.h"
-#include "bridge/styles/ArrowStep.h"
+#include "ui/NumberArrows.h"
 
 namespace bot {
 
@@ -22,7 +21,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   Announcements1Enabled.Create({p, {right - 150, 6, 150, 24}, kAnnouncements1Text});
   Announcements1Slider.Create({p, {right - 360, 4, 200, 28}, 1, 10, 1});
   Announcements1Interval.Create({p, {right - 424, 6, 56, 24}, kDefaultAnnouncements1Interval, false, true});
-  AddNumberArrows(Announcements1Interval, kShortestAnnouncementPeriod, kLongestArrowPeriod, 1);
+  tovimo::ui::AttachNumberArrows(Announcements1Interval.hwnd(), {kShortestAnnouncementPeriod, kLongestArrowPeriod, 1});
 
   SavedCategoryChooser.Create({p, {right - 200, 40, 200, 26}, true});
   const wchar_t* pictures[] = {kAddCategoryPicture, kDeleteCategoryPicture, kRenameCategoryPicture};
@@ -41,8 +40,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   SavedTextUnderline.Create({p, {right - 80, 168, 36, 22}, kUnderlineText});
   SavedTextItalic.Create({p, {x, 168, 36, 22}, kItalicText});
   SavedTextColour.Create({p, {x - 36, 168, 28, 22}, kSavedTextDesignColour});
-  SavedTextSizeSpin.Create({p, {x - 100, 168, 56, 22}, kSmallestSize, kLargestSize, kDesignSize});
-  bridge::SetArrowStep(SavedTextSizeSpin.hwnd(), kSizeStep);
+  SavedTextSizeSpin.Create({p, {x - 100, 168, 56, 22}, kSmallestSize, kLargestSize, kDesignSize, 0, kSizeStep});
 
   const int buttonWidth = (boxWidth - 24) / 4;
   Command53.Create({p, {right - buttonWidth, 194, buttonWidth, 26}, kAddCaption});

@@ -4,9 +4,9 @@
 #include "bridge/richtext/RtfBytes.h"
 #include "db/Sql.h"
 #include "prayer/Announcements2Rotation.h"
-#include "prayer/NumberArrows.h"
 #include "prayer/TimedPostTexts.h"
 #include "ui/Delay.h"
+#include "ui/NumberArrows.h"
 
 namespace prayer {
 namespace {
@@ -22,7 +22,8 @@ bool Announcements2Frame::Create(HWND parent, POINT at) {
   Announcements2CategoryChooser.Create({.parent = parent, .bounds = {left + 210, top, 200, 24}, .dropHeight = 200});
   Announcement2Ids.Create({parent, {left, top + 70, 80, 76}});
   Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 400, 76}, .readOnly = true});
-  AttachNumberArrows(context_.interval.hwnd(), kIntervalMin, kIntervalMax, kIntervalStep);
+  tovimo::ui::AttachNumberArrows(context_.interval.hwnd(), {kIntervalMin, kIntervalMax, kIntervalStep,
+                                                            tovimo::ui::NumberArrowsArgs::Place::Beside});
   Announcements2CategoryChooser.onSelectionChanged = [this] { ChooseAnnouncements2Category(); };
   Announcement2Ids.onSelectionChanged = [this] { ShowAnnouncement2(); };
   context_.slider.onValueChanged = [this] { ApplyAnnouncements2Preset(); };

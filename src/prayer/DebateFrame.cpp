@@ -1,7 +1,7 @@
 #include "prayer/DebateFrame.h"
 
-#include "prayer/NumberArrows.h"
 #include "prayer/TimedPostTexts.h"
+#include "ui/NumberArrows.h"
 
 namespace prayer {
 namespace {
@@ -23,7 +23,8 @@ bool DebateFrame::Create(HWND parent, const tovimo::ui::Rect& b) {
   }
   intervalLabel_.Create({parent, {x, y + 34, 100, 24}, kDebatePostIntervalCaption});
   DebatePostInterval.Create({parent, {x + 105, y + 34, 50, 24}, std::to_wstring(kPostIntervalDefault)});
-  AttachNumberArrows(DebatePostInterval.hwnd(), kPostIntervalMin, kPostIntervalMax, 1);
+  tovimo::ui::AttachNumberArrows(DebatePostInterval.hwnd(),
+                                 {kPostIntervalMin, kPostIntervalMax, 1, tovimo::ui::NumberArrowsArgs::Place::Beside});
   xpButton32.Create({parent, {x, y + 70, 90, 28}, kDebateStartCaption});
   xpButton33.Create({parent, {x + 95, y + 70, 90, 28}, kDebatePauseCaption});
   xpButton50.Create({parent, {x + 190, y + 70, 90, 28}, kDebateStopCaption});

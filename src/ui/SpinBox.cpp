@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/Handler.h"
+#include "ui/NumberArrows.h"
 
 namespace tovimo::ui {
 
@@ -16,15 +17,7 @@ bool SpinBox::Create(const CreateArgs& args) {
   if (!CreateWindowFor({L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL | args.style,
                         WS_EX_CLIENTEDGE, args.parent, args.bounds, std::to_wstring(start)}))
     return false;
-  // The arrows take the box's right side (its left in a mirrored parent) and keep the text in step.
-  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                            WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                            0, 0, 0, 0, args.parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (arrows_) {
-    SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd_), 0);
-    SendMessageW(arrows_, UDM_SETRANGE32, min_, max_);
-    SendMessageW(arrows_, UDM_SETPOS32, 0, start);
-  }
+  arrows_ = AttachNumberArrows(hwnd_, {min_, max_, args.step});
   return true;
 }
 

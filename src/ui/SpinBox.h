@@ -17,6 +17,8 @@ class SpinBox : public Control {
     int max = 100;
     int value = 0;
     DWORD style = 0;
+    // Each arrow click moves the value by step; 0 keeps the arrows' own growing steps.
+    int step = 0;
   };
 
   bool Create(const CreateArgs& args);

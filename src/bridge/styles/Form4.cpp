@@ -1,6 +1,5 @@
 #include "bridge/styles/Form4.h"
 
-#include "bridge/styles/ArrowStep.h"
 #include "bridge/styles/PostStyleTexts.h"
 #include "bridge/styles/ToolTips.h"
 #include "bridge/styles/WhiteBackground.h"
@@ -110,8 +109,7 @@ void Form4::Build() {
   };
   auto spin = [&](int number, HWND parent, Rect bounds, bool typing) {
     auto& box = w.xpSpin[static_cast<std::size_t>(number - 1)];
-    box.Create({parent, bounds, 8, 12, 10, static_cast<DWORD>(typing ? 0 : ES_READONLY)});
-    SetArrowStep(box.hwnd(), kSizeArrowStep);
+    box.Create({parent, bounds, 8, 12, 10, static_cast<DWORD>(typing ? 0 : ES_READONLY), kSizeArrowStep});
   };
   w.tips = CreateToolTips(form);
   auto toggles = [&](int bold, int italic, int underline, HWND parent, int x, int y, const wchar_t* italicCaption,
