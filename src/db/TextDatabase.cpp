@@ -17,6 +17,7 @@ std::wstring TextDatabasePath(const std::wstring& programFolder) {
 
 bool TextDatabase::Open(const std::wstring& password) {
   password_ = password;
+  ++openings_;
   return connection_.Open(file_, password_);
 }
 
@@ -29,6 +30,7 @@ std::array<Recordset*, 12> TextDatabase::Cursors() {
 bool TextDatabase::Reopen() {
   for (Recordset* cursor : Cursors()) cursor->Close();
   connection_.Close();
+  ++openings_;
   return connection_.Open(file_, password_);
 }
 

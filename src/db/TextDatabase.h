@@ -2,6 +2,7 @@
 // The main window's text database: the one connection to the file in the program folder and, for each
 // feature, the cursors it opens its queries through. No feature opens a query on another's cursor.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,9 @@ class TextDatabase {
   bool Open(const std::wstring& password);
   // Closes every cursor and the connection, then opens the file again with the password of the last Open.
   bool Reopen();
+  // Counts the openings of the file. The file is only read, so what a feature read from it holds until this
+  // changes.
+  std::uint64_t Openings() const { return openings_; }
 
   Connection& connection() { return connection_; }
   const std::wstring& File() const { return file_; }
@@ -61,6 +65,7 @@ class TextDatabase {
  private:
   std::wstring file_, password_;
   Connection connection_;
+  std::uint64_t openings_ = 0;
 };
 
 }  // namespace db

@@ -14,15 +14,28 @@ void SelectText(tovimo::ui::ListBox& list, const std::wstring& text) {
 
 }  // namespace
 
-void QuranPanel::FillList4() {
-  SuraList.Clear();
+// Every room command refills the list; the names are read once per opening of the database and per language.
+const std::vector<std::wstring>* QuranPanel::SuraNames() {
+  const std::uint64_t opening = context_.databaseOpenings ? context_.databaseOpenings() : 0;
+  ReadSuraNames& cached = suraNames_[language == QuranLanguage::Arabic ? 0 : 1];
+  if (cached.read && cached.opening == opening) return &cached.names;
   auto& rs = context_.recordset;
   rs.Close();
-  if (rs.Open(SuraNamesQuery(language), &context_.connection)) {
-    tovimo::ui::ListBox::Filling filling(SuraList);
-    for (; !rs.Eof(); rs.MoveNext()) SuraList.AddItem(FieldText(rs, 0).value_or(L""));
-  }
+  if (!rs.Open(SuraNamesQuery(language), &context_.connection)) return nullptr;
+  cached = {.opening = opening, .read = true, .names = {}};
+  for (; !rs.Eof(); rs.MoveNext()) cached.names.push_back(FieldText(rs, 0).value_or(L""));
   rs.Close();
+  return &cached.names;
+}
+
+void QuranPanel::FillList4() {
+  SuraList.Clear();
+  if (const auto* names = SuraNames()) {
+    tovimo::ui::ListBox::Filling filling(SuraList);
+    for (const auto& name : *names) SuraList.AddItem(name);
+  }
+  // The rows cursor is left closed, whether the names were read now or before.
+  context_.recordset.Close();
   if (context_.fillBibleLists) context_.fillBibleLists();
 }
 

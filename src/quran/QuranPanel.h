@@ -41,6 +41,7 @@ struct QuranPanelContext {
   db::Recordset& recordset;
   db::Recordset& searchRecordset;
   db::Recordset& pageRecordset;  // the page index, opened by Data_fall
+  std::function<std::uint64_t()> databaseOpenings;  // changes when the text database is opened again
   std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
   std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)
   std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features
@@ -140,6 +141,15 @@ class QuranPanel {
   int TafsirEntry() const;
   std::wstring PageVerses(const std::wstring& page);
   void Post(tovimo::ui::RichTextBox& box);
+  const std::vector<std::wstring>* SuraNames();
+
+  // The sura names of each language, as read from the database's opening they were read from.
+  struct ReadSuraNames {
+    std::uint64_t opening = 0;
+    bool read = false;
+    std::vector<std::wstring> names;
+  };
+  std::array<ReadSuraNames, 2> suraNames_;
 
   QuranPanelContext context_;
   tovimo::ui::Form panel_;

@@ -45,6 +45,7 @@ Form1::Form1(MainWindowWorld world)
                   .recordset = database_.quran.rows,
                   .searchRecordset = database_.quran.search,
                   .pageRecordset = database_.quran.pages,
+                  .databaseOpenings = [this] { return database_.Openings(); },
                   .fillBibleLists = [this] { biblePanel.FillBibleBookLists(); },
                   .showPostStyles = [this] { Form4->ShowPostStyles(); },
                   .otherCommandButton = [this](int index) { biblePanel.Xyptton14Click(index); },

@@ -82,7 +82,9 @@ TEST_F(ConnectionTest, AReopenedDatabaseClosesEveryCursorAndServesThemAgain) {
   TextDatabase database(FileIn(folder_));
   ASSERT_TRUE(database.Open(kDefaultDatabasePassword));
   for (Recordset* rs : database.Cursors()) ASSERT_TRUE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
+  const auto opening = database.Openings();
   ASSERT_TRUE(database.Reopen());
+  EXPECT_NE(database.Openings(), opening);  // what was read from the first opening is read again
   for (Recordset* rs : database.Cursors()) {
     EXPECT_FALSE(rs->IsOpen());
     EXPECT_TRUE(rs->Open(Sql(L"select * from TB3"), &database.connection()));
