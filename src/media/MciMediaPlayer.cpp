@@ -35,8 +35,7 @@ void MciMediaPlayer::SetUrl(const std::wstring& url) {
   error_.clear();
   loaded_ = false;
   loading_ = MciDevice::Opens(url);
-  const unsigned load = ++loads_;
-  lastLoad_->store(load);
+  const unsigned load = ++*lastLoad_;
   MciVideoArea video;
   if (videoWindow_) {
     RECT area{};
@@ -55,7 +54,7 @@ void MciMediaPlayer::SetUrl(const std::wstring& url) {
 }
 
 void MciMediaPlayer::Loaded(unsigned load, const std::wstring& error, bool opened) {
-  if (load != loads_) return;
+  if (load != lastLoad_->load()) return;
   loading_ = false;
   loaded_ = opened;
   error_ = error;

@@ -67,7 +67,6 @@ class MciMediaPlayer : public MediaPlayer {
   std::wstring url_;
   // The addresses given so far; only the last one is opened and its load counts. The device's thread reads
   // the count too: an address given while another still opened is not opened once a newer one came.
-  unsigned loads_ = 0;
   std::shared_ptr<std::atomic<unsigned>> lastLoad_ = std::make_shared<std::atomic<unsigned>>(0);
   bool loading_ = false;
   bool loaded_ = false;
