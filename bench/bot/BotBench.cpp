@@ -13,16 +13,12 @@
 #include <string>
 
 #include "bot/BotPanel.h"
-#include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "channel/FakeClientProcess.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
+#include "support/FixtureDatabase.h"
 #include "ui/MessageLoop.h"
 #include "../WineBenchRoom.h"
 
@@ -55,54 +51,35 @@ void PumpFor(double seconds) {
   }
 }
 
-// The main window's pieces the Qur'an panel and the bot work on.
+// The main window's parts the Qur'an panel and the bot are connected with, as the main window connects them.
 struct BotHost {
-  explicit BotHost(fakeclient::FakeClientProcess& standIn) : client(standIn) {}
+  BotHost(fakeclient::FakeClientProcess& standIn, const std::filesystem::path& folder)
+      : client(standIn), window(fields, folder) {}
 
   fakeclient::FakeClientProcess& client;
-  bridge::RoomState state;
-  db::Connection connection;
-  db::Recordset shared, search, pages;
-  tovimo::ui::Form main;
-  bridge::CompositionBuffers buffers;
-  media::StandInMediaPlayer recitation, preload;
+  shell::MainWindowFields fields;
+  bridge::RoomState& state = fields.room;
+  support::FeatureWindow window;
   std::unique_ptr<quran::QuranPanel> quran;
   bot::BotPanel bot;
 
-  bool Open(const std::filesystem::path& database, const std::wstring& title) {
+  bool Open(const std::wstring& title) {
     state.RoomTitle = title;
     state.RoomAttached = true;
     state.OwnNick = L"Me";
-    if (!connection.Open(database.wstring(), L"")) return false;
-    if (!pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static, db::LockType::Pessimistic))
+    if (!window.Create({0, 0, 1000, 700}, false)) return false;
+    // The page index Data_fall opens at start-up.
+    if (!window.database.quran.pages.Open(quran::PageIndexQuery(), &window.database.connection(),
+                                          db::CursorType::Static, db::LockType::Pessimistic))
       return false;
-    if (!main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true})) return false;
-    if (!buffers.Create(main.hwnd())) return false;
-    quran = std::make_unique<quran::QuranPanel>(quran::QuranPanelContext{
-        .room = state,
-        .roomChooserText = [this] { return state.RoomTitle; },
-        .buffers = buffers,
-        .postStyles = [] { return bridge::DefaultPostStyleValues(); },
-        .recitationPlayer = recitation,
-        .preloadPlayer = preload,
-        .connection = connection,
-        .recordset = shared,
-        .searchRecordset = search,
-        .pageRecordset = pages,
-        .fillBibleLists = {},
-        .showPostStyles = {},
-        .otherCommandButton = {},
-        .notify = [](const wchar_t*, const wchar_t*) {},
-    });
-    if (!quran->Create(main.hwnd(), RECT{0, 0, 980, 660})) return false;
+    quran = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
+    window.parts.features.quran = quran.get();
+    if (!quran->Create(window.main.hwnd(), RECT{0, 0, 980, 660})) return false;
     quran->TafsirChooser.SetSelectedIndex(1);
     quran->FillList4();
-    if (!bot.Create(main.hwnd(), {0, 0, 980, 660})) return false;
-    bot.Connect({.room = state,
-                 .roomChooserText = [this] { return state.RoomTitle; },
-                 .connection = connection,
-                 .recordset = shared,
-                 .quran = quran.get()});
+    if (!bot.Create(window.main.hwnd(), {0, 0, 980, 660})) return false;
+    bot.Connect(shell::BotContextOf(window.parts));
+    window.parts.features.bot = &bot;
     bot.StopRoomBot();  // ticks are driven by hand until the reaction run
     state.RoomAttached = true;
     bot.admin();
@@ -145,8 +122,8 @@ int wmain(int argc, wchar_t** argv) {
 
   int rc = 0;
   {
-    BotHost host(client);
-    if (!host.Open(database, title)) {
+    BotHost host(client, folder);
+    if (!host.Open(title)) {
       std::fprintf(stderr, "the panels did not open on %ls\n", database.c_str());
       rc = 1;
     } else {

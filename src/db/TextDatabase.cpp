@@ -28,10 +28,14 @@ std::array<Recordset*, 12> TextDatabase::Cursors() {
 }
 
 bool TextDatabase::Reopen() {
-  for (Recordset* cursor : Cursors()) cursor->Close();
-  connection_.Close();
+  Close();
   ++openings_;
   return connection_.Open(file_, password_);
+}
+
+void TextDatabase::Close() {
+  for (Recordset* cursor : Cursors()) cursor->Close();
+  connection_.Close();
 }
 
 }  // namespace db

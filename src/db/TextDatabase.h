@@ -44,6 +44,8 @@ class TextDatabase {
   bool Open(const std::wstring& password);
   // Closes every cursor and the connection, then opens the file again with the password of the last Open.
   bool Reopen();
+  // Closes every cursor, then the connection, so the file is free.
+  void Close();
   // Counts the openings of the file. The file is only read, so what a feature read from it holds until this
   // changes.
   std::uint64_t Openings() const { return openings_; }

@@ -35,6 +35,7 @@
 #include "shell/Sniper.h"
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
+#include "shell/connect/MainWindowParts.h"
 #include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
@@ -98,6 +99,12 @@ class Form1 {
   media::MediaPlayer& MediaPlayer = *mediaPlayer_;
   // The pictures of the library and hadith trees.
   tovimo::ui::TreeImages TreeImages;
+
+ private:
+  // What every feature is connected with (FeatureConnections.h); before the features, which take it.
+  MainWindowParts parts_;
+
+ public:
   quran::QuranPanel quranPanel;
   bot::BotPanel botPanel;
   std::unique_ptr<bot::Form10> clearTextWindow;
@@ -131,7 +138,6 @@ class Form1 {
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();
   void ConnectPrayerAlarms();
-  prayer::HadithViewReader HadithViewOfTheWindow();
   // The media tab: recorder, playlist, live streams (Form1Media.cpp).
   void ConnectMedia();
   void BindSettings();

@@ -11,6 +11,7 @@
 
 #include "bridge/client/RoomState.h"
 #include "channel/FakeClientProcess.h"
+#include "shell/MainWindowFields.h"
 
 class StandInTest : public testing::Test {
  protected:
@@ -58,7 +59,9 @@ class StandInTest : public testing::Test {
   }
 
   fakeclient::FakeClientProcess& client = *client_;
-  bridge::RoomState state;
+  // The main window's shared fields, the room state among them.
+  shell::MainWindowFields fields;
+  bridge::RoomState& state = fields.room;
 
  private:
   static inline std::unique_ptr<fakeclient::FakeClientProcess> client_;

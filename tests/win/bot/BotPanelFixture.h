@@ -1,6 +1,7 @@
 #pragma once
 // The bot panel beside the Qur'an panel on a hidden main window, reading and posting to the stand-in's room;
-// with AddBiblePage, the Bible page too, on the fixture database's Bible tables.
+// with AddBiblePage, the Bible page too, on the fixture database's Bible tables; connected as the main window
+// connects them.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -24,20 +25,15 @@ class BotPanelTest : public QuranPanelTest {
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7", L"FriendNick", L"KickedNick"});
     bot = std::make_unique<bot::BotPanel>();
     ASSERT_TRUE(bot->Create(main.hwnd(), {0, 0, 980, 660}));
-    bot->Connect({.room = state,
-                  .roomChooserText = [this] { return state.RoomTitle; },
-                  .connection = connection,
-                  .recordset = shared,
-                  .quran = panel.get(),
-                  .LookupBibleReference = [this] { if (bible) bible->LookupBibleReference(bot->lineState().LineMessage()); },
-                  .SendBibleVerse = [this](int offset) { if (bible) bible->SendBibleVerseAt(offset); },
-                  .StartBibleSearch = [this](const std::wstring& word) { if (bible) bible->SearchAndSendBibleVerse(word); },
-                  .buffers = &buffers});
+    bot->Connect(shell::BotContextOf(window.parts));
+    window.parts.features.bot = bot.get();
     bot->admin();
     bot->DelegateNick.SetText(L"Deputy");
   }
 
   void TearDown() override {
+    window.parts.features.bot = nullptr;
+    window.parts.features.bible = nullptr;
     bot.reset();
     bible.reset();
     QuranPanelTest::TearDown();
@@ -83,27 +79,17 @@ class BotPanelTest : public QuranPanelTest {
         << sqlite3_errmsg(connection.Handle());
     bible = std::make_unique<bible::BiblePanel>();
     ASSERT_TRUE(bible->Create(main.hwnd(), {0, 0, 980, 660}));
-    bible->Connect({.room = state,
-                    .roomChooserText = [this] { return state.RoomTitle; },
-                    .buffers = buffers,
-                    .postStyles = [] { return bridge::DefaultPostStyleValues(); },
-                    .connection = connection,
-                    .recordset = shared,
-                    .searchRecordset = search,
-                    .commentaryRecordset = bibleCommentary,
-                    .CurrentBibleBookNum = bibleBookNum,
-                    .CurrentBibleBookName = bibleBookName});
+    bible->Connect(shell::BibleContextOf(window.parts));
+    window.parts.features.bible = bible.get();
     bible->PrepareLists();
     bible->FillBibleBookLists();
-    bibleBookNum = L"1";
-    bibleBookName = L"Gn";
+    fields.CurrentBibleBookNum = L"1";
+    fields.CurrentBibleBookName = L"Gn";
     bible->ChooseFirstTranslation();
     bible->Form8.Load();
   }
 
   std::wstring title;
   std::unique_ptr<bot::BotPanel> bot;
-  db::Recordset bibleCommentary;
-  std::wstring bibleBookNum, bibleBookName;
   std::unique_ptr<bible::BiblePanel> bible;
 };

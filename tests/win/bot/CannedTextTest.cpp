@@ -100,12 +100,7 @@ TEST_F(CannedTextTest, RowClicksFillBothBoxes) {
 
 TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
   double now = 0;
-  bot::BotPanelContext context{.room = state,
-                               .roomChooserText = [this] { return state.RoomTitle; },
-                               .connection = connection,
-                               .recordset = shared,
-                               .quran = panel.get(),
-                               .buffers = &buffers};
+  bot::BotPanelContext context = shell::BotContextOf(window.parts);
   context.runningDebate = [] { return bot::RunningDebate{L"Ulvane", L"00", L"05", L"09", L"30"}; };
   context.nowSeconds = [&now] { return now; };
   bot->Connect(std::move(context));
@@ -216,14 +211,9 @@ TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
     box.SetSelStart(3);
     box.SetSelLength(1);
     EXPECT_EQ(box.SelColor(), 0xFF0000u);
-    bot::BotPanelContext context{.room = state,
-                                 .roomChooserText = [this] { return state.RoomTitle; },
-                                 .connection = connection,
-                                 .recordset = shared,
-                                 .quran = panel.get(),
-                                 .buffers = &buffers};
-    context.clearTextRtf = [&form10] { return form10.TemplateRtf(); };
-    bot->Connect(std::move(context));
+    window.parts.features.clearTextWindow = &form10;
+    bot->Connect(shell::BotContextOf(window.parts));
+    window.parts.features.clearTextWindow = nullptr;
     box.SetText(L"clear");
     bot->CannedTextCommand(18);
     ASSERT_EQ(Posts().size(), 1u);

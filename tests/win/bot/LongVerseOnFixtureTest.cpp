@@ -9,17 +9,13 @@
 #include <string>
 
 #include "bot/BotPanel.h"
-#include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
 #include "quran/VersePieces.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
-#include "support/StandInMediaPlayer.h"
-#include "ui/Form.h"
 
 namespace {
 
@@ -30,28 +26,14 @@ class LongVerseOnFixture : public StandInTest {
   void SetUp() override {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fixture_.emplace(std::string("long-verse-") + test->name());
-    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
-                                    << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
-    ASSERT_TRUE(pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static, db::LockType::Pessimistic));
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true}));
-    ASSERT_TRUE(buffers.Create(main.hwnd()));
-    panel = std::make_unique<quran::QuranPanel>(quran::QuranPanelContext{
-        .room = state,
-        .roomChooserText = [this] { return state.RoomTitle; },
-        .buffers = buffers,
-        .postStyles = [] { return bridge::DefaultPostStyleValues(); },
-        .recitationPlayer = recitation,
-        .preloadPlayer = preload,
-        .connection = connection,
-        .recordset = shared,
-        .searchRecordset = search,
-        .pageRecordset = pages,
-        .notify = [](const wchar_t*, const wchar_t*) {},
-        .bookNumColumn = &bookNumColumn,
-    });
+    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
+                                   << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(window.Create({0, 0, 1000, 700}, false));
+    // The page index Data_fall opens at start-up.
+    ASSERT_TRUE(window.database.quran.pages.Open(quran::PageIndexQuery(), &window.database.connection(),
+                                                 db::CursorType::Static, db::LockType::Pessimistic));
+    panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
+    window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
     panel->TafsirChooser.SetSelectedIndex(1);
     panel->FillList4();
@@ -61,13 +43,10 @@ class LongVerseOnFixture : public StandInTest {
   }
 
   void TearDown() override {
+    window.parts.features = {};
     bot.reset();
     panel.reset();
-    shared.Close();
-    search.Close();
-    pages.Close();
-    connection_.reset();
-    fixture_.reset();
+    window.database.Close();
   }
 
   // The two posts of one long verse: the first within the limit, the second a "[" and then a letter with its
@@ -85,14 +64,13 @@ class LongVerseOnFixture : public StandInTest {
     EXPECT_EQ(joined, L"[سورة البقرة:255][" + quran::RemoveLineBreaks(verse) + L"]");
   }
 
-  std::optional<support::FixtureFolder> fixture_;
-  std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
-  db::Connection& connection = *connection_;
-  db::Recordset shared, search, pages;
-  tovimo::ui::Form main;
-  bridge::CompositionBuffers buffers;
-  media::StandInMediaPlayer recitation, preload;
-  std::wstring bookNumColumn;
+  static std::string TestName() {
+    return std::string("long-verse-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  support::FixtureFolder fixture_{TestName()};
+  support::FeatureWindow window{fields, fixture_.Folder()};
+  tovimo::ui::Form& main = window.main;
   std::unique_ptr<quran::QuranPanel> panel;
   std::unique_ptr<bot::BotPanel> bot;
   std::wstring title;
@@ -111,11 +89,8 @@ TEST_F(LongVerseOnFixture, TheReaderPostsTheThroneVerseInTwoParts) {
 TEST_F(LongVerseOnFixture, TheBotAnswersARequestForTheThroneVerseInTwoParts) {
   bot = std::make_unique<bot::BotPanel>();
   ASSERT_TRUE(bot->Create(main.hwnd(), {0, 0, 980, 660}));
-  bot->Connect({.room = state,
-                .roomChooserText = [this] { return state.RoomTitle; },
-                .connection = connection,
-                .recordset = shared,
-                .quran = panel.get()});
+  bot->Connect(shell::BotContextOf(window.parts));
+  window.parts.features.bot = bot.get();
   bot->admin();
   bot->DelegateNick.SetText(L"Deputy");
   client.AddLine(title, L"Deputy: البقرة255");

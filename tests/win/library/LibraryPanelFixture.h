@@ -1,6 +1,6 @@
 #pragma once
-// The library panel on a main-window-like form, over a private copy of the fixture database, against the
-// chat-client stand-in.
+// The library panel on a main window, over a private copy of the fixture database, against the chat-client
+// stand-in; connected as the main window connects it.
 #include <windows.h>
 
 #include <cstdlib>
@@ -14,27 +14,21 @@
 #include "db/Recordset.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
-#include "ui/Form.h"
 
 class LibraryPanelTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fixture_.emplace(std::string("library-") + test->name());
-    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath();
-    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true}));
+    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath();
+    ASSERT_TRUE(window.Create({0, 0, 1000, 700}, false));
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 980, 660}));
-    panel.Connect({.room = &state,
-                   .roomChooserText = [this] { return state.RoomTitle; },
-                   .connection = &connection,
-                   .pageRecordset = &pages,
-                   .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
-                   .pumpEvents = [] {}});
+    panel.Connect(shell::LibraryContextOf(window.parts));
+    window.parts.features.library = &panel;
     panel.JoinNavigation(arrays);
     // The start-up's steps: the chooser's entries, the root and the articles.
     for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
@@ -43,7 +37,7 @@ class LibraryPanelTest : public StandInTest {
     panel.FillR();
   }
   void TearDown() override {
-    pages.Close();
+    window.database.Close();
     StandInTest::TearDown();
   }
 
@@ -68,12 +62,17 @@ class LibraryPanelTest : public StandInTest {
     SendMessageW(box.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
   }
 
-  // Before the connection, so the folder goes after the connection closes its file.
-  std::optional<support::FixtureFolder> fixture_;
-  db::Connection connection;
-  db::Recordset pages;
-  tovimo::ui::Form main;
+  static std::string TestName() {
+    return std::string("library-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  // Before the window, so the folder goes after the window closes its database.
+  support::FixtureFolder fixture_{TestName()};
+  support::FeatureWindow window{fields, fixture_.Folder()};
+  db::Connection& connection = window.database.connection();
+  db::Recordset& pages = window.database.library.pages;
+  tovimo::ui::Form& main = window.main;
+  std::vector<std::wstring>& notices = window.notices;
   library::LibraryPanel panel;
   library::NavigationArrays arrays;
-  std::vector<std::wstring> notices;
 };

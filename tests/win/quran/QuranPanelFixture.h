@@ -1,6 +1,6 @@
 #pragma once
-// The Qur'an panel on a hidden main window, on the small Qur'an table, posting to the chat-client stand-in,
-// with stand-in players.
+// The Qur'an panel on a shown main window, on the small Qur'an table, posting to the chat-client stand-in,
+// with stand-in players; connected as the main window connects it.
 #include <windows.h>
 
 #include <filesystem>
@@ -8,55 +8,35 @@
 #include <string>
 
 #include "QuranFixture.h"
-#include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
-#include "db/Connection.h"
 #include "db/Recordset.h"
-#include "support/StandInFixture.h"
-#include "support/StandInMediaPlayer.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
+#include "support/StandInFixture.h"
 
 class QuranPanelTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / (std::string("tovimo-quran-panel-") + test->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     ASSERT_EQ(quran::testing::WriteQuranDatabase(folder_ / "Tovimo.dll"), "");
-    ASSERT_TRUE(connection.Open((folder_ / "Tovimo.dll").wstring(), L""));
-    ASSERT_TRUE(pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static, db::LockType::Pessimistic));
-
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
-    ASSERT_TRUE(buffers.Create(main.hwnd()));
-    panel = std::make_unique<quran::QuranPanel>(quran::QuranPanelContext{
-        .room = state,
-        .roomChooserText = [this] { return state.RoomTitle; },
-        .buffers = buffers,
-        .postStyles = [] { return bridge::DefaultPostStyleValues(); },
-        .recitationPlayer = recitation,
-        .preloadPlayer = preload,
-        .connection = connection,
-        .recordset = shared,
-        .searchRecordset = search,
-        .pageRecordset = pages,
-        .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
-        .bookNumColumn = &bookNumColumn,
-    });
+    ASSERT_TRUE(window.Create({0, 0, 1000, 700}, true));
+    // The page index Data_fall opens at start-up.
+    ASSERT_TRUE(window.database.quran.pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static,
+                                                 db::LockType::Pessimistic));
+    panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
+    window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
     panel->TafsirChooser.SetSelectedIndex(1);  // the start-up's default commentary
     panel->FillList4();
   }
 
   void TearDown() override {
+    window.parts.features.quran = nullptr;
     panel.reset();
-    shared.Close();
-    search.Close();
-    pages.Close();
-    connection_.reset();
+    window.database.Close();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
@@ -68,14 +48,18 @@ class QuranPanelTest : public StandInTest {
     panel->AyaFilter.SetText(number);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
-  db::Connection& connection = *connection_;
-  db::Recordset shared, search, pages;
-  tovimo::ui::Form main;
-  bridge::CompositionBuffers buffers;
-  media::StandInMediaPlayer recitation, preload;
-  std::vector<std::wstring> notices;
-  std::wstring bookNumColumn;
+  static std::filesystem::path TestFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() / (std::string("tovimo-quran-panel-") + test->name());
+  }
+
+  std::filesystem::path folder_ = TestFolder();
+  support::FeatureWindow window{fields, folder_};
+  db::Connection& connection = window.database.connection();
+  tovimo::ui::Form& main = window.main;
+  bridge::CompositionBuffers& buffers = window.buffers;
+  media::StandInMediaPlayer &recitation = window.recitation, &preload = window.preload;
+  std::vector<std::wstring>& notices = window.notices;
+  std::wstring& bookNumColumn = fields.BookNumColumn;
   std::unique_ptr<quran::QuranPanel> panel;
 };

@@ -1,0 +1,41 @@
+#include "library/NavigationArrays.h"
+#include "media/MediaPanel.h"
+#include "shell/connect/FeatureConnections.h"
+
+namespace shell {
+
+bible::BiblePanelContext BibleContextOf(MainWindowParts& parts) {
+  MainWindowFeatures& f = parts.features;
+  db::TextDatabase& database = parts.database;
+  return {.room = parts.fields.room,
+          .roomChooserText = parts.roomChooserText,
+          .buffers = parts.buffers,
+          .postStyles = parts.postStyles,
+          .connection = database.connection(),
+          .recordset = database.bible.rows,
+          .searchRecordset = database.bible.search,
+          .commentaryRecordset = database.bible.commentary,
+          .CurrentBibleBookNum = parts.fields.CurrentBibleBookNum,
+          .CurrentBibleBookName = parts.fields.CurrentBibleBookName,
+          .mainWindow = parts.mainWindow,
+          .xpButton52 =
+              [&f](int index) {
+                if (f.navigation) f.navigation->xpButton52_Click(index);
+              },
+          .xpButton53 =
+              [&f](int index) {
+                if (f.navigation) f.navigation->xpButton53_Click(index);
+              },
+          .TogglePlaylistAutoNext =
+              [&f] {
+                if (f.media) f.media->TogglePlaylistAutoNext();
+              },
+          .ToggleCommentaryDiacritics =
+              [&f] {
+                if (f.hadithCollections) f.hadithCollections->ToggleCommentaryDiacritics();
+              },
+          .LibraryPage = f.library ? &f.library->LibraryPage : nullptr,
+          .BookPageText = [&f] { return f.library ? f.library->BookPageText : std::wstring(); }};
+}
+
+}  // namespace shell

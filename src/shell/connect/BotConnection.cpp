@@ -1,0 +1,47 @@
+#include "bot/Form10.h"
+#include "shell/connect/FeatureConnections.h"
+#include "ui/DelayClock.h"
+
+namespace shell {
+
+bot::BotPanelContext BotContextOf(MainWindowParts& parts) {
+  MainWindowFeatures& f = parts.features;
+  bot::BotPanelContext bot{.room = parts.fields.room,
+                           .roomChooserText = parts.roomChooserText,
+                           .connection = parts.database.connection(),
+                           .recordset = parts.database.bot,
+                           .quran = f.quran};
+  bot.SearchHadith = [&f](const std::wstring& word) {
+    if (f.hadithSearch) f.hadithSearch->SearchFromRoom(word);
+  };
+  // Without the clear-text window the bot posts no clear text.
+  if (auto* window = f.clearTextWindow) bot.clearTextRtf = [window] { return window->TemplateRtf(); };
+  bot.LookupBibleReference = [&f] {
+    if (f.bible && f.bot) f.bible->LookupBibleReference(f.bot->lineState().LineMessage());
+  };
+  bot.SendBibleVerse = [&f](int offset) {
+    if (f.bible) f.bible->SendBibleVerseAt(offset);
+  };
+  bot.StartBibleSearch = [&f](const std::wstring& word) {
+    if (f.bible) f.bible->SearchAndSendBibleVerse(word);
+  };
+  bot.buffers = &parts.buffers;
+  bot.UpdatePrayerTimes = [&f] {
+    if (f.prayerAlarms) f.prayerAlarms->UpdatePrayerTimes();
+  };
+  bot.runningDebate = [&f]() -> std::optional<bot::RunningDebate> {
+    if (!f.debate || !f.debate->DebateTimer.Enabled()) return std::nullopt;
+    const prayer::DebateTime time = f.debate->Time();
+    return bot::RunningDebate{f.debate->DebaterName.Text(), time.hours, time.minutes, time.seconds,
+                              f.debate->DebatePostInterval.Text()};
+  };
+  bot.fillAnnouncements2Categories = [&f](const std::vector<std::wstring>& names) {
+    if (!f.announcements2) return;
+    f.announcements2->Announcements2CategoryChooser.Clear();
+    for (const std::wstring& name : names) f.announcements2->Announcements2CategoryChooser.AddItem(name);
+  };
+  bot.nowSeconds = [] { return tovimo::ui::CurrentDelayClock().Now(); };
+  return bot;
+}
+
+}  // namespace shell

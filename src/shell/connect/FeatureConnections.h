@@ -1,0 +1,41 @@
+#pragma once
+// Each feature's connection to the main window: its context built from the window's parts, its neighbours
+// reached through them. Form1 and the tests' builders connect every feature through these alone.
+#include "bible/BiblePanel.h"
+#include "bot/BotPanel.h"
+#include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/search/HadithSearchPanel.h"
+#include "library/LibraryPanel.h"
+#include "prayer/Announcements2Frame.h"
+#include "prayer/DebateFrame.h"
+#include "prayer/HadithViewReader.h"
+#include "prayer/PrayerAlarms.h"
+#include "prayer/TimedPosts.h"
+#include "quran/QuranPanel.h"
+#include "shell/connect/MainWindowParts.h"
+#include "ui/ImageList.h"
+
+namespace shell {
+
+quran::QuranPanelContext QuranContextOf(MainWindowParts& parts);
+
+// The bot, and the room controls' hooks into it.
+bot::BotPanelContext BotContextOf(MainWindowParts& parts);
+
+bible::BiblePanelContext BibleContextOf(MainWindowParts& parts);
+
+library::LibraryPanelContext LibraryContextOf(MainWindowParts& parts);
+
+hadith::HadithCollectionsContext HadithCollectionsContextOf(MainWindowParts& parts,
+                                                            const tovimo::ui::ImageList& treeImages);
+hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith::HadithCollectionsPanel& view);
+// What the timed posts read of the hadith view with the hadith search's narrator and PostTakhrij box, and the
+// send button's caption they set back.
+prayer::HadithViewReader HadithViewOf(MainWindowParts& parts);
+
+prayer::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers);
+prayer::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+prayer::DebateContext DebateContextOf(MainWindowParts& parts);
+prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+
+}  // namespace shell

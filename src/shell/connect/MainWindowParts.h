@@ -1,0 +1,69 @@
+#pragma once
+// What a feature is connected with: the world the main window was built in, the window's shared fields and
+// boxes, and the other features, each null until it is built. Form1 holds one with every feature; a test's
+// builder (tests/support) holds one with the features its test builds and the outside world replaced, and
+// both connect each feature through the same functions (FeatureConnections.h).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "db/TextDatabase.h"
+#include "media/MediaPlayer.h"
+#include "prayer/LocalClock.h"
+#include "settings/SettingsStore.h"
+#include "shell/MainWindowFields.h"
+
+namespace bible { class BiblePanel; }
+namespace bot { class BotPanel; class Form10; }
+namespace bridge { class Form4; }
+namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
+namespace library { class LibraryPanel; class NavigationArrays; }
+namespace media { class MediaPanel; }
+namespace prayer { class Announcements2Frame; class DebateFrame; class PrayerAlarms; class PrayerPanel; class Timer3; }
+namespace quran { class QuranPanel; }
+
+namespace shell {
+
+// The main window's features a connection reaches; a feature that is null is not built and is left alone.
+struct MainWindowFeatures {
+  quran::QuranPanel* quran = nullptr;
+  bot::BotPanel* bot = nullptr;
+  bot::Form10* clearTextWindow = nullptr;
+  hadith::HadithCollectionsPanel* hadithCollections = nullptr;
+  hadith::HadithSearchPanel* hadithSearch = nullptr;
+  library::LibraryPanel* library = nullptr;
+  library::NavigationArrays* navigation = nullptr;
+  bible::BiblePanel* bible = nullptr;
+  prayer::PrayerPanel* prayer = nullptr;
+  prayer::PrayerAlarms* prayerAlarms = nullptr;
+  prayer::Timer3* timers = nullptr;
+  prayer::Announcements2Frame* announcements2 = nullptr;
+  prayer::DebateFrame* debate = nullptr;
+  media::MediaPanel* media = nullptr;
+};
+
+struct MainWindowParts {
+  // The world's.
+  settings::SettingsStore& store;
+  const std::wstring& programFolder;
+  db::TextDatabase& database;
+  media::MediaPlayer& recitationPlayer;
+  media::MediaPlayer& preloadPlayer;
+  media::MediaPlayer& adhanPlayer;
+  prayer::LocalTimeSource localTime;
+  // Shows a notice to the user; a message box with right-aligned text when not set.
+  std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+  // The window's.
+  MainWindowFields& fields;
+  bridge::CompositionBuffers& buffers;
+  std::function<HWND()> mainWindow;
+  std::function<std::wstring()> roomChooserText;  // the room posts go to
+  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  std::function<void()> showPostStyles;
+  MainWindowFeatures features;
+};
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "bridge/client/PostToRoom.h"
+#include "prayer/LocalClock.h"
+#include "prayer/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
+
+namespace shell {
+
+prayer::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers) {
+  return {.room = parts.fields.room,
+          .roomChooserText = parts.roomChooserText,
+          .view = HadithViewOf(parts),
+          .hadithPostTimer = timers.HadithPostTimer(),
+          .commentaryPostTimer = timers.CommentaryPostTimer()};
+}
+
+prayer::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
+  return {.room = parts.fields.room,
+          .roomChooserText = parts.roomChooserText,
+          .connection = parts.database.connection(),
+          .recordset = parts.database.announcements2,
+          .slider = panel.Announcements2Slider,
+          .interval = panel.Announcements2Interval};
+}
+
+prayer::DebateContext DebateContextOf(MainWindowParts& parts) {
+  MainWindowFeatures& f = parts.features;
+  return {.room = parts.fields.room,
+          .postRemainingTime = [&f](const std::wstring& name, const prayer::DebateTime& time) {
+            if (f.bot) f.bot->PostRemainingTime(name, time.hours, time.minutes, time.seconds);
+          }};
+}
+
+prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
+  MainWindowFeatures& f = parts.features;
+  bridge::RoomState& room = parts.fields.room;
+  return {.panel = panel,
+          .store = parts.store,
+          .adhanPlayer = parts.adhanPlayer,
+          .mainWindow = parts.mainWindow(),
+          .programFolder = parts.programFolder,
+          .connection = parts.database.connection(),
+          .recordset = parts.database.prayer,
+          .post = [&room, chooser = parts.roomChooserText](std::wstring_view rtf) {
+            bridge::PostToRoom(room, chooser(), rtf);
+          },
+          .switchTimer =
+              [&f](int index, bool on) {
+                if (f.timers) (*f.timers)[index].SetEnabled(on);
+              },
+          .designators = prayer::UserDesignators(),
+          .localTime = parts.localTime};
+}
+
+}  // namespace shell

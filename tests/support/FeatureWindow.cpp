@@ -1,0 +1,27 @@
+#include "support/FeatureWindow.h"
+
+namespace support {
+
+FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder)
+    : programFolder(folder.wstring()),
+      database(db::TextDatabasePath(programFolder)),
+      parts{.store = store,
+            .programFolder = programFolder,
+            .database = database,
+            .recitationPlayer = recitation,
+            .preloadPlayer = preload,
+            .adhanPlayer = adhan,
+            .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
+            .fields = fields,
+            .buffers = buffers,
+            .mainWindow = [this] { return main.hwnd(); },
+            .roomChooserText = [&fields] { return fields.room.RoomTitle; },
+            .postStyles = [this] { return styles; }} {}
+
+bool FeatureWindow::Create(const tovimo::ui::Rect& bounds, bool visible) {
+  return database.Open(L"") &&
+         main.Create({.caption = L"Form1", .bounds = bounds, .rightToLeft = true, .visible = visible}) &&
+         buffers.Create(main.hwnd());
+}
+
+}  // namespace support

@@ -1,0 +1,48 @@
+#pragma once
+// Part of the main window for a feature's tests: the main form with its composition boxes, the text database
+// of a test's folder, stand-in players, a memory store, and the room fields the stand-in room state lives in.
+// A test connects the features it builds with these parts through the program's own connect functions
+// (shell/connect/FeatureConnections.h), as Form1 does; only the outside world differs.
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/styles/PostStyleValues.h"
+#include "db/TextDatabase.h"
+#include "settings/MemorySettingsStore.h"
+#include "shell/MainWindowFields.h"
+#include "shell/connect/MainWindowParts.h"
+#include "support/StandInMediaPlayer.h"
+#include "ui/Form.h"
+
+namespace support {
+
+class FeatureWindow {
+ public:
+  // folder holds the test's text database (Tovimo.dll); posts go to the room the fields' RoomTitle names.
+  FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder);
+  // Closes the text database, so its folder can go.
+  ~FeatureWindow() { database.Close(); }
+  FeatureWindow(const FeatureWindow&) = delete;
+  FeatureWindow& operator=(const FeatureWindow&) = delete;
+
+  // Opens the text database, then creates the main form and its composition boxes. False when either fails.
+  bool Create(const tovimo::ui::Rect& bounds, bool visible);
+
+  settings::MemorySettingsStore store;
+  std::wstring programFolder;
+  db::TextDatabase database;
+  media::StandInMediaPlayer recitation, preload, adhan;
+  tovimo::ui::Form main;
+  bridge::CompositionBuffers buffers;
+  // The presets window's values at this moment; the defaults until a test changes them.
+  bridge::PostStyleValues styles = bridge::DefaultPostStyleValues();
+  // The notices the user would have been shown.
+  std::vector<std::wstring> notices;
+  shell::MainWindowParts parts;
+};
+
+}  // namespace support
