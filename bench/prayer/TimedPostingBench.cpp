@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "../WineBenchTiming.h"
+#include "bot/Announcements2Frame.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "channel/FakeClientProcess.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "prayer/Announcements2Frame.h"
 #include "prayer/Timer3.h"
 #include "support/FixtureDatabase.h"
 #include "ui/CheckBox.h"
@@ -26,7 +27,6 @@
 #include "ui/MessageLoop.h"
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
-#include "../WineBenchTiming.h"
 
 namespace {
 
@@ -63,14 +63,14 @@ struct PrayerTab {
   db::Connection connection;
   db::Recordset shared;
   prayer::Timer3 timers;
-  std::unique_ptr<prayer::Announcements2Frame> frame;
+  std::unique_ptr<bot::Announcements2Frame> frame;
 
   bool Create() {
     if (!main.Create({.caption = L"Form1", .bounds = {0, 0, 700, 400}, .rightToLeft = true})) return false;
     slider.Create({main.hwnd(), {10, 10, 200, 30}, 1, 10, 1});
     interval.Create({main.hwnd(), {220, 10, 60, 24}, L"80"});
     prayerAlerts.Create({main.hwnd(), {300, 10, 100, 24}, L"alerts"});
-    frame = std::make_unique<prayer::Announcements2Frame>(prayer::Announcements2Context{
+    frame = std::make_unique<bot::Announcements2Frame>(bot::Announcements2Context{
         room, [this] { return room.RoomTitle; }, connection, shared, slider, interval});
     if (!frame->Create(main.hwnd(), {10, 50})) return false;
     timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };

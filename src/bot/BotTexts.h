@@ -162,4 +162,20 @@ inline constexpr wchar_t kRemainingTimeLabel[] = L"  [الوقت المتبقي]
 inline constexpr wchar_t kRemainingTimeDashes[] = L"---";
 inline constexpr wchar_t kRemainingTimeClosing[] = L"  (O)";
 
+// The second announcement rotation.
+inline constexpr wchar_t kAnnouncements2EnabledCaption[] = L"تفعيل إعلانــــات2";
+
+// The debate countdown.
+inline constexpr wchar_t kDebateFrame[] = L"توقيت المناظرة";
+inline constexpr wchar_t kDebaterNameCaption[] = L"المٌناظر:";
+inline constexpr wchar_t kDebaterNameDefault[] = L"Ulvane";
+inline constexpr wchar_t kDebateTimeDefault[] = L"00";
+inline constexpr wchar_t kDebatePostIntervalCaption[] = L"ارسال آلي كل";
+inline constexpr wchar_t kDebateStartCaption[] = L"بدء التوقيت";
+inline constexpr wchar_t kDebatePauseCaption[] = L"إيقاف مؤقت";
+inline constexpr wchar_t kDebateStopCaption[] = L"إيقاف";
+inline constexpr wchar_t kDebatePostNowCaption[] = L"إرسال التوقيت الآن";
+inline constexpr wchar_t kEnterTimeMessage[] = L"أدخل الوقت";
+inline constexpr wchar_t kDebateMessageTitle[] = L"Tovimo";
+
 }  // namespace bot

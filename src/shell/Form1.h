@@ -8,26 +8,27 @@
 #include <vector>
 
 #include "bible/BiblePanel.h"
+#include "bot/Announcements2Frame.h"
 #include "bot/BotPanel.h"
+#include "bot/DebateFrame.h"
 #include "bot/Form10.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/Form4.h"
 #include "db/TextDatabase.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/posts/TimedPosts.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
 #include "library/NavigationArrays.h"
 #include "media/Form7.h"
 #include "media/MediaPanel.h"
-#include "prayer/Announcements2Frame.h"
-#include "prayer/DebateFrame.h"
-#include "media/web/WebPages.h"
 #include "media/SystemMciSender.h"
+#include "media/web/WebPages.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
-#include "prayer/TimedPosts.h"
 #include "prayer/Timer3.h"
 #include "quran/QuranPanel.h"
+#include "settings/SettingsStore.h"
 #include "shell/MainWindowFields.h"
 #include "shell/MainWindowWorld.h"
 #include "shell/PanelSettingControls.h"
@@ -125,9 +126,9 @@ class Form1 {
   // The prayer clock, the countdowns and the alarm, settings and sound windows.
   std::unique_ptr<prayer::PrayerAlarms> prayerAlarms;
   // The timed hadith and commentary posts, the second announcement rotation and the debate countdown.
-  prayer::TimedPosts timedPosts;
-  prayer::Announcements2Frame announcements2Frame;
-  prayer::DebateFrame debateFrame;
+  hadith::TimedPosts timedPosts;
+  bot::Announcements2Frame announcements2Frame;
+  bot::DebateFrame debateFrame;
 
  private:
   friend std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);

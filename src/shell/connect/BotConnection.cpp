@@ -31,7 +31,7 @@ bot::BotPanelContext BotContextOf(MainWindowParts& parts) {
   };
   bot.runningDebate = [&f]() -> std::optional<bot::RunningDebate> {
     if (!f.debate || !f.debate->DebateTimer.Enabled()) return std::nullopt;
-    const prayer::DebateTime time = f.debate->Time();
+    const bot::DebateTime time = f.debate->Time();
     return bot::RunningDebate{f.debate->DebaterName.Text(), time.hours, time.minutes, time.seconds,
                               f.debate->DebatePostInterval.Text()};
   };

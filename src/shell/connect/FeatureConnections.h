@@ -2,15 +2,15 @@
 // Each feature's connection to the main window: its context built from the window's parts, its neighbours
 // reached through them. Form1 and the tests' builders connect every feature through these alone.
 #include "bible/BiblePanel.h"
+#include "bot/Announcements2Frame.h"
 #include "bot/BotPanel.h"
+#include "bot/DebateFrame.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
+#include "hadith/posts/HadithViewReader.h"
+#include "hadith/posts/TimedPosts.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
-#include "prayer/Announcements2Frame.h"
-#include "prayer/DebateFrame.h"
-#include "prayer/HadithViewReader.h"
 #include "prayer/PrayerAlarms.h"
-#include "prayer/TimedPosts.h"
 #include "quran/QuranPanel.h"
 #include "shell/connect/MainWindowParts.h"
 #include "ui/ImageList.h"
@@ -31,11 +31,11 @@ hadith::HadithCollectionsContext HadithCollectionsContextOf(MainWindowParts& par
 hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith::HadithCollectionsPanel& view);
 // What the timed posts read of the hadith view with the hadith search's narrator and PostTakhrij box, and the
 // send button's caption they set back.
-prayer::HadithViewReader HadithViewOf(MainWindowParts& parts);
+hadith::HadithViewReader HadithViewOf(MainWindowParts& parts);
 
-prayer::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers);
-prayer::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
-prayer::DebateContext DebateContextOf(MainWindowParts& parts);
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers);
+bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
 
 }  // namespace shell

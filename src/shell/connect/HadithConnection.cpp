@@ -36,12 +36,12 @@ hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith
               }};
 }
 
-prayer::HadithViewReader HadithViewOf(MainWindowParts& parts) {
+hadith::HadithViewReader HadithViewOf(MainWindowParts& parts) {
   auto& h = *parts.features.hadithCollections;
   auto& search = *parts.features.hadithSearch;
   return {.hadith =
               [&h, &search] {
-                prayer::HadithFields fields;
+                hadith::HadithFields fields;
                 fields.text = h.HadithText.Text();
                 fields.selection = h.HadithText.SelText();
                 fields.source = h.HadithSource.Text();
@@ -55,7 +55,7 @@ prayer::HadithViewReader HadithViewOf(MainWindowParts& parts) {
                 return fields;
               },
           .commentaryText = [&h] { return h.CommentaryView.Text(); },
-          .commentarySelection = [&h] { return prayer::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); },
+          .commentarySelection = [&h] { return hadith::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); },
           .setSendCaption = [&search](const std::wstring& caption) { search.HadithSendButton.SetText(caption); }};
 }
 

@@ -17,12 +17,12 @@
 #include "shell/MainWindowFields.h"
 
 namespace bible { class BiblePanel; }
-namespace bot { class BotPanel; class Form10; }
+namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
 namespace bridge { class Form4; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; class NavigationArrays; }
 namespace media { class MediaPanel; }
-namespace prayer { class Announcements2Frame; class DebateFrame; class PrayerAlarms; class PrayerPanel; class Timer3; }
+namespace prayer { class PrayerAlarms; class PrayerPanel; class Timer3; }
 namespace quran { class QuranPanel; }
 
 namespace shell {
@@ -40,8 +40,8 @@ struct MainWindowFeatures {
   prayer::PrayerPanel* prayer = nullptr;
   prayer::PrayerAlarms* prayerAlarms = nullptr;
   prayer::Timer3* timers = nullptr;
-  prayer::Announcements2Frame* announcements2 = nullptr;
-  prayer::DebateFrame* debate = nullptr;
+  bot::Announcements2Frame* announcements2 = nullptr;
+  bot::DebateFrame* debate = nullptr;
   media::MediaPanel* media = nullptr;
 };
 

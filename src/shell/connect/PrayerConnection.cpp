@@ -5,7 +5,7 @@
 
 namespace shell {
 
-prayer::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers) {
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers) {
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .view = HadithViewOf(parts),
@@ -13,7 +13,7 @@ prayer::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Ti
           .commentaryPostTimer = timers.CommentaryPostTimer()};
 }
 
-prayer::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
+bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .connection = parts.database.connection(),
@@ -22,10 +22,10 @@ prayer::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, pr
           .interval = panel.Announcements2Interval};
 }
 
-prayer::DebateContext DebateContextOf(MainWindowParts& parts) {
+bot::DebateContext DebateContextOf(MainWindowParts& parts) {
   MainWindowFeatures& f = parts.features;
   return {.room = parts.fields.room,
-          .postRemainingTime = [&f](const std::wstring& name, const prayer::DebateTime& time) {
+          .postRemainingTime = [&f](const std::wstring& name, const bot::DebateTime& time) {
             if (f.bot) f.bot->PostRemainingTime(name, time.hours, time.minutes, time.seconds);
           }};
 }

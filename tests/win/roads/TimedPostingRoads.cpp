@@ -34,8 +34,8 @@ class TimedPostingRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[5]);
   }
 
-  prayer::Announcements2Frame& rotation() { return main().announcements2Frame; }
-  prayer::DebateFrame& debate() { return main().debateFrame; }
+  bot::Announcements2Frame& rotation() { return main().announcements2Frame; }
+  bot::DebateFrame& debate() { return main().debateFrame; }
 
   std::wstring Shown() {
     return debate().DebateHours.Text() + L":" + debate().DebateMinutes.Text() + L":" + debate().DebateSeconds.Text();

@@ -6,11 +6,11 @@
 
 #include "TimedPostsFixture.h"
 #include "hadith/HadithTexts.h"
-#include "prayer/CommentaryExcerpt.h"
-#include "prayer/HadithSeries.h"
-#include "prayer/TimedPostTexts.h"
+#include "hadith/posts/CommentaryExcerpt.h"
+#include "hadith/posts/HadithSeries.h"
+#include "hadith/posts/TimedPostTexts.h"
 
-using namespace prayer;
+using namespace hadith;
 
 namespace {
 
@@ -136,9 +136,9 @@ TEST_F(TimedPostsTest, WhileASeriesWaitsTheOtherTimersTickAndPressesDuringItLeav
   OpenAttachedRoom(L"Hadith");
   view.Show(Hadith(1000), L"صحيح البخاري", kChapter, L"52");
   int rotationTicks = 0, clockTicks = 0, depth = 0, deepest = 0;
-  timers.operations[kAnnouncements2Timer] = [&] { ++rotationTicks; };
-  timers.operations[kPrayerClockTimer] = [&] { ++clockTicks; };
-  timers.operations[kHadithPostTimer] = [&] {
+  timers.operations[prayer::kAnnouncements2Timer] = [&] { ++rotationTicks; };
+  timers.operations[prayer::kPrayerClockTimer] = [&] { ++clockTicks; };
+  timers.operations[prayer::kHadithPostTimer] = [&] {
     deepest = std::max(deepest, ++depth);
     posts->PostHadith();
     --depth;

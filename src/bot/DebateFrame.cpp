@@ -1,9 +1,9 @@
-#include "prayer/DebateFrame.h"
+#include "bot/DebateFrame.h"
 
-#include "prayer/TimedPostTexts.h"
+#include "bot/BotTexts.h"
 #include "ui/NumberArrows.h"
 
-namespace prayer {
+namespace bot {
 namespace {
 
 constexpr int kDebateTickMilliseconds = 1000;
@@ -87,4 +87,4 @@ void DebateFrame::PostRemainingTime() {
   if (context_.postRemainingTime) context_.postRemainingTime(DebaterName.Text(), Time());
 }
 
-}  // namespace prayer
+}  // namespace bot

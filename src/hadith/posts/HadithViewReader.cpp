@@ -1,6 +1,6 @@
-#include "prayer/HadithViewReader.h"
+#include "hadith/posts/HadithViewReader.h"
 
-namespace prayer {
+namespace hadith {
 
 std::wstring ParagraphEndsAsCrLf(const std::wstring& text) {
   std::wstring result;
@@ -12,4 +12,4 @@ std::wstring ParagraphEndsAsCrLf(const std::wstring& text) {
   return result;
 }
 
-}  // namespace prayer
+}  // namespace hadith

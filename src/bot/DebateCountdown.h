@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace prayer {
+namespace bot {
 
 // The box text in the number format "00": a number is rounded to a whole number and shown with at least two
 // digits (5 gives 05, 5.6 gives 06, -3 gives -03, 123 stays 123); an empty text or one that is not a number
@@ -27,4 +27,4 @@ struct DebateTick {
 // "59" minutes and seconds; the lowered number is written plain (the boxes format it themselves).
 DebateTick TickDebate(const DebateTime& time);
 
-}  // namespace prayer
+}  // namespace bot

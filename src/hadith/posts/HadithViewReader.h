@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "prayer/HadithSeries.h"
+#include "hadith/posts/HadithSeries.h"
 
-namespace prayer {
+namespace hadith {
 
 struct HadithViewReader {
   std::function<HadithFields()> hadith;                      // the view's fields and PostTakhrij, as they are now
@@ -18,4 +18,4 @@ struct HadithViewReader {
 // A rich-text box's text with its paragraph ends (a lone CR) as the CR LF pairs a reader of the view gives.
 std::wstring ParagraphEndsAsCrLf(const std::wstring& text);
 
-}  // namespace prayer
+}  // namespace hadith

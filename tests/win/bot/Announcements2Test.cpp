@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bot/Announcements2Frame.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
-#include "prayer/Announcements2Frame.h"
 #include "prayer/Timer3.h"
 #include "support/FakeDelayClock.h"
 #include "support/FixtureDatabase.h"
@@ -46,7 +46,7 @@ class Announcements2Test : public StandInTest {
     HWND p = main.hwnd();
     ASSERT_TRUE(slider.Create({p, {10, 10, 200, 30}, 1, 10, 1}));
     ASSERT_TRUE(interval.Create({p, {220, 10, 60, 24}, L"80"}));
-    frame = std::make_unique<prayer::Announcements2Frame>(prayer::Announcements2Context{
+    frame = std::make_unique<bot::Announcements2Frame>(bot::Announcements2Context{
         .room = state,
         .roomChooserText = [this] { return state.RoomTitle; },
         .connection = connection,
@@ -87,7 +87,7 @@ class Announcements2Test : public StandInTest {
   tovimo::ui::Form main;
   tovimo::ui::Slider slider;
   tovimo::ui::TextBox interval;
-  std::unique_ptr<prayer::Announcements2Frame> frame;
+  std::unique_ptr<bot::Announcements2Frame> frame;
   prayer::Timer3 timers;
 };
 

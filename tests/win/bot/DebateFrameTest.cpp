@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotTexts.h"
+#include "bot/DebateFrame.h"
 #include "bridge/client/RoomState.h"
-#include "prayer/DebateFrame.h"
-#include "prayer/TimedPostTexts.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
-using prayer::DebateTime;
+using bot::DebateTime;
 
 namespace {
 
@@ -60,7 +60,7 @@ class DebateFrameTest : public ::testing::Test {
   bridge::RoomState room;
   std::vector<std::wstring> posted;
   tovimo::ui::Form main;
-  prayer::DebateFrame frame{{room, [this](const std::wstring& name, const DebateTime& t) {
+  bot::DebateFrame frame{{room, [this](const std::wstring& name, const DebateTime& t) {
                                posted.push_back(name + L" " + t.hours + L":" + t.minutes + L":" + t.seconds);
                              }}};
 };
@@ -81,7 +81,7 @@ TEST_F(DebateFrameTest, WithoutARoomStartDoesNothingAndAtZeroItAsksForTheTime) {
   EXPECT_FALSE(frame.DebateTimer.Enabled());
   room.RoomAttached = true;
   SetTime(L"00", L"00", L"00");
-  EXPECT_EQ(MessageOf([&] { frame.StartDebateTimer(); }), prayer::kEnterTimeMessage);
+  EXPECT_EQ(MessageOf([&] { frame.StartDebateTimer(); }), bot::kEnterTimeMessage);
   EXPECT_FALSE(frame.DebateTimer.Enabled());
   EXPECT_TRUE(frame.xpButton32.Enabled());
   EXPECT_TRUE(frame.DebateSeconds.Enabled());

@@ -1,10 +1,10 @@
-#include "prayer/HadithSeries.h"
+#include "hadith/posts/HadithSeries.h"
 
 #include "bridge/richtext/MarkSafeCut.h"
 #include "hadith/HadithTexts.h"
-#include "prayer/TimedPostTexts.h"
+#include "hadith/posts/TimedPostTexts.h"
 
-namespace prayer {
+namespace hadith {
 namespace {
 
 TimedPost MarkedPost(std::wstring text, const wchar_t* marker) {
@@ -61,4 +61,4 @@ std::vector<TimedPost> HadithSeries(const HadithFields& fields) {
   return posts;
 }
 
-}  // namespace prayer
+}  // namespace hadith

@@ -1,16 +1,16 @@
-#include "prayer/TimedPosts.h"
+#include "hadith/posts/TimedPosts.h"
 
 #include <richedit.h>
 
 #include "bridge/client/PostToRoom.h"
-#include "bridge/richtext/RtfBytes.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "hadith/HadithTexts.h"
-#include "prayer/CommentaryExcerpt.h"
-#include "prayer/TimedPostTexts.h"
+#include "hadith/posts/CommentaryExcerpt.h"
+#include "hadith/posts/TimedPostTexts.h"
 #include "ui/Delay.h"
 
-namespace prayer {
+namespace hadith {
 namespace {
 
 constexpr double kPostPauseSeconds = 2;
@@ -90,4 +90,4 @@ void TimedPosts::PostCommentaryExcerpt() {
   context_.commentaryPostTimer.SetEnabled(false);
 }
 
-}  // namespace prayer
+}  // namespace hadith

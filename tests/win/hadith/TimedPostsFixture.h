@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "prayer/HadithViewReader.h"
-#include "prayer/TimedPosts.h"
+#include "hadith/posts/HadithViewReader.h"
+#include "hadith/posts/TimedPosts.h"
 #include "prayer/Timer3.h"
 #include "support/FakeDelayClock.h"
 #include "support/StandInFixture.h"
@@ -36,11 +36,11 @@ struct HadithViewWindow {
     return true;
   }
 
-  prayer::HadithViewReader Reader() {
+  hadith::HadithViewReader Reader() {
     return {
         .hadith =
             [this] {
-              prayer::HadithFields f;
+              hadith::HadithFields f;
               f.text = HadithText.Text();
               f.selection = HadithText.SelText();
               f.source = HadithSource.Text();
@@ -54,7 +54,7 @@ struct HadithViewWindow {
               return f;
             },
         .commentaryText = [this] { return CommentaryView.Text(); },
-        .commentarySelection = [this] { return prayer::ParagraphEndsAsCrLf(CommentaryView.SelText()); },
+        .commentarySelection = [this] { return hadith::ParagraphEndsAsCrLf(CommentaryView.SelText()); },
         .setSendCaption = [this](const std::wstring& caption) { HadithSendButton.SetText(caption); },
     };
   }
@@ -84,7 +84,7 @@ class TimedPostsTest : public StandInTest {
     StandInTest::SetUp();
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 400, 300}, .rightToLeft = true}));
     ASSERT_TRUE(view.Create());
-    posts = std::make_unique<prayer::TimedPosts>(prayer::TimedPostsContext{
+    posts = std::make_unique<hadith::TimedPosts>(hadith::TimedPostsContext{
         .room = state,
         .roomChooserText = [this] { return state.RoomTitle; },
         .view = view.Reader(),
@@ -111,7 +111,7 @@ class TimedPostsTest : public StandInTest {
   tovimo::ui::Form main;
   HadithViewWindow view;
   prayer::Timer3 timers;
-  std::unique_ptr<prayer::TimedPosts> posts;
+  std::unique_ptr<hadith::TimedPosts> posts;
 };
 
 // The colour of the character at position in a post, as the room got it.

@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "bot/DebateCountdown.h"
 #include "bridge/client/RoomState.h"
-#include "prayer/DebateCountdown.h"
 #include "ui/Button.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
-namespace prayer {
+namespace bot {
 
 struct DebateContext {
   const bridge::RoomState& room;
@@ -56,4 +56,4 @@ class DebateFrame {
   tovimo::ui::Label nameLabel_, intervalLabel_, separators_[2];
 };
 
-}  // namespace prayer
+}  // namespace bot

@@ -1,9 +1,9 @@
-#include "prayer/CommentaryExcerpt.h"
+#include "hadith/posts/CommentaryExcerpt.h"
 
 #include "hadith/HadithTexts.h"
 #include "quran/VersePieces.h"
 
-namespace prayer {
+namespace hadith {
 
 TimedPost CommentaryHeaderPost() {
   return {L"---" + std::wstring(hadith::kCommentaryB1) + L"---", {Whole(kBlue)}};
@@ -15,4 +15,4 @@ TimedPost CommentaryExcerptPost(const std::wstring& selection) {
           {Whole(kBlue), Range(0, kExcerptBlackLength, kBlack)}};
 }
 
-}  // namespace prayer
+}  // namespace hadith

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "prayer/CommentaryExcerpt.h"
-#include "prayer/HadithViewReader.h"
+#include "hadith/posts/CommentaryExcerpt.h"
+#include "hadith/posts/HadithViewReader.h"
 
-using namespace prayer;
+using namespace hadith;
 
 namespace {
 

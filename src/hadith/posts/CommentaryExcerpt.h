@@ -2,9 +2,9 @@
 // The posts of a timed commentary excerpt: a fixed header, the excerpt, the header again. No windows.h here.
 #include <string>
 
-#include "prayer/HadithSeries.h"
+#include "hadith/posts/HadithSeries.h"
 
-namespace prayer {
+namespace hadith {
 
 // Only this many characters of an excerpt are black; the rest keeps the header's blue.
 inline constexpr std::size_t kExcerptBlackLength = 500;
@@ -15,4 +15,4 @@ TimedPost CommentaryHeaderPost();
 // The selection without its CR LF pairs, in one post however long.
 TimedPost CommentaryExcerptPost(const std::wstring& selection);
 
-}  // namespace prayer
+}  // namespace hadith

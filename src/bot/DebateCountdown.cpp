@@ -1,4 +1,4 @@
-#include "prayer/DebateCountdown.h"
+#include "bot/DebateCountdown.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "ui/LeadingNumber.h"
 
-namespace prayer {
+namespace bot {
 namespace {
 
 using tovimo::ui::LeadingNumber;
@@ -75,4 +75,4 @@ DebateTick TickDebate(const DebateTime& time) {
   return tick;
 }
 
-}  // namespace prayer
+}  // namespace bot

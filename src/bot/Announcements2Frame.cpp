@@ -1,14 +1,14 @@
-#include "prayer/Announcements2Frame.h"
+#include "bot/Announcements2Frame.h"
 
+#include "bot/Announcements2Rotation.h"
+#include "bot/BotTexts.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "db/Sql.h"
-#include "prayer/Announcements2Rotation.h"
-#include "prayer/TimedPostTexts.h"
 #include "ui/Delay.h"
 #include "ui/NumberArrows.h"
 
-namespace prayer {
+namespace bot {
 namespace {
 
 // The pause box's arrows cover its design range; typed or preset values outside it stay as they are.
@@ -84,4 +84,4 @@ void Announcements2Frame::ApplyAnnouncements2Preset() {
     context_.interval.SetText(*preset);
 }
 
-}  // namespace prayer
+}  // namespace bot

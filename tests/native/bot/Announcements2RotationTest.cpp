@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "prayer/Announcements2Rotation.h"
+#include "bot/Announcements2Rotation.h"
 
-using namespace prayer;
+using namespace bot;
 
 namespace {
 

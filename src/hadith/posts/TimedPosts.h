@@ -7,12 +7,12 @@
 #include <string>
 
 #include "bridge/client/RoomState.h"
-#include "prayer/HadithSeries.h"
-#include "prayer/HadithViewReader.h"
+#include "hadith/posts/HadithSeries.h"
+#include "hadith/posts/HadithViewReader.h"
 #include "ui/RichTextBox.h"
 #include "ui/Timer.h"
 
-namespace prayer {
+namespace hadith {
 
 struct TimedPostsContext {
   bridge::RoomState& room;
@@ -46,4 +46,4 @@ class TimedPosts {
   TimedPostsContext context_;
 };
 
-}  // namespace prayer
+}  // namespace hadith

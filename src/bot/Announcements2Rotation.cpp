@@ -1,8 +1,8 @@
-#include "prayer/Announcements2Rotation.h"
+#include "bot/Announcements2Rotation.h"
 
 #include "ui/LeadingNumber.h"
 
-namespace prayer {
+namespace bot {
 namespace {
 
 constexpr const wchar_t* kPresets[] = {L"60", L"120", L"180", L"240", L"300", L"360", L"430", L"490", L"550", L"600"};
@@ -21,4 +21,4 @@ int NextAnnouncementRow(int selectedRow, int rowCount) {
   return selectedRow + 1;
 }
 
-}  // namespace prayer
+}  // namespace bot

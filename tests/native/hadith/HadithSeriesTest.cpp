@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "prayer/HadithSeries.h"
-#include "prayer/TimedPostTexts.h"
+#include "hadith/posts/HadithSeries.h"
+#include "hadith/posts/TimedPostTexts.h"
 
-using namespace prayer;
+using namespace hadith;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace prayer {
+namespace hadith {
 
 inline constexpr std::int32_t kBlack = 0, kRed = 255, kBlue = 0xFF0000;
 
@@ -50,4 +50,4 @@ std::vector<TimedPost> TakhrijPosts(const HadithFields& fields);
 // The whole series: the hadith posts, then the takhrij posts when they are asked for.
 std::vector<TimedPost> HadithSeries(const HadithFields& fields);
 
-}  // namespace prayer
+}  // namespace hadith

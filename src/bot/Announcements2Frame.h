@@ -16,7 +16,7 @@
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
 
-namespace prayer {
+namespace bot {
 
 struct Announcements2Context {
   bridge::RoomState& room;
@@ -51,4 +51,4 @@ class Announcements2Frame {
   Announcements2Context context_;
 };
 
-}  // namespace prayer
+}  // namespace bot

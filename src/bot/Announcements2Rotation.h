@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace prayer {
+namespace bot {
 
 // The pause text that slider position 1 to 10 sets; none for any other position (the text stays).
 std::optional<std::wstring> Announcements2Preset(int position);
@@ -17,4 +17,4 @@ bool RotationPauseAllowsPost(std::wstring_view pauseText);
 // The row the next tick selects: row 0 after the last row or with none selected, else the next one.
 int NextAnnouncementRow(int selectedRow, int rowCount);
 
-}  // namespace prayer
+}  // namespace bot

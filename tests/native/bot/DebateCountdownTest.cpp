@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "prayer/DebateCountdown.h"
+#include "bot/DebateCountdown.h"
 
-using namespace prayer;
+using namespace bot;
 
 namespace {
 
