@@ -4,11 +4,6 @@
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
-namespace {
-
-std::int32_t Normalized(std::int32_t color) { return color < 0 ? color : color & 0xFFFFFF; }
-
-}  // namespace
 
 bool ColorSwatch::Create(const CreateArgs& args) {
   color_ = Normalized(args.color);

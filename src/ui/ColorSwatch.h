@@ -20,6 +20,9 @@ class ColorSwatch : public Control {
   bool Create(const CreateArgs& args);
   ~ColorSwatch() override;
 
+  // The colour a swatch keeps for a given one: a system colour as it is, any other reduced to 0xBBGGRR.
+  static std::int32_t Normalized(std::int32_t color) { return color < 0 ? color : color & 0xFFFFFF; }
+
   std::int32_t Color() const { return color_; }
   // The colour the box shows: a system colour resolved.
   COLORREF Shown() const;

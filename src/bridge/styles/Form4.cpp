@@ -22,6 +22,12 @@ struct PreviewLink {
 };
 constexpr PreviewLink kPreviewLinks[] = {{1, 1, 3, 2, 4}, {2, 4, 6, 5, 2}, {3, 8, 7, 9, 1}};
 
+// The values as the window's controls keep them: a swatch keeps its colour normalized, the rest as given.
+PostStyleValues AsControlsKeep(PostStyleValues values) {
+  for (std::int32_t& colour : values.swatches) colour = tovimo::ui::ColorSwatch::Normalized(colour);
+  return values;
+}
+
 void SetSizeText(tovimo::ui::SpinBox& spin, const std::wstring& text) {
   // The stored text goes in as it is, even one outside the arrows' range.
   if (spin.Text() != text) SetWindowTextW(spin.hwnd(), text.c_str());
@@ -34,7 +40,10 @@ Form4::Form4(settings::SettingsStore& store, HWND owner) : store_(store), owner_
 Form4::~Form4() = default;
 
 PostStyleValues Form4::Values() {
-  Load();
+  if (!window_) {
+    if (!unloadedValues_) unloadedValues_ = AsControlsKeep(LoadPostStyleValues(store_));
+    return *unloadedValues_;
+  }
   PostStyleValues values;
   Window& w = *window_;
   for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = w.xpSpin[i].Text();
@@ -49,7 +58,7 @@ void Form4::ShowPostStyles() {
   Load();
   window_->form.Show();
   tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
-  // Unloaded outside the window's own handlers; the next read loads it again from the store.
+  // Unloaded outside the window's own handlers; the next read takes the stored values again.
   window_.reset();
   closing_ = false;
 }
@@ -60,10 +69,12 @@ void Form4::Close() {
 
 void Form4::Load() {
   if (window_) return;
+  const PostStyleValues values = Values();
   window_ = std::make_unique<Window>();
   Build();
   WireHandlers();
-  Restore(LoadPostStyleValues(store_));
+  Restore(values);
+  unloadedValues_.reset();
   // The preview labels follow a swatch only when the user picks its colour, so this is wired after restoring.
   for (const PreviewLink& link : kPreviewLinks) {
     auto& swatch = window_->Picture[static_cast<std::size_t>(link.label - 1)];

@@ -1,10 +1,13 @@
 #pragma once
-// The post style presets window. The senders read its controls; the first read loads it hidden from the
-// settings store, and closing it stores every value and unloads it.
+// The post style presets window. The senders read the values its controls show. While it is not loaded, the
+// first read takes the values it would load from the settings store and keeps them, as its controls would keep
+// them, without building it (that takes most of a bot period); showing it loads it with those values, and
+// closing it stores every value and unloads it.
 #include <windows.h>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "bridge/styles/PostStyle.h"
 #include "bridge/styles/PostStyleValues.h"
@@ -24,7 +27,7 @@ class Form4 {
   Form4(settings::SettingsStore& store, HWND owner);
   ~Form4();
 
-  // The values the controls show now, loading the window hidden when it is not loaded.
+  // The values the controls show now; while the window is not loaded, the values it would load.
   PostStyleValues Values();
   PostStyle SuraName() { return SuraNameStyle(Values()); }
   PostStyle VerseNumber() { return VerseNumberStyle(Values()); }
@@ -32,6 +35,8 @@ class Form4 {
 
   // ShowPostStyles: shows the window modally; returns once the user has closed it.
   void ShowPostStyles();
+  // Loads the window hidden, with the values read so far or else the stored ones.
+  void Load();
   bool Loaded() const { return window_ != nullptr; }
 
   // The window's controls, by their numbers less one; for the window's own handlers and for tests.
@@ -49,7 +54,6 @@ class Form4 {
   void Close();
 
  private:
-  void Load();
   void Build();
   void Restore(const PostStyleValues& values);
   void WireHandlers();
@@ -58,6 +62,7 @@ class Form4 {
   settings::SettingsStore& store_;
   HWND owner_;
   std::unique_ptr<Window> window_;
+  std::optional<PostStyleValues> unloadedValues_;  // read while the window is not loaded
   bool closing_ = false;
 };
 

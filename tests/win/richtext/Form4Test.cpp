@@ -14,7 +14,10 @@ namespace {
 
 class Form4Test : public ::testing::Test {
  protected:
-  Form4::Window& LoadedControls() { return *(presets.Values(), presets.Controls()); }
+  Form4::Window& LoadedControls() {
+    presets.Load();
+    return *presets.Controls();
+  }
 
   settings::MemorySettingsStore store;
   Form4 presets{store, nullptr};
@@ -48,15 +51,56 @@ void ClickArrow(HWND arrows, bool up) {
   SendMessageW(arrows, WM_LBUTTONUP, 0, point);
 }
 
-TEST_F(Form4Test, TheFirstReadLoadsTheWindowHiddenWithTheDefaults) {
-  EXPECT_FALSE(presets.Loaded());
+TEST_F(Form4Test, TheFirstReadGivesTheDefaultsWithoutBuildingTheWindowWhichThenLoadsHiddenWithThem) {
   EXPECT_EQ(presets.Values(), LoadPostStyleValues(store));
   EXPECT_EQ(presets.Values(), DefaultPostStyleValues());
-  ASSERT_TRUE(presets.Loaded());
-  EXPECT_FALSE(IsWindowVisible(presets.Controls()->form.hwnd()));
   const PostStyle sura = presets.SuraName();
   EXPECT_EQ(sura.colour, 0x82F9C9);
   EXPECT_EQ(sura.sizeText, L"10");
+  EXPECT_FALSE(presets.Loaded());
+  LoadedControls();
+  EXPECT_FALSE(IsWindowVisible(presets.Controls()->form.hwnd()));
+  EXPECT_EQ(presets.Values(), DefaultPostStyleValues());
+}
+
+// Whatever the store holds, a read while the window is not loaded gives what its controls give once loaded.
+TEST_F(Form4Test, AReadWithoutTheWindowGivesWhatItsControlsGive) {
+  PostStyleValues odd = DefaultPostStyleValues();
+  odd.sizeBoxes = {L" 12 ", L"abc", L"9", L"1\r\n2", std::wstring(40000, L'7'), L"\x0661\x0662", L"-3.5e1"};
+  odd.swatches = {0x7FABCDEF, static_cast<std::int32_t>(0x80000005), 0x1000000, 0, -1, 0xFFFFFF, 0x12345678, 255};
+  odd.toggles.fill(true);
+  odd.previewColours = {-1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000008)};
+  PostStyleValues noTafsirSize = odd;
+  noTafsirSize.sizeBoxes[2].clear();  // every size box then reads "10"
+  const struct {
+    PostStyleValues stored;
+    std::int32_t firstSwatch;
+  } cases[] = {{odd, 0xABCDEF}, {noTafsirSize, 0xABCDEF}, {DefaultPostStyleValues(), 0x82F9C9}};
+  for (const auto& c : cases) {
+    StorePostStyleValues(store, c.stored);
+    Form4 fresh{store, nullptr};
+    const PostStyleValues read = fresh.Values();
+    EXPECT_EQ(read.swatches[0], c.firstSwatch);
+    EXPECT_FALSE(fresh.Loaded());
+    fresh.Load();
+    EXPECT_EQ(fresh.Values(), read);
+  }
+}
+
+// The values of the first read stay until the window has been shown and closed, as a loaded window keeps them.
+TEST_F(Form4Test, TheFirstReadsValuesStayUntilTheWindowIsClosed) {
+  const PostStyleValues first = presets.Values();
+  PostStyleValues changed = first;
+  changed.toggles[0] = true;
+  changed.sizeBoxes[3] = L"12";
+  StorePostStyleValues(store, changed);
+  EXPECT_EQ(presets.Values(), first);
+  Form4::Window& w = LoadedControls();
+  EXPECT_FALSE(w.Check[0].Checked());
+  EXPECT_EQ(w.xpSpin[3].Text(), L"10");
+  PostMessageW(w.form.hwnd(), WM_CLOSE, 0, 0);
+  presets.ShowPostStyles();
+  EXPECT_EQ(presets.Values(), first);  // what the window stored on closing
 }
 
 TEST_F(Form4Test, StoredValuesComeBackIntoTheControls) {
@@ -72,7 +116,7 @@ TEST_F(Form4Test, StoredValuesComeBackIntoTheControls) {
 }
 
 TEST_F(Form4Test, ClosingStoresEveryValueAndUnloads) {
-  Form4::Window& w = *(presets.Values(), presets.Controls());
+  Form4::Window& w = LoadedControls();
   w.Check[9].SetChecked(true);
   w.xpSpin[2].SetValue(12);
   w.Picture[4].SetColor(0x00AA00);
@@ -83,12 +127,14 @@ TEST_F(Form4Test, ClosingStoresEveryValueAndUnloads) {
   EXPECT_TRUE(stored.toggles[9]);
   EXPECT_EQ(stored.sizeBoxes[2], L"12");
   EXPECT_EQ(stored.swatches[4], 0x00AA00);
-  // The next read loads the window again from the store.
-  EXPECT_EQ(presets.Values(), stored);
+  // The next read takes the stored values again.
+  StorePostStyleValues(store, DefaultPostStyleValues());
+  EXPECT_EQ(presets.Values(), DefaultPostStyleValues());
+  EXPECT_FALSE(presets.Loaded());
 }
 
 TEST_F(Form4Test, APickedVerseColourAlsoColoursItsPreview) {
-  Form4::Window& w = *(presets.Values(), presets.Controls());
+  Form4::Window& w = LoadedControls();
   w.Picture[0].SetColor(0x0000AA);
   w.Picture[3].SetColor(0x00BB00);
   EXPECT_EQ(w.Label[0].TextColour(), 0x0000AAu);
