@@ -47,6 +47,10 @@ bool Connection::OpenFile(const std::string& name, int flags, int busyMillisecon
     return false;
   }
   if (busyMilliseconds > 0) sqlite3_busy_timeout(database, busyMilliseconds);
+  // A search's connection reads whole tables once: a mapped file spares one read call per page, which costs
+  // more than the page's rows under Wine. A file that cannot be mapped is read as before.
+  if (flags & SQLITE_OPEN_READONLY)
+    sqlite3_exec(database, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
   // SQLite reads the file lazily: a file that is no database shows only at the first read.
   if (sqlite3_exec(database, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_close(database);

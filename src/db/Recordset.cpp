@@ -17,16 +17,6 @@ std::uint64_t NextOpening() {
   return ++counter;
 }
 
-wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
-bool SameName(std::wstring_view a, std::wstring_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (FoldAscii(a[k]) != FoldAscii(b[k])) return false;
-  }
-  return true;
-}
-
 std::wstring QuoteName(std::wstring_view name) {
   std::wstring quoted = L"\"";
   for (wchar_t c : name) {
@@ -211,7 +201,7 @@ std::wstring Recordset::FieldName(int index) const {
 
 std::optional<std::size_t> Recordset::FieldIndex(std::wstring_view name) const {
   for (std::size_t c = 0; c < names_.size(); ++c) {
-    if (SameName(names_[c], name)) return c;
+    if (SameColumnName(names_[c], name)) return c;
   }
   return std::nullopt;
 }

@@ -21,7 +21,17 @@ bool IsBlank(const char* tail) {
   return true;
 }
 
+wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+
 }  // namespace
+
+bool SameColumnName(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (FoldAscii(a[k]) != FoldAscii(b[k])) return false;
+  }
+  return true;
+}
 
 Statement Prepare(sqlite3* database, std::wstring_view sql, const std::vector<Value>& params) {
   if (!database) return nullptr;

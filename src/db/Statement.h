@@ -21,4 +21,7 @@ Statement Prepare(sqlite3* database, std::wstring_view sql, const std::vector<Va
 
 Value ColumnValue(sqlite3_stmt* statement, int column);
 
+// Column names compare without regard to the case of Latin letters.
+bool SameColumnName(std::wstring_view a, std::wstring_view b);
+
 }  // namespace db

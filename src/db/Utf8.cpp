@@ -28,16 +28,18 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendWide(std::wstring& out, char32_t c) {
+// Writes c as one or two UTF-16 units (one UTF-32 unit where wchar_t is wide enough); returns the end.
+wchar_t* PutWide(wchar_t* to, char32_t c) {
   if constexpr (sizeof(wchar_t) == 2) {
     if (c >= 0x10000) {
       c -= 0x10000;
-      out += static_cast<wchar_t>(0xD800 + (c >> 10));
-      out += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-      return;
+      *to++ = static_cast<wchar_t>(0xD800 + (c >> 10));
+      *to++ = static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+      return to;
     }
   }
-  out += static_cast<wchar_t>(c);
+  *to++ = static_cast<wchar_t>(c);
+  return to;
 }
 
 // Decodes one UTF-8 sequence at text[i], advancing i; overlong forms, surrogates and truncation give U+FFFD
@@ -85,10 +87,28 @@ std::string Utf8FromWide(std::wstring_view text) {
   return out;
 }
 
+// Searches convert megabytes of text at once: one- and two-byte sequences (Latin and Arabic letters) are decoded
+// in place, into room sized beforehand (a sequence never gives more UTF-16 units than it has bytes).
 std::wstring WideFromUtf8(std::string_view text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) AppendWide(out, DecodeUtf8(text, i));
+  std::wstring out(text.size(), L'\0');
+  wchar_t* to = out.data();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size;) {
+    const std::uint8_t lead = bytes[i];
+    if (lead < 0x80) {
+      *to++ = static_cast<wchar_t>(lead);
+      ++i;
+      continue;
+    }
+    if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && i + 1 < size && (bytes[i + 1] & 0xC0) == 0x80) {
+      *to++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+      i += 2;
+      continue;
+    }
+    to = PutWide(to, DecodeUtf8(text, i));
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 

@@ -38,7 +38,8 @@ TEST(Utf8, ConvertsBothWaysExactly) {
 TEST(Utf8, MalformedUtf8BecomesReplacementCharacters) {
   for (const Case& c : {Case{U"\uFFFD", "\xFF"}, Case{U"a\uFFFD", "a\xD8"}, Case{U"\uFFFD\uFFFD", "\xC0\x80"},
                         Case{U"\uFFFD\uFFFD\uFFFD", "\xED\xA0\x80"}, Case{U"\uFFFD\uFFFDx", "\xE2\x82x"},
-                        Case{U"\uFFFD\uFFFD\uFFFD\uFFFD", "\xF4\x90\x80\x80"}}) {
+                        Case{U"\uFFFD\uFFFD\uFFFD\uFFFD", "\xF4\x90\x80\x80"},
+                        Case{U"\uFFFDA", "\xD8" "A"}, Case{U"\uFFFD\uFFFD", "\xC1\xBF"}}) {
     EXPECT_EQ(WideFromUtf8(c.utf8), Wide(c.codePoints)) << ::testing::PrintToString(c.utf8);
   }
 }
