@@ -4,6 +4,7 @@
 
 #include "bible/BibleData.h"
 #include "bible/BibleTranslation.h"
+#include "db/RowReader.h"
 
 namespace bible {
 
@@ -44,17 +45,17 @@ std::optional<SearchHits> SearchBible(db::Connection& connection, db::Recordset&
                 L" like '%' || ? || '%') order by rowid"
           : L"select * from vz where " + name + L" like '%' || ? || '%' order by rowid";
   hits.Close();
-  if (!hits.Open(db::Sql(text).Bind(word), &connection, db::CursorType::Static, db::LockType::ReadOnly))
-    return std::nullopt;
+  db::RowReader rows(connection, db::Sql(text).Bind(word));
+  const int book = rows.Column(L"booknum"), chapter = rows.Column(L"ChapterNum"), verse = rows.Column(L"verseNum"),
+            verseText = rows.Column(name);
   SearchHits result;
-  result.rows.reserve(static_cast<size_t>(hits.RecordCount()));
-  for (; !hits.Eof(); hits.MoveNext()) {
-    result.lastBookNumber = FieldText(hits, L"booknum");
+  while (rows.Next()) {
+    result.lastBookNumber = rows.Text(book);
     auto shortName = shortNames.find(NumberValue(result.lastBookNumber).Int());
-    result.rows.push_back({shortName == shortNames.end() ? std::wstring() : shortName->second,
-                           FieldText(hits, L"ChapterNum"), FieldText(hits, L"verseNum"), FieldText(hits, name)});
+    result.rows.push_back({shortName == shortNames.end() ? std::wstring() : shortName->second, rows.Text(chapter),
+                           rows.Text(verse), rows.Text(verseText)});
   }
-  hits.Close();
+  if (!rows.Done()) return std::nullopt;
   return result;
 }
 

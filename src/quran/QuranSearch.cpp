@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "db/ReadAside.h"
+#include "db/RowReader.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
-#include "quran/RecordsetText.h"
 #include "ui/MessageLoop.h"
 
 namespace quran {
@@ -25,11 +25,10 @@ struct QuranPanel::Hit {
 std::vector<QuranPanel::Hit> QuranPanel::FindVerses(const std::wstring& word) {
   return db::ReadAside(context_.connection, [word](db::Connection& own) {
     std::vector<Hit> hits;
-    db::Recordset rs;
-    rs.Open(VerseSearchQuery(word), &own, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs.Eof(); rs.MoveNext())
-      hits.push_back({FieldText(rs, kSuraNameArPosition).value_or(L""), FieldText(rs, kQuranArPosition).value_or(L""),
-                      FieldText(rs, kAyaPosition).value_or(L"")});
+    db::RowReader rows(own, VerseSearchQuery(word));
+    while (rows.Next())
+      hits.push_back({rows.Text(kSuraNameArPosition), rows.Text(kQuranArPosition), rows.Text(kAyaPosition)});
+    if (!rows.Done()) hits.clear();
     return hits;
   });
 }
