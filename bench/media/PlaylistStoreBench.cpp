@@ -1,6 +1,6 @@
 // The playlist's save and load through the registry store, 20 rows against 2,000: the cost per row of each
-// size and their ratio, and what 2,000 rows add to a start-up (the load alone). Runs under Wine; the bench's
-// own application key is removed at the end.
+// size and their ratio, and what 2,000 rows add to a start-up (the load alone). Runs under Wine; the bench
+// keeps the registry's settings under an application key of its own, removed at the end.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +13,22 @@
 namespace {
 
 constexpr wchar_t kApplication[] = L"TovimoPlaylistBench";
+
+// The registry store with the bench's own key in place of the program's, so the program's settings stay.
+class BenchRegistryStore final : public settings::SettingsStore {
+ public:
+  std::wstring Read(const std::wstring&, const std::wstring& section, const std::wstring& key,
+                    const std::wstring& defaultValue) const override {
+    return registry_.Read(kApplication, section, key, defaultValue);
+  }
+  bool Write(const std::wstring&, const std::wstring& section, const std::wstring& key,
+             const std::wstring& value) override {
+    return registry_.Write(kApplication, section, key, value);
+  }
+
+ private:
+  settings::RegistrySettingsStore registry_;
+};
 
 double Now() {
   LARGE_INTEGER frequency, now;
@@ -41,9 +57,9 @@ Timing Time(settings::SettingsStore& store, int rows) {
   Timing best{1e9, 1e9};
   for (int round = 0; round < 3; ++round) {
     double start = Now();
-    media::Save_list(store, kApplication, playlist);
+    media::Save_list(store, playlist);
     const double saved = Now();
-    const media::StoredPlaylist loaded = media::Get_list(store, kApplication);
+    const media::StoredPlaylist loaded = media::Get_list(store);
     const double done = Now();
     if (loaded.files.size() != static_cast<size_t>(rows)) std::fprintf(stderr, "load gave %zu rows\n", loaded.files.size());
     best.save = std::min(best.save, saved - start);
@@ -55,7 +71,7 @@ Timing Time(settings::SettingsStore& store, int rows) {
 }  // namespace
 
 int wmain() {
-  settings::RegistrySettingsStore store;
+  BenchRegistryStore store;
   const Timing few = Time(store, 20), many = Time(store, 2000);
   const double fewPerRow = (few.save + few.load) / 20, manyPerRow = (many.save + many.load) / 2000;
   std::printf("20 rows:    save %.4f s, load %.4f s, %.1f us per row\n", few.save, few.load, fewPerRow * 1e6);

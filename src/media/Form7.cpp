@@ -74,7 +74,7 @@ void Form7::Unload() {
 
 void Form7::PlayTvWindowRadio() {
   if (!Loaded()) return;
-  context_.player.SetUrl(AddressOf(context_.store, context_.application, kTvWindowRadio));
+  context_.player.SetUrl(AddressOf(context_.store, kTvWindowRadio));
   if (browser_) browser_->SetVisible(false);
   ShowWindow(wind_, SW_SHOW);
   context_.player.SetVolume(100);
@@ -92,7 +92,7 @@ void Form7::ShowChannelPage(int index) {
       [&] { return context_.player.SetVolume(0), true; },
       [&] {
         if (!browser_) return false;
-        browser_->Navigate(AddressOf(context_.store, context_.application, kChannelPages[index]));
+        browser_->Navigate(AddressOf(context_.store, kChannelPages[index]));
         return true;
       },
   };

@@ -16,7 +16,6 @@ namespace media {
 
 struct Form7Context {
   settings::SettingsStore& store;
-  std::wstring application;
   // The player pane's player (Wind); it draws video in the pane when it can.
   MediaPlayer& player;
   std::function<void(HWND pane)> drawVideoIn;

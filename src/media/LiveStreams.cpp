@@ -12,7 +12,7 @@ void MediaPanel::PlayLiveStream() {
   if (!context_) return;
   const int row = LiveStreamChooser.SelectedIndex();
   for (const LiveStreamRow& stream : kLiveStreams)
-    if (stream.row == row) Play(AddressOf(context_->store, context_->application, stream.address));
+    if (stream.row == row) Play(AddressOf(context_->store, stream.address));
   if (row == kTvWindowRow && context_->showTvWindow) context_->showTvWindow();
   const std::wstring text = LiveStreamChooser.Text();
   const bool byText = std::any_of(std::begin(kTvWindowTexts), std::end(kTvWindowTexts),

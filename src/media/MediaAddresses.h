@@ -14,7 +14,7 @@ struct MediaAddress {
 };
 
 // The stored value of the entry's key, or its fallback when the key is missing or empty.
-std::wstring AddressOf(const settings::SettingsStore& store, const std::wstring& application, const MediaAddress& entry);
+std::wstring AddressOf(const settings::SettingsStore& store, const MediaAddress& entry);
 
 inline constexpr wchar_t kAddressesSection[] = L"Addresses";
 

@@ -30,7 +30,6 @@ struct MediaPanelContext {
   // MediaPlayer: the playlist's and the live streams' player.
   MediaPlayer& player;
   settings::SettingsStore& store;
-  std::wstring application;
   // The chosen room's title (RoomTitle) and the room post (PostToRoom), which posts nothing while no room is
   // attached.
   std::function<std::wstring()> roomTitle;

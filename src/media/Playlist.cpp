@@ -169,7 +169,7 @@ void MediaPanel::ComposeNowPlayingNotice(const std::wstring& title) {
 
 void MediaPanel::Get_list() {
   if (!context_) return;
-  StoredPlaylist stored = media::Get_list(context_->store, context_->application);
+  StoredPlaylist stored = media::Get_list(context_->store);
   tovimo::ui::Control::Filling titles(PlaylistTitles), files(PlaylistFiles);
   for (const auto& file : stored.files) PlaylistFiles.AddItem(file);
   for (const auto& title : stored.titles) PlaylistTitles.AddItem(title);
@@ -180,7 +180,7 @@ void MediaPanel::Save_list() {
   StoredPlaylist playlist;
   for (int i = 0; i < PlaylistFiles.Count(); ++i) playlist.files.push_back(PlaylistFiles.Item(i));
   for (int i = 0; i < PlaylistTitles.Count(); ++i) playlist.titles.push_back(PlaylistTitles.Item(i));
-  media::Save_list(context_->store, context_->application, playlist);
+  media::Save_list(context_->store, playlist);
 }
 
 }  // namespace media

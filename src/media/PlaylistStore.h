@@ -1,5 +1,5 @@
 #pragma once
-// The playlist's two lists in the settings store, row by row under the counts "R" and "X".
+// The playlist's two lists in the program's settings, each in its section, row by row under the counts "R" and "X".
 #include <string>
 #include <vector>
 
@@ -13,8 +13,8 @@ struct StoredPlaylist {
 };
 
 // Writes each row without blanks at its ends, then the count; keys of a longer earlier list stay.
-void Save_list(settings::SettingsStore& store, const std::wstring& application, const StoredPlaylist& playlist);
+void Save_list(settings::SettingsStore& store, const StoredPlaylist& playlist);
 // Reads as many rows as each stored count says; a missing row key reads as an empty row.
-StoredPlaylist Get_list(const settings::SettingsStore& store, const std::wstring& application);
+StoredPlaylist Get_list(const settings::SettingsStore& store);
 
 }  // namespace media

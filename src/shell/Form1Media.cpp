@@ -5,7 +5,6 @@
 #include "media/MainCommonDialog.h"
 #include "media/MciMediaPlayer.h"
 #include "media/converter/Form6.h"
-#include "settings/SettingsTexts.h"
 #include "shell/Form1.h"
 #include "shell/ShellTexts.h"
 
@@ -26,7 +25,6 @@ void Form1::ConnectMedia() {
   mediaPanel.PlaylistAutoNext.onClick = [this] { biblePanel.Check1Click(0); };
   mediaPanel.Connect({.player = MediaPlayer,
                       .store = store_,
-                      .application = settings::kApplicationKey,
                       .roomTitle = [this] { return fields_.room.RoomTitle; },
                       .post = [this](std::string_view rtf) { bridge::PostToRoom(fields_.room, RoomChooser.Text(), bridge::FromCodePage1256(rtf)); },
                       .noticeBuffer = buffers.NoticeBuffer,
@@ -34,7 +32,6 @@ void Form1::ConnectMedia() {
                       .showTvWindow = [this] { Form7->Show(); }});
   Form7 = std::make_unique<media::Form7>(media::Form7Context{
       .store = store_,
-      .application = settings::kApplicationKey,
       .player = *tvWindowPlayer_,
       .drawVideoIn = [this](HWND pane) {
         if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(tvWindowPlayer_.get())) mci->SetVideoWindow(pane);
@@ -44,7 +41,6 @@ void Form1::ConnectMedia() {
   GetWindowRect(hwnd(), &outer);
   const int narrow = outer.right - outer.left;
   webPages.Connect({.store = store_,
-                    .application = settings::kApplicationKey,
                     .mainWindow = hwnd(),
                     .narrowWidth = narrow,
                     .wideWidth = narrow + kPartnerColumnWidth});

@@ -46,7 +46,7 @@ bool WebPages::Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovim
 
 void WebPages::OpenSitePage(int site) {
   if (!context_ || !SiteBrowser || site < 0 || site >= static_cast<int>(std::size(kSitePages))) return;
-  SiteBrowser->Navigate(AddressOf(context_->store, context_->application, kSitePages[site].address));
+  SiteBrowser->Navigate(AddressOf(context_->store, kSitePages[site].address));
 }
 
 void WebPages::ToggleMainWindowWidth() {
@@ -68,7 +68,7 @@ void WebPages::OpenPartnerRoomPage(int index) {
   if (!context_ || !PartnerRoomBrowser || index < 0 || index >= static_cast<int>(std::size(kPartnerRooms))) return;
   const PartnerRoom& room = kPartnerRooms[index];
   if (!room.title) return;
-  PartnerRoomBrowser->Navigate(AddressOf(context_->store, context_->application, room.page));
+  PartnerRoomBrowser->Navigate(AddressOf(context_->store, room.page));
   PartnerRoomTitle.SetText(room.title);
 }
 

@@ -19,7 +19,6 @@ namespace media {
 
 struct WebPagesContext {
   settings::SettingsStore& store;
-  std::wstring application;
   HWND mainWindow;
   // The main window's outer widths, in pixels: without and with the partner column.
   int narrowWidth, wideWidth;
