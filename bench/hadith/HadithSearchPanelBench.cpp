@@ -26,7 +26,8 @@ int wmain(int argc, wchar_t** argv) {
   tovimo::ui::Form window;
   window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
   hadith::HadithCollectionsPanel view({.connection = connection, .recordset = shared, .gradedRecordset = graded,
-                                       .treeImages = images, .resetPagingRecordsets = {}});
+                                       .treeImages = images, .resetPagingRecordsets = {},
+                                       .delayClock = tovimo::ui::SteadyDelayClock()});
   view.Create(window.hwnd(), {0, 0, 880, 500});
   view.form().SetVisible(true);
   bool armed = false;

@@ -77,7 +77,8 @@ int wmain(int argc, wchar_t** argv) {
   window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
   hadith::HadithCollectionsPanel panel({.connection = connection, .recordset = shared,
                                         .gradedRecordset = graded, .treeImages = images,
-                                        .resetPagingRecordsets = {}});
+                                        .resetPagingRecordsets = {},
+                                        .delayClock = tovimo::ui::SteadyDelayClock()});
   panel.Create(window.hwnd(), {0, 0, 880, 660});
   panel.form().SetVisible(true);
   StallWatch watch(window.hwnd());

@@ -71,7 +71,8 @@ struct PrayerTab {
     interval.Create({main.hwnd(), {220, 10, 60, 24}, L"80"});
     prayerAlerts.Create({main.hwnd(), {300, 10, 100, 24}, L"alerts"});
     frame = std::make_unique<bot::Announcements2Frame>(bot::Announcements2Context{
-        room, [this] { return room.RoomTitle; }, connection, shared, slider, interval});
+        room, [this] { return room.RoomTitle; }, connection, shared, slider, interval,
+        tovimo::ui::SteadyDelayClock()});
     if (!frame->Create(main.hwnd(), {10, 50})) return false;
     timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
     // An idle prayer clock tick reads its switch and stops there.

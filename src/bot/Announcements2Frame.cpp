@@ -47,7 +47,7 @@ void Announcements2Frame::RotateAnnouncements2() {
                        bridge::RtfBytesAsWide(Announcement2Text.Rtf()));
   } catch (...) {
   }
-  tovimo::ui::Delay([this] { return context_.interval.Text(); });
+  tovimo::ui::Delay(context_.delayClock, [this] { return context_.interval.Text(); });
 }
 
 void Announcements2Frame::ChooseAnnouncements2Category() {

@@ -11,6 +11,7 @@
 #include "db/Recordset.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/DelayClock.h"
 #include "ui/ListBox.h"
 #include "ui/RichTextBox.h"
 #include "ui/Slider.h"
@@ -25,6 +26,8 @@ struct Announcements2Context {
   db::Recordset& recordset;
   tovimo::ui::Slider& slider;      // Announcements2Slider, stored with the main window's settings
   tovimo::ui::TextBox& interval;   // Announcements2Interval, likewise
+  // The clock the interval between posts is measured with.
+  tovimo::ui::DelayClock& delayClock;
 };
 
 class Announcements2Frame {

@@ -69,7 +69,7 @@ void BotPanel::xpButton14Click(int index) {
 // A row number the last command left there stands for the row still selected, so a second click acts
 // on the same user again.
 bool BotPanel::SearchTargetNick() {
-  tovimo::ui::Delay(0);
+  tovimo::ui::Delay(*context_->delayClock, 0);
   auto& state = room();
   int row = FindNickRow(state.RoomNicks, state.TargetNick);
   if (row < 0 && state.roomNicksSelection >= 0 && state.TargetNick == std::to_wstring(state.roomNicksSelection))
@@ -78,7 +78,7 @@ bool BotPanel::SearchTargetNick() {
     bridge::ChooseRoomNick(state, row);
     state.TargetNick = std::to_wstring(row);
   }
-  tovimo::ui::Delay(0);
+  tovimo::ui::Delay(*context_->delayClock, 0);
   return row >= 0;
 }
 

@@ -20,6 +20,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "ui/CheckBox.h"
+#include "ui/DelayClock.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -62,6 +63,8 @@ struct BotPanelContext {
   std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories;
   // Seconds on a steady clock; the tick count when not set.
   std::function<double()> nowSeconds;
+  // The clock the moderation's waits are measured with.
+  tovimo::ui::DelayClock* delayClock = &tovimo::ui::SteadyDelayClock();
 };
 
 class BotPanel : private RoomBotHost {

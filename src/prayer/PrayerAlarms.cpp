@@ -157,7 +157,7 @@ std::wstring PrayerAlarms::AdhanSound() {
 }
 
 void PrayerAlarms::AnnounceAdhan() {
-  tovimo::ui::Delay(kAnnounceSeconds);
+  tovimo::ui::Delay(context_.delayClock, kAnnounceSeconds);
   const std::wstring city = context_.panel.PrayerCity.Text();
   const std::wstring text =
       city.empty() ? kPostStartWithoutCity + std::wstring(kAdhanCaption) + L" " + adhanName_ + kAdhanPostEndWithoutCity
@@ -194,7 +194,7 @@ void PrayerAlarms::StartAlertWindow() {
 }
 
 void PrayerAlarms::RearmPrayerAlerts() {
-  tovimo::ui::Delay(kRearmSeconds);
+  tovimo::ui::Delay(context_.delayClock, kRearmSeconds);
   PrayerPanel& p = context_.panel;
   for (tovimo::ui::TextBox* box : {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                    &p.IshaCountdown})

@@ -17,6 +17,7 @@
 #include "prayer/frmSplash.h"
 #include "prayer/frmSplash1.h"
 #include "settings/SettingsStore.h"
+#include "ui/DelayClock.h"
 #include "ui/RichTextBox.h"
 #include "ui/Timer.h"
 
@@ -38,6 +39,8 @@ struct PrayerAlarmsContext {
   Designators designators;
   // The local date and time the clock and the settings window read; the system's when empty.
   LocalTimeSource localTime;
+  // The clock the announcement's and the re-arming's waits are measured with.
+  tovimo::ui::DelayClock& delayClock;
 };
 
 // The user's designators for before and after noon; "AM" and "PM" where the locale has none.

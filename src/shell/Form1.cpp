@@ -21,11 +21,6 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 
 }  // namespace
 
-Form1::~Form1() {
-  // A clock the world handed in may go with it.
-  if (installedDelayClock_) tovimo::ui::SetDelayClock(nullptr);
-}
-
 bool Form1::Form_Initialize() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (!form_.Create({.caption = kMainWindowCaption,

@@ -59,7 +59,7 @@ class Form1 {
   // Before the panels, which take their cursors from it.
   db::TextDatabase database_;
   bool endsProgram_;
-  bool installedDelayClock_;
+  tovimo::ui::DelayClock& delayClock_;
   // The local date and time the prayer clock reads.
   prayer::LocalTimeSource localTime_;
   std::unique_ptr<media::MediaPlayer> recitationPlayer_, preloadPlayer_, adhanPlayer_, mediaPlayer_, tvWindowPlayer_;
@@ -67,7 +67,6 @@ class Form1 {
   media::SystemMciSender mciSender_;
 
  public:
-  ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

@@ -21,7 +21,7 @@ Form1::Form1(MainWindowWorld world)
       programFolder_(std::move(world.programFolder)),
       database_(db::TextDatabasePath(programFolder_)),
       endsProgram_(world.endsProgram),
-      installedDelayClock_(world.delayClock != nullptr),
+      delayClock_(world.delayClock ? *world.delayClock : tovimo::ui::SteadyDelayClock()),
       localTime_(std::move(world.localTime)),
       recitationPlayer_(OrSystemPlayer(std::move(world.recitationPlayer))),
       preloadPlayer_(OrSystemPlayer(std::move(world.preloadPlayer))),
@@ -36,6 +36,7 @@ Form1::Form1(MainWindowWorld world)
              .preloadPlayer = *preloadPlayer_,
              .adhanPlayer = *adhanPlayer_,
              .localTime = localTime_,
+             .delayClock = delayClock_,
              .fields = fields_,
              .buffers = buffers,
              .mainWindow = [this] { return hwnd(); },
@@ -61,7 +62,6 @@ Form1::Form1(MainWindowWorld world)
       announcements2Frame(Announcements2ContextOf(parts_, prayerPanel)),
       debateFrame(DebateContextOf(parts_)) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
-  if (world.delayClock) tovimo::ui::SetDelayClock(world.delayClock);
 }
 
 void Form1::ConnectPanels() {

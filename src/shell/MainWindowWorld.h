@@ -24,7 +24,7 @@ struct MainWindowWorld {
   std::unique_ptr<media::MediaPlayer> recitationPlayer, preloadPlayer;
   // The shell's notification-area call; Shell_NotifyIconW when empty.
   std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify;
-  // The clock every Delay measures its waits with while the window exists; the steady clock when empty.
+  // The clock the features' waits (Delay) are measured with; the steady clock when empty.
   tovimo::ui::DelayClock* delayClock = nullptr;
   // The program's window posts the quit request when it is destroyed; a test's does not.
   bool endsProgram = true;

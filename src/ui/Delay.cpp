@@ -13,8 +13,7 @@ constexpr double kRereadSeconds = 0.05;
 
 }  // namespace
 
-void Delay(double seconds) {
-  DelayClock& clock = CurrentDelayClock();
+void Delay(DelayClock& clock, double seconds) {
   double start = clock.Now();
   for (;;) {
     if (!PumpPendingMessages()) return;
@@ -24,8 +23,7 @@ void Delay(double seconds) {
   }
 }
 
-void Delay(const std::function<std::wstring()>& readSeconds) {
-  DelayClock& clock = CurrentDelayClock();
+void Delay(DelayClock& clock, const std::function<std::wstring()>& readSeconds) {
   double start = clock.Now();
   for (;;) {
     double seconds = 0;
@@ -41,5 +39,9 @@ void Delay(const std::function<std::wstring()>& readSeconds) {
     clock.WaitForEvents(std::fmin(remaining, kRereadSeconds));
   }
 }
+
+void Delay(double seconds) { Delay(SteadyDelayClock(), seconds); }
+
+void Delay(const std::function<std::wstring()>& readSeconds) { Delay(SteadyDelayClock(), readSeconds); }
 
 }  // namespace tovimo::ui

@@ -22,13 +22,11 @@ class SteadyClock final : public DelayClock {
   }
 };
 
-SteadyClock steadyClock;
-DelayClock* installed = nullptr;
-
 }  // namespace
 
-DelayClock& CurrentDelayClock() { return installed ? *installed : steadyClock; }
-
-void SetDelayClock(DelayClock* clock) { installed = clock; }
+DelayClock& SteadyDelayClock() {
+  static SteadyClock clock;
+  return clock;
+}
 
 }  // namespace tovimo::ui

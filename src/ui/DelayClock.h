@@ -13,11 +13,7 @@ class DelayClock {
   virtual void WaitForEvents(double seconds) = 0;
 };
 
-// The clock Delay uses now: the steady system clock unless another is installed.
-DelayClock& CurrentDelayClock();
-
-// Installs clock for every following Delay (tests use a clock they advance themselves); nullptr puts the
-// steady clock back. The caller keeps the clock alive while it is installed.
-void SetDelayClock(DelayClock* clock);
+// The steady system clock, which the program's waits use unless the main window's world gives another.
+DelayClock& SteadyDelayClock();
 
 }  // namespace tovimo::ui

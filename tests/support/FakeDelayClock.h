@@ -15,10 +15,7 @@ class FakeDelayClock final : public tovimo::ui::DelayClock {
  public:
   // speedup: clock seconds per real second.
   explicit FakeDelayClock(double speedup = 1000, double minimumStep = 1)
-      : speedup_(speedup), minimumStep_(minimumStep) {
-    tovimo::ui::SetDelayClock(this);
-  }
-  ~FakeDelayClock() override { tovimo::ui::SetDelayClock(nullptr); }
+      : speedup_(speedup), minimumStep_(minimumStep) {}
   FakeDelayClock(const FakeDelayClock&) = delete;
   FakeDelayClock& operator=(const FakeDelayClock&) = delete;
 

@@ -2,7 +2,8 @@
 
 namespace support {
 
-FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder)
+FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder,
+                             tovimo::ui::DelayClock& delayClock)
     : programFolder(folder.wstring()),
       database(db::TextDatabasePath(programFolder)),
       parts{.store = store,
@@ -11,6 +12,7 @@ FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesys
             .recitationPlayer = recitation,
             .preloadPlayer = preload,
             .adhanPlayer = adhan,
+            .delayClock = delayClock,
             .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
             .fields = fields,
             .buffers = buffers,

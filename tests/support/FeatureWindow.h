@@ -22,8 +22,10 @@ namespace support {
 
 class FeatureWindow {
  public:
-  // folder holds the test's text database (Tovimo.dll); posts go to the room the fields' RoomTitle names.
-  FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder);
+  // folder holds the test's text database (Tovimo.dll); posts go to the room the fields' RoomTitle names; the
+  // features' waits are measured with delayClock.
+  FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder,
+                tovimo::ui::DelayClock& delayClock = tovimo::ui::SteadyDelayClock());
   // Closes the text database, so its folder can go.
   ~FeatureWindow() { database.Close(); }
   FeatureWindow(const FeatureWindow&) = delete;

@@ -28,10 +28,10 @@ void HadithCollectionsPanel::ColorCommentaryMarks() {
   // Events run twice here; a click among them fills the box anew and colours its own spans, so this one stops.
   const std::uint64_t fill = commentaryFills_;
   const CommentaryMarks marks = FindCommentaryMarks(CommentarySource.Text());
-  tovimo::ui::Delay(0);
+  tovimo::ui::Delay(context_.delayClock, 0);
   if (fill != commentaryFills_) return;
   ColourSpans(CommentarySource, marks.spans);
-  tovimo::ui::Delay(0);
+  tovimo::ui::Delay(context_.delayClock, 0);
   if (fill != commentaryFills_) return;
   // Removed through the box, last first, so colours and paragraph direction stay and earlier positions hold.
   for (auto marker = marks.markers.rbegin(); marker != marks.markers.rend(); ++marker) {

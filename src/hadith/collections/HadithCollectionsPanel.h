@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/DelayClock.h"
 #include "ui/Form.h"
 #include "ui/ImageList.h"
 #include "ui/Label.h"
@@ -33,6 +34,8 @@ struct HadithCollectionsContext {
   std::function<void()> resetPagingRecordsets;
   // Another hadith is about to be shown: what others keep of the shown one (the search's narrator) is void.
   std::function<void()> showingAnotherHadith;
+  // The clock the commentary colouring's waits are measured with.
+  tovimo::ui::DelayClock& delayClock;
 };
 
 class HadithCollectionsPanel {

@@ -58,7 +58,7 @@ void TimedPosts::Post(const TimedPost& post) {
     bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"",
                        bridge::RtfBytesAsWide(HadithPostBuffer.Rtf()));
   });
-  tovimo::ui::Delay(kPostPauseSeconds);
+  tovimo::ui::Delay(context_.delayClock, kPostPauseSeconds);
 }
 
 void TimedPosts::PostHadith() {

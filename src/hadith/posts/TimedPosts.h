@@ -9,6 +9,7 @@
 #include "bridge/client/RoomState.h"
 #include "hadith/posts/HadithSeries.h"
 #include "hadith/posts/HadithViewReader.h"
+#include "ui/DelayClock.h"
 #include "ui/RichTextBox.h"
 #include "ui/Timer.h"
 
@@ -20,6 +21,8 @@ struct TimedPostsContext {
   HadithViewReader view;
   tovimo::ui::Timer& hadithPostTimer;      // Timer3(0)
   tovimo::ui::Timer& commentaryPostTimer;  // Timer3(1)
+  // The clock the pause between a post's parts is measured with.
+  tovimo::ui::DelayClock& delayClock;
 };
 
 class TimedPosts {

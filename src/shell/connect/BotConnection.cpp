@@ -1,6 +1,5 @@
 #include "bot/Form10.h"
 #include "shell/connect/FeatureConnections.h"
-#include "ui/DelayClock.h"
 
 namespace shell {
 
@@ -40,7 +39,8 @@ bot::BotPanelContext BotContextOf(MainWindowParts& parts) {
     f.announcements2->Announcements2CategoryChooser.Clear();
     for (const std::wstring& name : names) f.announcements2->Announcements2CategoryChooser.AddItem(name);
   };
-  bot.nowSeconds = [] { return tovimo::ui::CurrentDelayClock().Now(); };
+  bot.nowSeconds = [&clock = parts.delayClock] { return clock.Now(); };
+  bot.delayClock = &parts.delayClock;
   return bot;
 }
 

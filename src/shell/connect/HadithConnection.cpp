@@ -16,7 +16,8 @@ hadith::HadithCollectionsContext HadithCollectionsContextOf(MainWindowParts& par
           .showingAnotherHadith =
               [&f] {
                 if (f.hadithSearch) f.hadithSearch->HadithNarrator.SetText(L"");
-              }};
+              },
+          .delayClock = parts.delayClock};
 }
 
 hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith::HadithCollectionsPanel& view) {

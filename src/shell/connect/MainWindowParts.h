@@ -15,6 +15,7 @@
 #include "prayer/LocalClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/MainWindowFields.h"
+#include "ui/DelayClock.h"
 
 namespace bible { class BiblePanel; }
 namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
@@ -54,6 +55,8 @@ struct MainWindowParts {
   media::MediaPlayer& preloadPlayer;
   media::MediaPlayer& adhanPlayer;
   prayer::LocalTimeSource localTime;
+  // The clock every Delay of the features measures its waits with.
+  tovimo::ui::DelayClock& delayClock;
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
   // The window's.

@@ -10,7 +10,8 @@ hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Ti
           .roomChooserText = parts.roomChooserText,
           .view = HadithViewOf(parts),
           .hadithPostTimer = timers.HadithPostTimer(),
-          .commentaryPostTimer = timers.CommentaryPostTimer()};
+          .commentaryPostTimer = timers.CommentaryPostTimer(),
+          .delayClock = parts.delayClock};
 }
 
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
@@ -19,7 +20,8 @@ bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, praye
           .connection = parts.database.connection(),
           .recordset = parts.database.announcements2,
           .slider = panel.Announcements2Slider,
-          .interval = panel.Announcements2Interval};
+          .interval = panel.Announcements2Interval,
+          .delayClock = parts.delayClock};
 }
 
 bot::DebateContext DebateContextOf(MainWindowParts& parts) {
@@ -48,7 +50,8 @@ prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer
                 if (f.timers) (*f.timers)[index].SetEnabled(on);
               },
           .designators = prayer::UserDesignators(),
-          .localTime = parts.localTime};
+          .localTime = parts.localTime,
+          .delayClock = parts.delayClock};
 }
 
 }  // namespace shell

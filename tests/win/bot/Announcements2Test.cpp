@@ -53,6 +53,7 @@ class Announcements2Test : public StandInTest {
         .recordset = shared,
         .slider = slider,
         .interval = interval,
+        .delayClock = clock,
     });
     ASSERT_TRUE(frame->Create(p, {10, 50}));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})

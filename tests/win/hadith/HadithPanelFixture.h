@@ -26,6 +26,7 @@ class HadithPanelTest : public ::testing::Test {
         .gradedRecordset = graded,
         .treeImages = images,
         .resetPagingRecordsets = [this] { ++resets; },
+        .delayClock = tovimo::ui::SteadyDelayClock(),
     });
     ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 880, 660}));
     panel->form().SetVisible(true);

@@ -84,16 +84,22 @@ class TimedPostsTest : public StandInTest {
     StandInTest::SetUp();
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 400, 300}, .rightToLeft = true}));
     ASSERT_TRUE(view.Create());
+    ASSERT_NO_FATAL_FAILURE(MakePosts(clock));
+    timers.operations[prayer::kHadithPostTimer] = [this] { posts->PostHadith(); };
+    timers.operations[prayer::kCommentaryPostTimer] = [this] { posts->PostCommentaryExcerpt(); };
+  }
+
+  // The timed posts, their waits measured with delayClock.
+  void MakePosts(tovimo::ui::DelayClock& delayClock) {
     posts = std::make_unique<hadith::TimedPosts>(hadith::TimedPostsContext{
         .room = state,
         .roomChooserText = [this] { return state.RoomTitle; },
         .view = view.Reader(),
         .hadithPostTimer = timers.HadithPostTimer(),
         .commentaryPostTimer = timers.CommentaryPostTimer(),
+        .delayClock = delayClock,
     });
     ASSERT_TRUE(posts->Create(main.hwnd()));
-    timers.operations[prayer::kHadithPostTimer] = [this] { posts->PostHadith(); };
-    timers.operations[prayer::kCommentaryPostTimer] = [this] { posts->PostCommentaryExcerpt(); };
   }
 
   // What ToggleHadithSending does with the caption "ارسال".

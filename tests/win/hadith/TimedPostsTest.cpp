@@ -132,7 +132,7 @@ TEST_F(TimedPostsTest, TheCommentaryExcerptGoesBetweenTwoHeadersAndOnlyItsFirst5
 }
 
 TEST_F(TimedPostsTest, WhileASeriesWaitsTheOtherTimersTickAndPressesDuringItLeaveItOff) {
-  tovimo::ui::SetDelayClock(nullptr);  // real time: the series takes its fourteen seconds
+  MakePosts(tovimo::ui::SteadyDelayClock());  // real time: the series takes its fourteen seconds
   OpenAttachedRoom(L"Hadith");
   view.Show(Hadith(1000), L"صحيح البخاري", kChapter, L"52");
   int rotationTicks = 0, clockTicks = 0, depth = 0, deepest = 0;

@@ -62,6 +62,7 @@ class PrayerFixture : public ::testing::Test {
         .switchTimer = [this](int index, bool on) { timers[index] = on; },
         .designators = {},
         .localTime = [this] { return now; },
+        .delayClock = delayClock,
     });
   }
 

@@ -35,7 +35,6 @@ long ColourAt(const PostRecord& post, int position) {
 // A clock the road moves itself: the bot's debate posts fall due when the road says so.
 class SteppedClock final : public tovimo::ui::DelayClock {
  public:
-  ~SteppedClock() override { tovimo::ui::SetDelayClock(nullptr); }
   double Now() override { return now; }
   void WaitForEvents(double seconds) override {
     if (seconds <= 0) return;

@@ -124,6 +124,7 @@ TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   StorePlace(L"مكة", L"21.4225", L"39.8262", L"3");
   // The day's clock runs with the clock of the waits, so the minute after the re-arm is 19:00.
   FakeDelayClock delays(200);
+  delayClock = &delays;
   const double start = delays.Now();
   localTime = [&delays, start] {
     const int seconds = 18 * 3600 + 59 * 60 + static_cast<int>(delays.Now() - start);
