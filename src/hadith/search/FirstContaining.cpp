@@ -1,10 +1,8 @@
 #include "hadith/search/FirstContaining.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <unordered_map>
 
 namespace hadith {
@@ -32,37 +30,44 @@ std::uint64_t Hash(const std::wstring& text, size_t from, size_t length) {
   return hash;
 }
 
-// Every needle whose anchor has this length, searched in one rolling pass per haystack.
+// Hashes of the anchors, 2^20 bits: a haystack window whose bit is clear holds no anchor.
+constexpr std::uint64_t kSeenMask = (1 << 20) - 1;
+
+// Every needle whose anchor has this length, searched in one rolling pass per haystack. The pass runs over
+// megabytes of text, so it reads the characters and the bits directly.
 void FindAnchored(size_t length, const std::vector<Anchored>& anchored, const std::vector<std::wstring>& needles,
                   const std::vector<std::wstring>& haystacks, std::vector<int>& found) {
   std::unordered_map<std::uint64_t, std::vector<Anchored>> byHash;
-  auto seen = std::make_unique<std::bitset<1 << 20>>();
+  std::vector<std::uint64_t> seen((kSeenMask + 1) / 64);
   for (const Anchored& a : anchored) {
     const std::uint64_t hash = Hash(needles[a.needle], a.offset, length);
     byHash[hash].push_back(a);
-    seen->set(hash & ((1 << 20) - 1));
+    seen[(hash & kSeenMask) >> 6] |= std::uint64_t{1} << (hash & 63);
   }
+  const std::uint64_t* bits = seen.data();
   size_t open = anchored.size();
   const std::uint64_t leading = Power(length - 1);
   for (size_t h = 0; h < haystacks.size() && open > 0; ++h) {
     const std::wstring& hay = haystacks[h];
-    if (hay.size() < length) continue;
+    const size_t size = hay.size();
+    if (size < length) continue;
+    const wchar_t* text = hay.data();
     std::uint64_t hash = Hash(hay, 0, length);
     for (size_t p = 0;; ++p) {
-      if (seen->test(hash & ((1 << 20) - 1))) {
+      if ((bits[(hash & kSeenMask) >> 6] >> (hash & 63)) & 1) {
         auto bucket = byHash.find(hash);
         if (bucket != byHash.end())
           for (const Anchored& a : bucket->second) {
             const std::wstring& needle = needles[a.needle];
-            if (found[a.needle] >= 0 || p < a.offset || p - a.offset + needle.size() > hay.size()) continue;
+            if (found[a.needle] >= 0 || p < a.offset || p - a.offset + needle.size() > size) continue;
             if (hay.compare(p - a.offset, needle.size(), needle) != 0) continue;
             found[a.needle] = static_cast<int>(h);
             --open;
           }
       }
-      if (p + length >= hay.size()) break;
-      hash = (hash - static_cast<std::uint64_t>(hay[p]) * leading) * kBase +
-             static_cast<std::uint64_t>(hay[p + length]);
+      if (p + length >= size) break;
+      hash = (hash - static_cast<std::uint64_t>(text[p]) * leading) * kBase +
+             static_cast<std::uint64_t>(text[p + length]);
     }
   }
 }

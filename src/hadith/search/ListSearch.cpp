@@ -80,8 +80,8 @@ std::vector<std::wstring> GradesOf(const std::vector<std::wstring>& texts, const
     return grades;
   }
   std::vector<std::wstring> nass, tak;
-  db::RowReader rows(connection,
-                     db::Sql(std::wstring(L"select nass, tak from ") + table + L" where nass is not null order by rowid"));
+  db::RowReader rows(connection, db::Sql(std::wstring(L"select nass, tak from ") + table +
+                                         L" where nass is not null order by rowid"));
   while (rows.Next()) {
     nass.push_back(rows.Text(0));
     tak.push_back(rows.Text(1));
