@@ -49,8 +49,9 @@ namespace shell {
 class Form1;
 std::unique_ptr<Form1> BuildMainWindow(MainWindowWorld world);
 
-// Built only by BuildMainWindow (MainWindow.h). Where each part is wired: the panels' connections in
-// Form1Wiring.cpp, the start-up and shutdown steps in Form1Steps.cpp, the window and its layout in Form1.cpp.
+// Built only by BuildMainWindow (MainWindow.h). Where each part is wired: each feature's context by its connect
+// function (connect/FeatureConnections.h), called in Form1Wiring.cpp and Form1Media.cpp; the start-up and shutdown
+// steps in Form1Steps.cpp; the window and its layout in Form1.cpp.
 class Form1 {
  private:
   MainWindowFields fields_;

@@ -10,6 +10,10 @@
 #include "hadith/posts/TimedPosts.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
+#include "media/Form7.h"
+#include "media/MediaPanel.h"
+#include "media/RecorderFrame.h"
+#include "media/web/WebPages.h"
 #include "prayer/PrayerAlarms.h"
 #include "quran/QuranPanel.h"
 #include "shell/connect/MainWindowParts.h"
@@ -37,5 +41,12 @@ hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Ti
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
 bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+
+// The media tab's recorder and playlist, the live TV window, and the site pages with the partner column that
+// widens the window from narrowWidth to wideWidth.
+media::RecorderContext RecorderContextOf(MainWindowParts& parts);
+media::MediaPanelContext MediaPanelContextOf(MainWindowParts& parts);
+media::Form7Context TvWindowContextOf(MainWindowParts& parts);
+media::WebPagesContext WebPagesContextOf(MainWindowParts& parts, int narrowWidth, int wideWidth);
 
 }  // namespace shell

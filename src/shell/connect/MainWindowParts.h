@@ -11,7 +11,9 @@
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
+#include "media/MciSender.h"
 #include "media/MediaPlayer.h"
+#include "media/web/WebView.h"
 #include "prayer/LocalClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/MainWindowFields.h"
@@ -22,7 +24,7 @@ namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; cl
 namespace bridge { class Form4; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; class NavigationArrays; }
-namespace media { class MediaPanel; }
+namespace media { class Form7; class MediaPanel; }
 namespace prayer { class PrayerAlarms; class PrayerPanel; class Timer3; }
 namespace quran { class QuranPanel; }
 
@@ -44,6 +46,7 @@ struct MainWindowFeatures {
   bot::Announcements2Frame* announcements2 = nullptr;
   bot::DebateFrame* debate = nullptr;
   media::MediaPanel* media = nullptr;
+  media::Form7* tvWindow = nullptr;
 };
 
 struct MainWindowParts {
@@ -54,6 +57,11 @@ struct MainWindowParts {
   media::MediaPlayer& recitationPlayer;
   media::MediaPlayer& preloadPlayer;
   media::MediaPlayer& adhanPlayer;
+  // The media tab's player and the TV window's, the MCI device the recorder drives and the web panes.
+  media::MediaPlayer& mediaPlayer;
+  media::MediaPlayer& tvWindowPlayer;
+  media::MciSender& mciSender;
+  media::WebViewFactory webViews;
   prayer::LocalTimeSource localTime;
   // The clock every Delay of the features measures its waits with.
   tovimo::ui::DelayClock& delayClock;

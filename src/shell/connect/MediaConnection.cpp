@@ -1,0 +1,51 @@
+#include "bridge/client/CodePage1256.h"
+#include "bridge/client/PostToRoom.h"
+#include "media/Form7.h"
+#include "media/MainCommonDialog.h"
+#include "media/MciMediaPlayer.h"
+#include "shell/connect/FeatureConnections.h"
+
+namespace shell {
+
+media::RecorderContext RecorderContextOf(MainWindowParts& parts) {
+  return {.mci = parts.mciSender,
+          .store = parts.store,
+          .launch = media::LaunchProgram,
+          .chooseSaveName = [window = parts.mainWindow](const std::wstring& folder, const std::wstring& name) {
+            return media::ShowRecordingSaveDialog(window(), folder, name);
+          }};
+}
+
+media::MediaPanelContext MediaPanelContextOf(MainWindowParts& parts) {
+  bridge::RoomState& room = parts.fields.room;
+  MainWindowFeatures& f = parts.features;
+  return {.player = parts.mediaPlayer,
+          .store = parts.store,
+          .roomTitle = [&room] { return room.RoomTitle; },
+          .post = [&room, chooser = parts.roomChooserText](std::string_view rtf) {
+            bridge::PostToRoom(room, chooser(), bridge::FromCodePage1256(rtf));
+          },
+          .noticeBuffer = parts.buffers.NoticeBuffer,
+          .postBuffer = parts.buffers.PostBuffer,
+          .showTvWindow =
+              [&f] {
+                if (f.tvWindow) f.tvWindow->Show();
+              }};
+}
+
+media::Form7Context TvWindowContextOf(MainWindowParts& parts) {
+  media::MediaPlayer& player = parts.tvWindowPlayer;
+  return {.store = parts.store,
+          .player = player,
+          .drawVideoIn =
+              [&player](HWND pane) {
+                if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(&player)) mci->SetVideoWindow(pane);
+              },
+          .createWebView = parts.webViews};
+}
+
+media::WebPagesContext WebPagesContextOf(MainWindowParts& parts, int narrowWidth, int wideWidth) {
+  return {.store = parts.store, .mainWindow = parts.mainWindow(), .narrowWidth = narrowWidth, .wideWidth = wideWidth};
+}
+
+}  // namespace shell
