@@ -8,37 +8,25 @@
 #include <string>
 
 #include "bible/BiblePanel.h"
-#include "bridge/client/RoomState.h"
-#include "bridge/richtext/CompositionBuffers.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 
 int wmain(int argc, wchar_t** argv) {
-  db::Connection connection;
-  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
-  db::Recordset shared, search, commentary;
-  std::wstring bookNumber, bookName;
-  bridge::RoomState room;
-  bridge::CompositionBuffers buffers;
-  tovimo::ui::Form window;
-  window.Create({.caption = L"bench", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true});
-  buffers.Create(window.hwnd());
+  // The Bible page connected as the main window connects it, on the bench database; no room is attached.
+  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
+  shell::MainWindowFields fields;
+  support::FeatureWindow main(fields, file);
+  if (!main.Create({0, 0, 1000, 700}, true)) {
+    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
+    return 1;
+  }
+  tovimo::ui::Form& window = main.main;
   bible::BiblePanel panel;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
-  panel.Connect({.room = room,
-                 .roomChooserText = [] { return std::wstring(); },
-                 .buffers = buffers,
-                 .postStyles = {},
-                 .connection = connection,
-                 .recordset = shared,
-                 .searchRecordset = search,
-                 .commentaryRecordset = commentary,
-                 .CurrentBibleBookNum = bookNumber,
-                 .CurrentBibleBookName = bookName,
-                 .mainWindow = [&] { return window.hwnd(); }});
+  panel.Connect(shell::BibleContextOf(main.parts));
+  main.parts.features.bible = &panel;
   panel.form().SetVisible(true);
   panel.PrepareLists();
   panel.ChooseFirstTranslation();

@@ -53,8 +53,8 @@ void PumpFor(double seconds) {
 
 // The main window's parts the Qur'an panel and the bot are connected with, as the main window connects them.
 struct BotHost {
-  BotHost(fakeclient::FakeClientProcess& standIn, const std::filesystem::path& folder)
-      : client(standIn), window(fields, folder) {}
+  BotHost(fakeclient::FakeClientProcess& standIn, const std::filesystem::path& database)
+      : client(standIn), window(fields, database) {}
 
   fakeclient::FakeClientProcess& client;
   shell::MainWindowFields fields;
@@ -122,7 +122,7 @@ int wmain(int argc, wchar_t** argv) {
 
   int rc = 0;
   {
-    BotHost host(client, folder);
+    BotHost host(client, database);
     if (!host.Open(title)) {
       std::fprintf(stderr, "the panels did not open on %ls\n", database.c_str());
       rc = 1;

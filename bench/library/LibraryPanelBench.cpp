@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "db/Connection.h"
-#include "db/Recordset.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
 #include "library/NavigationArrays.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 
@@ -28,16 +27,21 @@ void Click(tovimo::ui::Button& button) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  db::Connection connection;
-  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
-  db::Recordset pages;
-  tovimo::ui::Form window;
-  window.Create({.caption = L"bench", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true});
+  // The library panel connected as the main window connects it, on the bench database.
+  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
+  shell::MainWindowFields fields;
+  support::FeatureWindow main(fields, file);
+  if (!main.Create({0, 0, 1000, 700}, true)) {
+    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
+    return 1;
+  }
+  tovimo::ui::Form& window = main.main;
+  db::Recordset& pages = main.database.library.pages;
   library::LibraryPanel panel;
   library::NavigationArrays arrays;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
-  panel.Connect({.connection = &connection, .pageRecordset = &pages, .notify = [](const wchar_t*, const wchar_t*) {},
-                 .pumpEvents = [] { tovimo::ui::PumpPendingMessages(); }});
+  panel.Connect(shell::LibraryContextOf(main.parts));
+  main.parts.features.library = &panel;
   panel.JoinNavigation(arrays);
   panel.form().SetVisible(true);
   for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);

@@ -1,17 +1,28 @@
 #include "support/FeatureWindow.h"
 
+#include <memory>
+
+#include "support/FakeWebView.h"
+
 namespace support {
 
-FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder,
+FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& databaseFile,
                              tovimo::ui::DelayClock& delayClock)
-    : programFolder(folder.wstring()),
-      database(db::TextDatabasePath(programFolder)),
+    : programFolder(databaseFile.parent_path().wstring()),
+      database(databaseFile.wstring()),
       parts{.store = store,
             .programFolder = programFolder,
             .database = database,
             .recitationPlayer = recitation,
             .preloadPlayer = preload,
             .adhanPlayer = adhan,
+            .mediaPlayer = mediaTab,
+            .tvWindowPlayer = tvWindow,
+            .mciSender = mci,
+            .webViews =
+                [](HWND parent, const tovimo::ui::Rect& bounds) {
+                  return std::make_unique<media::FakeWebView>(parent, bounds);
+                },
             .delayClock = delayClock,
             .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
             .fields = fields,

@@ -1,6 +1,6 @@
 #pragma once
-// Part of the main window for a feature's tests: the main form with its composition boxes, the text database
-// of a test's folder, stand-in players, a memory store, and the room fields the stand-in room state lives in.
+// Part of the main window for a feature's tests and benches: the main form with its composition boxes, the
+// test's text database, stand-in players, a memory store, and the room fields the stand-in room state lives in.
 // A test connects the features it builds with these parts through the program's own connect functions
 // (shell/connect/FeatureConnections.h), as Form1 does; only the outside world differs.
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowFields.h"
 #include "shell/connect/MainWindowParts.h"
+#include "support/RecordingMciSender.h"
 #include "support/StandInMediaPlayer.h"
 #include "ui/Form.h"
 
@@ -22,9 +23,9 @@ namespace support {
 
 class FeatureWindow {
  public:
-  // folder holds the test's text database (Tovimo.dll); posts go to the room the fields' RoomTitle names; the
-  // features' waits are measured with delayClock.
-  FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& folder,
+  // databaseFile is the test's text database, its folder the program folder; posts go to the room the fields'
+  // RoomTitle names; the features' waits are measured with delayClock.
+  FeatureWindow(shell::MainWindowFields& fields, const std::filesystem::path& databaseFile,
                 tovimo::ui::DelayClock& delayClock = tovimo::ui::SteadyDelayClock());
   // Closes the text database, so its folder can go.
   ~FeatureWindow() { database.Close(); }
@@ -37,7 +38,8 @@ class FeatureWindow {
   settings::MemorySettingsStore store;
   std::wstring programFolder;
   db::TextDatabase database;
-  media::StandInMediaPlayer recitation, preload, adhan;
+  media::StandInMediaPlayer recitation, preload, adhan, mediaTab, tvWindow;
+  media::RecordingMciSender mci;
   tovimo::ui::Form main;
   bridge::CompositionBuffers buffers;
   // The presets window's values at this moment; the defaults until a test changes them.

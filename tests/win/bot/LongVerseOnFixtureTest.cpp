@@ -69,7 +69,7 @@ class LongVerseOnFixture : public StandInTest {
   }
 
   support::FixtureFolder fixture_{TestName()};
-  support::FeatureWindow window{fields, fixture_.Folder()};
+  support::FeatureWindow window{fields, fixture_.Database()};
   tovimo::ui::Form& main = window.main;
   std::unique_ptr<quran::QuranPanel> panel;
   std::unique_ptr<bot::BotPanel> bot;

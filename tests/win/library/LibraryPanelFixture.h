@@ -68,7 +68,7 @@ class LibraryPanelTest : public StandInTest {
 
   // Before the window, so the folder goes after the window closes its database.
   support::FixtureFolder fixture_{TestName()};
-  support::FeatureWindow window{fields, fixture_.Folder()};
+  support::FeatureWindow window{fields, fixture_.Database()};
   db::Connection& connection = window.database.connection();
   db::Recordset& pages = window.database.library.pages;
   tovimo::ui::Form& main = window.main;

@@ -54,7 +54,7 @@ class QuranPanelTest : public StandInTest {
   }
 
   std::filesystem::path folder_ = TestFolder();
-  support::FeatureWindow window{fields, folder_};
+  support::FeatureWindow window{fields, folder_ / "Tovimo.dll"};
   db::Connection& connection = window.database.connection();
   tovimo::ui::Form& main = window.main;
   bridge::CompositionBuffers& buffers = window.buffers;
