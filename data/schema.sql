@@ -112,6 +112,9 @@ CREATE INDEX b6_id ON b6 (id);
 CREATE INDEX b7_id ON b7 (id);
 CREATE INDEX b8_id ON b8 (id);
 CREATE INDEX b9_id ON b9 (id);
+-- A hit of the hadith list search in these two is found again by its whole text (taraf = ? collate nocase).
+CREATE INDEX b1_taraf ON b1 (taraf);
+CREATE INDEX m1_taraf ON m1 (taraf);
 CREATE VIRTUAL TABLE b1_fts USING fts5(taraf, content='b1', tokenize='trigram');
 CREATE VIRTUAL TABLE m1_fts USING fts5(taraf, content='m1', tokenize='trigram');
 CREATE VIRTUAL TABLE b3_fts USING fts5(taraf, content='b3', tokenize='trigram');
