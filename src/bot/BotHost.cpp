@@ -58,6 +58,8 @@ void BotPanel::AppendJoinedNick(const std::wstring& nick) { JoinedNicks.AddItem(
 
 void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
   if (!RoomLog.hwnd()) return;
+  // Five writes redrawn once: a rich-text box that repaints after each write takes tens of milliseconds under Wine.
+  tovimo::ui::Control::Filling filling(RoomLog);
   const bool own = context_ && SameNick(sender, room().OwnNick);
   RoomLog.SetSelText(L"\r\n");
   RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
