@@ -15,10 +15,19 @@ inline std::wstring WineBenchDatabase() {
   return path.substr(0, path.find_last_of(L'\\')) + L"\\bench\\Tovimo.dll";
 }
 
+// The bench database the bench was given as its first argument, or the default.
+inline std::wstring WineBenchDatabaseFile(int argc, wchar_t** argv) {
+  return argc > 1 ? argv[1] : WineBenchDatabase();
+}
+
+// Whether the bench database opened; when it did not, says what to run.
+inline bool WineBenchDatabaseOpened(bool opened, const std::wstring& file) {
+  if (!opened) std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
+  return opened;
+}
+
 // Opens the bench database, or says what to run and returns false.
 inline bool OpenWineBenchDatabase(db::Connection& connection, int argc, wchar_t** argv) {
-  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
-  if (connection.Open(file, L"")) return true;
-  std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
-  return false;
+  const std::wstring file = WineBenchDatabaseFile(argc, argv);
+  return WineBenchDatabaseOpened(connection.Open(file, L""), file);
 }

@@ -15,13 +15,10 @@
 
 int wmain(int argc, wchar_t** argv) {
   // The Bible page connected as the main window connects it, on the bench database; no room is attached.
-  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
+  const std::wstring file = WineBenchDatabaseFile(argc, argv);
   shell::MainWindowFields fields;
   support::FeatureWindow main(fields, file);
-  if (!main.Create({0, 0, 1000, 700}, true)) {
-    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
-    return 1;
-  }
+  if (!WineBenchDatabaseOpened(main.Create({0, 0, 1000, 700}, true), file)) return 1;
   tovimo::ui::Form& window = main.main;
   bible::BiblePanel panel;
   panel.Create(window.hwnd(), {0, 0, 980, 660});

@@ -28,13 +28,10 @@ void Click(tovimo::ui::Button& button) {
 
 int wmain(int argc, wchar_t** argv) {
   // The library panel connected as the main window connects it, on the bench database.
-  const std::wstring file = argc > 1 ? argv[1] : WineBenchDatabase();
+  const std::wstring file = WineBenchDatabaseFile(argc, argv);
   shell::MainWindowFields fields;
   support::FeatureWindow main(fields, file);
-  if (!main.Create({0, 0, 1000, 700}, true)) {
-    std::fwprintf(stderr, L"cannot open %ls: run scripts/make-database --bench\n", file.c_str());
-    return 1;
-  }
+  if (!WineBenchDatabaseOpened(main.Create({0, 0, 1000, 700}, true), file)) return 1;
   tovimo::ui::Form& window = main.main;
   db::Recordset& pages = main.database.library.pages;
   library::LibraryPanel panel;
