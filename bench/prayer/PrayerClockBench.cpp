@@ -68,10 +68,10 @@ void ShowPrayerTab(shell::Form1& main) {
 }
 
 void SwitchClockAndCountdowns(shell::Form1& main, bool on) {
-  main.Timer3[prayer::kPrayerClockTimer].SetEnabled(on);
+  main.Timer3[shell::kPrayerClockTimer].SetEnabled(on);
   // The clock's tick switches the countdowns on; without it they stay off.
   if (!on)
-    for (int i = prayer::kFajrCountdownTimer; i <= prayer::kIshaCountdownTimer; ++i) main.Timer3[i].SetEnabled(false);
+    for (int i = shell::kFajrCountdownTimer; i <= shell::kIshaCountdownTimer; ++i) main.Timer3[i].SetEnabled(false);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "channel/FakeClientProcess.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "support/FixtureDatabase.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -62,7 +62,7 @@ struct PrayerTab {
   bridge::RoomState room;
   db::Connection connection;
   db::Recordset shared;
-  prayer::Timer3 timers;
+  shell::Timer3 timers;
   std::unique_ptr<bot::Announcements2Frame> frame;
 
   bool Create() {
@@ -74,9 +74,9 @@ struct PrayerTab {
         room, [this] { return room.RoomTitle; }, connection, shared, slider, interval,
         tovimo::ui::SteadyDelayClock()});
     if (!frame->Create(main.hwnd(), {10, 50})) return false;
-    timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
+    timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
     // An idle prayer clock tick reads its switch and stops there.
-    timers.operations[prayer::kPrayerClockTimer] = [this] { (void)prayerAlerts.Checked(); };
+    timers.operations[shell::kPrayerClockTimer] = [this] { (void)prayerAlerts.Checked(); };
     return true;
   }
 };
@@ -124,7 +124,7 @@ int wmain(int argc, wchar_t** argv) {
   // bench asks the stand-in nothing while the rotation runs.
   std::vector<Clock::time_point> posted;
   double ticking = 0;
-  tab.timers.operations[prayer::kAnnouncements2Timer] = [&] {
+  tab.timers.operations[shell::kAnnouncements2Timer] = [&] {
     const auto tick = Clock::now();
     tab.frame->RotateAnnouncements2();
     if (Since(tick) < 0.5) return;

@@ -15,8 +15,6 @@
 namespace prayer {
 namespace {
 
-constexpr int kPrayerClockTimer = 5;
-constexpr int kFirstCountdownTimer = 6;
 constexpr double kAnnounceSeconds = 2;
 constexpr double kRearmSeconds = 61;
 constexpr COLORREF kPostBlue = 0xFF0000;
@@ -113,7 +111,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
     p.PrayerMonth.SetText(date->month);
     p.PrayerYear.SetText(date->year);
   }
-  for (int i = 0; i < kPrayerCount; ++i) context_.switchTimer(kFirstCountdownTimer + i, true);
+  for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
   const FivePrayers times = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
                              p.IshaTime.Text()};
@@ -125,12 +123,11 @@ void PrayerAlarms::CheckPrayerAlerts() {
     OpenAlertWindow(reminder.prayer, reminder.kind == ReminderKind::Iqama);
 }
 
-void PrayerAlarms::CountdownToPrayer(int timerIndex) {
+void PrayerAlarms::CountdownToPrayer(int prayer) {
   PrayerPanel& p = context_.panel;
   tovimo::ui::Label* const times[] = {&p.FajrTime, &p.DhuhrTime, &p.AsrTime, &p.MaghribTime, &p.IshaTime};
   tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                         &p.IshaCountdown};
-  const int prayer = timerIndex - kFirstCountdownTimer;
   if (prayer < 0 || prayer >= kPrayerCount) return;
   boxes[prayer]->SetText(prayer::CountdownToPrayer(p.PrayerClock.Text(), times[prayer]->Text(),
                                                    context_.designators));
@@ -204,8 +201,8 @@ void PrayerAlarms::RearmPrayerAlerts() {
 
 // The countdowns first, then the clock.
 void PrayerAlarms::SwitchPrayerTimers(bool on) {
-  for (int i = 0; i < kPrayerCount; ++i) context_.switchTimer(kFirstCountdownTimer + i, on);
-  context_.switchTimer(kPrayerClockTimer, on);
+  for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, on);
+  context_.switchClockTimer(on);
 }
 
 void PrayerAlarms::HoldMainWindow() {

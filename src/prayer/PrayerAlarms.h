@@ -1,6 +1,6 @@
 #pragma once
 // The prayer clock and its alarms, as the main window runs them: the recompute of the day's times, the clock
-// tick (Timer3 5), the five countdowns (Timer3 6 to 10), the adhan window and the five-minutes window with the
+// tick, the five countdowns (each on a timer of the main window's), the adhan window and the five-minutes window with the
 // announcement and the re-arm that the main window schedules for them, and the settings and sound windows.
 #include <windows.h>
 
@@ -34,8 +34,9 @@ struct PrayerAlarmsContext {
   db::Recordset& recordset;
   // PostToRoom with a composed box's RTF.
   std::function<void(std::wstring_view rtf)> post;
-  // Switches a timer of Timer3 on or off.
-  std::function<void(int index, bool on)> switchTimer;
+  // Switch the clock's timer, and the countdown timer of a prayer (0 Fajr .. 4 Isha), on or off.
+  std::function<void(bool on)> switchClockTimer;
+  std::function<void(int prayer, bool on)> switchCountdownTimer;
   Designators designators;
   // The local date and time the clock and the settings window read; the system's when empty.
   LocalTimeSource localTime;
@@ -53,10 +54,10 @@ class PrayerAlarms {
 
   // xpButton14 16 "حساب", and the changes of PrayerDate and PrayerClock.
   void UpdatePrayerTimes();
-  // Timer3 5.
+  // The clock's tick.
   void CheckPrayerAlerts();
-  // Timer3 6 to 10: the time left to Fajr .. Isha.
-  void CountdownToPrayer(int timerIndex);
+  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha); any other number does nothing.
+  void CountdownToPrayer(int prayer);
   void ShowAdhanWindow(const std::wstring& name);
 
   Form5 form5;

@@ -26,7 +26,7 @@
 #include "media/web/WebPages.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "quran/QuranPanel.h"
 #include "settings/SettingsStore.h"
 #include "shell/MainWindowFields.h"
@@ -121,8 +121,8 @@ class Form1 {
   media::WebPages webPages;
   // The live TV window, loaded on first use.
   std::unique_ptr<media::Form7> Form7;
-  // The twelve 100 ms timers, one feature each (prayer/Timer3Table.h).
-  prayer::Timer3 Timer3;
+  // The twelve 100 ms timers, one feature each (shell/Timer3Table.h).
+  shell::Timer3 Timer3;
   // The prayer clock, the countdowns and the alarm, settings and sound windows.
   std::unique_ptr<prayer::PrayerAlarms> prayerAlarms;
   // The timed hadith and commentary posts, the second announcement rotation and the debate countdown.

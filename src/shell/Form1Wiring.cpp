@@ -113,9 +113,9 @@ void Form1::ConnectPanels() {
   biblePanel.Connect(BibleContextOf(parts_));
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };
-  Timer3.operations[prayer::kHadithPostTimer] = [this] { timedPosts.PostHadith(); };
-  Timer3.operations[prayer::kCommentaryPostTimer] = [this] { timedPosts.PostCommentaryExcerpt(); };
-  Timer3.operations[prayer::kAnnouncements2Timer] = [this] { announcements2Frame.RotateAnnouncements2(); };
+  Timer3.operations[kHadithPostTimer] = [this] { timedPosts.PostHadith(); };
+  Timer3.operations[kCommentaryPostTimer] = [this] { timedPosts.PostCommentaryExcerpt(); };
+  Timer3.operations[kAnnouncements2Timer] = [this] { announcements2Frame.RotateAnnouncements2(); };
   Timer3.AdoptRecitationFollowTimer(quranPanel.RecitationFollowTimer);
   ConnectMedia();
   ConnectPrayerAlarms();
@@ -125,9 +125,9 @@ void Form1::ConnectPanels() {
 void Form1::ConnectPrayerAlarms() {
   prayerAlarms = std::make_unique<prayer::PrayerAlarms>(PrayerAlarmsContextOf(parts_, prayerPanel));
   parts_.features.prayerAlarms = prayerAlarms.get();
-  Timer3.operations[prayer::kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
-  for (int i = prayer::kFajrCountdownTimer; i <= prayer::kIshaCountdownTimer; ++i)
-    Timer3.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i); };
+  Timer3.operations[kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
+  for (int i = kFajrCountdownTimer; i <= kIshaCountdownTimer; ++i)
+    Timer3.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i - kFajrCountdownTimer); };
   // xpButton14 16 "حساب" and the blank 0 stand in the prayer tab's times frame.
   botPanel.xpButton14[16].Create(
       {prayerPanel.TimesFrame(), prayer::PrayerPanel::kComputeButtonBounds, prayer::kComputeCaption});

@@ -37,7 +37,7 @@ hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith
 // send button's caption they set back.
 hadith::HadithViewReader HadithViewOf(MainWindowParts& parts);
 
-hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers);
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& timers);
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
 bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);

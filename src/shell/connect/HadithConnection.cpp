@@ -1,5 +1,5 @@
-#include "prayer/Timer3.h"
 #include "shell/DataFall.h"
+#include "shell/Timer3.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {

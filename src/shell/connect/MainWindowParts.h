@@ -25,10 +25,12 @@ namespace bridge { class Form4; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; class NavigationArrays; }
 namespace media { class Form7; class MediaPanel; }
-namespace prayer { class PrayerAlarms; class PrayerPanel; class Timer3; }
+namespace prayer { class PrayerAlarms; class PrayerPanel; }
 namespace quran { class QuranPanel; }
 
 namespace shell {
+
+class Timer3;
 
 // The main window's features a connection reaches; a feature that is null is not built and is left alone.
 struct MainWindowFeatures {
@@ -42,7 +44,7 @@ struct MainWindowFeatures {
   bible::BiblePanel* bible = nullptr;
   prayer::PrayerPanel* prayer = nullptr;
   prayer::PrayerAlarms* prayerAlarms = nullptr;
-  prayer::Timer3* timers = nullptr;
+  Timer3* timers = nullptr;
   bot::Announcements2Frame* announcements2 = nullptr;
   bot::DebateFrame* debate = nullptr;
   media::MediaPanel* media = nullptr;

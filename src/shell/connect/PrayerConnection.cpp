@@ -1,11 +1,11 @@
 #include "bridge/client/PostToRoom.h"
 #include "prayer/LocalClock.h"
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
 
-hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, prayer::Timer3& timers) {
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& timers) {
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .view = HadithViewOf(parts),
@@ -45,9 +45,13 @@ prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer
           .post = [&room, chooser = parts.roomChooserText](std::wstring_view rtf) {
             bridge::PostToRoom(room, chooser(), rtf);
           },
-          .switchTimer =
-              [&f](int index, bool on) {
-                if (f.timers) (*f.timers)[index].SetEnabled(on);
+          .switchClockTimer =
+              [&f](bool on) {
+                if (f.timers) f.timers->PrayerClockTimer().SetEnabled(on);
+              },
+          .switchCountdownTimer =
+              [&f](int prayer, bool on) {
+                if (f.timers) (*f.timers)[kFajrCountdownTimer + prayer].SetEnabled(on);
               },
           .designators = prayer::UserDesignators(),
           .localTime = parts.localTime,

@@ -12,7 +12,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "support/FakeDelayClock.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
@@ -58,7 +58,7 @@ class Announcements2Test : public StandInTest {
     ASSERT_TRUE(frame->Create(p, {10, 50}));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})
       frame->Announcements2CategoryChooser.AddItem(name);
-    timers.operations[prayer::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
+    timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
   }
 
   void TearDown() override {
@@ -89,7 +89,7 @@ class Announcements2Test : public StandInTest {
   tovimo::ui::Slider slider;
   tovimo::ui::TextBox interval;
   std::unique_ptr<bot::Announcements2Frame> frame;
-  prayer::Timer3 timers;
+  shell::Timer3 timers;
 };
 
 TEST_F(Announcements2Test, ACategorysTextsArePostedInTurnAMinuteApart) {

@@ -11,7 +11,7 @@
 
 #include "hadith/posts/HadithViewReader.h"
 #include "hadith/posts/TimedPosts.h"
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "support/FakeDelayClock.h"
 #include "support/StandInFixture.h"
 #include "ui/Button.h"
@@ -85,8 +85,8 @@ class TimedPostsTest : public StandInTest {
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 400, 300}, .rightToLeft = true}));
     ASSERT_TRUE(view.Create());
     ASSERT_NO_FATAL_FAILURE(MakePosts(clock));
-    timers.operations[prayer::kHadithPostTimer] = [this] { posts->PostHadith(); };
-    timers.operations[prayer::kCommentaryPostTimer] = [this] { posts->PostCommentaryExcerpt(); };
+    timers.operations[shell::kHadithPostTimer] = [this] { posts->PostHadith(); };
+    timers.operations[shell::kCommentaryPostTimer] = [this] { posts->PostCommentaryExcerpt(); };
   }
 
   // The timed posts, their waits measured with delayClock.
@@ -116,7 +116,7 @@ class TimedPostsTest : public StandInTest {
   FakeDelayClock clock{10};
   tovimo::ui::Form main;
   HadithViewWindow view;
-  prayer::Timer3 timers;
+  shell::Timer3 timers;
   std::unique_ptr<hadith::TimedPosts> posts;
 };
 

@@ -136,9 +136,9 @@ TEST_F(TimedPostsTest, WhileASeriesWaitsTheOtherTimersTickAndPressesDuringItLeav
   OpenAttachedRoom(L"Hadith");
   view.Show(Hadith(1000), L"صحيح البخاري", kChapter, L"52");
   int rotationTicks = 0, clockTicks = 0, depth = 0, deepest = 0;
-  timers.operations[prayer::kAnnouncements2Timer] = [&] { ++rotationTicks; };
-  timers.operations[prayer::kPrayerClockTimer] = [&] { ++clockTicks; };
-  timers.operations[prayer::kHadithPostTimer] = [&] {
+  timers.operations[shell::kAnnouncements2Timer] = [&] { ++rotationTicks; };
+  timers.operations[shell::kPrayerClockTimer] = [&] { ++clockTicks; };
+  timers.operations[shell::kHadithPostTimer] = [&] {
     deepest = std::max(deepest, ++depth);
     posts->PostHadith();
     --depth;

@@ -52,7 +52,7 @@ TEST_F(PrayerClockTest, CountdownsToEachPrayer) {
   panel.DhuhrTime.SetText(L"12:19 PM");
   panel.FajrTime.SetText(L"");
   panel.FajrCountdown.SetText(L"01:00");
-  for (int i = 6; i <= 10; ++i) alarms->CountdownToPrayer(i);
+  for (int prayer = 0; prayer < 5; ++prayer) alarms->CountdownToPrayer(prayer);
   EXPECT_EQ(panel.MaghribCountdown.Text(), L"00:05");
   EXPECT_EQ(panel.DhuhrCountdown.Text(), L"17:25");
   EXPECT_EQ(panel.FajrCountdown.Text(), L"");

@@ -59,7 +59,8 @@ class PrayerFixture : public ::testing::Test {
         .connection = database_->connection(),
         .recordset = database_->prayer,
         .post = [this](std::wstring_view rtf) { Catch(rtf); },
-        .switchTimer = [this](int index, bool on) { timers[index] = on; },
+        .switchClockTimer = [this](bool on) { timers[5] = on; },
+        .switchCountdownTimer = [this](int prayer, bool on) { timers[6 + prayer] = on; },
         .designators = {},
         .localTime = [this] { return now; },
         .delayClock = delayClock,
@@ -120,7 +121,7 @@ class PrayerFixture : public ::testing::Test {
   PrayerPanel panel;
   tovimo::ui::RichTextBox reader;
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
-  std::map<int, bool> timers;
+  std::map<int, bool> timers;  // by the main window's index: the clock 5, the countdowns 6 to 10
   std::vector<Posted> posts;
   std::function<void()> onPost;
   std::unique_ptr<PrayerAlarms> alarms;

@@ -1,8 +1,8 @@
-#include "prayer/Timer3Table.h"
+#include "shell/Timer3Table.h"
 
 #include <stdexcept>
 
-namespace prayer {
+namespace shell {
 
 bool EnabledAtStart(int index) { return index == kAnnouncements2Timer || index == kPrayerClockTimer; }
 
@@ -17,4 +17,4 @@ void Timer3Operations::Run(int index) const {
   operation();
 }
 
-}  // namespace prayer
+}  // namespace shell

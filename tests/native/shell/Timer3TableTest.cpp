@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "prayer/Timer3Table.h"
+#include "shell/Timer3Table.h"
 
-using namespace prayer;
+using namespace shell;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-namespace prayer {
+namespace shell {
 
 enum Timer3Index : int {
   kHadithPostTimer = 0,
@@ -39,4 +39,4 @@ class Timer3Operations {
   std::array<std::function<void()>, kTimer3Count> operations_;
 };
 
-}  // namespace prayer
+}  // namespace shell

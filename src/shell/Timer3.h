@@ -1,10 +1,10 @@
 #pragma once
 // Timer3: the main window's array of twelve 100 ms timers. Each index is one feature (see Timer3Table.h); a
 // feature is switched on and off by its timer's enabled flag and keeps its state in the window's controls.
-#include "prayer/Timer3Table.h"
+#include "shell/Timer3Table.h"
 #include "ui/TimerArray.h"
 
-namespace prayer {
+namespace shell {
 
 class Timer3 {
  public:
@@ -38,4 +38,4 @@ class Timer3 {
   tovimo::ui::TimerArray timers_{kTimer3Count, kTimer3IntervalMilliseconds};
 };
 
-}  // namespace prayer
+}  // namespace shell

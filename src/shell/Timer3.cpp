@@ -1,6 +1,6 @@
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 
-namespace prayer {
+namespace shell {
 
 Timer3::Timer3() {
   timers_.onTick = [this](int index) { operations.Run(index); };
@@ -11,4 +11,4 @@ void Timer3::Start() {
     if (EnabledAtStart(i)) timers_[i].SetEnabled(true);
 }
 
-}  // namespace prayer
+}  // namespace shell

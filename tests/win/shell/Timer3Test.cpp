@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
-#include "prayer/Timer3.h"
+#include "shell/Timer3.h"
 #include "ui/Delay.h"
 
-using namespace prayer;
+using namespace shell;
 
 namespace {
 
