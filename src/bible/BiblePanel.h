@@ -19,9 +19,9 @@
 #include "bible/VerseMenu.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "posting/styles/PostStyleValues.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -39,7 +39,7 @@ struct BiblePanelContext {
   bridge::RoomState& room;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   bridge::CompositionBuffers& buffers;
-  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  std::function<posting::PostStyleValues()> postStyles;  // the presets window's values at this moment
   db::Connection& connection;
   db::Recordset& recordset;
   db::Recordset& searchRecordset;

@@ -9,9 +9,9 @@
 #include "bible/BibleTexts.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/PostStyle.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/ReadAside.h"
+#include "posting/styles/PostStyle.h"
+#include "posting/styles/PostStyleValues.h"
 
 namespace bible {
 
@@ -85,16 +85,16 @@ void BiblePanel::SendBibleVerse() {
   buffer.SetText(out);
   const int row = BibleVerseList.SelectedIndex();
   const std::wstring text = row >= 0 ? BibleVerseList.Cell(row, 3) : std::wstring();
-  const bridge::PostStyleValues values = context_->postStyles ? context_->postStyles() : bridge::DefaultPostStyleValues();
-  bridge::ColorWords(buffer, L"[" + BibleTranslations.Text() + L"]", bridge::BibleTranslationColour(values));
+  const posting::PostStyleValues values = context_->postStyles ? context_->postStyles() : posting::DefaultPostStyleValues();
+  bridge::ColorWords(buffer, L"[" + BibleTranslations.Text() + L"]", posting::BibleTranslationColour(values));
   if (row >= 0)
     bridge::ColorWords(buffer, L"[" + BibleVerseList.Cell(row, 0) + L"." + BibleVerseList.Cell(row, 1) + L"." +
                                    BibleVerseList.Cell(row, 2) + L"]",
-                       bridge::BibleReferenceColour(values));
-  bridge::ColorWords(buffer, L"[" + text + L"]", bridge::BibleTextColour(values));
-  const bridge::PostStyle style = bridge::BibleVerseStyle(values);
+                       posting::BibleReferenceColour(values));
+  bridge::ColorWords(buffer, L"[" + text + L"]", posting::BibleTextColour(values));
+  const posting::PostStyle style = posting::BibleVerseStyle(values);
   bridge::SelectWholeText(buffer);
-  if (auto size = bridge::PostStyleSize(style.sizeText)) buffer.SetSelFontSize(*size);
+  if (auto size = posting::PostStyleSize(style.sizeText)) buffer.SetSelFontSize(*size);
   buffer.SetSelBold(style.bold);
   buffer.SetSelItalic(style.italic);
   buffer.SetSelUnderline(style.underline);

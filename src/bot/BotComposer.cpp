@@ -5,7 +5,7 @@
 #include "bot/BotPanel.h"
 #include "bridge/client/CodePage1256.h"
 #include "bridge/client/PostToRoom.h"
-#include "bridge/composer/ComposerTexts.h"
+#include "posting/composer/ComposerTexts.h"
 
 namespace bot {
 namespace {
@@ -32,7 +32,7 @@ void BotPanel::CreateComposerRow(HWND p, int top) {
                    }});
   QuickSendColour.Create({p, {406, top, kHeight, kHeight}, kQuickSendDesignColour});
   int x = 406 + kHeight + kGap;
-  for (const bridge::EmoticonButton& emoticon : bridge::kComposerEmoticons) {
+  for (const posting::EmoticonButton& emoticon : posting::kComposerEmoticons) {
     auto& button = xpButton14[static_cast<std::size_t>(emoticon.index)];
     button.Create({p, {x, top, kEmoticonWidth, kHeight}, Trimmed(emoticon.code)});
     button.onClick = [this, index = emoticon.index] { xpButton14Click(index); };

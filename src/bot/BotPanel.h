@@ -15,10 +15,10 @@
 #include "bot/SavedTextEditor.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "bridge/client/RoomState.h"
-#include "bridge/composer/FreeComposer.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "posting/composer/FreeComposer.h"
 #include "ui/CheckBox.h"
 #include "ui/DelayClock.h"
 #include "ui/ColorSwatch.h"
@@ -163,7 +163,7 @@ class BotPanel : private RoomBotHost {
   // composer's emoticons.
   std::array<tovimo::ui::Button, 44> xpButton14;
   // The free composer, and the colour of its text and of the user's own lines in the room log.
-  bridge::FreeComposer composer;
+  posting::FreeComposer composer;
   tovimo::ui::ColorSwatch QuickSendColour;
   void ChooseQuickSendColour();
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "bridge/styles/ToolTips.h"
 #include "library/ArticleEditor.h"
 #include "library/LibraryTexts.h"
+#include "posting/styles/ToolTips.h"
 #include "ui/ScreenUnits.h"
 
 namespace library {
@@ -30,8 +30,8 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   LibraryHitsBack.Create({.parent = p, .bounds = {treeLeft, h - 152, treeWidth, 28}, .text = kHitsBackCaption});
   LibraryHits.SetVisible(false);
   LibraryHitsBack.SetVisible(false);
-  toolTips_ = bridge::CreateToolTips(p);
-  bridge::AddToolTip(toolTips_, LibraryHits.hwnd(), L"");
+  toolTips_ = posting::CreateToolTips(p);
+  posting::AddToolTip(toolTips_, LibraryHits.hwnd(), L"");
 
   const int row1 = h - 112, row2 = h - 78, row3 = h - 40;
   searchLabel_.Create({p, {treeLeft, row1 + 4, 80, 22}, kSearchWordLabel});
@@ -48,7 +48,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   PassageSize.Create({p, {treeLeft + 60, row3, 50, 26}, false, false, 120});
   for (const wchar_t* size : kPassageSizes) PassageSize.AddItem(size);
   PassageSize.SetSelectedIndex(1);
-  bridge::AddToolTip(toolTips_, PassageSize.hwnd(), kPassageSizeTip);
+  posting::AddToolTip(toolTips_, PassageSize.hwnd(), kPassageSizeTip);
   PassageBold.Create({p, {treeLeft + 116, row3, 40, 26}, kPassageBoldCaption});
   colourLabel_.Create({p, {treeLeft + 160, row3 + 4, 140, 22}, kPassageColourText});
 

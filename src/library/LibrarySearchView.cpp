@@ -2,12 +2,12 @@
 #include <sqlite3.h>
 
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/ToolTips.h"
 #include "library/ArticleStore.h"
 #include "library/LibraryPanel.h"
 #include "library/LibrarySearch.h"
 #include "library/LibraryTexts.h"
 #include "library/WildcardMatch.h"
+#include "posting/styles/ToolTips.h"
 
 namespace library {
 
@@ -83,7 +83,7 @@ void LibraryPanel::ShowLibraryHit() {
     }
   }
   bridge::ColorWords(LibraryPage, LibrarySearchWord.Text(), 255);
-  if (index >= 0) bridge::SetToolTipText(toolTips_, LibraryHits.hwnd(), LibraryHits.Item(index));
+  if (index >= 0) posting::SetToolTipText(toolTips_, LibraryHits.hwnd(), LibraryHits.Item(index));
 }
 
 void LibraryPanel::CloseLibraryHits() {

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/ToolTips.h"
 #include "media/FileDialogNames.h"
 #include "media/MediaPanel.h"
 #include "media/MediaTexts.h"
 #include "media/PlaylistRows.h"
+#include "posting/styles/ToolTips.h"
 #include "ui/ColorDialog.h"
 
 namespace media {
@@ -46,7 +46,7 @@ void MediaPanel::SetPlaylistTip(const std::wstring& text) {
     tool.uId = reinterpret_cast<UINT_PTR>(PlaylistTitles.hwnd());
     tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(playlistTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    bridge::RelayMouseToTips(playlistTip_, PlaylistTitles.hwnd());
+    posting::RelayMouseToTips(playlistTip_, PlaylistTitles.hwnd());
   }
   playlistTip = text;
   TTTOOLINFOW tool{};

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "bridge/styles/ToolTips.h"
+#include "posting/styles/ToolTips.h"
 #include "quran/QuranTexts.h"
 #include "quran/Reciters.h"
 
@@ -43,8 +43,8 @@ void QuranPanel::CreateControls() {
                         .multiLine = true, .readOnly = true, .rightAligned = true, .verticalScroll = true,
                         .style = WS_CLIPSIBLINGS | ES_NOHIDESEL});
   // Both show the chosen verse's English translation as their tip.
-  toolTips_ = bridge::CreateToolTips(p);
-  for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()}) bridge::AddToolTip(toolTips_, control, L"");
+  toolTips_ = posting::CreateToolTips(p);
+  for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()}) posting::AddToolTip(toolTips_, control, L"");
   xpButton53[3].Create({.parent = p, .bounds = {kVerseListLeft, 357, 30, 24}, .text = kPreviousPageCaption});
   xpButton53[2].Create({.parent = p, .bounds = {kVerseListLeft + 34, 357, 30, 24}, .text = kNextPageCaption});
   QuranPageNumber.Create({.parent = p, .bounds = {kVerseListLeft + 68, 357, 50, 22}});

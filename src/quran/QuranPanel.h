@@ -12,9 +12,9 @@
 
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/Recordset.h"
 #include "media/MediaPlayer.h"
+#include "posting/styles/PostStyleValues.h"
 #include "quran/QuranQueries.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -34,7 +34,7 @@ struct QuranPanelContext {
   bridge::RoomState& room;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   bridge::CompositionBuffers& buffers;
-  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  std::function<posting::PostStyleValues()> postStyles;  // the presets window's values at this moment
   media::MediaPlayer& recitationPlayer;
   media::MediaPlayer& preloadPlayer;
   db::Connection& connection;

@@ -4,8 +4,8 @@
 
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/ApplyPostStyle.h"
-#include "bridge/styles/PostStyle.h"
+#include "posting/styles/ApplyPostStyle.h"
+#include "posting/styles/PostStyle.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
 #include "quran/RecordsetText.h"
@@ -17,18 +17,18 @@ namespace {
 
 using tovimo::ui::RichTextBox;
 
-void StylePiece(RichTextBox& box, const std::wstring& text, const bridge::PostStyle& style) {
+void StylePiece(RichTextBox& box, const std::wstring& text, const posting::PostStyle& style) {
   box.SetText(text);
   bridge::SelectWholeText(box);
-  bridge::ApplyPostStyle(box, style);
+  posting::ApplyPostStyle(box, style);
 }
 
 // The three verse presets as the verse senders apply them: the verse number takes the verse frame's size.
 struct VerseStyles {
-  bridge::PostStyle sura, number, verse;
+  posting::PostStyle sura, number, verse;
 };
-VerseStyles ReadVerseStyles(const bridge::PostStyleValues& values) {
-  VerseStyles styles{bridge::SuraNameStyle(values), bridge::VerseNumberStyle(values), bridge::VerseTextStyle(values)};
+VerseStyles ReadVerseStyles(const posting::PostStyleValues& values) {
+  VerseStyles styles{posting::SuraNameStyle(values), posting::VerseNumberStyle(values), posting::VerseTextStyle(values)};
   styles.number.sizeText = styles.verse.sizeText;
   return styles;
 }
@@ -131,14 +131,14 @@ void QuranPanel::SendTafsirPassage() {
   const auto values = context_.postStyles();
   const TafsirPost post = ComposeTafsirPost(TafsirChooser.Text(), SuraNameLabel.Text(), AyaNumberList.Text(), passage);
   b.PostBuffer.SetText(post.text);
-  bridge::ColorWords(b.PostBuffer, post.title, bridge::TafsirTitleColour(values));
-  bridge::ColorWords(b.PostBuffer, post.reference, bridge::TafsirReferenceColour(values));
-  bridge::ColorWords(b.PostBuffer, post.passage, bridge::TafsirPassageColour());
-  const bridge::PostStyle style = bridge::TafsirStyle(values);
+  bridge::ColorWords(b.PostBuffer, post.title, posting::TafsirTitleColour(values));
+  bridge::ColorWords(b.PostBuffer, post.reference, posting::TafsirReferenceColour(values));
+  bridge::ColorWords(b.PostBuffer, post.passage, posting::TafsirPassageColour());
+  const posting::PostStyle style = posting::TafsirStyle(values);
   const int length = static_cast<int>(b.PostBuffer.Text().size());
   b.PostBuffer.SetSelStart(0);
   b.PostBuffer.SetSelLength(std::min(length, kTafsirStyledLength));
-  if (auto size = bridge::PostStyleSize(style.sizeText)) b.PostBuffer.SetSelFontSize(*size);
+  if (auto size = posting::PostStyleSize(style.sizeText)) b.PostBuffer.SetSelFontSize(*size);
   b.PostBuffer.SetSelBold(style.bold);
   b.PostBuffer.SetSelItalic(style.italic);
   b.PostBuffer.SetSelUnderline(style.underline);

@@ -1,8 +1,8 @@
 // The verse view: the chosen verse on its page, its labels and commentary; the page and view buttons.
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/WordSearch.h"
-#include "bridge/styles/ToolTips.h"
 #include "library/GoToNumber.h"
+#include "posting/styles/ToolTips.h"
 #include "quran/QuranPanel.h"
 #include "quran/QuranTexts.h"
 #include "quran/RecordsetText.h"
@@ -60,7 +60,7 @@ void QuranPanel::ChooseVerse() {
   if (auto english = FieldText(rs, L"Quran_en")) SelectedVerseEnglish = *english;
   if (auto english = FieldText(rs, L"SuraName_en")) SelectedSuraEnglish = *english;
   for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()})
-    bridge::SetToolTipText(toolTips_, control, SelectedVerseEnglish);
+    posting::SetToolTipText(toolTips_, control, SelectedVerseEnglish);
   std::wstring nextVerse;
   if (RecitationButton.Text() == kRecitationStopCaption) {
     PlayCurrentVerseAudio();

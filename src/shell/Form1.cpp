@@ -87,7 +87,7 @@ void Form1::CreateControls() {
   Rect searchPart{page.x + hadithPart.width, page.y, page.width - hadithPart.width, page.height};
 
   buffers.Create(p);
-  Form4 = std::make_unique<bridge::Form4>(store_, p);
+  Form4 = std::make_unique<posting::Form4>(store_, p);
   botPanel.Create(p, page);
   quranPanel.Create(p, {page.x, page.y, page.x + page.width, page.y + page.height});
   hadithCollectionsPanel.Create(p, hadithPart);

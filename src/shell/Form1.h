@@ -13,7 +13,6 @@
 #include "bot/DebateFrame.h"
 #include "bot/Form10.h"
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/Form4.h"
 #include "db/TextDatabase.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/posts/TimedPosts.h"
@@ -24,6 +23,7 @@
 #include "media/MediaPanel.h"
 #include "media/SystemMciSender.h"
 #include "media/web/WebPages.h"
+#include "posting/styles/Form4.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
 #include "shell/Timer3.h"
@@ -93,7 +93,7 @@ class Form1 {
   RoomControls roomControls{fields_.room, RoomChooser};
   bridge::CompositionBuffers buffers;
   // The post style presets window the senders read; created with the main window, loaded on first use.
-  std::unique_ptr<bridge::Form4> Form4;
+  std::unique_ptr<posting::Form4> Form4;
   media::MediaPlayer& RecitationPlayer = *recitationPlayer_;
   media::MediaPlayer& PreloadPlayer = *preloadPlayer_;
   // The media tab's player: the playlist and the live streams.

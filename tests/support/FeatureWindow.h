@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
+#include "posting/styles/PostStyleValues.h"
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowFields.h"
 #include "shell/connect/MainWindowParts.h"
@@ -43,7 +43,7 @@ class FeatureWindow {
   tovimo::ui::Form main;
   bridge::CompositionBuffers buffers;
   // The presets window's values at this moment; the defaults until a test changes them.
-  bridge::PostStyleValues styles = bridge::DefaultPostStyleValues();
+  posting::PostStyleValues styles = posting::DefaultPostStyleValues();
   // The notices the user would have been shown.
   std::vector<std::wstring> notices;
   shell::MainWindowParts parts;

@@ -1,9 +1,9 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 
-#include "bridge/styles/ToolTips.h"
 #include "hadith/HadithTexts.h"
 #include "hadith/collections/HadithCollections.h"
 #include "hadith/collections/HadithTreeNodes.h"
+#include "posting/styles/ToolTips.h"
 
 namespace hadith {
 namespace {
@@ -29,9 +29,9 @@ bool HadithCollectionsPanel::Create(HWND parent, const Rect& bounds) {
   ShowGradedNavigation(false);
   GoToRecordButton.SetVisible(false);
   HadithCollectionTitle.SetVisible(false);
-  toolTips_ = bridge::CreateToolTips(p);
-  bridge::AddToolTip(toolTips_, HadithGrade.hwnd(), L"");
-  bridge::AddToolTip(toolTips_, HadithNumber.hwnd(), L"");
+  toolTips_ = posting::CreateToolTips(p);
+  posting::AddToolTip(toolTips_, HadithGrade.hwnd(), L"");
+  posting::AddToolTip(toolTips_, HadithNumber.hwnd(), L"");
   Wire();
   return true;
 }
@@ -104,7 +104,7 @@ void HadithCollectionsPanel::Wire() {
 }
 
 void HadithCollectionsPanel::ShowToolTip(Label& label) {
-  bridge::SetToolTipText(toolTips_, label.hwnd(), label.Text());
+  posting::SetToolTipText(toolTips_, label.hwnd(), label.Text());
 }
 
 void HadithCollectionsPanel::AddStartupRoot() {

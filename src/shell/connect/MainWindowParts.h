@@ -9,11 +9,11 @@
 #include <string>
 
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/TextDatabase.h"
 #include "media/MciSender.h"
 #include "media/MediaPlayer.h"
 #include "media/web/WebView.h"
+#include "posting/styles/PostStyleValues.h"
 #include "prayer/LocalClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/MainWindowFields.h"
@@ -21,10 +21,10 @@
 
 namespace bible { class BiblePanel; }
 namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
-namespace bridge { class Form4; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; class NavigationArrays; }
 namespace media { class Form7; class MediaPanel; }
+namespace posting { class Form4; }
 namespace prayer { class PrayerAlarms; class PrayerPanel; }
 namespace quran { class QuranPanel; }
 
@@ -74,7 +74,7 @@ struct MainWindowParts {
   bridge::CompositionBuffers& buffers;
   std::function<HWND()> mainWindow;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
-  std::function<bridge::PostStyleValues()> postStyles;  // the presets window's values at this moment
+  std::function<posting::PostStyleValues()> postStyles;  // the presets window's values at this moment
   std::function<void()> showPostStyles;
   MainWindowFeatures features;
 };

@@ -12,9 +12,9 @@
 #include "bible/BibleCommentary.h"
 #include "bible/BiblePanel.h"
 #include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/styles/PostStyleValues.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "posting/styles/PostStyleValues.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
 #include "ui/Form.h"
@@ -119,7 +119,7 @@ class BiblePanelTest : public StandInTest {
   db::Recordset shared, search, commentary;
   tovimo::ui::Form main;
   bridge::CompositionBuffers buffers;
-  bridge::PostStyleValues styles = bridge::DefaultPostStyleValues();
+  posting::PostStyleValues styles = posting::DefaultPostStyleValues();
   tovimo::ui::RichTextBox libraryPage;
   std::wstring bookPageText;
   std::wstring bookNum, bookName;

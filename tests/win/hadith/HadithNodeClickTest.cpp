@@ -1,7 +1,7 @@
 // A click on a node shows its hadith with the honorific red and the commentary coloured.
 #include "HadithPanelFixture.h"
-#include "bridge/styles/ToolTips.h"
 #include "hadith/HadithTexts.h"
+#include "posting/styles/ToolTips.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST_F(HadithPanelTest, AHadithOfTheFirstCollectionShowsEveryFieldAndItsColours)
   view.SetSelStart(0);
   EXPECT_TRUE(view.SelRightToLeft());
   EXPECT_EQ(view.SelAlignment(), tovimo::ui::RichTextBox::Align::Right);
-  EXPECT_EQ(bridge::ToolTipText(panel->toolTips(), panel->HadithNumber.hwnd()), L"5");
-  EXPECT_EQ(bridge::ToolTipText(panel->toolTips(), panel->HadithGrade.hwnd()), hadith::kGradeB1);
+  EXPECT_EQ(posting::ToolTipText(panel->toolTips(), panel->HadithNumber.hwnd()), L"5");
+  EXPECT_EQ(posting::ToolTipText(panel->toolTips(), panel->HadithGrade.hwnd()), hadith::kGradeB1);
 }
 
 TEST_F(HadithPanelTest, HidingTheDiacriticsColoursTheBracketsAndShowingThemRestoresTheMarks) {
@@ -81,7 +81,7 @@ TEST_F(HadithPanelTest, RootAndKitabClicksShowOnlyTheNodeText) {
     EXPECT_EQ(panel->HadithSource.Text(), L"");
     EXPECT_EQ(panel->HadithKitab.Text(), L"");
     EXPECT_EQ(panel->CommentaryView.Text(), L"");
-    EXPECT_EQ(bridge::ToolTipText(panel->toolTips(), panel->HadithNumber.hwnd()), L"");
+    EXPECT_EQ(posting::ToolTipText(panel->toolTips(), panel->HadithNumber.hwnd()), L"");
   }
 }
 

@@ -3,14 +3,14 @@
 #include "BoxFixture.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/ApplyPostStyle.h"
+#include "posting/styles/ApplyPostStyle.h"
 
 namespace bridge {
 namespace {
 
 struct Piece {
   std::wstring text;
-  PostStyle style;
+  posting::PostStyle style;
 };
 
 // The three styled pieces of a verse post, built as the senders build them.
@@ -33,7 +33,7 @@ class ComposeFixture : public BoxFixture {
     for (int i = 0; i < 3; ++i) {
       boxes[i]->SetText(kPieces[i].text);
       SelectWholeText(*boxes[i]);
-      ApplyPostStyle(*boxes[i], kPieces[i].style);
+      posting::ApplyPostStyle(*boxes[i], kPieces[i].style);
       AppendRichText(buffers.PostBuffer, *boxes[i]);
     }
   }
@@ -78,7 +78,7 @@ TEST_F(ComposeFixture, ASizeOtherThanEightTenOrTwelveLeavesTheSize) {
   box.SetText(L"x");
   SelectWholeText(box);
   box.SetSelFontSize(12);
-  ApplyPostStyle(box, {255, L"9", false, false, false});
+  posting::ApplyPostStyle(box, {255, L"9", false, false, false});
   EXPECT_EQ(box.SelFontSize(), 12);
   EXPECT_EQ(box.SelColor(), 255u);
 }

@@ -3,12 +3,12 @@
 
 #include "bridge/client/CodePage1256.h"
 #include "bridge/client/PostToRoom.h"
-#include "bridge/composer/FreeComposer.h"
 #include "bridge/gradient/GradientText.h"
 #include "bridge/gradient/RenderTaggedText.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "bridge/richtext/RichTextRoutines.h"
-#include "bridge/styles/ApplyPostStyle.h"
+#include "posting/composer/FreeComposer.h"
+#include "posting/styles/ApplyPostStyle.h"
 #include "support/StandInFixture.h"
 #include "ui/Form.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 struct Piece {
   std::wstring text;
-  PostStyle style;
+  posting::PostStyle style;
 };
 
 class DeliveryTest : public StandInTest {
@@ -57,7 +57,7 @@ TEST_F(DeliveryTest, APostOfThreeStyledPiecesKeepsEachPiecesStyle) {
   for (int i = 0; i < 3; ++i) {
     boxes[i]->SetText(pieces[i].text);
     SelectWholeText(*boxes[i]);
-    ApplyPostStyle(*boxes[i], pieces[i].style);
+    posting::ApplyPostStyle(*boxes[i], pieces[i].style);
     AppendRichText(buffers.PostBuffer, *boxes[i]);
     joined += pieces[i].text;
   }
@@ -95,7 +95,7 @@ TEST_F(DeliveryTest, AGradientReplyWithTagAndRtfMarksInTheNickIsPostedVerbatim) 
 class ComposerDeliveryTest : public DeliveryTest {
  protected:
   void MakeComposer() {
-    FreeComposer::CreateArgs args;
+    posting::FreeComposer::CreateArgs args;
     args.parent = form.hwnd();
     args.boxBounds = {0, 0, 300, 60};
     args.buttonBounds = {0, 70, 80, 24};
@@ -103,7 +103,7 @@ class ComposerDeliveryTest : public DeliveryTest {
     ASSERT_TRUE(composer.Create(args));
   }
 
-  FreeComposer composer;
+  posting::FreeComposer composer;
   std::wstring chooserText;
 };
 

@@ -3,8 +3,8 @@
 #include "../ui/TreeClick.h"
 #include "RoadFixture.h"
 
-#include "bridge/styles/ToolTips.h"
 #include "library/LibraryTexts.h"
+#include "posting/styles/ToolTips.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -42,7 +42,7 @@ TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
   EXPECT_EQ(l.LibraryTreeView.Text(L"Main"), library::kLibraryTreeRoot);
   EXPECT_TRUE(l.LibraryTreeView.Expanded(L"Main"));
   EXPECT_EQ(l.LibraryChooser.Text(), library::kLibraryEntries[0]) << "the chooser shows its first entry";
-  EXPECT_EQ(bridge::ToolTipText(l.toolTips(), l.PassageSize.hwnd()), library::kPassageSizeTip);
+  EXPECT_EQ(posting::ToolTipText(l.toolTips(), l.PassageSize.hwnd()), library::kPassageSizeTip);
   EXPECT_FALSE(l.LibraryTreeView.Exists(L"F6")) << "the orphan article is left out";
   EXPECT_EQ(main().hadithCollectionsPanel.HadithTree.Count() > 1, true) << "the hadith half still fills";
   ClickNode(L"G1");
@@ -78,7 +78,7 @@ TEST_F(LibraryRoads, TheWholeBookSearchFindsTheFoldedWordAndOpensAHit) {
   ASSERT_EQ(l.LibraryHits.Count(), 3);
   ChooseRow(l.LibraryHits, 0);
   EXPECT_EQ(l.BookPageNumber.Text(), l.LibraryHits.Item(0));
-  EXPECT_EQ(bridge::ToolTipText(l.toolTips(), l.LibraryHits.hwnd()), l.LibraryHits.Item(0));
+  EXPECT_EQ(posting::ToolTipText(l.toolTips(), l.LibraryHits.hwnd()), l.LibraryHits.Item(0));
   Click(l.LibraryHitsBack);
   EXPECT_FALSE(IsWindowVisible(l.LibraryHits.hwnd()));
 }

@@ -1,6 +1,6 @@
 // The Qur'an reader's roads: choosing a sura and a verse, reading and turning the printed page.
 #include "RoadFixture.h"
-#include "bridge/styles/ToolTips.h"
+#include "posting/styles/ToolTips.h"
 #include "shell/ShellTexts.h"
 
 namespace roads {
@@ -93,10 +93,10 @@ TEST_F(QuranRoads, ChoosingAVerseShowsItWithItsSuraAndItsCommentary) {
       << "commentary shown: " << testing::PrintToString(q.TafsirView.Text());
   // The verse's English translation is the tip over the verse list and over the page.
   ASSERT_FALSE(q.SelectedVerseEnglish.empty());
-  EXPECT_EQ(bridge::ToolTipText(q.toolTips(), q.VerseList.hwnd()), q.SelectedVerseEnglish);
-  EXPECT_EQ(bridge::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.VerseList.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
   ChooseRow(q.VerseList, 1);
-  EXPECT_EQ(bridge::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
 }
 
 // The presets window is opened from the reader's button, the verse's size raised with the arrow and its colour
