@@ -1,6 +1,7 @@
 #include "bible/AbbreviationsWindow.h"
 
 #include "bible/BibleTexts.h"
+#include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
 
 namespace bible {
@@ -30,22 +31,8 @@ void AbbreviationsWindow::ShowModal(HWND owner, const std::function<std::vector<
   ListView1.Create({.parent = form_.hwnd(), .bounds = {0, 0, client.cx, client.cy}});
   LoadBookAbbreviations(books ? books() : std::vector<BookRow>());
 
-  if (owner) EnableWindow(owner, FALSE);
   form_.Show();
-  while (!closed) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (owner) {
-    EnableWindow(owner, TRUE);
-    SetActiveWindow(owner);
-  }
+  tovimo::ui::RunModalLoop(owner, [&] { return !closed; });
   // Closing unloads it: the next opening builds the list anew.
   if (form_.Created()) DestroyWindow(form_.hwnd());
   form_.onDestroy = nullptr;

@@ -4,6 +4,7 @@
 #include "bot/CannedTextStore.h"
 #include "bot/LineText.h"
 #include "settings/SettingsSection.h"
+#include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
 
 namespace bot {
@@ -99,24 +100,10 @@ void Form10::Unload() {
 
 HWND Form10::ShowModal() {
   Load();
-  if (owner_) EnableWindow(owner_, FALSE);
   window_->form.Show();
   modal_ = true;
-  while (!closing_) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
   modal_ = false;
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
   Unload();
   Load();
   return window_->form.hwnd();

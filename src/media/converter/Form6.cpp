@@ -4,6 +4,7 @@
 #include "media/converter/ConverterPresets.h"
 #include "media/converter/ConverterSettings.h"
 #include "media/converter/ConverterTexts.h"
+#include "ui/MessageLoop.h"
 #include "ui/SetTopMost.h"
 
 namespace media {
@@ -25,24 +26,9 @@ Form6::~Form6() {
 void Form6::ShowConverter() {
   Load();
   if (!window_) return;
-  if (owner_) EnableWindow(owner_, FALSE);
   window_->form.Show();
-  // One message at a time, so the loop ends as soon as the close has been handled.
-  while (Loaded()) {
-    MSG msg;
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  tovimo::ui::RunModalLoop(owner_, [&] { return Loaded(); });
   if (Loaded()) Unload();
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
-    SetActiveWindow(owner_);
-  }
   // Destroyed outside the window's own handlers.
   window_.reset();
   closing_ = false;
