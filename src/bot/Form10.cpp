@@ -4,7 +4,6 @@
 #include "bot/CannedTextStore.h"
 #include "bot/LineText.h"
 #include "settings/SettingsSection.h"
-#include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
 
 namespace bot {
@@ -23,7 +22,7 @@ Rect Twips(int left, int top, int width, int height) { return {X(left), Y(top), 
 }  // namespace
 
 Form10::Form10(settings::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle)
-    : store_(store), owner_(owner), roomTitle_(std::move(roomTitle)) {}
+    : SecondaryWindow(owner), store_(store), roomTitle_(std::move(roomTitle)) {}
 
 Form10::~Form10() = default;
 
@@ -35,8 +34,7 @@ Form10::Window& Form10::Controls() {
 std::string Form10::TemplateRtf() { return Controls().ClearTextTemplate.Rtf(); }
 
 void Form10::Load() {
-  if (window_) return;
-  window_ = std::make_unique<Window>();
+  if (!MakeControls()) return;
   Build();
   Fill();
 }
@@ -94,15 +92,13 @@ void Form10::Unload() {
     settings::SettingsSection(store_, kClearTextSection).Write(kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
   } catch (...) {
   }
-  window_.reset();
-  closing_ = false;
+  DropControls();
 }
 
 HWND Form10::ShowModal() {
   Load();
-  window_->form.Show();
   modal_ = true;
-  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
+  RunModal();
   modal_ = false;
   Unload();
   Load();

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "settings/SettingsStore.h"
@@ -13,16 +12,26 @@
 #include "ui/ColorSwatch.h"
 #include "ui/Form.h"
 #include "ui/RichTextBox.h"
+#include "ui/SecondaryWindow.h"
 
 namespace bot {
 
-class Form10 {
+// The window's controls.
+struct Form10Window {
+  tovimo::ui::Form form;
+  tovimo::ui::RichTextBox ClearTextTemplate;
+  tovimo::ui::CheckBox Check1;
+  tovimo::ui::ColorSwatch Picture1;
+  tovimo::ui::Button xpButton1;
+};
+
+class Form10 : public tovimo::ui::SecondaryWindow<Form10Window> {
  public:
+  using Window = Form10Window;
+
   // owner: the main window; roomTitle: RoomTitle, read when the default is built.
   Form10(settings::SettingsStore& store, HWND owner, std::function<std::wstring()> roomTitle);
   ~Form10();
-  Form10(const Form10&) = delete;
-  Form10& operator=(const Form10&) = delete;
 
   // The template's RTF, loading the window hidden when it is not loaded.
   std::string TemplateRtf();
@@ -31,15 +40,7 @@ class Form10 {
   HWND ShowModal();
   // Stores the template and unloads the window, as its close button does; nothing when it is not loaded.
   void Unload();
-  bool Loaded() const { return window_ != nullptr; }
 
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::RichTextBox ClearTextTemplate;
-    tovimo::ui::CheckBox Check1;
-    tovimo::ui::ColorSwatch Picture1;
-    tovimo::ui::Button xpButton1;
-  };
   // The window's controls, loading it when needed.
   Window& Controls();
 
@@ -52,10 +53,7 @@ class Form10 {
   void Fill();
 
   settings::SettingsStore& store_;
-  HWND owner_;
   std::function<std::wstring()> roomTitle_;
-  std::unique_ptr<Window> window_;
-  bool closing_ = false;
   bool modal_ = false;
 };
 

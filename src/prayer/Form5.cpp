@@ -9,7 +9,6 @@
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsSection.h"
 #include "ui/ApplicationTitle.h"
-#include "ui/MessageLoop.h"
 
 namespace prayer {
 namespace {
@@ -35,9 +34,9 @@ void RestoreCheck(tovimo::ui::CheckBox& box, const std::wstring& stored) {
 
 Form5::Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
              db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime)
-    : store_(store),
+    : SecondaryWindow(owner),
+      store_(store),
       main_(main),
-      owner_(owner),
       designators_(std::move(designators)),
       connection_(connection),
       recordset_(recordset),
@@ -51,11 +50,9 @@ Form5::~Form5() {
 void Form5::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
-  window_->form.Show();
-  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
-  // Unloaded outside its own handlers; the next access loads it afresh.
-  window_.reset();
-  closing_ = false;
+  RunModal();
+  // The next access loads it afresh.
+  DropControls();
 }
 
 bool Form5::SendToRoom() {
@@ -73,8 +70,7 @@ void Form5::Close() {
 }
 
 void Form5::Load() {
-  if (window_) return;
-  window_ = std::make_unique<Window>();
+  if (!MakeControls()) return;
   Build();
   WireHandlers();
   Window& w = *window_;

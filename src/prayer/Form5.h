@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <array>
-#include <memory>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -19,13 +18,30 @@
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
 namespace prayer {
 
-class Form5 {
+// The window's controls.
+struct Form5Window {
+  tovimo::ui::Form form;
+  tovimo::ui::CheckBox Check1, xpCheck1;
+  std::array<tovimo::ui::Label, 7> Label15;  // 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
+  std::array<tovimo::ui::Label, 6> names;
+  tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
+  tovimo::ui::ComboBox Combo1, Combo2;
+  tovimo::ui::Button Command1, xpButton1, xpButton2;
+  tovimo::ui::TextBox xpTextBox1, xpTextBox2, xpTextBox3;  // longitude, latitude, zone
+  tovimo::ui::Label Label9, Label6, Label7, Label8, Label16;
+  tovimo::ui::Timer Timer1;
+};
+
+class Form5 : public tovimo::ui::SecondaryWindow<Form5Window> {
  public:
+  using Window = Form5Window;
+
   // The countries and cities are read through recordset on connection; the date from localTime.
   Form5(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
         db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
@@ -37,23 +53,8 @@ class Form5 {
   bool SendToRoom();
   bool EarlyAndIqama();
 
-  bool Loaded() const { return window_ != nullptr; }
   // Closes the window as its close box does.
   void Close();
-
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::CheckBox Check1, xpCheck1;
-    std::array<tovimo::ui::Label, 7> Label15;  // 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
-    std::array<tovimo::ui::Label, 6> names;
-    tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
-    tovimo::ui::ComboBox Combo1, Combo2;
-    tovimo::ui::Button Command1, xpButton1, xpButton2;
-    tovimo::ui::TextBox xpTextBox1, xpTextBox2, xpTextBox3;  // longitude, latitude, zone
-    tovimo::ui::Label Label9, Label6, Label7, Label8, Label16;
-    tovimo::ui::Timer Timer1;
-  };
-  Window* Controls() { return window_.get(); }
 
   void FillIt5();
   void loadd();
@@ -73,14 +74,11 @@ class Form5 {
 
   settings::SettingsStore& store_;
   PrayerPanel& main_;
-  HWND owner_;
   Designators designators_;
   db::Connection& connection_;
   db::Recordset& recordset_;
   LocalTimeSource localTime_;
-  std::unique_ptr<Window> window_;
   HFONT timesFont_ = nullptr;
-  bool closing_ = false;
 };
 
 }  // namespace prayer

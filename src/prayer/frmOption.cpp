@@ -4,7 +4,6 @@
 
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsSection.h"
-#include "ui/MessageLoop.h"
 
 namespace prayer {
 namespace {
@@ -16,17 +15,15 @@ constexpr DWORD kDialogFlags = 999654 & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | 
 
 }  // namespace
 
-frmOption::frmOption(settings::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
+frmOption::frmOption(settings::SettingsStore& store, HWND owner) : SecondaryWindow(owner), store_(store) {}
 
 frmOption::~frmOption() = default;
 
 void frmOption::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
-  window_->form.Show();
-  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
-  window_.reset();
-  closing_ = false;
+  RunModal();
+  DropControls();
 }
 
 std::wstring frmOption::SoundBoxText() {
@@ -45,8 +42,7 @@ void frmOption::Unload() {
 }
 
 void frmOption::Load() {
-  if (window_) return;
-  window_ = std::make_unique<Window>();
+  if (!MakeControls()) return;
   Build();
   Window& w = *window_;
   w.Text1.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kSoundKey));

@@ -4,7 +4,6 @@
 // loads the window hidden when it is not loaded.
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,12 +11,23 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/TextBox.h"
 
 namespace prayer {
 
-class frmOption {
+// The window's controls.
+struct frmOptionWindow {
+  tovimo::ui::Form form;
+  tovimo::ui::Frame Frame1, Frame2;
+  tovimo::ui::TextBox Text1, Text2;
+  tovimo::ui::Button Command1, Command2, Command3, Command4, Command5;
+};
+
+class frmOption : public tovimo::ui::SecondaryWindow<frmOptionWindow> {
  public:
+  using Window = frmOptionWindow;
+
   frmOption(settings::SettingsStore& store, HWND owner);
   ~frmOption();
 
@@ -25,15 +35,6 @@ class frmOption {
   void ShowModal();
   // The sound box as the adhan window reads it.
   std::wstring SoundBoxText();
-  bool Loaded() const { return window_ != nullptr; }
-
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::Frame Frame1, Frame2;
-    tovimo::ui::TextBox Text1, Text2;
-    tovimo::ui::Button Command1, Command2, Command3, Command4, Command5;
-  };
-  Window* Controls() { return window_.get(); }
 
   void SaveAdhanOptions();
 
@@ -44,9 +45,6 @@ class frmOption {
   std::optional<std::wstring> ShowOpenDialog(const wchar_t* title, const wchar_t* filter);
 
   settings::SettingsStore& store_;
-  HWND owner_;
-  std::unique_ptr<Window> window_;
-  bool closing_ = false;
   std::wstring lastFile_;  // the one dialog of both browse buttons opens on the file chosen last
 };
 

@@ -39,15 +39,13 @@ void PaintBackground(HWND hwnd, HDC dc) {
 }  // namespace
 
 frmSplash::~frmSplash() {
-  window_.reset();
-  closed_.reset();
+  DropAllControls();
   for (HFONT font : {captionFont_, nameFont_, buttonFont_})
     if (font) DeleteObject(font);
 }
 
 bool frmSplash::Show() {
-  if (window_) return false;
-  window_ = std::make_unique<Window>();
+  if (!MakeControls()) return false;
   Build();
   Window& w = *window_;
   w.Timer2.onTick = [this] { CloseWhenAdhanEnds(); };
@@ -68,14 +66,7 @@ void frmSplash::Close() {
   if (!window_) return;
   window_->Timer2.SetEnabled(false);
   if (onUnload) onUnload(window_->RichTextBox1);
-  window_->form.Hide();
-  closed_ = std::move(window_);
-  unloadTimer_.onTick = [this] {
-    unloadTimer_.SetEnabled(false);
-    closed_.reset();
-  };
-  unloadTimer_.SetInterval(1);
-  unloadTimer_.SetEnabled(true);
+  DropControlsLater();
 }
 
 void frmSplash::CloseWhenAdhanEnds() {

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 
 #include "media/MediaPlayer.h"
 #include "ui/CheckBox.h"
@@ -13,34 +12,36 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/RichTextBox.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/Timer.h"
 
 namespace prayer {
 
-class frmSplash {
+// The window's controls.
+struct frmSplashWindow {
+  tovimo::ui::Form form;
+  tovimo::ui::Label Label1, Label2;
+  tovimo::ui::CheckBox Check1;
+  tovimo::ui::Button jjj;
+  tovimo::ui::RichTextBox RichTextBox1;
+  tovimo::ui::Timer Timer2;
+};
+
+class frmSplash : public tovimo::ui::SecondaryWindow<frmSplashWindow> {
  public:
+  using Window = frmSplashWindow;
+
   explicit frmSplash(media::MediaPlayer& player) : wmp_(player) {}
   ~frmSplash();
 
   // Loads and shows the window without activating it; onLoad runs the load steps. False when it was loaded.
   bool Show();
-  bool Loaded() const { return window_ != nullptr; }
   // Closes (unloads) the window: its closing steps run, then it goes.
   void Close();
 
   // Run by the load (StartAdhanWindow) and by the closing (PostNextPrayerNotice, with the composing box).
   std::function<void()> onLoad;
   std::function<void(tovimo::ui::RichTextBox& box)> onUnload;
-
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::Label Label1, Label2;
-    tovimo::ui::CheckBox Check1;
-    tovimo::ui::Button jjj;
-    tovimo::ui::RichTextBox RichTextBox1;
-    tovimo::ui::Timer Timer2;
-  };
-  Window* Controls() { return window_.get(); }
 
   void CloseWhenAdhanEnds();
   void MuteAdhan();
@@ -50,11 +51,7 @@ class frmSplash {
   void Build();
 
   media::MediaPlayer& wmp_;
-  std::unique_ptr<Window> window_;
   HFONT captionFont_ = nullptr, nameFont_ = nullptr, buttonFont_ = nullptr;
-  // A closed window is destroyed outside its own handlers.
-  tovimo::ui::Timer unloadTimer_;
-  std::unique_ptr<Window> closed_;
 };
 
 }  // namespace prayer

@@ -35,15 +35,13 @@ int Blend(int a, int b, int i, int n) { return a + (b - a) * i / (n ? n : 1); }
 }  // namespace
 
 frmSplash1::~frmSplash1() {
-  window_.reset();
-  closed_.reset();
+  DropAllControls();
   for (HFONT font : {font_, boldFont_})
     if (font) DeleteObject(font);
 }
 
 bool frmSplash1::Show() {
-  if (window_) return false;
-  window_ = std::make_unique<Window>();
+  if (!MakeControls()) return false;
   Build();
   Window& w = *window_;
   w.Timer2.onTick = [this] { ShowAlertWindowText(); };
@@ -67,14 +65,7 @@ void frmSplash1::Close() {
   if (!window_) return;
   window_->Timer2.SetEnabled(false);
   window_->Timer3.SetEnabled(false);
-  window_->form.Hide();
-  closed_ = std::move(window_);
-  unloadTimer_.onTick = [this] {
-    unloadTimer_.SetEnabled(false);
-    closed_.reset();
-  };
-  unloadTimer_.SetInterval(1);
-  unloadTimer_.SetEnabled(true);
+  DropControlsLater();
   if (onDismiss) onDismiss();
 }
 

@@ -5,26 +5,38 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/RichTextBox.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/Timer.h"
 
 namespace prayer {
 
 enum class AlertPicture { Sunset, Midday, Night, Afternoon };
 
-class frmSplash1 {
+// The window's controls.
+struct frmSplash1Window {
+  tovimo::ui::Form form;
+  tovimo::ui::Label Label1, Label2, Label3;
+  tovimo::ui::Button xpButton1;
+  tovimo::ui::RichTextBox RichTextBox1;
+  tovimo::ui::Timer Timer2, Timer3;
+  AlertPicture picture = AlertPicture::Sunset;
+  bool nightText = false;  // Label3 in the caption-text colour
+};
+
+class frmSplash1 : public tovimo::ui::SecondaryWindow<frmSplash1Window> {
  public:
+  using Window = frmSplash1Window;
+
   frmSplash1() = default;
   ~frmSplash1();
 
   // Loads and shows the window; onLoad runs the load steps. False when it was loaded already.
   bool Show();
-  bool Loaded() const { return window_ != nullptr; }
   void Close();
 
   std::function<void()> onLoad;
@@ -35,17 +47,6 @@ class frmSplash1 {
   // The exit button and the closing give the main window back.
   std::function<void()> onDismiss;
 
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::Label Label1, Label2, Label3;
-    tovimo::ui::Button xpButton1;
-    tovimo::ui::RichTextBox RichTextBox1;
-    tovimo::ui::Timer Timer2, Timer3;
-    AlertPicture picture = AlertPicture::Sunset;
-    bool nightText = false;  // Label3 in the caption-text colour
-  };
-  Window* Controls() { return window_.get(); }
-
   void ShowAlertWindowText();
   void ScrollAlertText();
   void DismissAlertWindow();
@@ -54,10 +55,7 @@ class frmSplash1 {
   void Build();
   void Paint(HDC dc);
 
-  std::unique_ptr<Window> window_;
   HFONT font_ = nullptr, boldFont_ = nullptr;
-  tovimo::ui::Timer unloadTimer_;
-  std::unique_ptr<Window> closed_;
 };
 
 }  // namespace prayer

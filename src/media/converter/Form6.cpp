@@ -4,7 +4,6 @@
 #include "media/converter/ConverterPresets.h"
 #include "media/converter/ConverterSettings.h"
 #include "media/converter/ConverterTexts.h"
-#include "ui/MessageLoop.h"
 #include "ui/SetTopMost.h"
 
 namespace media {
@@ -17,7 +16,7 @@ void Fill(tovimo::ui::ComboBox& box, std::span<const wchar_t* const> entries) {
 }  // namespace
 
 Form6::Form6(settings::SettingsStore& store, std::wstring programFolder, HWND owner)
-    : store_(store), programFolder_(std::move(programFolder)), owner_(owner) {}
+    : SecondaryWindow(owner), store_(store), programFolder_(std::move(programFolder)) {}
 
 Form6::~Form6() {
   if (Loaded()) Unload();
@@ -26,19 +25,15 @@ Form6::~Form6() {
 void Form6::ShowConverter() {
   Load();
   if (!window_) return;
-  window_->form.Show();
-  tovimo::ui::RunModalLoop(owner_, [&] { return Loaded(); });
+  RunModal();
   if (Loaded()) Unload();
-  // Destroyed outside the window's own handlers.
-  window_.reset();
-  closing_ = false;
+  DropControls();
 }
 
 void Form6::Load() {
   if (Loaded()) return;
-  window_.reset();
-  closing_ = false;
-  window_ = std::make_unique<Window>();
+  DropControls();  // a closing one not yet dropped goes first
+  MakeControls();
   Build();
   WireHandlers();
   Window& w = *window_;

@@ -18,46 +18,50 @@
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/OptionGroup.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
 namespace media {
 
-class Form6 {
+// The window's controls.
+struct Form6Window {
+  tovimo::ui::Form form;
+  tovimo::ui::Timer Timer1, Timer2;
+  StatusLine Label9;
+  tovimo::ui::Frame Frame5, Frame4, Frame6, Frame1, Frame2;
+  tovimo::ui::TextBox Text1, Text2;
+  tovimo::ui::Button Command1, Command2, Command3, xpButton1;
+  // Combo1 to Combo9 at their numbers less one.
+  std::array<tovimo::ui::ComboBox, 9> Combo;
+  tovimo::ui::CheckBox Check1, Check2;
+  // Option1 ("Mono") at index 0, Option2 ("Stereo") at 1.
+  tovimo::ui::OptionGroup Options;
+  std::array<tovimo::ui::Label, 9> labels;
+  // Released at unload, before the timer it ticks on.
+  std::unique_ptr<AVC> AVC1;
+  int ProgressStep = 0;
+  // The source dialog's file title, which names the output.
+  std::wstring fileTitle;
+};
+
+class Form6 : public tovimo::ui::SecondaryWindow<Form6Window> {
  public:
+  using Window = Form6Window;
+
   // The converter and the output folder "Tovimo" are looked for in programFolder; owner is the main window.
   Form6(settings::SettingsStore& store, std::wstring programFolder, HWND owner);
   ~Form6();
-  Form6(const Form6&) = delete;
-  Form6& operator=(const Form6&) = delete;
 
   // Loads the window and shows it modally; returns once it has been closed and unloaded.
   void ShowConverter();
   // Load: creates the window hidden, fills its lists and restores the stored choices.
   void Load();
+  // Loaded until the closing starts: a closing window is not loaded, though its controls stay till it goes.
   bool Loaded() const { return window_ != nullptr && !closing_; }
   // Closes the window as its close box does: the choices are stored and the converter released.
   void Close();
 
-  struct Window {
-    tovimo::ui::Form form;
-    tovimo::ui::Timer Timer1, Timer2;
-    StatusLine Label9;
-    tovimo::ui::Frame Frame5, Frame4, Frame6, Frame1, Frame2;
-    tovimo::ui::TextBox Text1, Text2;
-    tovimo::ui::Button Command1, Command2, Command3, xpButton1;
-    // Combo1 to Combo9 at their numbers less one.
-    std::array<tovimo::ui::ComboBox, 9> Combo;
-    tovimo::ui::CheckBox Check1, Check2;
-    // Option1 ("Mono") at index 0, Option2 ("Stereo") at 1.
-    tovimo::ui::OptionGroup Options;
-    std::array<tovimo::ui::Label, 9> labels;
-    // Released at unload, before the timer it ticks on.
-    std::unique_ptr<AVC> AVC1;
-    int ProgressStep = 0;
-    // The source dialog's file title, which names the output.
-    std::wstring fileTitle;
-  };
   Window* Controls() { return Loaded() ? window_.get() : nullptr; }
 
   // The handlers, as the window's controls run them.
@@ -78,9 +82,6 @@ class Form6 {
 
   settings::SettingsStore& store_;
   std::wstring programFolder_;
-  HWND owner_;
-  std::unique_ptr<Window> window_;
-  bool closing_ = false;
 };
 
 }  // namespace media

@@ -3,7 +3,6 @@
 #include "posting/styles/PostStyleTexts.h"
 #include "posting/styles/ToolTips.h"
 #include "posting/styles/WhiteBackground.h"
-#include "ui/MessageLoop.h"
 
 namespace posting {
 namespace {
@@ -35,7 +34,7 @@ void SetSizeText(tovimo::ui::SpinBox& spin, const std::wstring& text) {
 
 }  // namespace
 
-Form4::Form4(settings::SettingsStore& store, HWND owner) : store_(store), owner_(owner) {}
+Form4::Form4(settings::SettingsStore& store, HWND owner) : SecondaryWindow(owner), store_(store) {}
 
 Form4::~Form4() = default;
 
@@ -56,11 +55,9 @@ PostStyleValues Form4::Values() {
 
 void Form4::ShowPostStyles() {
   Load();
-  window_->form.Show();
-  tovimo::ui::RunModalLoop(owner_, [&] { return !closing_; });
-  // Unloaded outside the window's own handlers; the next read takes the stored values again.
-  window_.reset();
-  closing_ = false;
+  RunModal();
+  // The next read takes the stored values again.
+  DropControls();
 }
 
 void Form4::Close() {
@@ -68,9 +65,9 @@ void Form4::Close() {
 }
 
 void Form4::Load() {
-  if (window_) return;
+  if (Loaded()) return;
   const PostStyleValues values = Values();
-  window_ = std::make_unique<Window>();
+  MakeControls();
   Build();
   WireHandlers();
   Restore(values);

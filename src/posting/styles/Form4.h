@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 #include "posting/styles/PostStyle.h"
@@ -17,12 +16,26 @@
 #include "ui/ColorSwatch.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/SpinBox.h"
 
 namespace posting {
 
-class Form4 {
+// The window's controls, by their numbers less one; for the window's own handlers and for tests.
+struct Form4Window {
+  tovimo::ui::Form form;
+  std::array<tovimo::ui::Frame, 8> frames;
+  std::array<tovimo::ui::ColorSwatch, kSwatchCount> Picture;
+  std::array<tovimo::ui::SpinBox, kSizeBoxCount> xpSpin;
+  std::array<tovimo::ui::CheckBox, kToggleCount> Check;
+  std::array<PreviewLabel, kPreviewCount> Label;
+  HWND tips = nullptr;  // the verse frames' toggles and xpSpin1
+};
+
+class Form4 : public tovimo::ui::SecondaryWindow<Form4Window> {
  public:
+  using Window = Form4Window;
+
   // owner: the main window, which owns the presets window and is disabled while it is shown.
   Form4(settings::SettingsStore& store, HWND owner);
   ~Form4();
@@ -37,19 +50,7 @@ class Form4 {
   void ShowPostStyles();
   // Loads the window hidden, with the values read so far or else the stored ones.
   void Load();
-  bool Loaded() const { return window_ != nullptr; }
 
-  // The window's controls, by their numbers less one; for the window's own handlers and for tests.
-  struct Window {
-    tovimo::ui::Form form;
-    std::array<tovimo::ui::Frame, 8> frames;
-    std::array<tovimo::ui::ColorSwatch, kSwatchCount> Picture;
-    std::array<tovimo::ui::SpinBox, kSizeBoxCount> xpSpin;
-    std::array<tovimo::ui::CheckBox, kToggleCount> Check;
-    std::array<PreviewLabel, kPreviewCount> Label;
-    HWND tips = nullptr;  // the verse frames' toggles and xpSpin1
-  };
-  Window* Controls() { return window_.get(); }
   // Closes the window as the user's close box does.
   void Close();
 
@@ -60,10 +61,7 @@ class Form4 {
   void Store();
 
   settings::SettingsStore& store_;
-  HWND owner_;
-  std::unique_ptr<Window> window_;
   std::optional<PostStyleValues> unloadedValues_;  // read while the window is not loaded
-  bool closing_ = false;
 };
 
 }  // namespace posting
