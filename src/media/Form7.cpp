@@ -13,70 +13,61 @@ constexpr int kButtonWidthTwips = 930, kButtonHeightTwips = 900;
 
 }  // namespace
 
-Form7::~Form7() { Unload(); }
+Form7::~Form7() { DropControls(); }
 
 void Form7::Show() {
   if (!Loaded()) Form_Load();
   if (Loaded()) {
-    form_->Show();
-    SetForegroundWindow(form_->hwnd());
+    window_->form.Show();
+    SetForegroundWindow(window_->form.hwnd());
   }
 }
 
 void Form7::Form_Load() {
-  form_ = std::make_unique<tovimo::ui::Form>();
+  DropControls();  // one closed by the user goes first
+  MakeControls();
+  Form7Window& c = *window_;
   const tovimo::ui::Rect client = TwipsRect(0, 0, 10770, 6210);
-  if (!form_->Create({.caption = std::wstring(kTvWindowCaptionIndent, L' ') + kTvWindowCaptionText,
+  if (!c.form.Create({.caption = std::wstring(kTvWindowCaptionIndent, L' ') + kTvWindowCaptionText,
                       .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, client.width, client.height},
                       .rightToLeft = true,
                       .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                       .clientSize = true})) {
-    form_.reset();
+    DropControls();
     return;
   }
-  HWND w = form_->hwnd();
+  HWND w = c.form.hwnd();
   const tovimo::ui::Rect frame = TwipsRect(1320, 360, 8175, 5535);
-  frame_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, frame.x,
+  c.frame = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, frame.x,
                            frame.y, frame.width, frame.height, w, nullptr, GetModuleHandleW(nullptr), nullptr);
   // The page starts 4200 twips left of and 4680 above the frame: the frame shows the part of it that matters.
-  browser_ = context_.createWebView(frame_, TwipsRect(-4200, -4680, 16815, 11640));
-  wind_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT | WS_CLIPSIBLINGS, 0, 0,
-                          frame.width, frame.height, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetWindowPos(wind_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  channelButtons_ = std::make_unique<std::array<tovimo::ui::Button, std::size(kChannelButtons)>>();
+  c.browser = context_.createWebView(c.frame, TwipsRect(-4200, -4680, 16815, 11640));
+  c.wind = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT | WS_CLIPSIBLINGS, 0, 0,
+                           frame.width, frame.height, c.frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowPos(c.wind, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   for (size_t i = 0; i < std::size(kChannelButtons); ++i) {
     const ChannelButton& button = kChannelButtons[i];
-    (*channelButtons_)[i].Create(
+    c.channelButtons[i].Create(
         {w, TwipsRect(button.rightColumn ? 9840 : 0, button.topTwips, kButtonWidthTwips, kButtonHeightTwips),
          kChannelNames[i]});
-    (*channelButtons_)[i].onClick = [this, i] { ShowChannelPage(static_cast<int>(i)); };
+    c.channelButtons[i].onClick = [this, i] { ShowChannelPage(static_cast<int>(i)); };
   }
-  xpButton2_ = std::make_unique<tovimo::ui::Button>();
-  xpButton2_->Create({w, TwipsRect(9840, 1920, kButtonWidthTwips, kButtonHeightTwips), kTvRadioName});
-  xpButton2_->onClick = [this] { PlayTvWindowRadio(); };
-  xpButton12_ = std::make_unique<tovimo::ui::Button>();
-  xpButton12_->Create({w, TwipsRect(360, 360, 255, 225), kTvHelpCaption});
-  form_->onClose = [this](bool&) { context_.player.SetUrl(L""); };
-  form_->onDestroy = [this] { frame_ = wind_ = nullptr; };
-  if (context_.drawVideoIn) context_.drawVideoIn(wind_);
+  c.xpButton2.Create({w, TwipsRect(9840, 1920, kButtonWidthTwips, kButtonHeightTwips), kTvRadioName});
+  c.xpButton2.onClick = [this] { PlayTvWindowRadio(); };
+  c.xpButton12.Create({w, TwipsRect(360, 360, 255, 225), kTvHelpCaption});
+  c.form.onClose = [this](bool&) { context_.player.SetUrl(L""); };
+  c.form.onDestroy = [this] {
+    if (window_) window_->frame = window_->wind = nullptr;  // none while the controls are being dropped
+  };
+  if (context_.drawVideoIn) context_.drawVideoIn(c.wind);
   PlayTvWindowRadio();
-}
-
-void Form7::Unload() {
-  if (!form_) return;
-  browser_.reset();
-  channelButtons_.reset();
-  xpButton2_.reset();
-  xpButton12_.reset();
-  form_.reset();
-  frame_ = wind_ = nullptr;
 }
 
 void Form7::PlayTvWindowRadio() {
   if (!Loaded()) return;
   context_.player.SetUrl(AddressOf(context_.store, kTvWindowRadio));
-  if (browser_) browser_->SetVisible(false);
-  ShowWindow(wind_, SW_SHOW);
+  if (window_->browser) window_->browser->SetVisible(false);
+  ShowWindow(window_->wind, SW_SHOW);
   context_.player.SetVolume(100);
 }
 
@@ -84,15 +75,15 @@ void Form7::ShowChannelPage(int index) {
   if (!Loaded() || index < 0 || index >= static_cast<int>(std::size(kChannelButtons))) return;
   const ChannelButton& button = kChannelButtons[index];
   const std::function<bool()> steps[] = {
-      [&] { return browser_ && (browser_->SetVisible(true), true); },
+      [&] { return window_->browser && (window_->browser->SetVisible(true), true); },
       [&] {
-        if (button.hidesPlayer) ShowWindow(wind_, SW_HIDE);
-        return wind_ != nullptr;
+        if (button.hidesPlayer) ShowWindow(window_->wind, SW_HIDE);
+        return window_->wind != nullptr;
       },
       [&] { return context_.player.SetVolume(0), true; },
       [&] {
-        if (!browser_) return false;
-        browser_->Navigate(AddressOf(context_.store, kChannelPages[index]));
+        if (!window_->browser) return false;
+        window_->browser->Navigate(AddressOf(context_.store, kChannelPages[index]));
         return true;
       },
   };

@@ -11,6 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
+#include "ui/SecondaryWindow.h"
 
 namespace media {
 
@@ -41,37 +42,41 @@ inline constexpr ChannelButton kChannelButtons[] = {
     {L"xpButton5", true, 5280, true, false},
 };
 
-class Form7 {
+// The window's controls; they go in the reverse order, the browser first and the form last.
+struct Form7Window {
+  tovimo::ui::Form form;
+  HWND frame = nullptr, wind = nullptr;
+  tovimo::ui::Button xpButton12, xpButton2;
+  std::array<tovimo::ui::Button, std::size(kChannelButtons)> channelButtons;
+  std::unique_ptr<WebView> browser;
+};
+
+class Form7 : public tovimo::ui::SecondaryWindow<Form7Window> {
  public:
   explicit Form7(Form7Context context) : context_(std::move(context)) {}
   ~Form7();
 
   // Loads the window (running its load, which starts the radio) unless it is open, and shows it.
   void Show();
-  bool Loaded() const { return form_ && form_->hwnd(); }
+  // Loaded while its window is open: closing it destroys the window, and the next Show loads it anew.
+  bool Loaded() const { return window_ && window_->form.hwnd(); }
 
   void PlayTvWindowRadio();
   // index into kChannelButtons.
   void ShowChannelPage(int index);
 
   // Valid while loaded.
-  tovimo::ui::Form& form() { return *form_; }
-  WebView& WebBrowser1() { return *browser_; }
-  HWND Wind() const { return wind_; }
-  std::array<tovimo::ui::Button, std::size(kChannelButtons)>& channelButtons() { return *channelButtons_; }
-  tovimo::ui::Button& xpButton2() { return *xpButton2_; }
-  tovimo::ui::Button& xpButton12() { return *xpButton12_; }
+  tovimo::ui::Form& form() { return window_->form; }
+  WebView& WebBrowser1() { return *window_->browser; }
+  HWND Wind() const { return window_ ? window_->wind : nullptr; }
+  std::array<tovimo::ui::Button, std::size(kChannelButtons)>& channelButtons() { return window_->channelButtons; }
+  tovimo::ui::Button& xpButton2() { return window_->xpButton2; }
+  tovimo::ui::Button& xpButton12() { return window_->xpButton12; }
 
  private:
   void Form_Load();
-  void Unload();
 
   Form7Context context_;
-  std::unique_ptr<tovimo::ui::Form> form_;
-  HWND frame_ = nullptr, wind_ = nullptr;
-  std::unique_ptr<WebView> browser_;
-  std::unique_ptr<std::array<tovimo::ui::Button, std::size(kChannelButtons)>> channelButtons_;
-  std::unique_ptr<tovimo::ui::Button> xpButton2_, xpButton12_;
 };
 
 }  // namespace media
