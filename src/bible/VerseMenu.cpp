@@ -8,12 +8,13 @@ namespace bible {
 
 void VerseMenu::Load() {
   if (Loaded()) return;
-  form_.Create({.caption = kVerseMenuCaption,
-                .bounds = {0, 0, 1, 1},
-                .rightToLeft = true,
-                .visible = false,
-                .style = WS_POPUP,
-                .exStyle = WS_EX_TOOLWINDOW});
+  MakeControls();
+  window_->form.Create({.caption = kVerseMenuCaption,
+                        .bounds = {0, 0, 1, 1},
+                        .rightToLeft = true,
+                        .visible = false,
+                        .style = WS_POPUP,
+                        .exStyle = WS_EX_TOOLWINDOW});
   tovimo::ui::RunHandler(onLoad);
 }
 
@@ -43,7 +44,7 @@ void VerseMenu::Popup() {
   for (int i = 0; i < CollectionItemCount(); ++i)
     if (!captions_[static_cast<size_t>(i)].empty())
       fh.AddItem(captions_[static_cast<size_t>(i)], [this, i] { ChooseCollectionItem(i); });
-  aaaa.ShowAtCursor(form_.hwnd(), true);
+  aaaa.ShowAtCursor(window_->form.hwnd(), true);
 }
 
 }  // namespace bible

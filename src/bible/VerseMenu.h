@@ -8,15 +8,21 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/SecondaryWindow.h"
 
 namespace bible {
 
-class VerseMenu {
+// The window's controls: the hidden window the menu pops up from.
+struct VerseMenuWindow {
+  tovimo::ui::Form form;
+};
+
+class VerseMenu : public tovimo::ui::SecondaryWindow<VerseMenuWindow> {
  public:
   // Creates the hidden window once and runs onLoad; later calls change nothing.
   void Load();
-  bool Loaded() const { return form_.Created(); }
-  HWND hwnd() const { return form_.hwnd(); }
+  bool Loaded() const { return window_ && window_->form.Created(); }
+  HWND hwnd() const { return window_ ? window_->form.hwnd() : nullptr; }
 
   // The submenu's captions; it keeps at least its designed 30 items, the ones past the names empty.
   void SetCollectionCaptions(const std::vector<std::wstring>& names);
@@ -36,7 +42,6 @@ class VerseMenu {
   std::function<void()> onRemoveVerse;
 
  private:
-  tovimo::ui::Form form_;
   std::vector<std::wstring> captions_ = std::vector<std::wstring>(30);
   bool removeEnabled_ = false;
 };
