@@ -65,10 +65,6 @@ bool Form5::EarlyAndIqama() {
   return window_->xpCheck1.Checked();
 }
 
-void Form5::Close() {
-  if (window_) window_->form.Close();
-}
-
 void Form5::Load() {
   if (!MakeControls()) return;
   Build();

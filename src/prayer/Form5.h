@@ -53,9 +53,6 @@ class Form5 : public tovimo::ui::SecondaryWindow<Form5Window> {
   bool SendToRoom();
   bool EarlyAndIqama();
 
-  // Closes the window as its close box does.
-  void Close();
-
   void FillIt5();
   void loadd();
   void xp();

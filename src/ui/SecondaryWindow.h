@@ -20,6 +20,10 @@ class SecondaryWindow {
   bool Loaded() const { return window_ != nullptr; }
   // The controls while loaded, else none.
   Window* Controls() { return window_.get(); }
+  // Closes the window as its close box does; nothing while it is not loaded.
+  void Close() {
+    if (window_) window_->form.Close();
+  }
 
  protected:
   // owner: the window disabled while this one is shown modally.

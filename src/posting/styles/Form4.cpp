@@ -60,10 +60,6 @@ void Form4::ShowPostStyles() {
   DropControls();
 }
 
-void Form4::Close() {
-  if (window_) window_->form.Close();
-}
-
 void Form4::Load() {
   if (Loaded()) return;
   const PostStyleValues values = Values();

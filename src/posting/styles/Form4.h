@@ -51,9 +51,6 @@ class Form4 : public tovimo::ui::SecondaryWindow<Form4Window> {
   // Loads the window hidden, with the values read so far or else the stored ones.
   void Load();
 
-  // Closes the window as the user's close box does.
-  void Close();
-
  private:
   void Build();
   void Restore(const PostStyleValues& values);
