@@ -34,13 +34,16 @@ tovimo_cleanup() {
 trap tovimo_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# tovimo_build native|windows|windows-i686 [cmake --build arguments]
-# "windows" is the architecture the tests run as; "windows-i686" builds only the 32-bit release programs.
+# tovimo_build native|windows|windows-bench|windows-i686 [cmake --build arguments]
+# "windows" is the architecture the tests run as; "windows-bench" the same, optimised as the release is, for the
+# benches; "windows-i686" builds only the 32-bit release programs.
 tovimo_build() {
   local flavour=$1 dir="$BUILD_ROOT/$1" args=(-DTOVIMO_DEPS_DIR="$BUILD_ROOT/deps")
   shift
   case "$flavour" in
     windows) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-$TEST_ARCH.cmake" -DTOVIMO_WINE="$TOVIMO_WINE") ;;
+    windows-bench) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-$TEST_ARCH.cmake" -DTOVIMO_WINE="$TOVIMO_WINE"
+                          -DCMAKE_BUILD_TYPE=Release) ;;
     windows-i686) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-i686.cmake" -DTOVIMO_BUILD_TESTS=OFF
                          -DCMAKE_BUILD_TYPE=Release) ;;
   esac
