@@ -1,19 +1,12 @@
 // Check1's click handler: the three view modes of the Bible page and the display switches of other pages.
 #include "bible/BiblePanel.h"
 #include "bible/DiacriticMarks.h"
-#include "bridge/richtext/RichTextRoutines.h"
 #include "ui/SetTopMost.h"
 
 namespace bible {
 
 void BiblePanel::Check1Click(int index) {
   switch (index) {
-    case 0:
-      if (context_ && context_->TogglePlaylistAutoNext) context_->TogglePlaylistAutoNext();
-      break;
-    case 4:
-      if (context_ && context_->ToggleCommentaryDiacritics) context_->ToggleCommentaryDiacritics();
-      break;
     case 7: ToggleBibleMode(BibleMode::Commentary); break;
     case 8: ToggleBibleMode(BibleMode::Collections); break;
     case 9: ToggleBibleMode(BibleMode::Search); break;
@@ -71,12 +64,11 @@ void BiblePanel::ToggleAlwaysOnTop() {
 }
 
 void BiblePanel::ToggleBookDiacritics() {
-  if (!context_ || !context_->LibraryPage) return;
-  tovimo::ui::RichTextBox& page = *context_->LibraryPage;
+  if (!context_ || !context_->shownBookPage || !context_->showOnBookPage) return;
   if (StripBookDiacritics.Checked()) {
-    bridge::SetTxt(page, StripVowelMarks(page.Text()));
-  } else if (context_->BookPageText) {
-    page.SetText(context_->BookPageText());
+    context_->showOnBookPage(StripVowelMarks(context_->shownBookPage()));
+  } else if (context_->restoreBookPage) {
+    context_->restoreBookPage();
   }
 }
 

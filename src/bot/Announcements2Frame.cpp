@@ -84,4 +84,9 @@ void Announcements2Frame::ApplyAnnouncements2Preset() {
     context_.interval.SetText(*preset);
 }
 
+void Announcements2Frame::FillCategories(const std::vector<std::wstring>& names) {
+  Announcements2CategoryChooser.Clear();
+  for (const std::wstring& name : names) Announcements2CategoryChooser.AddItem(name);
+}
+
 }  // namespace bot

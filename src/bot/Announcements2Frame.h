@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bridge/client/RoomState.h"
 #include "db/Connection.h"
@@ -44,6 +45,8 @@ class Announcements2Frame {
   void ChooseAnnouncements2Category();
   void ShowAnnouncement2();
   void ApplyAnnouncements2Preset();
+  // The saved-text categories the rotation may post, in the chooser's order.
+  void FillCategories(const std::vector<std::wstring>& names);
 
   tovimo::ui::CheckBox Announcements2Enabled;
   tovimo::ui::ComboBox Announcements2CategoryChooser;

@@ -5,7 +5,7 @@
 #include "bot/NickComparison.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
-#include "quran/QuranPanel.h"
+#include "quran/QuranOperations.h"
 
 namespace bot {
 
@@ -17,10 +17,6 @@ std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
   std::vector<std::wstring> rows;
   for (int i = 0; i < list.Count(); ++i) rows.push_back(list.Item(i));
   return rows;
-}
-
-bool Shown(const tovimo::ui::Control& control) {
-  return (GetWindowLongPtrW(control.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 }  // namespace
@@ -70,46 +66,20 @@ void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& messag
 }
 
 void BotPanel::ShowAllSurasWhenVersesShown() {
-  if (context_->quran && Shown(context_->quran->VerseList)) context_->quran->ShowAllSuras();
+  if (context_->quran) context_->quran->ShowAllSurasWhenVersesShown();
 }
 
 void BotPanel::SendSuraVerse(const std::wstring& name, const std::wstring& number) {
-  quran::QuranPanel* q = context_->quran;
-  if (!q) return;
-  bool listed = false;
-  for (int i = 0; !listed && i < q->SuraList.Count(); ++i) listed = q->SuraList.Item(i) == name;
-  if (!listed) return;
-  q->AyaFilter.SetText(L"");
-  q->SuraFilter.SetText(name);
-  q->SuraList.SetText(TrimBlanks(name));
-  q->AyaFilter.SetText(number);
-  if (q->SelectedVerse.Text().empty()) return;
-  q->ContinuousVerseSend.SetChecked(false);
-  q->SendCurrentVerse();
+  if (context_->quran) context_->quran->SendSuraVerse(name, number);
 }
 
-// A move past the last verse is skipped and the current verse goes again; before the first, none is selected.
 void BotPanel::SendVerseAt(int offset) {
-  quran::QuranPanel* q = context_->quran;
-  if (!q) return;
-  const int row = q->VerseList.SelectedIndex() + offset;
-  if (offset != 0 && row < q->VerseList.Count()) q->VerseList.SetSelectedIndex(row < 0 ? -1 : row);
-  q->ContinuousVerseSend.SetChecked(false);
-  q->SendCurrentVerse();
+  if (context_->quran) context_->quran->SendVerseAt(offset);
 }
 
-// A search that finds nothing posts nothing. The reader keeps its lists when nothing is found, so the verse
-// list is emptied first: a verse listed before the search is no hit. The search lets window events run; a
-// newer search begun meanwhile answers for itself, and this one posts nothing.
+// A search that finds nothing posts nothing.
 void BotPanel::SearchAndSendVerse(const std::wstring& word) {
-  quran::QuranPanel* q = context_->quran;
-  if (!q) return;
-  q->VerseList.Clear();
-  q->QuranSearchWord.SetText(word);
-  if (!q->SearchQuran() || q->VerseList.Count() == 0) return;
-  q->VerseList.SetSelectedIndex(0);
-  q->ContinuousVerseSend.SetChecked(false);
-  q->SendCurrentVerse();
+  if (context_->quran) context_->quran->SearchAndSendVerse(word);
 }
 
 void BotPanel::LookupBibleReference() {

@@ -36,9 +36,6 @@ void BotPanel::xpButton14Click(int index) {
   switch (index) {
     case 10: KickNick(); break;
     case 11: RedDotNick(); break;
-    case 16:
-      if (context_->UpdatePrayerTimes) context_->UpdatePrayerTimes();
-      break;
     case 19: bridge::PostRoomCommand(title, bridge::CmdRemoveRedDot); break;
     case 20: bridge::PostRoomCommand(title, bridge::CmdRedDotRoom); break;
     case 21:  // KickSelected: whoever the client has selected

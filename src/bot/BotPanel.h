@@ -18,7 +18,9 @@
 #include "bridge/richtext/CompositionBuffers.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "library/NavigationArrays.h"
 #include "posting/composer/FreeComposer.h"
+#include "quran/QuranOperations.h"
 #include "ui/CheckBox.h"
 #include "ui/DelayClock.h"
 #include "ui/ColorSwatch.h"
@@ -36,10 +38,6 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
-namespace quran {
-class QuranPanel;
-}
-
 namespace bot {
 
 // What the bot uses of the main window and the other features.
@@ -48,7 +46,7 @@ struct BotPanelContext {
   std::function<std::wstring()> roomChooserText;  // the room lines are read from and posts go to
   db::Connection& connection;
   db::Recordset& recordset;
-  quran::QuranPanel* quran = nullptr;
+  quran::QuranOperations* quran = nullptr;  // the Qur'an reader the verse requests drive
   std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
   // Operations of the hadith search and the Bible texts; until those land they are empty and do nothing.
   std::function<void()> LookupBibleReference;
@@ -58,7 +56,6 @@ struct BotPanelContext {
   // The main window's hidden boxes the canned texts are composed in; without them nothing is composed.
   bridge::CompositionBuffers* buffers = nullptr;
   // Features of the prayer and timed-posting subsystem; empty until they exist.
-  std::function<void()> UpdatePrayerTimes;                          // xpButton14 16
   std::function<std::optional<RunningDebate>()> runningDebate;       // nothing while no debate is timed
   std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories;
   // Seconds on a steady clock; the tick count when not set.
@@ -75,6 +72,8 @@ class BotPanel : private RoomBotHost {
   BotPanel& operator=(const BotPanel&) = delete;
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
+  // Hands the forbidden words' view button (xpButton53 10) to the navigation arrays.
+  void JoinNavigation(library::NavigationArrays& arrays) { arrays.AdoptButton53(10, ForbiddenWordsViewButton); }
 
   // Gives the bot what it works on; the loop ticks only once it is connected.
   void Connect(BotPanelContext context);

@@ -87,4 +87,9 @@ void DebateFrame::PostRemainingTime() {
   if (context_.postRemainingTime) context_.postRemainingTime(DebaterName.Text(), Time());
 }
 
+std::optional<DebateFrame::Running> DebateFrame::RunningDebate() const {
+  if (!DebateTimer.Enabled()) return std::nullopt;
+  return Running{DebaterName.Text(), Time(), DebatePostInterval.Text()};
+}
+
 }  // namespace bot

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "bot/DebateCountdown.h"
@@ -42,6 +43,14 @@ class DebateFrame {
 
   // The time the three boxes show.
   DebateTime Time() const { return {DebateHours.Text(), DebateMinutes.Text(), DebateSeconds.Text()}; }
+
+  // The countdown's fields while it runs; nothing while it does not.
+  struct Running {
+    std::wstring debaterName;
+    DebateTime time;
+    std::wstring postInterval;  // seconds between the room bot's posts, as the number box shows it
+  };
+  std::optional<Running> RunningDebate() const;
 
   tovimo::ui::TextBox DebaterName, DebateHours, DebateMinutes, DebateSeconds;
   tovimo::ui::TextBox DebatePostInterval;  // a number box with arrows

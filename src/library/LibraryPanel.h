@@ -103,6 +103,11 @@ class LibraryPanel {
 
   // The plain text of LibraryPage as last put in.
   std::wstring BookPageText;
+  // The shown page for another page's display switch: its text now, a text shown in its place (plain, in the
+  // page's font), and the page as it was last put in.
+  std::wstring ShownPageText() const { return LibraryPage.Text(); }
+  void ShowOnPage(const std::wstring& text);
+  void RestoreShownPage() { LibraryPage.SetText(BookPageText); }
 
   enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };
 

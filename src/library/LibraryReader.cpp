@@ -178,4 +178,6 @@ void LibraryPanel::LastBookPage() {
   ShowBookPage();
 }
 
+void LibraryPanel::ShowOnPage(const std::wstring& text) { bridge::SetTxt(LibraryPage, text); }
+
 }  // namespace library

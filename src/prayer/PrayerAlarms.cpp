@@ -53,6 +53,7 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   announcementBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
+  panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
   panel.xpButton18.onClick = [this] { form5.ShowModal(); };
   panel.aads1.onClick = [this] { options.ShowModal(); };
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };

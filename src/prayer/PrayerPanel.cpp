@@ -49,6 +49,8 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   Announcements2Slider.Create({p, {458, 316, 200, 30}, 1, 10, 1});
   intervalLabel_.Create({p, {668, 316, 90, 26}, kAnnouncements2IntervalText});
   Announcements2Interval.Create({p, {764, 316, 80, 26}, L"80"});
+  ComputeButton.Create({p, {240, 384, 90, 26}, kComputeCaption});
+  BlankButton.Create({p, {340, 384, 26, 26}});
   return true;
 }
 

@@ -26,14 +26,13 @@ class PrayerPanel {
   tovimo::ui::TextBox Announcements2Interval;
 
   // The prayer clock: today's date and its fields, the clock (Label3), the time left to each prayer, and the
-  // buttons of the settings and adhan sound windows. The main window puts its xpButton14 16 ("حساب") and 0
-  // into TimesFrame().
+  // buttons of the settings and adhan sound windows.
   tovimo::ui::Label PrayerDate, PrayerDay, PrayerMonth, PrayerYear, PrayerClock;
   tovimo::ui::TextBox FajrCountdown, DhuhrCountdown, AsrCountdown, MaghribCountdown, IshaCountdown;
   tovimo::ui::Button xpButton18, aads1;
-  HWND TimesFrame() const { return form_.hwnd(); }
-  static constexpr tovimo::ui::Rect kComputeButtonBounds{240, 384, 90, 26};
-  static constexpr tovimo::ui::Rect kBlankButtonBounds{340, 384, 26, 26};
+  // The elements 16 ("حساب", UpdatePrayerTimes) and 0 (blank, nothing) of the moderation button array
+  // xpButton14, which stand in the times frame.
+  tovimo::ui::Button ComputeButton, BlankButton;
 
  private:
   tovimo::ui::Form form_;

@@ -127,6 +127,12 @@ void QuranPanel::Wire() {
   for (short i : {2, 3, 5, 6}) xyptton14[i].onClick = [this, i] { Xyptton14Click(i); };
 }
 
+void QuranPanel::JoinNavigation(library::NavigationArrays& arrays) {
+  for (int i : {2, 3, 4, 5, 7, 8}) arrays.AdoptButton53(i, xpButton53[static_cast<size_t>(i)]);
+  arrays.AdoptTextBox5(3, QuranPageNumber);
+  arrays.AdoptTextBox5(5, TafsirFindWord);
+}
+
 std::wstring QuranPanel::NextVerseText() const {
   const int next = VerseList.SelectedIndex() + 1;
   return next < VerseList.Count() ? VerseList.Item(next) : std::wstring();
@@ -139,10 +145,7 @@ void QuranPanel::Xyptton14Click(short index) {
     case 5:
       if (context_.showPostStyles) context_.showPostStyles();
       break;
-    case 6: case 14: case 15: case 16: case 17: break;
-    default:
-      if (index >= 0 && index <= 18 && context_.otherCommandButton) context_.otherCommandButton(index);
-      break;
+    default: break;  // the other elements stand on the Bible's and the bot's pages, and run there
   }
 }
 

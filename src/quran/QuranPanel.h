@@ -13,8 +13,10 @@
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "db/Recordset.h"
+#include "library/NavigationArrays.h"
 #include "media/MediaPlayer.h"
 #include "posting/styles/PostStyleValues.h"
+#include "quran/QuranOperations.h"
 #include "quran/QuranQueries.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -44,19 +46,21 @@ struct QuranPanelContext {
   std::function<std::uint64_t()> databaseOpenings;  // changes when the text database is opened again
   std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
   std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)
-  std::function<void(int index)> otherCommandButton;  // xyptton14 indexes served by other features
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
   std::wstring* bookNumColumn = nullptr;  // the main window's BookNumColumn, reset by SetBibleLanguage
 };
 
-class QuranPanel {
+class QuranPanel : public QuranOperations {
  public:
   explicit QuranPanel(QuranPanelContext context);
   QuranPanel(const QuranPanel&) = delete;
   QuranPanel& operator=(const QuranPanel&) = delete;
 
   bool Create(HWND parent, const RECT& bounds);
+  // Hands the page and view buttons (xpButton53 2, 3, 4, 5, 7, 8) and the page and find boxes (xpTextBox5 3
+  // and 5) to the navigation arrays.
+  void JoinNavigation(library::NavigationArrays& arrays);
   HWND hwnd() const { return panel_.hwnd(); }
 
   // Lists (sura and verse lists, filters, language).
@@ -109,7 +113,13 @@ class QuranPanel {
   void SendTafsirPassage();
   void Xyptton14Click(short index);
 
-  // Controls, by the names the other features use.
+  // The room's verse requests.
+  void ShowAllSurasWhenVersesShown() override;
+  void SendSuraVerse(const std::wstring& name, const std::wstring& number) override;
+  void SendVerseAt(int offset) override;
+  void SearchAndSendVerse(const std::wstring& word) override;
+
+  // Controls.
   tovimo::ui::ListBox SuraList, AyaNumberList, VerseList;
   tovimo::ui::TextBox SuraFilter, AyaFilter, QuranPageNumber, QuranSearchWord, TafsirFindWord, SelectedVerse;
   tovimo::ui::TextBox QuranPageText;

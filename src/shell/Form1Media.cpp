@@ -12,8 +12,6 @@ void Form1::ConnectMedia() {
   // The converter window is loaded afresh for each showing, modal over the main window.
   mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
   if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(mediaPlayer_.get())) mci->SetVideoWindow(mediaPanel.VideoPane());
-  // PlaylistAutoNext is Check1(0): its click goes through Check1's one handler.
-  mediaPanel.PlaylistAutoNext.onClick = [this] { biblePanel.Check1Click(0); };
   mediaPanel.Connect(MediaPanelContextOf(parts_));
   Form7 = std::make_unique<media::Form7>(TvWindowContextOf(parts_));
   parts_.features.tvWindow = Form7.get();

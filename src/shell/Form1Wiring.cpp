@@ -3,7 +3,6 @@
 #include "shell/connect/FeatureConnections.h"
 #include "ui/DelayClock.h"
 #include "media/MciMediaPlayer.h"
-#include "prayer/PrayerTexts.h"
 
 namespace shell {
 namespace {
@@ -57,8 +56,7 @@ Form1::Form1(MainWindowWorld world)
                           .prayer = &prayerPanel,
                           .timers = &Timer3,
                           .announcements2 = &announcements2Frame,
-                          .debate = &debateFrame,
-                          .media = &mediaPanel}},
+                          .debate = &debateFrame}},
       quranPanel(QuranContextOf(parts_)),
       hadithCollectionsPanel(HadithCollectionsContextOf(parts_, TreeImages)),
       hadithSearchPanel(HadithSearchContextOf(parts_, hadithCollectionsPanel)),
@@ -78,9 +76,7 @@ void Form1::ConnectPanels() {
   libraryPanel.Connect(LibraryContextOf(parts_));
   libraryPanel.JoinNavigation(navigation);
   // The Qur'an reader's page and view buttons and its page and find boxes are elements of the same arrays.
-  for (int i : {2, 3, 4, 5, 7, 8}) navigation.AdoptButton53(i, quranPanel.xpButton53[static_cast<size_t>(i)]);
-  navigation.AdoptTextBox5(3, quranPanel.QuranPageNumber);
-  navigation.AdoptTextBox5(5, quranPanel.TafsirFindWord);
+  quranPanel.JoinNavigation(navigation);
   auto& ops = navigation.ops;
   ops.NextQuranPage = [this] { quranPanel.NextQuranPage(); };
   ops.PreviousQuranPage = [this] { quranPanel.PreviousQuranPage(); };
@@ -90,19 +86,13 @@ void Form1::ConnectPanels() {
   ops.ToggleVolumeSlider = [this] { quranPanel.ToggleVolumeSlider(); };
   ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
   // The graded hadith view's paging buttons and its number box.
-  auto& hadith = hadithCollectionsPanel;
-  navigation.AdoptButton52(1, hadith.NextRecordButton);
-  navigation.AdoptButton52(2, hadith.LastRecordButton);
-  navigation.AdoptButton52(3, hadith.FirstRecordButton);
-  navigation.AdoptButton52(4, hadith.GoToRecordButton);
-  navigation.AdoptButton53(1, hadith.PreviousRecordButton);
-  navigation.AdoptTextBox5(2, hadith.HadithRecordNumber);
+  hadithCollectionsPanel.JoinNavigation(navigation);
   ops.NextHadithRecord = [this] { hadithCollectionsPanel.NextHadithRecord(); };
   ops.LastHadithRecord = [this] { hadithCollectionsPanel.LastHadithRecord(); };
   ops.FirstHadithRecord = [this] { hadithCollectionsPanel.FirstHadithRecord(); };
   ops.GoToHadithRecord = [this] { hadithCollectionsPanel.GoToHadithRecord(); };
   ops.PreviousHadithRecord = [this] { hadithCollectionsPanel.PreviousHadithRecord(); };
-  navigation.AdoptButton53(10, botPanel.ForbiddenWordsViewButton);
+  botPanel.JoinNavigation(navigation);
   ops.ToggleForbiddenWordsView = [this] { botPanel.ToggleForbiddenWordsView(); };
   ops.NextBibleCommentary = [this] { biblePanel.NextBibleCommentary(); };
   ops.PreviousBibleCommentary = [this] { biblePanel.PreviousBibleCommentary(); };
@@ -128,11 +118,6 @@ void Form1::ConnectPrayerAlarms() {
   Timer3.operations[kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
   for (int i = kFajrCountdownTimer; i <= kIshaCountdownTimer; ++i)
     Timer3.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i - kFajrCountdownTimer); };
-  // xpButton14 16 "حساب" and the blank 0 stand in the prayer tab's times frame.
-  botPanel.xpButton14[16].Create(
-      {prayerPanel.TimesFrame(), prayer::PrayerPanel::kComputeButtonBounds, prayer::kComputeCaption});
-  botPanel.xpButton14[0].Create({prayerPanel.TimesFrame(), prayer::PrayerPanel::kBlankButtonBounds});
-  for (int index : {0, 16}) botPanel.xpButton14[index].onClick = [this, index] { botPanel.xpButton14Click(index); };
 }
 
 }  // namespace shell

@@ -103,6 +103,15 @@ void HadithCollectionsPanel::Wire() {
   };
 }
 
+void HadithCollectionsPanel::JoinNavigation(library::NavigationArrays& arrays) {
+  arrays.AdoptButton52(1, NextRecordButton);
+  arrays.AdoptButton52(2, LastRecordButton);
+  arrays.AdoptButton52(3, FirstRecordButton);
+  arrays.AdoptButton52(4, GoToRecordButton);
+  arrays.AdoptButton53(1, PreviousRecordButton);
+  arrays.AdoptTextBox5(2, HadithRecordNumber);
+}
+
 void HadithCollectionsPanel::ShowToolTip(Label& label) {
   posting::SetToolTipText(toolTips_, label.hwnd(), label.Text());
 }
@@ -119,5 +128,16 @@ void HadithCollectionsPanel::FillStartupTreeLater() {
 void HadithCollectionsPanel::FillStartupTree() { FillTree(2, 1); }  // the root is there already
 
 void HadithCollectionsPanel::ExpandTreeRoot() { HadithTree.Expand(HadithTree.KeyAt(1)); }
+
+HadithCollectionsPanel::ShownHadith HadithCollectionsPanel::ReadShownHadith() const {
+  return {.text = HadithText.Text(),
+          .selection = HadithText.SelText(),
+          .source = HadithSource.Text(),
+          .kitab = HadithKitab.Text(),
+          .chapter = HadithChapter.Text(),
+          .grader = HadithGrader.Text(),
+          .number = HadithNumber.Text(),
+          .grade = HadithGrade.Text()};
+}
 
 }  // namespace hadith

@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "hadith/collections/HadithTreeNodes.h"
+#include "library/NavigationArrays.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -46,6 +47,8 @@ class HadithCollectionsPanel {
   // running a choice, and the tree mirrored with the tree pictures; the graded navigation starts hidden.
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
+  // Hands the graded navigation's buttons and its number box to the navigation arrays.
+  void JoinNavigation(library::NavigationArrays& arrays);
   // The tips of HadithGrade and HadithNumber, which repeat their captions.
   HWND toolTips() const { return toolTips_; }
 
@@ -74,6 +77,14 @@ class HadithCollectionsPanel {
   // Puts a commentary as read into CommentarySource, colours its marks and copies it into CommentaryView; false
   // when a fill made while the colouring let events run took its place.
   bool ShowCommentary(const std::wstring& text);
+
+  // The shown hadith as the view shows it now, for a reader of the view (the narrator is the search's).
+  struct ShownHadith {
+    std::wstring text, selection, source, kitab, chapter, grader, number, grade;
+  };
+  ShownHadith ReadShownHadith() const;
+  std::wstring CommentaryText() const { return CommentaryView.Text(); }
+  std::wstring CommentarySelection() const { return CommentaryView.SelText(); }
 
   tovimo::ui::ComboBox HadithCollectionChooser;
   tovimo::ui::TreeView HadithTree;  // TreeView2

@@ -62,6 +62,14 @@ class HadithSearchPanel {
   // stays armed, also while a post runs: the new hit is posted next). An empty word does nothing.
   void SearchFromRoom(const std::wstring& word);
 
+  // What a reader of the shown hadith takes from the search: its narrator and whether its takhrij is posted;
+  // and the send button's caption, which the timed posts set back.
+  std::wstring Narrator() const { return HadithNarrator.Text(); }
+  bool PostsTakhrij() const { return PostTakhrij.Checked(); }
+  void SetSendCaption(const std::wstring& caption) { HadithSendButton.SetText(caption); }
+  // Another hadith is about to be shown: the narrator of the one shown is void.
+  void ForgetNarrator() { HadithNarrator.SetText(L""); }
+
   tovimo::ui::TextBox HadithSearchWord;    // xpTextBox6
   tovimo::ui::ComboBox HadithSearchMode;   // Combo8
   tovimo::ui::Button HadithSearchButton;   // xpButton26

@@ -1,5 +1,4 @@
 #include "library/NavigationArrays.h"
-#include "media/MediaPanel.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
@@ -26,16 +25,15 @@ bible::BiblePanelContext BibleContextOf(MainWindowParts& parts) {
               [&f](int index) {
                 if (f.navigation) f.navigation->xpButton53_Click(index);
               },
-          .TogglePlaylistAutoNext =
-              [&f] {
-                if (f.media) f.media->TogglePlaylistAutoNext();
+          .shownBookPage = [&f] { return f.library ? f.library->ShownPageText() : std::wstring(); },
+          .showOnBookPage =
+              [&f](const std::wstring& text) {
+                if (f.library) f.library->ShowOnPage(text);
               },
-          .ToggleCommentaryDiacritics =
+          .restoreBookPage =
               [&f] {
-                if (f.hadithCollections) f.hadithCollections->ToggleCommentaryDiacritics();
-              },
-          .LibraryPage = f.library ? &f.library->LibraryPage : nullptr,
-          .BookPageText = [&f] { return f.library ? f.library->BookPageText : std::wstring(); }};
+                if (f.library) f.library->RestoreShownPage();
+              }};
 }
 
 }  // namespace shell

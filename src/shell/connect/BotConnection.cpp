@@ -25,19 +25,14 @@ bot::BotPanelContext BotContextOf(MainWindowParts& parts) {
     if (f.bible) f.bible->SearchAndSendBibleVerse(word);
   };
   bot.buffers = &parts.buffers;
-  bot.UpdatePrayerTimes = [&f] {
-    if (f.prayerAlarms) f.prayerAlarms->UpdatePrayerTimes();
-  };
   bot.runningDebate = [&f]() -> std::optional<bot::RunningDebate> {
-    if (!f.debate || !f.debate->DebateTimer.Enabled()) return std::nullopt;
-    const bot::DebateTime time = f.debate->Time();
-    return bot::RunningDebate{f.debate->DebaterName.Text(), time.hours, time.minutes, time.seconds,
-                              f.debate->DebatePostInterval.Text()};
+    const auto running = f.debate ? f.debate->RunningDebate() : std::nullopt;
+    if (!running) return std::nullopt;
+    return bot::RunningDebate{running->debaterName, running->time.hours, running->time.minutes,
+                              running->time.seconds, running->postInterval};
   };
   bot.fillAnnouncements2Categories = [&f](const std::vector<std::wstring>& names) {
-    if (!f.announcements2) return;
-    f.announcements2->Announcements2CategoryChooser.Clear();
-    for (const std::wstring& name : names) f.announcements2->Announcements2CategoryChooser.AddItem(name);
+    if (f.announcements2) f.announcements2->FillCategories(names);
   };
   bot.nowSeconds = [&clock = parts.delayClock] { return clock.Now(); };
   bot.delayClock = &parts.delayClock;

@@ -15,7 +15,7 @@ hadith::HadithCollectionsContext HadithCollectionsContextOf(MainWindowParts& par
           .resetPagingRecordsets = [&database] { Data_fall(database); },
           .showingAnotherHadith =
               [&f] {
-                if (f.hadithSearch) f.hadithSearch->HadithNarrator.SetText(L"");
+                if (f.hadithSearch) f.hadithSearch->ForgetNarrator();
               },
           .delayClock = parts.delayClock};
 }
@@ -42,22 +42,21 @@ hadith::HadithViewReader HadithViewOf(MainWindowParts& parts) {
   auto& search = *parts.features.hadithSearch;
   return {.hadith =
               [&h, &search] {
-                hadith::HadithFields fields;
-                fields.text = h.HadithText.Text();
-                fields.selection = h.HadithText.SelText();
-                fields.source = h.HadithSource.Text();
-                fields.kitab = h.HadithKitab.Text();
-                fields.chapter = h.HadithChapter.Text();
-                fields.grader = h.HadithGrader.Text();
-                fields.number = h.HadithNumber.Text();
-                fields.narrator = search.HadithNarrator.Text();
-                fields.grade = h.HadithGrade.Text();
-                fields.postTakhrij = search.PostTakhrij.Checked();
-                return fields;
+                const auto shown = h.ReadShownHadith();
+                return hadith::HadithFields{.text = shown.text,
+                                            .selection = shown.selection,
+                                            .source = shown.source,
+                                            .kitab = shown.kitab,
+                                            .chapter = shown.chapter,
+                                            .grader = shown.grader,
+                                            .number = shown.number,
+                                            .narrator = search.Narrator(),
+                                            .grade = shown.grade,
+                                            .postTakhrij = search.PostsTakhrij()};
               },
-          .commentaryText = [&h] { return h.CommentaryView.Text(); },
-          .commentarySelection = [&h] { return hadith::ParagraphEndsAsCrLf(h.CommentaryView.SelText()); },
-          .setSendCaption = [&search](const std::wstring& caption) { search.HadithSendButton.SetText(caption); }};
+          .commentaryText = [&h] { return h.CommentaryText(); },
+          .commentarySelection = [&h] { return hadith::ParagraphEndsAsCrLf(h.CommentarySelection()); },
+          .setSendCaption = [&search](const std::wstring& caption) { search.SetSendCaption(caption); }};
 }
 
 }  // namespace shell

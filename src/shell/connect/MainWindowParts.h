@@ -23,7 +23,7 @@ namespace bible { class BiblePanel; }
 namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; class NavigationArrays; }
-namespace media { class Form7; class MediaPanel; }
+namespace media { class Form7; }
 namespace posting { class Form4; }
 namespace prayer { class PrayerAlarms; class PrayerPanel; }
 namespace quran { class QuranPanel; }
@@ -47,7 +47,6 @@ struct MainWindowFeatures {
   Timer3* timers = nullptr;
   bot::Announcements2Frame* announcements2 = nullptr;
   bot::DebateFrame* debate = nullptr;
-  media::MediaPanel* media = nullptr;
   media::Form7* tvWindow = nullptr;
 };
 

@@ -21,10 +21,6 @@ quran::QuranPanelContext QuranContextOf(MainWindowParts& parts) {
                 if (auto* bible = parts.features.bible) bible->FillBibleBookLists();
               },
           .showPostStyles = parts.showPostStyles,
-          .otherCommandButton =
-              [&parts](int index) {
-                if (auto* bible = parts.features.bible) bible->Xyptton14Click(index);
-              },
           .notify = parts.notify,
           .bookNumColumn = &parts.fields.BookNumColumn};
 }

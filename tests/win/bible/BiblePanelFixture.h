@@ -12,6 +12,7 @@
 #include "bible/BibleCommentary.h"
 #include "bible/BiblePanel.h"
 #include "bridge/richtext/CompositionBuffers.h"
+#include "bridge/richtext/RichTextRoutines.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "posting/styles/PostStyleValues.h"
@@ -50,8 +51,9 @@ class BiblePanelTest : public StandInTest {
                     .mainWindow = [this] { return main.hwnd(); },
                     .xpButton52 = [this](int index) { Navigate52(index); },
                     .xpButton53 = [this](int index) { Navigate53(index); },
-                    .LibraryPage = &libraryPage,
-                    .BookPageText = [this] { return bookPageText; }});
+                    .shownBookPage = [this] { return libraryPage.Text(); },
+                    .showOnBookPage = [this](const std::wstring& text) { bridge::SetTxt(libraryPage, text); },
+                    .restoreBookPage = [this] { libraryPage.SetText(bookPageText); }});
     // The main window's load, in its order.
     panel->PrepareLists();
     panel->FillBibleBookLists();
