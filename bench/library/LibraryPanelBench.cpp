@@ -40,6 +40,9 @@ int wmain(int argc, wchar_t** argv) {
   panel.Connect(shell::LibraryContextOf(main.parts));
   main.parts.features.library = &panel;
   panel.JoinNavigation(arrays);
+  shell::NavigationTable table;
+  table.Serve(arrays);
+  shell::ConnectNavigation(table, main.parts.features);
   panel.form().SetVisible(true);
   for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
   panel.AddLibraryRoot();

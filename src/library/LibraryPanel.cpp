@@ -102,16 +102,6 @@ void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
   arrays.AdoptTextBox5(0, LibrarySearchWord);
   arrays.AdoptTextBox5(1, BookPageNumber);
   arrays.AdoptTextBox5(4, BookVolume);
-  auto& ops = arrays.ops;
-  ops.CollapseBookTree = [this] { CollapseBookTree(); };
-  ops.GoToBookPage = [this] { GoToBookPage(); };
-  ops.NextBookPage = [this] { NextBookPage(); };
-  ops.PreviousBookPage = [this] { PreviousBookPage(); };
-  ops.FirstBookPage = [this] { FirstBookPage(); };
-  ops.LastBookPage = [this] { LastBookPage(); };
-  ops.ToggleBookPageWidth = [this] { ToggleBookPageWidth(); };
-  ops.SearchLibrary = [this] { SearchLibrary(); };
-  ops.ShowArticleEditor = [this] { ShowArticleEditor(); };
 }
 
 const LibraryEntry* LibraryPanel::ChosenEntry() const {

@@ -49,7 +49,7 @@ class LibraryPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   void Connect(LibraryPanelContext context);
-  // Hands the panel's paging buttons and boxes to the navigation arrays and sets the library's operations.
+  // Hands the panel's paging buttons and boxes to the navigation arrays.
   void JoinNavigation(NavigationArrays& arrays);
   tovimo::ui::Form& form() { return form_; }
 

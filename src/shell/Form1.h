@@ -37,6 +37,7 @@
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
 #include "shell/connect/MainWindowParts.h"
+#include "shell/connect/NavigationTable.h"
 #include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
@@ -114,6 +115,7 @@ class Form1 {
   library::LibraryPanel libraryPanel;
   // xpButton51, xpButton52, xpButton53 and xpTextBox5: each element on its viewer's page, one dispatcher each.
   library::NavigationArrays navigation;
+  NavigationTable navigationTable;  // the arrays' operations
   bible::BiblePanel biblePanel;
   prayer::PrayerPanel prayerPanel;
   media::MediaPanel mediaPanel;

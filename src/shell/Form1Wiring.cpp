@@ -51,7 +51,7 @@ Form1::Form1(MainWindowWorld world)
                           .hadithCollections = &hadithCollectionsPanel,
                           .hadithSearch = &hadithSearchPanel,
                           .library = &libraryPanel,
-                          .navigation = &navigation,
+                          .navigation = &navigationTable,
                           .bible = &biblePanel,
                           .prayer = &prayerPanel,
                           .timers = &Timer3,
@@ -74,32 +74,13 @@ void Form1::ConnectPanels() {
   // Kicking the top nick forgets the last joined nick the welcome would greet.
   roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
   libraryPanel.Connect(LibraryContextOf(parts_));
+  // The navigation arrays: each panel hands over its own elements; the table runs their operations.
   libraryPanel.JoinNavigation(navigation);
-  // The Qur'an reader's page and view buttons and its page and find boxes are elements of the same arrays.
   quranPanel.JoinNavigation(navigation);
-  auto& ops = navigation.ops;
-  ops.NextQuranPage = [this] { quranPanel.NextQuranPage(); };
-  ops.PreviousQuranPage = [this] { quranPanel.PreviousQuranPage(); };
-  ops.GoToQuranPage = [this] { quranPanel.GoToQuranPage(); };
-  ops.ToggleQuranPageView = [this] { quranPanel.ToggleQuranPageView(); };
-  ops.ToggleTafsirWidth = [this] { quranPanel.ToggleTafsirWidth(); };
-  ops.ToggleVolumeSlider = [this] { quranPanel.ToggleVolumeSlider(); };
-  ops.FindInTafsir = [this] { quranPanel.ColorTafsirFindWord(); };
-  // The graded hadith view's paging buttons and its number box.
   hadithCollectionsPanel.JoinNavigation(navigation);
-  ops.NextHadithRecord = [this] { hadithCollectionsPanel.NextHadithRecord(); };
-  ops.LastHadithRecord = [this] { hadithCollectionsPanel.LastHadithRecord(); };
-  ops.FirstHadithRecord = [this] { hadithCollectionsPanel.FirstHadithRecord(); };
-  ops.GoToHadithRecord = [this] { hadithCollectionsPanel.GoToHadithRecord(); };
-  ops.PreviousHadithRecord = [this] { hadithCollectionsPanel.PreviousHadithRecord(); };
   botPanel.JoinNavigation(navigation);
-  ops.ToggleForbiddenWordsView = [this] { botPanel.ToggleForbiddenWordsView(); };
-  ops.NextBibleCommentary = [this] { biblePanel.NextBibleCommentary(); };
-  ops.PreviousBibleCommentary = [this] { biblePanel.PreviousBibleCommentary(); };
-  ops.FirstBibleCommentary = [this] { biblePanel.FirstBibleCommentary(); };
-  ops.LastBibleCommentary = [this] { biblePanel.LastBibleCommentary(); };
-  ops.GoToBibleCommentary = [this] { biblePanel.GoToBibleCommentary(); };
-  ops.FindInBibleCommentary = [this] { biblePanel.FindInBibleCommentary(); };
+  navigationTable.Serve(navigation);
+  ConnectNavigation(navigationTable, parts_.features);
   biblePanel.Connect(BibleContextOf(parts_));
   // The bot's 400 ms timer runs while RoomAttached is on.
   roomControls.onRoomAttachedChanged = [this] { botPanel.FollowRoomAttached(); };

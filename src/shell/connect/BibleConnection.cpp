@@ -1,4 +1,4 @@
-#include "library/NavigationArrays.h"
+#include "shell/connect/NavigationTable.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {

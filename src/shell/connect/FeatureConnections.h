@@ -17,6 +17,7 @@
 #include "prayer/PrayerAlarms.h"
 #include "quran/QuranPanel.h"
 #include "shell/connect/MainWindowParts.h"
+#include "shell/connect/NavigationTable.h"
 #include "ui/ImageList.h"
 
 namespace shell {
@@ -48,5 +49,8 @@ media::RecorderContext RecorderContextOf(MainWindowParts& parts);
 media::MediaPanelContext MediaPanelContextOf(MainWindowParts& parts);
 media::Form7Context TvWindowContextOf(MainWindowParts& parts);
 media::WebPagesContext WebPagesContextOf(MainWindowParts& parts, int narrowWidth, int wideWidth);
+
+// The navigation arrays' operations of the features built.
+void ConnectNavigation(NavigationTable& table, MainWindowFeatures& features);
 
 }  // namespace shell

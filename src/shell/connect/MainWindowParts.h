@@ -22,7 +22,7 @@
 namespace bible { class BiblePanel; }
 namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
-namespace library { class LibraryPanel; class NavigationArrays; }
+namespace library { class LibraryPanel; }
 namespace media { class Form7; }
 namespace posting { class Form4; }
 namespace prayer { class PrayerAlarms; class PrayerPanel; }
@@ -30,6 +30,7 @@ namespace quran { class QuranPanel; }
 
 namespace shell {
 
+class NavigationTable;
 class Timer3;
 
 // The main window's features a connection reaches; a feature that is null is not built and is left alone.
@@ -40,7 +41,7 @@ struct MainWindowFeatures {
   hadith::HadithCollectionsPanel* hadithCollections = nullptr;
   hadith::HadithSearchPanel* hadithSearch = nullptr;
   library::LibraryPanel* library = nullptr;
-  library::NavigationArrays* navigation = nullptr;
+  NavigationTable* navigation = nullptr;
   bible::BiblePanel* bible = nullptr;
   prayer::PrayerPanel* prayer = nullptr;
   prayer::PrayerAlarms* prayerAlarms = nullptr;

@@ -30,6 +30,8 @@ class LibraryPanelTest : public StandInTest {
     panel.Connect(shell::LibraryContextOf(window.parts));
     window.parts.features.library = &panel;
     panel.JoinNavigation(arrays);
+    table.Serve(arrays);
+    shell::ConnectNavigation(table, window.parts.features);
     // The start-up's steps: the chooser's entries, the root and the articles.
     for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
     panel.AddLibraryRoot();
@@ -75,4 +77,5 @@ class LibraryPanelTest : public StandInTest {
   std::vector<std::wstring>& notices = window.notices;
   library::LibraryPanel panel;
   library::NavigationArrays arrays;
+  shell::NavigationTable table;
 };

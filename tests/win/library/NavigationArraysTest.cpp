@@ -1,5 +1,7 @@
-// Every index of the navigation arrays runs its own operation, through the user's click or Enter key.
+// Every index of the navigation arrays runs its own operation of the main window's table, through the user's
+// click or Enter key.
 #include "library/NavigationArrays.h"
+#include "shell/connect/NavigationTable.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +18,8 @@ class NavigationArraysTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    using Ops = library::NavigationOperations;
+    table.Serve(arrays);
+    using Ops = shell::NavigationOperations;
     const std::pair<const char*, Ops::Op Ops::*> named[] = {
         {"CollapseBookTree", &Ops::CollapseBookTree},
         {"GoToBookPage", &Ops::GoToBookPage},
@@ -47,7 +50,7 @@ class NavigationArraysTest : public UiFixture {
         {"SearchLibrary", &Ops::SearchLibrary},
         {"FindInTafsir", &Ops::FindInTafsir},
     };
-    for (const auto& [name, op] : named) arrays.ops.*op = [this, name] { ran.push_back(name); };
+    for (const auto& [name, op] : named) table.ops.*op = [this, name] { ran.push_back(name); };
   }
 
   Button& NewButton() {
@@ -66,6 +69,7 @@ class NavigationArraysTest : public UiFixture {
   }
 
   library::NavigationArrays arrays;
+  shell::NavigationTable table;
   std::vector<std::unique_ptr<Button>> buttons;
   std::vector<std::string> ran;
 };
