@@ -176,10 +176,7 @@ void BiblePanel::Combo9Click(int index) {
     case 2: ChooseBibleVerse(); break;
     case 3: ChooseBibleChapter(); break;
     case 4: Fora(); break;
-    case 5:
-      if (context_ && context_->otherCombo9) context_->otherCombo9(index);
-      break;
-    default: break;
+    default: break;  // 1 runs nothing; 5 stands on another page, whose feature handles its choice
   }
 }
 
@@ -189,10 +186,7 @@ void BiblePanel::List14Click(int index) {
     case 3: FilterBibleTestament(); break;
     case 4: SyncBibleTranslation(); break;
     case 5: SyncBibleBookNumber(); break;
-    case 0: case 7:
-      if (context_ && context_->otherList14) context_->otherList14(index);
-      break;
-    default: break;
+    default: break;  // 1 and 6 run nothing; 0 and 7 stand on other pages, whose features handle their choice
   }
 }
 

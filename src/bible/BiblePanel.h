@@ -49,8 +49,6 @@ struct BiblePanelContext {
   std::function<HWND()> mainWindow;  // owner of Form11; the window ToggleAlwaysOnTop lifts
   // The navigation dispatchers; the page's commentary buttons and the chapter choice run their elements.
   std::function<void(int index)> xpButton52, xpButton53;
-  // Combo9 5 and List14 0 and 7 stand on other pages and run their features' operations.
-  std::function<void(int index)> otherCombo9, otherList14;
   // The library's shown page (Check1 16): its text now, a text shown in its place, and the page restored as it
   // was shown.
   std::function<std::wstring()> shownBookPage;
