@@ -18,14 +18,12 @@
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "channel/FakeClientProcess.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
+#include "prayer/PrayerPanel.h"
 #include "shell/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
 #include "ui/MessageLoop.h"
-#include "ui/Slider.h"
 #include "ui/TextBox.h"
 
 namespace {
@@ -54,29 +52,30 @@ void PumpUntil(double seconds, Done done) {
   }
 }
 
+// The prayer page with the second rotation on it, connected as the main window connects them.
 struct PrayerTab {
-  tovimo::ui::Form main;
-  tovimo::ui::Slider slider;
-  tovimo::ui::TextBox interval;
-  tovimo::ui::CheckBox prayerAlerts;
-  bridge::RoomState room;
-  db::Connection connection;
-  db::Recordset shared;
+  explicit PrayerTab(const std::filesystem::path& database) : window(fields, database) {}
+
+  shell::MainWindowFields fields;
+  bridge::RoomState& room = fields.room;
+  support::FeatureWindow window;
+  prayer::PrayerPanel panel;
+  tovimo::ui::TextBox& interval = panel.Announcements2Interval;
   shell::Timer3 timers;
   std::unique_ptr<bot::Announcements2Frame> frame;
 
+  ~PrayerTab() { window.parts.features = {}; }
+
   bool Create() {
-    if (!main.Create({.caption = L"Form1", .bounds = {0, 0, 700, 400}, .rightToLeft = true})) return false;
-    slider.Create({main.hwnd(), {10, 10, 200, 30}, 1, 10, 1});
-    interval.Create({main.hwnd(), {220, 10, 60, 24}, L"80"});
-    prayerAlerts.Create({main.hwnd(), {300, 10, 100, 24}, L"alerts"});
-    frame = std::make_unique<bot::Announcements2Frame>(bot::Announcements2Context{
-        room, [this] { return room.RoomTitle; }, connection, shared, slider, interval,
-        tovimo::ui::SteadyDelayClock()});
-    if (!frame->Create(main.hwnd(), {10, 50})) return false;
+    if (!window.Create({0, 0, 900, 400}, false) || !panel.Create(window.main.hwnd(), {0, 0, 880, 380})) return false;
+    window.parts.features.prayer = &panel;
+    window.parts.features.timers = &timers;
+    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts, panel));
+    window.parts.features.announcements2 = frame.get();
+    if (!frame->Create(panel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt)) return false;
     timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
     // An idle prayer clock tick reads its switch and stops there.
-    timers.operations[shell::kPrayerClockTimer] = [this] { (void)prayerAlerts.Checked(); };
+    timers.operations[shell::kPrayerClockTimer] = [this] { (void)panel.PrayerAlertEnabled.Checked(); };
     return true;
   }
 };
@@ -88,8 +87,8 @@ int wmain(int argc, wchar_t** argv) {
   std::error_code error;
   std::filesystem::copy_file(FixtureDatabase(argc, argv), copy, std::filesystem::copy_options::overwrite_existing,
                              error);
-  PrayerTab tab;
-  if (error || !tab.connection.Open(copy.wstring(), L"") || !tab.Create()) {
+  PrayerTab tab(copy);
+  if (error || !tab.Create()) {
     std::fprintf(stderr, "bench_prayer: the database or the window could not be opened\n");
     return 1;
   }
@@ -142,6 +141,7 @@ int wmain(int argc, wchar_t** argv) {
               "off by %.1f %% (target within 10 %%); a whole tick took %.3f s\n",
               posted.size() - 1, client.Posts().size(), period, expected, (period - expected) / expected * 100,
               ticking / static_cast<double>(posted.size()));
+  tab.window.database.Close();
   std::filesystem::remove(copy, error);
   return 0;
 }

@@ -1,22 +1,21 @@
-// The second announcement rotation on the fixture database's saved texts, posting to the stand-in on a fast clock.
+// The second announcement rotation on the prayer page, connected as the main window connects it, on the fixture
+// database's saved texts, posting to the stand-in on a fast clock.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "bot/Announcements2Frame.h"
 #include "db/Connection.h"
-#include "db/Recordset.h"
 #include "db/Sql.h"
+#include "prayer/PrayerPanel.h"
 #include "shell/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
 #include "support/FakeDelayClock.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
-#include "ui/Form.h"
 
 namespace {
 
@@ -37,35 +36,23 @@ class Announcements2Test : public StandInTest {
   void SetUp() override {
     StandInTest::SetUp();
     if (HasFatalFailure()) return;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fixture_.emplace(std::string("announcements2-") + test->name());
-    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
-                                    << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 700, 400}, .rightToLeft = true}));
-    HWND p = main.hwnd();
-    ASSERT_TRUE(slider.Create({p, {10, 10, 200, 30}, 1, 10, 1}));
-    ASSERT_TRUE(interval.Create({p, {220, 10, 60, 24}, L"80"}));
-    frame = std::make_unique<bot::Announcements2Frame>(bot::Announcements2Context{
-        .room = state,
-        .roomChooserText = [this] { return state.RoomTitle; },
-        .connection = connection,
-        .recordset = shared,
-        .slider = slider,
-        .interval = interval,
-        .delayClock = clock,
-    });
-    ASSERT_TRUE(frame->Create(p, {10, 50}));
+    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
+                                   << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(window.Create({0, 0, 900, 400}, false));
+    ASSERT_TRUE(prayerPanel.Create(window.main.hwnd(), {0, 0, 880, 380}));
+    window.parts.features.prayer = &prayerPanel;
+    window.parts.features.timers = &timers;
+    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts, prayerPanel));
+    window.parts.features.announcements2 = frame.get();
+    ASSERT_TRUE(frame->Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})
       frame->Announcements2CategoryChooser.AddItem(name);
     timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
   }
 
   void TearDown() override {
+    window.parts.features = {};
     frame.reset();
-    shared.Close();
-    connection_.reset();
-    fixture_.reset();
   }
 
   std::vector<std::wstring> PostedTexts() {
@@ -80,14 +67,17 @@ class Announcements2Test : public StandInTest {
     return PostedTexts();
   }
 
+  static std::string FolderName() {
+    return std::string("announcements2-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
   FakeDelayClock clock;
-  std::optional<support::FixtureFolder> fixture_;
-  std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
-  db::Connection& connection = *connection_;
-  db::Recordset shared;
-  tovimo::ui::Form main;
-  tovimo::ui::Slider slider;
-  tovimo::ui::TextBox interval;
+  support::FixtureFolder fixture_{FolderName()};
+  support::FeatureWindow window{fields, fixture_.Database(), clock};
+  db::Connection& connection = window.database.connection();
+  prayer::PrayerPanel prayerPanel;
+  tovimo::ui::Slider& slider = prayerPanel.Announcements2Slider;
+  tovimo::ui::TextBox& interval = prayerPanel.Announcements2Interval;
   std::unique_ptr<bot::Announcements2Frame> frame;
   shell::Timer3 timers;
 };

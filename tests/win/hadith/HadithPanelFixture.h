@@ -1,35 +1,45 @@
 #pragma once
-// The hadith collections' panel on a shown window, reading the fixture database.
+// The hadith collections' panel on a shown window, reading the fixture database, connected as the main window
+// connects it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "TreeClick.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
+#include "shell/DataFall.h"
+#include "shell/MainWindowFields.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
-#include "ui/Form.h"
 #include "ui/TreeImages.h"
 
 class HadithPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(connection.Open(support::FixtureDatabasePath().wstring(), L""));
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true}));
-    panel = std::make_unique<hadith::HadithCollectionsPanel>(hadith::HadithCollectionsContext{
-        .connection = connection,
-        .recordset = shared,
-        .gradedRecordset = graded,
-        .treeImages = images,
-        .resetPagingRecordsets = [this] { ++resets; },
-        .delayClock = tovimo::ui::SteadyDelayClock(),
-    });
-    ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 880, 660}));
+    ASSERT_TRUE(window.Create({0, 0, 900, 700}, true));
+    // The paging recordsets as the start-up opens them.
+    shell::Data_fall(window.database);
+    ASSERT_TRUE(window.database.quran.pages.IsOpen());
+    startOpening = PageIndexOpening();
+    panel = std::make_unique<hadith::HadithCollectionsPanel>(shell::HadithCollectionsContextOf(window.parts, images));
+    window.parts.features.hadithCollections = panel.get();
+    ASSERT_TRUE(panel->Create(window.main.hwnd(), {0, 0, 880, 660}));
     panel->form().SetVisible(true);
+  }
+
+  void TearDown() override {
+    window.parts.features = {};
+    panel.reset();
+  }
+
+  // A reset of the paging recordsets opens the page index again, on its first row: each reset is a new opening.
+  std::uint64_t PageIndexOpening() const {
+    const auto first = window.database.quran.pages.GetBookmark();
+    return first ? first->opening : 0;
   }
 
   // The start-up's tree of the first source collection.
@@ -50,10 +60,9 @@ class HadithPanelTest : public ::testing::Test {
     return colour;
   }
 
-  db::Connection connection;
-  db::Recordset shared, graded;
+  shell::MainWindowFields fields;
+  support::FeatureWindow window{fields, support::FixtureDatabasePath()};
   tovimo::ui::TreeImages images;
-  tovimo::ui::Form main;
-  int resets = 0;
+  std::uint64_t startOpening = 0;  // the page index's opening at start-up
   std::unique_ptr<hadith::HadithCollectionsPanel> panel;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The timed hadith and commentary posts on a hidden main window, with a window that carries the hadith view's
-// controls, posting to the chat-client stand-in on a fast clock.
+// The timed hadith and commentary posts on a hidden main window with the hadith page's view, connected as the
+// main window connects them, posting to the chat-client stand-in on a fast clock.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,96 +9,97 @@
 #include <string>
 #include <vector>
 
+#include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/posts/HadithViewReader.h"
 #include "hadith/posts/TimedPosts.h"
+#include "hadith/search/HadithSearchPanel.h"
 #include "shell/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
 #include "support/FakeDelayClock.h"
+#include "support/FeatureWindow.h"
+#include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/RichTextBox.h"
+#include "ui/TreeImages.h"
 
-// The hadith view's controls, as the hadith panels show them.
+// The hadith page's view as the main window builds it: the collections' panel and the search's, on the main
+// window's parts.
 struct HadithViewWindow {
-  bool Create() {
-    if (!form.Create({.caption = L"hadith view", .bounds = {0, 0, 600, 500}, .rightToLeft = true})) return false;
-    HWND p = form.hwnd();
-    HadithText.Create({.parent = p, .bounds = {0, 0, 580, 120}});
-    CommentaryView.Create({.parent = p, .bounds = {0, 130, 580, 120}});
-    tovimo::ui::Label* labels[] = {&HadithSource, &HadithKitab,  &HadithChapter, &HadithGrader,
-                                   &HadithNumber, &HadithNarrator, &HadithGrade};
-    for (int i = 0; i < 7; ++i) labels[i]->Create({p, {0, 260 + i * 24, 400, 22}});
-    PostTakhrij.Create({p, {420, 260, 150, 22}, L"ارسال التخريج"});
+  explicit HadithViewWindow(shell::MainWindowParts& parts)
+      : parts(parts),
+        collections(shell::HadithCollectionsContextOf(parts, images)),
+        search(shell::HadithSearchContextOf(parts, collections)) {
+    parts.features.hadithCollections = &collections;
+    parts.features.hadithSearch = &search;
+  }
+  ~HadithViewWindow() {
+    parts.features.hadithCollections = nullptr;
+    parts.features.hadithSearch = nullptr;
+  }
+
+  bool Create(HWND main) {
+    if (!collections.Create(main, {0, 0, 600, 500}) || !search.Create(main, {600, 0, 200, 500})) return false;
     PostTakhrij.SetChecked(true);
-    HadithSendButton.Create({p, {420, 290, 150, 28}, L"ارسال"});
     return true;
   }
 
-  hadith::HadithViewReader Reader() {
-    return {
-        .hadith =
-            [this] {
-              hadith::HadithFields f;
-              f.text = HadithText.Text();
-              f.selection = HadithText.SelText();
-              f.source = HadithSource.Text();
-              f.kitab = HadithKitab.Text();
-              f.chapter = HadithChapter.Text();
-              f.grader = HadithGrader.Text();
-              f.number = HadithNumber.Text();
-              f.narrator = HadithNarrator.Text();
-              f.grade = HadithGrade.Text();
-              f.postTakhrij = PostTakhrij.Checked();
-              return f;
-            },
-        .commentaryText = [this] { return CommentaryView.Text(); },
-        .commentarySelection = [this] { return hadith::ParagraphEndsAsCrLf(CommentaryView.SelText()); },
-        .setSendCaption = [this](const std::wstring& caption) { HadithSendButton.SetText(caption); },
-    };
-  }
+  // What the timed posts read of the view.
+  hadith::HadithViewReader Reader() { return shell::HadithViewOf(parts); }
 
   // Shows a hadith: its text and its takhrij fields.
   void Show(const std::wstring& text, const std::wstring& source, const std::wstring& chapter,
             const std::wstring& number) {
     HadithText.SetText(text);
-    HadithSource.SetText(source);
-    HadithKitab.SetText(L"كتاب الإيمان");
-    HadithChapter.SetText(chapter);
-    HadithGrader.SetText(L"البخاري");
-    HadithNumber.SetText(number);
-    HadithGrade.SetText(L"صحيح");
+    collections.HadithSource.SetText(source);
+    collections.HadithKitab.SetText(L"كتاب الإيمان");
+    collections.HadithChapter.SetText(chapter);
+    collections.HadithGrader.SetText(L"البخاري");
+    collections.HadithNumber.SetText(number);
+    collections.HadithGrade.SetText(L"صحيح");
   }
 
-  tovimo::ui::Form form;
-  tovimo::ui::RichTextBox HadithText, CommentaryView;
-  tovimo::ui::Label HadithSource, HadithKitab, HadithChapter, HadithGrader, HadithNumber, HadithNarrator, HadithGrade;
-  tovimo::ui::CheckBox PostTakhrij;
-  tovimo::ui::Button HadithSendButton;
+  shell::MainWindowParts& parts;
+  tovimo::ui::TreeImages images;
+  hadith::HadithCollectionsPanel collections;
+  hadith::HadithSearchPanel search;
+  tovimo::ui::RichTextBox &HadithText = collections.HadithText, &CommentaryView = collections.CommentaryView;
+  tovimo::ui::CheckBox& PostTakhrij = search.PostTakhrij;
+  tovimo::ui::Button& HadithSendButton = search.HadithSendButton;
+};
+
+// The world's Delay clock, which a test chooses before it builds the posts.
+class ChosenDelayClock final : public tovimo::ui::DelayClock {
+ public:
+  explicit ChosenDelayClock(tovimo::ui::DelayClock& clock) : clock_(&clock) {}
+  void Choose(tovimo::ui::DelayClock& clock) { clock_ = &clock; }
+  double Now() override { return clock_->Now(); }
+  void WaitForEvents(double seconds) override { clock_->WaitForEvents(seconds); }
+
+ private:
+  tovimo::ui::DelayClock* clock_;
 };
 
 class TimedPostsTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 400, 300}, .rightToLeft = true}));
-    ASSERT_TRUE(view.Create());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(window.Create({0, 0, 800, 500}, false));
+    window.parts.features.timers = &timers;
+    ASSERT_TRUE(view.Create(main.hwnd()));
     ASSERT_NO_FATAL_FAILURE(MakePosts(clock));
     timers.operations[shell::kHadithPostTimer] = [this] { posts->PostHadith(); };
     timers.operations[shell::kCommentaryPostTimer] = [this] { posts->PostCommentaryExcerpt(); };
   }
 
+  void TearDown() override {
+    posts.reset();
+    window.parts.features.timers = nullptr;
+  }
+
   // The timed posts, their waits measured with delayClock.
   void MakePosts(tovimo::ui::DelayClock& delayClock) {
-    posts = std::make_unique<hadith::TimedPosts>(hadith::TimedPostsContext{
-        .room = state,
-        .roomChooserText = [this] { return state.RoomTitle; },
-        .view = view.Reader(),
-        .hadithPostTimer = timers.HadithPostTimer(),
-        .commentaryPostTimer = timers.CommentaryPostTimer(),
-        .delayClock = delayClock,
-    });
+    worldClock.Choose(delayClock);
+    posts = std::make_unique<hadith::TimedPosts>(shell::TimedPostsContextOf(window.parts, timers));
     ASSERT_TRUE(posts->Create(main.hwnd()));
   }
 
@@ -114,9 +115,11 @@ class TimedPostsTest : public StandInTest {
   }
 
   FakeDelayClock clock{10};
-  tovimo::ui::Form main;
-  HadithViewWindow view;
+  ChosenDelayClock worldClock{clock};
+  support::FeatureWindow window{fields, support::FixtureDatabasePath(), worldClock};
+  tovimo::ui::Form& main = window.main;
   shell::Timer3 timers;
+  HadithViewWindow view{window.parts};
   std::unique_ptr<hadith::TimedPosts> posts;
 };
 

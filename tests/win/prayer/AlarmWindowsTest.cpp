@@ -18,7 +18,7 @@ class AlarmWindowsTest : public PrayerFixture {
   bool MainVisible() const { return IsWindowVisible(main.hwnd()) != FALSE; }
   bool PrayerTimersOn() {
     for (int i = 5; i <= 10; ++i)
-      if (!timers[i]) return false;
+      if (!TimerOn(i)) return false;
     return true;
   }
 };
@@ -32,16 +32,17 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   EXPECT_TRUE(IsWindowVisible(alarms->adhanWindow.Controls()->form.hwnd()));
   EXPECT_FALSE(MainVisible());
-  for (int i = 5; i <= 10; ++i) EXPECT_FALSE(timers[i]) << i;
-  EXPECT_TRUE(posts.empty());
+  for (int i = 5; i <= 10; ++i) EXPECT_FALSE(TimerOn(i)) << i;
+  EXPECT_TRUE(Posts().empty());
   panel.FajrCountdown.SetText(L"09:07");
   bool announcedWhileOpen = false;
   onPost = [&] {
-    if (posts.size() == 1) announcedWhileOpen = alarms->adhanWindow.Loaded();
+    if (posted == 1) announcedWhileOpen = alarms->adhanWindow.Loaded();
   };
   UntilRearmed();
   EXPECT_TRUE(announcedWhileOpen);
   EXPECT_EQ(delayClock.waits.front(), 2);
+  const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان المغـرب حسب توقيت مكة (sr) (O)");
   EXPECT_EQ(posts[0].firstColour, 0xFF0000u);
@@ -63,7 +64,7 @@ TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice)
   player.SetState(media::PlayState::Stopped);
   UntilRearmed();
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
-  EXPECT_TRUE(posts.empty());
+  EXPECT_TRUE(Posts().empty());
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());
 }
@@ -85,6 +86,7 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   UntilRearmed();
   EXPECT_EQ(sliding, std::wstring(kEarlyWarningCaption) + L" الظهر");
   EXPECT_EQ(picture, AlertPicture::Midday);
+  const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) باقي 5 دقائق على أذان  الظهر(sr) (O) ");
   EXPECT_TRUE(posts[0].bold);
@@ -105,6 +107,7 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
   onPost = [&] { picture = alarms->alertWindow.Controls()->picture; };
   UntilRearmed();
   EXPECT_EQ(picture, AlertPicture::Sunset);
+  const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, std::wstring(L"(O) (sr) ") + kIqamaCaption + L" المغرب حسب توقيت مكة(sr) (O)");
   EXPECT_TRUE(PrayerTimersOn());

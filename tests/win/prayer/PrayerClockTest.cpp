@@ -21,8 +21,8 @@ TEST_F(PrayerClockTest, TheTickWritesTheDateAndClockAndTheTimesFollow) {
   EXPECT_EQ(panel.AsrTime.Text(), L"03:35 PM");
   EXPECT_EQ(panel.MaghribTime.Text(), L"06:59 PM");
   EXPECT_EQ(panel.IshaTime.Text(), L"08:21 PM");
-  for (int i = 6; i <= 10; ++i) EXPECT_TRUE(timers[i]) << i;
-  EXPECT_FALSE(timers.contains(4));
+  for (int i = 6; i <= 10; ++i) EXPECT_TRUE(TimerOn(i)) << i;
+  EXPECT_FALSE(TimerOn(shell::kPrayerRecomputeTimer));
 }
 
 TEST_F(PrayerClockTest, AlertsOffFreezeTheClock) {
@@ -30,11 +30,11 @@ TEST_F(PrayerClockTest, AlertsOffFreezeTheClock) {
   At(2012, 6, 1, 9, 30);
   alarms->CheckPrayerAlerts();
   panel.PrayerAlertEnabled.SetValue(0);
-  timers.clear();
+  const auto timersBefore = TimerStates();
   At(2012, 6, 1, 9, 31);
   alarms->CheckPrayerAlerts();
   EXPECT_EQ(panel.PrayerClock.Text(), L"09:30 AM");
-  EXPECT_TRUE(timers.empty());
+  EXPECT_EQ(TimerStates(), timersBefore);
 }
 
 TEST_F(PrayerClockTest, APlaceThatIsNoNumberLeavesTheTimes) {
@@ -64,7 +64,7 @@ TEST_F(PrayerClockTest, TheAdhanPlaysTheStoredSoundOrTheDefault) {
   At(2012, 6, 1, 12, 19);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
-  EXPECT_EQ(player.Url(), L"C:\\Tovimo\\2.mp3");
+  EXPECT_EQ(player.Url(), window.programFolder + L"\\2.mp3");
   EXPECT_EQ(player.Volume(), 100);
   EXPECT_EQ(alarms->adhanWindow.Controls()->Label2.Text(), L"الظهـر");
 }

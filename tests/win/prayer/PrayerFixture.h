@@ -1,30 +1,27 @@
 #pragma once
-// A main window with the prayer panel and its alarms, against a stand-in player, a memory settings store, a
-// fixed local time, a Delay clock on which the alarms' waits end at once, the fixture database, and posts caught
-// as the plain text of their RTF.
+// A main window with the prayer panel and its alarms, connected as the main window connects them, against a
+// stand-in player, a memory settings store, a fixed local time, a Delay clock on which the alarms' waits end at
+// once, a copy of the fixture database, the main window's timers (their ticks left to the tests) and a room of
+// the chat-client stand-in that the posts go to.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
-
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "db/TextDatabase.h"
-#include "support/FakeDelayClock.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInMediaPlayer.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerAlarms.h"
-#include "settings/MemorySettingsStore.h"
-#include "ui/Form.h"
-#include "ui/RichTextBox.h"
+#include "shell/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FakeDelayClock.h"
+#include "support/FeatureWindow.h"
+#include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "ui/Timer.h"
 
 namespace prayer {
@@ -35,49 +32,73 @@ struct Posted {
   bool bold;
 };
 
-class PrayerFixture : public ::testing::Test {
+// The user's regional designators before and after noon, set as the user would set them in the regional
+// settings, and put back when it goes.
+class RegionalDesignators {
+ public:
+  RegionalDesignators(const wchar_t* am, const wchar_t* pm) : am_(Read(LOCALE_S1159)), pm_(Read(LOCALE_S2359)) {
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S1159, am);
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, pm);
+  }
+  ~RegionalDesignators() {
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S1159, am_.c_str());
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, pm_.c_str());
+  }
+  RegionalDesignators(const RegionalDesignators&) = delete;
+  RegionalDesignators& operator=(const RegionalDesignators&) = delete;
+
+ private:
+  static std::wstring Read(LCTYPE type) {
+    wchar_t text[16] = {};
+    return GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 16) ? text : L"";
+  }
+  std::wstring am_, pm_;
+};
+
+class PrayerFixture : public StandInTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "tovimo-prayer";
-    std::filesystem::create_directories(folder_);
-    std::error_code error;
-    std::filesystem::copy_file(support::FixtureDatabasePath(), folder_ / "Tovimo.dll",
-                               std::filesystem::copy_options::overwrite_existing, error);
-    database_ = std::make_unique<db::TextDatabase>(db::TextDatabasePath(folder_.wstring()));
-    database_->Open(L"");
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 900, 500}, .rightToLeft = true}));
-    main.Show();
+    StandInTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(folder_.Copied()) << support::FixtureDatabasePath()
+                                  << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(window.Create({0, 0, 900, 500}, true));
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
     panel.form().Show();
-    reader.Create({main.hwnd(), {0, 0, 10, 10}, false});
-    alarms = std::make_unique<PrayerAlarms>(PrayerAlarmsContext{
-        .panel = panel,
-        .store = store,
-        .adhanPlayer = player,
-        .mainWindow = main.hwnd(),
-        .programFolder = L"C:\\Tovimo",
-        .connection = database_->connection(),
-        .recordset = database_->prayer,
-        .post = [this](std::wstring_view rtf) { Catch(rtf); },
-        .switchClockTimer = [this](bool on) { timers[5] = on; },
-        .switchCountdownTimer = [this](int prayer, bool on) { timers[6 + prayer] = on; },
-        .designators = {},
-        .localTime = [this] { return now; },
-        .delayClock = delayClock,
-    });
+    OpenAttachedRoom(L"Prayer");
+    state.onPosted = [this](std::wstring_view) {
+      ++posted;
+      if (onPost) onPost();
+    };
+    window.parts.localTime = [this] { return now; };
+    window.parts.features.prayer = &panel;
+    window.parts.features.timers = &timers;
+    alarms = std::make_unique<PrayerAlarms>(shell::PrayerAlarmsContextOf(window.parts, panel));
+    window.parts.features.prayerAlarms = alarms.get();
   }
 
   void TearDown() override {
+    window.parts.features = {};
     alarms.reset();
   }
 
-  void Catch(std::wstring_view rtf) {
-    std::string bytes(rtf.begin(), rtf.end());
-    reader.SetRtf(bytes);
-    reader.SetSelStart(0);
-    reader.SetSelLength(1);
-    posts.push_back({reader.Text(), reader.SelColor(), reader.SelBold()});
-    if (onPost) onPost();
+  // The room's posts as the stand-in got them: the text, and the colour and weight of its first character.
+  std::vector<Posted> Posts() {
+    std::vector<Posted> posts;
+    for (const fakeclient::PostRecord& record : client.Posts()) {
+      const bool formatted = !record.runs.empty() && record.runs.front().start == 0;
+      posts.push_back({record.text, formatted ? static_cast<COLORREF>(record.runs.front().colour) : CLR_INVALID,
+                       formatted && record.runs.front().bold});
+    }
+    return posts;
+  }
+
+  // Whether the main window's timer at index is on: the clock 5, the countdowns 6 to 10.
+  bool TimerOn(int index) { return timers[index].Enabled(); }
+  std::array<bool, shell::kTimer3Count> TimerStates() {
+    std::array<bool, shell::kTimer3Count> states{};
+    for (int i = 0; i < shell::kTimer3Count; ++i) states[i] = TimerOn(i);
+    return states;
   }
 
   void Mecca() {
@@ -112,17 +133,22 @@ class PrayerFixture : public ::testing::Test {
     timer.SetEnabled(true);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<db::TextDatabase> database_;
+  static std::string FolderName() {
+    return std::string("prayer-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  // The tests' times are written with "AM" and "PM", the user's choice here.
+  RegionalDesignators designators{L"AM", L"PM"};
   FakeDelayClock delayClock;
-  settings::MemorySettingsStore store;
-  media::StandInMediaPlayer player;
-  tovimo::ui::Form main;
+  support::FixtureFolder folder_{FolderName()};
+  support::FeatureWindow window{fields, folder_.Database(), delayClock};
+  settings::MemorySettingsStore& store = window.store;
+  media::StandInMediaPlayer& player = window.adhan;
+  tovimo::ui::Form& main = window.main;
   PrayerPanel panel;
-  tovimo::ui::RichTextBox reader;
+  shell::Timer3 timers;
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
-  std::map<int, bool> timers;  // by the main window's index: the clock 5, the countdowns 6 to 10
-  std::vector<Posted> posts;
+  int posted = 0;  // the program's posts so far, counted as each goes to the room
   std::function<void()> onPost;
   std::unique_ptr<PrayerAlarms> alarms;
   std::vector<std::unique_ptr<tovimo::ui::Timer>> lookTimers;
