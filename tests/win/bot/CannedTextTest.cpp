@@ -1,9 +1,12 @@
 // The canned texts against the stand-in: welcomes, replies, the debate notice, announcements, the clear text,
 // the quick texts and their editors, on the fixture database.
 #include "BotPanelFixture.h"
+#include "bot/DebateFrame.h"
 #include "bot/Form10.h"
 #include "bot/TemplateFill.h"
+#include "prayer/PrayerPanel.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/FakeDelayClock.h"
 
 namespace {
 
@@ -17,6 +20,25 @@ class CannedTextTest : public BotPanelTest {
     title = OpenAttachedRoom(L"Canned");
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7"});
   }
+  void TearDown() override {
+    window.parts.features.debate = nullptr;
+    debate.reset();
+    BotPanelTest::TearDown();
+  }
+  // The debate timed on the prayer page, connected as the main window connects it, started as the user starts
+  // it: the debater, the time and the seconds between its posts typed, then the start.
+  void StartDebate(const wchar_t* name, const wchar_t* hours, const wchar_t* minutes, const wchar_t* seconds,
+                   const wchar_t* postInterval) {
+    debate = std::make_unique<bot::DebateFrame>(shell::DebateContextOf(window.parts));
+    ASSERT_TRUE(debate->Create(main.hwnd(), prayer::PrayerPanel::kDebateFrameBounds));
+    window.parts.features.debate = debate.get();
+    debate->DebaterName.SetText(name);
+    debate->DebatePostInterval.SetText(postInterval);
+    debate->DebateHours.SetText(hours);
+    debate->DebateMinutes.SetText(minutes);
+    debate->DebateSeconds.SetText(seconds);
+    debate->StartDebateTimer();
+  }
   std::vector<PostRecord> Posts() { return client.Posts(); }
   // The colour of the run that holds position.
   static bool Shown(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -25,6 +47,10 @@ class CannedTextTest : public BotPanelTest {
       if (position >= run.start && position < run.start + run.length) return run.colour;
     return -2;
   }
+
+  std::unique_ptr<bot::DebateFrame> debate;
+  // A clock a test chooses for the world and steps by the bot's 400 ms between its ticks.
+  FakeDelayClock tickClock{1000, 0.4};
 };
 
 TEST_F(CannedTextTest, AJoinerIsWelcomedOnceWithTheNickAsPlainText) {
@@ -99,12 +125,14 @@ TEST_F(CannedTextTest, RowClicksFillBothBoxes) {
 }
 
 TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
-  double now = 0;
-  bot::BotPanelContext context = shell::BotContextOf(window.parts);
-  context.runningDebate = [] { return bot::RunningDebate{L"Ulvane", L"00", L"05", L"09", L"30"}; };
-  context.nowSeconds = [&now] { return now; };
-  bot->Connect(std::move(context));
-  for (int i = 0; i < 100; ++i, now += 0.4) bot->RoomBotTick();
+  // The bot's 400 ms between its ticks pass on the world's clock; no window event runs, so the debate's own
+  // countdown holds its time.
+  worldClock.Choose(tickClock);
+  ASSERT_NO_FATAL_FAILURE(StartDebate(L"Ulvane", L"00", L"05", L"09", L"30"));
+  for (int i = 0; i < 100; ++i) {
+    bot->RoomBotTick();
+    tickClock.WaitForEvents(0.4);
+  }
   const auto posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].text, L" (O)   [الوقت المتبقي]---[Ulvane]---[00:05:09]  (O)");

@@ -15,6 +15,7 @@
 #include "hadith/search/HadithSearchPanel.h"
 #include "shell/Timer3.h"
 #include "shell/connect/FeatureConnections.h"
+#include "support/ChosenDelayClock.h"
 #include "support/FakeDelayClock.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
@@ -66,18 +67,6 @@ struct HadithViewWindow {
   tovimo::ui::Button& HadithSendButton = search.HadithSendButton;
 };
 
-// The world's Delay clock, which a test chooses before it builds the posts.
-class ChosenDelayClock final : public tovimo::ui::DelayClock {
- public:
-  explicit ChosenDelayClock(tovimo::ui::DelayClock& clock) : clock_(&clock) {}
-  void Choose(tovimo::ui::DelayClock& clock) { clock_ = &clock; }
-  double Now() override { return clock_->Now(); }
-  void WaitForEvents(double seconds) override { clock_->WaitForEvents(seconds); }
-
- private:
-  tovimo::ui::DelayClock* clock_;
-};
-
 class TimedPostsTest : public StandInTest {
  protected:
   void SetUp() override {
@@ -115,7 +104,7 @@ class TimedPostsTest : public StandInTest {
   }
 
   FakeDelayClock clock{10};
-  ChosenDelayClock worldClock{clock};
+  support::ChosenDelayClock worldClock{clock};
   support::FeatureWindow window{fields, support::FixtureDatabasePath(), worldClock};
   tovimo::ui::Form& main = window.main;
   shell::Timer3 timers;

@@ -12,6 +12,7 @@
 #include "quran/QuranPanel.h"
 #include "quran/QuranQueries.h"
 #include "shell/connect/FeatureConnections.h"
+#include "support/ChosenDelayClock.h"
 #include "support/FeatureWindow.h"
 #include "support/StandInFixture.h"
 
@@ -54,7 +55,8 @@ class QuranPanelTest : public StandInTest {
   }
 
   std::filesystem::path folder_ = TestFolder();
-  support::FeatureWindow window{fields, folder_ / "Tovimo.dll"};
+  support::ChosenDelayClock worldClock;  // the steady clock unless a test chooses another
+  support::FeatureWindow window{fields, folder_ / "Tovimo.dll", worldClock};
   db::Connection& connection = window.database.connection();
   tovimo::ui::Form& main = window.main;
   bridge::CompositionBuffers& buffers = window.buffers;
