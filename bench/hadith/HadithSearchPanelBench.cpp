@@ -8,35 +8,37 @@
 #include <cstdio>
 #include <iterator>
 
-#include "db/Connection.h"
-#include "db/Recordset.h"
+#include <string>
+
 #include "hadith/HadithTexts.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
-#include "ui/Form.h"
+#include "shell/Timer3.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "ui/TreeImages.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 
 int wmain(int argc, wchar_t** argv) {
-  db::Connection connection;
-  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
-  db::Recordset shared, graded;
+  // The hadith page connected as the main window connects it, on the bench database, in an attached room; the
+  // timers' ticks run nothing here: the bench looks only at the arming.
+  const std::wstring file = WineBenchDatabaseFile(argc, argv);
+  shell::MainWindowFields fields;
+  fields.room.RoomAttached = true;
+  support::FeatureWindow main(fields, file);
+  if (!WineBenchDatabaseOpened(main.Create({0, 0, 900, 700}, true), file)) return 1;
+  tovimo::ui::Form& window = main.main;
+  shell::Timer3 timers;
+  main.parts.features.timers = &timers;
+  tovimo::ui::Timer& armed = timers.HadithPostTimer();
   tovimo::ui::TreeImages images;
-  tovimo::ui::Form window;
-  window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
-  hadith::HadithCollectionsPanel view({.connection = connection, .recordset = shared, .gradedRecordset = graded,
-                                       .treeImages = images, .resetPagingRecordsets = {},
-                                       .delayClock = tovimo::ui::SteadyDelayClock()});
+  hadith::HadithCollectionsPanel view(shell::HadithCollectionsContextOf(main.parts, images));
+  main.parts.features.hadithCollections = &view;
   view.Create(window.hwnd(), {0, 0, 880, 500});
   view.form().SetVisible(true);
-  bool armed = false;
-  hadith::HadithSearchPanel search({.connection = connection,
-                                    .view = view,
-                                    .roomAttached = [] { return true; },
-                                    .hadithPostTimerOn = [&] { return armed; },
-                                    .switchHadithPostTimer = [&](bool on) { armed = on; },
-                                    .switchCommentaryPostTimer = [](bool) {}});
+  hadith::HadithSearchPanel search(shell::HadithSearchContextOf(main.parts, view));
+  main.parts.features.hadithSearch = &search;
   search.Create(window.hwnd(), {0, 500, 880, 160});
   search.form().SetVisible(true);
   view.AddStartupRoot();
@@ -45,12 +47,13 @@ int wmain(int argc, wchar_t** argv) {
   StallWatch watch(window.hwnd());
   for (int mode = 0; mode < static_cast<int>(std::size(hadith::kHadithSearchModes)); ++mode) {
     search.HadithSearchMode.SetSelectedIndex(mode);
-    armed = false;
+    armed.SetEnabled(false);
     tovimo::ui::PumpPendingMessages();
     watch.Reset();
     const double took = TimeStep([&] { search.SearchFromRoom(L"%"); });
     std::printf("mode %d: %6d rows, armed %s after %8.1f ms, longest stall %8.1f ms (target 500)\n", mode,
-                search.HadithResults.RowCount(), armed ? "yes" : "no", took, watch.LongestMs());
+                search.HadithResults.RowCount(), armed.Enabled() ? "yes" : "no", took, watch.LongestMs());
   }
+  main.parts.features = {};
   return 0;
 }

@@ -15,11 +15,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "db/Connection.h"
-#include "db/Recordset.h"
 #include "hadith/HadithTexts.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/collections/HadithTreeNodes.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
 #include "ui/Form.h"
 #include "ui/TreeImages.h"
 #include "../WineBenchDatabase.h"
@@ -69,16 +69,15 @@ void EagerFill(HWND tree, const std::vector<hadith::TreeNode>& nodes) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  db::Connection connection;
-  if (!OpenWineBenchDatabase(connection, argc, argv)) return 1;
-  db::Recordset shared, graded;
+  // The hadith collections' panel connected as the main window connects it, on the bench database.
+  const std::wstring file = WineBenchDatabaseFile(argc, argv);
+  shell::MainWindowFields fields;
+  support::FeatureWindow main(fields, file);
+  if (!WineBenchDatabaseOpened(main.Create({0, 0, 900, 700}, true), file)) return 1;
+  tovimo::ui::Form& window = main.main;
   tovimo::ui::TreeImages images;
-  tovimo::ui::Form window;
-  window.Create({.caption = L"bench", .bounds = {0, 0, 900, 700}, .rightToLeft = true, .visible = true});
-  hadith::HadithCollectionsPanel panel({.connection = connection, .recordset = shared,
-                                        .gradedRecordset = graded, .treeImages = images,
-                                        .resetPagingRecordsets = {},
-                                        .delayClock = tovimo::ui::SteadyDelayClock()});
+  hadith::HadithCollectionsPanel panel(shell::HadithCollectionsContextOf(main.parts, images));
+  main.parts.features.hadithCollections = &panel;
   panel.Create(window.hwnd(), {0, 0, 880, 660});
   panel.form().SetVisible(true);
   StallWatch watch(window.hwnd());
@@ -96,7 +95,7 @@ int wmain(int argc, wchar_t** argv) {
        &chosen);
   Time("opening a kitab of 100 hadiths", watch, [&] { panel.HadithTree.Expand(L"G100"); });
   std::vector<hadith::TreeNode> nodes;
-  Time("reading the tables into nodes", watch, [&] { nodes = hadith::HadithTreeOfEntry(2, shared, connection); });
+  Time("reading the tables into nodes", watch, [&] { nodes = hadith::HadithTreeOfEntry(2, main.database.hadith.rows, main.database.connection()); });
   Time("eager fill of every node into the window", watch, [&] { EagerFill(panel.HadithTree.hwnd(), nodes); },
        &eager);
   std::printf("eager fill / choice: %.1f\n", chosen > 0 ? eager / chosen : 0.0);
@@ -110,5 +109,6 @@ int wmain(int argc, wchar_t** argv) {
     SendMessageW(panel.HadithTree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   });
   std::printf("c1 first row: %ls\n", panel.HadithNumber.Text().c_str());
+  main.parts.features = {};
   return 0;
 }
