@@ -1,3 +1,5 @@
+// The debate countdown on the prayer page, connected as the main window connects it: its "post now" goes to
+// the room through the bot.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -5,24 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotPanel.h"
 #include "bot/BotTexts.h"
 #include "bot/DebateFrame.h"
-#include "bridge/client/RoomState.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
+#include "support/FixtureDatabase.h"
+#include "support/StandInFixture.h"
 #include "ui/Timer.h"
 
 using bot::DebateTime;
 
 namespace {
 
-class DebateFrameTest : public ::testing::Test {
+class DebateFrameTest : public StandInTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 600, 300}, .rightToLeft = true}));
-    ASSERT_TRUE(frame.Create(main.hwnd(), {10, 10, 440, 150}));
-    room.RoomTitle = L"Debate room";
-    room.RoomAttached = true;
+    StandInTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(folder_.Copied()) << support::FixtureDatabasePath()
+                                  << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(window.Create({0, 0, 600, 300}, false));
+    ASSERT_TRUE(bot.Create(window.main.hwnd(), {0, 0, 580, 280}));
+    bot.Connect(shell::BotContextOf(window.parts));
+    window.parts.features.bot = &bot;
+    ASSERT_TRUE(frame.Create(window.main.hwnd(), {10, 10, 440, 150}));
+    window.parts.features.debate = &frame;
+    OpenAttachedRoom(L"Debate");
   }
+
+  void TearDown() override { window.parts.features = {}; }
 
   void SetTime(const wchar_t* hours, const wchar_t* minutes, const wchar_t* seconds) {
     frame.DebateHours.SetText(hours);
@@ -57,12 +71,15 @@ class DebateFrameTest : public ::testing::Test {
     return text;
   }
 
-  bridge::RoomState room;
-  std::vector<std::wstring> posted;
-  tovimo::ui::Form main;
-  bot::DebateFrame frame{{room, [this](const std::wstring& name, const DebateTime& t) {
-                               posted.push_back(name + L" " + t.hours + L":" + t.minutes + L":" + t.seconds);
-                             }}};
+  static std::string FolderName() {
+    return std::string("debate-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  support::FixtureFolder folder_{FolderName()};
+  support::FeatureWindow window{fields, folder_.Database()};
+  bridge::RoomState& room = state;
+  bot::BotPanel bot;
+  bot::DebateFrame frame{shell::DebateContextOf(window.parts)};
 };
 
 TEST_F(DebateFrameTest, StartsAtTheDesignValuesAndFormatsTypedNumbers) {
@@ -141,7 +158,10 @@ TEST_F(DebateFrameTest, NegativeTimeCountsOnAndPostNowPostsTheShownTime) {
   EXPECT_TRUE(frame.DebateTimer.Enabled());
   frame.DebaterName.SetText(L"Zaid");
   SendMessageW(frame.xpButton34.hwnd(), BM_CLICK, 0, 0);
-  EXPECT_EQ(posted, std::vector<std::wstring>{L"Zaid 00:00:-02"});
+  // One post: the name and the shown time, as the bot puts them in the room.
+  const auto posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].text.find(L"[Zaid]---[00:00:-02]"), std::wstring::npos) << posts[0].text;
 }
 
 }  // namespace
