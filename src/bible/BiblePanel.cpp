@@ -116,14 +116,6 @@ void BiblePanel::CreateControls() {
   ApplyModeControls();
 }
 
-void BiblePanel::CreateSwitches(HWND alwaysOnTopParent, const Rect& alwaysOnTop, HWND bookPageParent,
-                                const Rect& bookPage) {
-  AlwaysOnTop.Create({.parent = alwaysOnTopParent, .bounds = alwaysOnTop, .text = kAlwaysOnTopCaption});
-  AlwaysOnTop.onClick = [this] { Check1Click(14); };
-  StripBookDiacritics.Create({.parent = bookPageParent, .bounds = bookPage, .text = kStripBookDiacriticsCaption});
-  StripBookDiacritics.onClick = [this] { Check1Click(16); };
-}
-
 void BiblePanel::PrepareLists() {
   tovimo::ui::SetRtL(BibleBookList.hwnd(), true);
   tovimo::ui::SetRtL(BibleVerseList.hwnd(), true);

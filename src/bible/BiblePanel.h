@@ -1,7 +1,6 @@
 #pragma once
 // The Bible page of the main window: the book, chapter and verse choosers, the translations, the verse list and
-// its outgoing text, the view modes (commentary, collections, search), the senders and the collection buttons;
-// also the two display switches that stand on other pages (Check1 14 and 16).
+// its outgoing text, the view modes (commentary, collections, search), the senders and the collection buttons.
 #include <windows.h>
 
 #include <array>
@@ -46,14 +45,9 @@ struct BiblePanelContext {
   db::Recordset& commentaryRecordset;  // kept open by Data_fall
   std::wstring& CurrentBibleBookNum;
   std::wstring& CurrentBibleBookName;
-  std::function<HWND()> mainWindow;  // owner of Form11; the window ToggleAlwaysOnTop lifts
+  std::function<HWND()> mainWindow;  // owner of Form11
   // The navigation dispatchers; the page's commentary buttons and the chapter choice run their elements.
   std::function<void(int index)> xpButton52, xpButton53;
-  // The library's shown page (Check1 16): its text now, a text shown in its place, and the page restored as it
-  // was shown.
-  std::function<std::wstring()> shownBookPage;
-  std::function<void(const std::wstring& text)> showOnBookPage;
-  std::function<void()> restoreBookPage;
 };
 
 class BiblePanel {
@@ -64,9 +58,6 @@ class BiblePanel {
   BiblePanel& operator=(const BiblePanel&) = delete;
 
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
-  // Checks 14 ("في المقدمة") and 16 ("التشكيل") stand on other pages.
-  void CreateSwitches(HWND alwaysOnTopParent, const tovimo::ui::Rect& alwaysOnTop, HWND bookPageParent,
-                      const tovimo::ui::Rect& bookPage);
   void Connect(BiblePanelContext context);
   tovimo::ui::Form& form() { return form_; }
 
@@ -94,7 +85,7 @@ class BiblePanel {
   void ShowBibleChapter();
   void ShowBibleVerseMenu();
 
-  // Modes and switches.
+  // The view modes, by their Check1 index.
   void Check1Click(int index);
 
   // Senders, search and collections: the Bible elements of xyptton14.
@@ -143,8 +134,7 @@ class BiblePanel {
   tovimo::ui::TextBox BibleVerseOut, BibleSearchText, RefBook, RefChapter, RefVerse, CommentaryEntryNumber,
       CommentaryFindWord;
   tovimo::ui::RichTextBox BibleCommentaryView;
-  tovimo::ui::CheckBox BibleAutoAdvance, BibleCommentaryMode, BibleCollectionsMode, BibleSearchMode, AlwaysOnTop,
-      StripBookDiacritics;
+  tovimo::ui::CheckBox BibleAutoAdvance, BibleCommentaryMode, BibleCollectionsMode, BibleSearchMode;
   std::array<tovimo::ui::Button, 14> xyptton14;  // 4, 7, 8, 9, 10, 11, 13 stand here
   // The commentary's navigation elements: xpButton53 6 and xpButton52 7 to 11 (8 is never shown).
   tovimo::ui::Button PreviousCommentaryButton, NextCommentaryButton, GoToCommentaryButton, FindCommentaryButton,
@@ -168,8 +158,6 @@ class BiblePanel {
   void ReselectLastVerse();
   void ApplyModeControls();
   void ToggleBibleMode(BibleMode mode);
-  void ToggleAlwaysOnTop();
-  void ToggleBookDiacritics();
   void RefreshVerseMenu();
   std::optional<std::int64_t> ChosenCollectionId() const;
   void Post(tovimo::ui::RichTextBox& box);

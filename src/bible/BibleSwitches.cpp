@@ -1,7 +1,5 @@
-// Check1's click handler: the three view modes of the Bible page and the display switches of other pages.
+// Check1's click handler: the three view modes of the Bible page.
 #include "bible/BiblePanel.h"
-#include "bible/DiacriticMarks.h"
-#include "ui/SetTopMost.h"
 
 namespace bible {
 
@@ -10,9 +8,7 @@ void BiblePanel::Check1Click(int index) {
     case 7: ToggleBibleMode(BibleMode::Commentary); break;
     case 8: ToggleBibleMode(BibleMode::Collections); break;
     case 9: ToggleBibleMode(BibleMode::Search); break;
-    case 14: ToggleAlwaysOnTop(); break;
-    case 16: ToggleBookDiacritics(); break;
-    default: break;
+    default: break;  // 14 and 16 stand on other pages, whose features handle their clicks
   }
 }
 
@@ -57,19 +53,6 @@ void BiblePanel::ApplyModeControls() {
   xyptton14[4].SetEnabled(c.searchButtonEnabled);
   for (int i : {9, 10, 11}) xyptton14[i].SetEnabled(c.collectionButtonsEnabled);
   Form8.SetRemoveEnabled(c.removeVerseItemEnabled);
-}
-
-void BiblePanel::ToggleAlwaysOnTop() {
-  if (context_ && context_->mainWindow) tovimo::ui::SetTopMost(context_->mainWindow(), AlwaysOnTop.Checked());
-}
-
-void BiblePanel::ToggleBookDiacritics() {
-  if (!context_ || !context_->shownBookPage || !context_->showOnBookPage) return;
-  if (StripBookDiacritics.Checked()) {
-    context_->showOnBookPage(StripVowelMarks(context_->shownBookPage()));
-  } else if (context_->restoreBookPage) {
-    context_->restoreBookPage();
-  }
 }
 
 }  // namespace bible

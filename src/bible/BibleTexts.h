@@ -57,15 +57,13 @@ inline constexpr wchar_t kAbbreviationsCaption[] = L"؟";
 inline constexpr wchar_t kDeleteCollectionTitle[] = L"مجموعات";
 inline constexpr wchar_t kDeleteCollectionQuestion[] = L"هل تريد حذف المجموعة";
 
-// Check1's boxes on the Bible page and beside the other panels.
+// Check1's boxes on the Bible page.
 inline constexpr wchar_t kCommentaryWord[] = L"تفسير";
 inline constexpr wchar_t kCommentatorName[] = L"وليم مارش";
 inline constexpr wchar_t kCollectionsModeCaption[] = L"محموعات";
 inline constexpr wchar_t kSearchModeCaption[] = L"بحث";
 inline constexpr wchar_t kAutoAdvanceCaption[] = L"انتقال تلقائي";
 inline constexpr wchar_t kHideCommentaryDiacriticsCaption[] = L"اخفاء التشكيل";
-inline constexpr wchar_t kAlwaysOnTopCaption[] = L"في المقدمة";
-inline constexpr wchar_t kStripBookDiacriticsCaption[] = L"التشكيل";
 
 // The verse menu window Form8.
 inline constexpr wchar_t kVerseMenuCaption[] = L"ty";

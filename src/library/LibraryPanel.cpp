@@ -74,6 +74,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   PassagePostBuffer.Create({.parent = p, .bounds = {0, 0, 10, 10}, .visible = false});
   PassagePostBuffer.SetSelFontName(L"Arabic Transparent");
   PassagePostBuffer.SetSelBold(true);
+  StripBookDiacritics.Create({.parent = p, .bounds = {632, 10, 90, 24}, .text = kStripBookDiacriticsCaption});
 
   LibraryTreeView.onNodeClick = [this](const std::wstring& key) { ShowLibraryNode(key); };
   LibraryChooser.onSelectionChanged = [this] { ChooseLibraryEntry(); };
@@ -85,6 +86,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
     if (index == ScopeIndex) ChooseIndexScope();
   };
   xpButton35.onClick = [this] { SendLibraryPassage(); };
+  StripBookDiacritics.onClick = [this] { ToggleBookDiacritics(); };
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The library's panel of the main window: the chooser, the table of contents, the page reader with its paging
-// buttons, the search with its hit list, and the passage sender.
+// buttons and marks box, the search with its hit list, and the passage sender.
 #include <windows.h>
 
 #include <cstdint>
@@ -70,6 +70,8 @@ class LibraryPanel {
   void FirstBookPage();
   void LastBookPage();
   void ToggleBookPageWidth();
+  // The marks box: ticked, the shown page without its vowel marks; unticked, the page as it was last put in.
+  void ToggleBookDiacritics();
 
   // Search.
   void SearchLibrary();
@@ -98,16 +100,12 @@ class LibraryPanel {
   tovimo::ui::ColorSwatch PassageBookColour, PassageColour;  // Picture4(2), Picture3
   tovimo::ui::ComboBox PassageSize;                      // Combo3
   tovimo::ui::CheckBox PassageBold;                      // Check1(15)
+  tovimo::ui::CheckBox StripBookDiacritics;              // Check1(16)
   tovimo::ui::Button xpButton35;                         // "إرسال للغرفة"
   tovimo::ui::RichTextBox PassagePostBuffer;             // RichTextBox18, hidden
 
   // The plain text of LibraryPage as last put in.
   std::wstring BookPageText;
-  // The shown page for another page's display switch: its text now, a text shown in its place (plain, in the
-  // page's font), and the page as it was last put in.
-  std::wstring ShownPageText() const { return LibraryPage.Text(); }
-  void ShowOnPage(const std::wstring& text);
-  void RestoreShownPage() { LibraryPage.SetText(BookPageText); }
 
   enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };
 

@@ -1,10 +1,11 @@
-// The page reader: opening a node, showing and colouring a page, paging and going to a page.
+// The page reader: opening a node, showing and colouring a page, paging and going to a page, the marks box.
 #include <sqlite3.h>
 
 #include "bridge/richtext/RichTextRoutines.h"
 #include "db/Statement.h"
 #include "library/ArticleStore.h"
 #include "library/BracketSpans.h"
+#include "library/DiacriticMarks.h"
 #include "library/GoToNumber.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
@@ -178,6 +179,12 @@ void LibraryPanel::LastBookPage() {
   ShowBookPage();
 }
 
-void LibraryPanel::ShowOnPage(const std::wstring& text) { bridge::SetTxt(LibraryPage, text); }
+// The stripped text goes in plain, in the page's font.
+void LibraryPanel::ToggleBookDiacritics() {
+  if (StripBookDiacritics.Checked())
+    bridge::SetTxt(LibraryPage, StripVowelMarks(LibraryPage.Text()));
+  else
+    LibraryPage.SetText(BookPageText);
+}
 
 }  // namespace library

@@ -34,6 +34,7 @@ inline constexpr wchar_t kSendPassageCaption[] = L"إرسال للغرفة";
 inline constexpr wchar_t kArticleEditorCaption[] = L"اضافة";
 inline constexpr wchar_t kPassageSizeTip[] = L"حجم الخط";
 inline constexpr wchar_t kPassageBoldCaption[] = L"B";
+inline constexpr wchar_t kStripBookDiacriticsCaption[] = L"التشكيل";
 inline constexpr const wchar_t* kPassageSizes[] = {L"8", L"10", L"12"};
 // Picture buttons drawn as glyphs: fold, go to, next, first, last, previous, width, expand.
 inline constexpr wchar_t kCollapseCaption[] = L"⊟";

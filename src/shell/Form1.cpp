@@ -94,8 +94,6 @@ void Form1::CreateControls() {
   hadithSearchPanel.Create(p, searchPart);
   libraryPanel.Create(p, page);
   biblePanel.Create(p, page);
-  // "في المقدمة" beside the room controls, "التشكيل" on the library's page beside its colour.
-  biblePanel.CreateSwitches(p, {644, 10, 100, 24}, libraryPanel.form().hwnd(), {632, 10, 90, 24});
   prayerPanel.Create(p, page);
   timedPosts.Create(p);
   announcements2Frame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt);

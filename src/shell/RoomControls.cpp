@@ -22,6 +22,10 @@ bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, co
   const tovimo::ui::Rect voiceOption{refreshButton.x + refreshButton.width + kButtonGap, refreshButton.y, 70,
                                      refreshButton.height};
   created = VoiceRoomsOption.Add({parent, voiceOption, kVoiceRoomsCaption}) == 0 && created;
+  const tovimo::ui::Rect alwaysOnTop{voiceOption.x + voiceOption.width + 10, refreshButton.y + 2, 100,
+                                     refreshButton.height - 4};
+  created = AlwaysOnTop.Create({parent, alwaysOnTop, kAlwaysOnTopCaption}) && created;
+  AlwaysOnTop.onClick = [this] { tovimo::ui::SetTopMost(owner_, AlwaysOnTop.Checked()); };
 
   constexpr int buttonCount = static_cast<int>(std::size(kTopNickButtons)) + 1;
   const int listHeight = column.height - buttonCount * (kButtonHeight + kButtonGap);

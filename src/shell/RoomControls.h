@@ -1,7 +1,7 @@
 #pragma once
 // The main window's room section: attaching to the room the chooser shows, the room's nicks as last read,
 // the buttons that act on the top nick, the own status and the visitors, and the hidden boxes the signature
-// is composed in and the room lines are copied into.
+// is composed in and the room lines are copied into; beside them, the box that keeps the main window on top.
 #include <windows.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "bridge/client/RoomList.h"
 #include "bridge/client/RoomState.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Geometry.h"
 #include "ui/ListBox.h"
@@ -25,8 +26,8 @@ class RoomControls {
   RoomControls(const RoomControls&) = delete;
   RoomControls& operator=(const RoomControls&) = delete;
 
-  // Command1 goes beside the chooser and VoiceRoomsOption beside it; the nick list and the buttons fill the
-  // column from its top.
+  // Command1 goes beside the chooser, VoiceRoomsOption and AlwaysOnTop beside it; the nick list and the
+  // buttons fill the column from its top. parent is the main window.
   bool Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column);
 
   // Lists the open rooms in the chooser, none chosen; RoomTitle becomes empty and posts stop.
@@ -47,6 +48,8 @@ class RoomControls {
 
   tovimo::ui::Button Command1;
   tovimo::ui::OptionGroup VoiceRoomsOption;  // one option, "Voice"
+  // Check1(14): ticked, the main window stays above the other windows.
+  tovimo::ui::CheckBox AlwaysOnTop;
   tovimo::ui::ListBox RoomNicks;
   // One click handler for every index; the indexes without a button do nothing.
   std::array<tovimo::ui::Button, 17> xpfhhtton14;

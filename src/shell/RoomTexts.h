@@ -6,6 +6,7 @@ namespace shell {
 
 inline constexpr wchar_t kRefreshRoomsCaption[] = L"تحديث الغرف";
 inline constexpr wchar_t kVoiceRoomsCaption[] = L"Voice";
+inline constexpr wchar_t kAlwaysOnTopCaption[] = L"في المقدمة";
 inline constexpr wchar_t kToggleVisitorsCaption[] = L"اظهار/اخفاء الزائرين";
 
 // The xpfhhtton14 buttons that exist: index and caption, in the order they stand in the column.

@@ -24,15 +24,6 @@ bible::BiblePanelContext BibleContextOf(MainWindowParts& parts) {
           .xpButton53 =
               [&f](int index) {
                 if (f.navigation) f.navigation->xpButton53_Click(index);
-              },
-          .shownBookPage = [&f] { return f.library ? f.library->ShownPageText() : std::wstring(); },
-          .showOnBookPage =
-              [&f](const std::wstring& text) {
-                if (f.library) f.library->ShowOnPage(text);
-              },
-          .restoreBookPage =
-              [&f] {
-                if (f.library) f.library->RestoreShownPage();
               }};
 }
 

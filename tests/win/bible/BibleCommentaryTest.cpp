@@ -91,27 +91,6 @@ TEST_F(BiblePanelTest, AGoToOfNoEntryKeepsTheEntryShown) {
   EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"2") << "a half goes to the even position";
 }
 
-TEST_F(BiblePanelTest, TheBookPagesMarksAreStrippedAndRestored) {
-  bookPageText = L"قُلْ هُوَ اللَّهُ أَحَدٌ";
-  libraryPage.SetText(bookPageText);
-  panel->StripBookDiacritics.SetChecked(true);
-  EXPECT_EQ(libraryPage.Text(), L"قل هو الله أحد");
-  panel->StripBookDiacritics.SetChecked(false);
-  EXPECT_EQ(libraryPage.Text(), bookPageText);
-}
-
-TEST_F(BiblePanelTest, AlwaysOnTopLiftsTheMainWindowWithoutMovingIt) {
-  RECT before;
-  GetWindowRect(main.hwnd(), &before);
-  panel->AlwaysOnTop.SetChecked(true);
-  EXPECT_TRUE(GetWindowLongPtrW(main.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  panel->AlwaysOnTop.SetChecked(false);
-  EXPECT_FALSE(GetWindowLongPtrW(main.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  RECT after;
-  GetWindowRect(main.hwnd(), &after);
-  EXPECT_TRUE(EqualRect(&before, &after));
-}
-
 TEST_F(BiblePanelTest, TheAbbreviationsWindowListsEveryBookAtEachOpening) {
   static std::vector<std::wstring> seen;
   static int rows = 0;

@@ -33,11 +33,9 @@ class BiblePanelTest : public StandInTest {
 
     ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
     ASSERT_TRUE(buffers.Create(main.hwnd()));
-    libraryPage.Create({.parent = main.hwnd(), .bounds = {0, 0, 200, 100}, .visible = false});
     panel = std::make_unique<bible::BiblePanel>();
     ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 980, 640}));
     panel->form().Show();
-    panel->CreateSwitches(main.hwnd(), {0, 650, 100, 22}, main.hwnd(), {110, 650, 100, 22});
     panel->Connect({.room = state,
                     .roomChooserText = [this] { return state.RoomTitle; },
                     .buffers = buffers,
@@ -50,10 +48,7 @@ class BiblePanelTest : public StandInTest {
                     .CurrentBibleBookName = bookName,
                     .mainWindow = [this] { return main.hwnd(); },
                     .xpButton52 = [this](int index) { Navigate52(index); },
-                    .xpButton53 = [this](int index) { Navigate53(index); },
-                    .shownBookPage = [this] { return libraryPage.Text(); },
-                    .showOnBookPage = [this](const std::wstring& text) { bridge::SetTxt(libraryPage, text); },
-                    .restoreBookPage = [this] { libraryPage.SetText(bookPageText); }});
+                    .xpButton53 = [this](int index) { Navigate53(index); }});
     // The main window's load, in its order.
     panel->PrepareLists();
     panel->FillBibleBookLists();
@@ -122,8 +117,6 @@ class BiblePanelTest : public StandInTest {
   tovimo::ui::Form main;
   bridge::CompositionBuffers buffers;
   posting::PostStyleValues styles = posting::DefaultPostStyleValues();
-  tovimo::ui::RichTextBox libraryPage;
-  std::wstring bookPageText;
   std::wstring bookNum, bookName;
   std::unique_ptr<bible::BiblePanel> panel;
 };

@@ -1,5 +1,5 @@
-// The library panel: start-up tree, the chooser's trees, opening nodes, paging, going to a page, the search's
-// scopes and hits, and the passage post.
+// The library panel: start-up tree, the chooser's trees, opening nodes, paging, going to a page, the marks box,
+// the search's scopes and hits, and the passage post.
 #include <gtest/gtest.h>
 
 #include "LibraryPanelFixture.h"
@@ -85,6 +85,15 @@ TEST_F(LibraryPanelTest, BracketSpansAndHeadingPhrasesAreColoured) {
   EXPECT_EQ(PageColourAt(page, static_cast<int>(text.find(L']'))), 128u);
   EXPECT_EQ(PageColourAt(page, static_cast<int>(text.find(L"تفسيره"))), 0xFF0000u);
   EXPECT_NE(PageColourAt(page, 0), 128u);
+}
+
+TEST_F(LibraryPanelTest, TheBookPagesMarksAreStrippedAndRestored) {
+  panel.BookPageText = L"قُلْ هُوَ اللَّهُ أَحَدٌ";
+  panel.LibraryPage.SetText(panel.BookPageText);
+  panel.StripBookDiacritics.SetChecked(true);
+  EXPECT_EQ(panel.LibraryPage.Text(), L"قل هو الله أحد");
+  panel.StripBookDiacritics.SetChecked(false);
+  EXPECT_EQ(panel.LibraryPage.Text(), panel.BookPageText);
 }
 
 TEST_F(LibraryPanelTest, SearchScopesAndHits) {

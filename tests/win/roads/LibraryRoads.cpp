@@ -92,7 +92,7 @@ TEST_F(LibraryRoads, ASelectedPassageIsPostedWithTheBookCaption) {
 
 TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBooksPages) {
   auto& l = panel();
-  auto& marks = main().biblePanel.StripBookDiacritics;
+  auto& marks = l.StripBookDiacritics;
   Choose(l.LibraryChooser, library::kLibraryEntries[3]);
   ClickNode(L"G1");
   const std::wstring page = l.LibraryPage.Text();

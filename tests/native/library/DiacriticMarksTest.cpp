@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bible/DiacriticMarks.h"
+#include "library/DiacriticMarks.h"
 
-namespace bible {
+namespace library {
 namespace {
 
 TEST(StripVowelMarksTest, TheEightMarksGoEverythingElseStays) {
@@ -15,4 +15,4 @@ TEST(StripVowelMarksTest, TheEightMarksGoEverythingElseStays) {
 }
 
 }  // namespace
-}  // namespace bible
+}  // namespace library

@@ -1,6 +1,6 @@
-#include "bible/DiacriticMarks.h"
+#include "library/DiacriticMarks.h"
 
-namespace bible {
+namespace library {
 
 std::wstring StripVowelMarks(std::wstring_view text) {
   static constexpr wchar_t kMarks[] = {0x0652, 0x064E, 0x064B, 0x0650, 0x064D, 0x064F, 0x064C, 0x0651};
@@ -11,4 +11,4 @@ std::wstring StripVowelMarks(std::wstring_view text) {
   return stripped;
 }
 
-}  // namespace bible
+}  // namespace library
