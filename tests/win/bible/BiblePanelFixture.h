@@ -1,58 +1,42 @@
 #pragma once
 // The Bible page on a shown main window, on a copy of the fixture database, posting to the chat-client
-// stand-in, started as the main window's load starts it.
+// stand-in; connected as the main window connects it (its commentary buttons run the navigation table's
+// operations) and started as the main window's load starts it.
 #include <windows.h>
 #include <commctrl.h>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "bible/BibleCommentary.h"
 #include "bible/BiblePanel.h"
-#include "bridge/richtext/CompositionBuffers.h"
-#include "bridge/richtext/RichTextRoutines.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
 #include "posting/styles/PostStyleValues.h"
+#include "shell/DataFall.h"
+#include "shell/connect/FeatureConnections.h"
+#include "shell/connect/NavigationTable.h"
+#include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
 #include "ui/Form.h"
-#include "ui/RichTextBox.h"
 
 class BiblePanelTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fixture_.emplace(std::string("bible-panel-") + test->name());
-    ASSERT_TRUE(fixture_->Copied()) << support::FixtureDatabasePath()
-                                    << " is missing: run scripts/make-database --fixture";
-    ASSERT_TRUE(connection.Open(fixture_->Database().wstring(), L""));
-
-    ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
-    ASSERT_TRUE(buffers.Create(main.hwnd()));
+    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
+                                   << " is missing: run scripts/make-database --fixture";
+    ASSERT_TRUE(window.Create({0, 0, 1000, 700}, true));
     panel = std::make_unique<bible::BiblePanel>();
     ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 980, 640}));
     panel->form().Show();
-    panel->Connect({.room = state,
-                    .roomChooserText = [this] { return state.RoomTitle; },
-                    .buffers = buffers,
-                    .postStyles = [this] { return styles; },
-                    .connection = connection,
-                    .recordset = shared,
-                    .searchRecordset = search,
-                    .commentaryRecordset = commentary,
-                    .CurrentBibleBookNum = bookNum,
-                    .CurrentBibleBookName = bookName,
-                    .mainWindow = [this] { return main.hwnd(); },
-                    .xpButton52 = [this](int index) { Navigate52(index); },
-                    .xpButton53 = [this](int index) { Navigate53(index); }});
+    panel->Connect(shell::BibleContextOf(window.parts));
+    window.parts.features.bible = panel.get();
+    window.parts.features.navigation = &navigation;
+    shell::ConnectNavigation(navigation, window.parts.features);
     // The main window's load, in its order.
     panel->PrepareLists();
     panel->FillBibleBookLists();
-    ASSERT_TRUE(commentary.Open(bible::CommentaryEntriesQuery(), &connection, db::CursorType::Keyset));
+    ASSERT_TRUE(shell::Data_fall(window.database));
     bookNum = L"1";
     bookName = L"Gn";
     panel->ChooseFirstTranslation();
@@ -63,26 +47,7 @@ class BiblePanelTest : public StandInTest {
 
   void TearDown() override {
     panel.reset();
-    shared.Close();
-    search.Close();
-    commentary.Close();
-    connection_.reset();
-    fixture_.reset();
-  }
-
-  // The commentary elements of the navigation arrays, as the main window's dispatchers run them.
-  void Navigate52(int index) {
-    switch (index) {
-      case 7: panel->NextBibleCommentary(); break;
-      case 8: panel->GoToBibleCommentary(); break;
-      case 9: panel->FindInBibleCommentary(); break;
-      case 10: panel->LastBibleCommentary(); break;
-      case 11: panel->FirstBibleCommentary(); break;
-      default: break;
-    }
-  }
-  void Navigate53(int index) {
-    if (index == 6) panel->PreviousBibleCommentary();
+    window.database.Close();
   }
 
   // The verse list's rows as "book chapter:verse".
@@ -110,13 +75,17 @@ class BiblePanelTest : public StandInTest {
     SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   }
 
-  std::optional<support::FixtureFolder> fixture_;
-  std::unique_ptr<db::Connection> connection_ = std::make_unique<db::Connection>();
-  db::Connection& connection = *connection_;
-  db::Recordset shared, search, commentary;
-  tovimo::ui::Form main;
-  bridge::CompositionBuffers buffers;
-  posting::PostStyleValues styles = posting::DefaultPostStyleValues();
-  std::wstring bookNum, bookName;
+  static std::string TestName() {
+    return std::string("bible-panel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  // Before the window, so the folder goes after the window closes its database.
+  support::FixtureFolder fixture_{TestName()};
+  support::FeatureWindow window{fields, fixture_.Database()};
+  tovimo::ui::Form& main = window.main;
+  posting::PostStyleValues& styles = window.styles;
+  std::wstring &bookNum = fields.CurrentBibleBookNum, &bookName = fields.CurrentBibleBookName;
+  // The navigation arrays' operations; the page's commentary buttons run them.
+  shell::NavigationTable navigation;
   std::unique_ptr<bible::BiblePanel> panel;
 };
