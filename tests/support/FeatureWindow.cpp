@@ -25,6 +25,8 @@ FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesys
                 },
             .delayClock = delayClock,
             .notify = [this](const wchar_t* text, const wchar_t*) { notices.push_back(text); },
+            .launchProgram = [this](const std::wstring& program,
+                                    const std::wstring& arguments) { launched.push_back(program + L"|" + arguments); },
             .fields = fields,
             .buffers = buffers,
             .mainWindow = [this] { return main.hwnd(); },

@@ -1,6 +1,7 @@
 #pragma once
 // Part of the main window for a feature's tests and benches: the main form with its composition boxes, the
-// test's text database, stand-in players, a memory store, and the room fields the stand-in room state lives in.
+// test's text database, stand-in players, a memory store, helper programs recorded instead of started, and the
+// room fields the stand-in room state lives in.
 // A test connects the features it builds with these parts through the program's own connect functions
 // (shell/connect/FeatureConnections.h), as Form1 does; only the outside world differs.
 #include <windows.h>
@@ -46,6 +47,8 @@ class FeatureWindow {
   posting::PostStyleValues styles = posting::DefaultPostStyleValues();
   // The notices the user would have been shown.
   std::vector<std::wstring> notices;
+  // The helper programs the features would have started, each as "program|arguments".
+  std::vector<std::wstring> launched;
   shell::MainWindowParts parts;
 };
 

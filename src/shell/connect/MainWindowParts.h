@@ -69,6 +69,8 @@ struct MainWindowParts {
   tovimo::ui::DelayClock& delayClock;
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+  // Starts a helper program (a full path) with its arguments; media::LaunchProgram when not set.
+  std::function<void(const std::wstring& program, const std::wstring& arguments)> launchProgram;
   // The window's.
   MainWindowFields& fields;
   bridge::CompositionBuffers& buffers;

@@ -8,9 +8,11 @@
 namespace shell {
 
 media::RecorderContext RecorderContextOf(MainWindowParts& parts) {
+  auto launch = parts.launchProgram;
+  if (!launch) launch = media::LaunchProgram;
   return {.mci = parts.mciSender,
           .store = parts.store,
-          .launch = media::LaunchProgram,
+          .launch = std::move(launch),
           .chooseSaveName = [window = parts.mainWindow](const std::wstring& folder, const std::wstring& name) {
             return media::ShowRecordingSaveDialog(window(), folder, name);
           }};

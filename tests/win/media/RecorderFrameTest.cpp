@@ -1,5 +1,6 @@
-// The sound recorder against a recording MCI sender: its commands, captions and enabled buttons from state to
-// state, its status lines, a refused device, the save through the real save dialog, and the mixers.
+// The sound recorder, connected as the main window connects it, against a recording MCI sender and helper
+// programs recorded instead of started: its commands, captions and enabled buttons from state to state, its
+// status lines, a refused device, the save through the real save dialog, and the mixers.
 #include "media/RecorderFrame.h"
 
 #include <gmock/gmock.h>
@@ -10,10 +11,9 @@
 
 #include "DialogAnswers.h"
 #include "media/RecorderTexts.h"
-#include "media/MainCommonDialog.h"
-#include "support/RecordingMciSender.h"
-#include "settings/MemorySettingsStore.h"
-#include "ui/Form.h"
+#include "shell/connect/FeatureConnections.h"
+#include "support/FeatureWindow.h"
+#include "support/FixtureDatabase.h"
 
 namespace media {
 namespace {
@@ -23,15 +23,9 @@ using ::testing::ElementsAre;
 class RecorderFrameTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(window.Create({.caption = L"recorder", .bounds = {0, 0, 500, 320}}));
-    ASSERT_TRUE(recorder.Create(window.hwnd(), {0, 0, 480, 280}));
-    recorder.Connect({.mci = mci,
-                      .store = store,
-                      .launch = [this](const std::wstring& program,
-                                       const std::wstring& arguments) { launched.push_back(program + L"|" + arguments); },
-                      .chooseSaveName = [this](const std::wstring& folder, const std::wstring& name) {
-                        return ShowRecordingSaveDialog(window.hwnd(), folder, name);
-                      }});
+    ASSERT_TRUE(window.Create({0, 0, 500, 320}, false));
+    ASSERT_TRUE(recorder.Create(window.main.hwnd(), {0, 0, 480, 280}));
+    recorder.Connect(shell::RecorderContextOf(window.parts));
     recorder.tmrStatus.SetEnabled(false);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
@@ -73,11 +67,11 @@ class RecorderFrameTest : public testing::Test {
     EXPECT_GE(DialogAnswers::Polls(), 1);
   }
 
-  tovimo::ui::Form window;
+  shell::MainWindowFields fields;
+  support::FeatureWindow window{fields, support::FixtureDatabasePath()};
   RecorderFrame recorder;
-  RecordingMciSender mci;
-  settings::MemorySettingsStore store;
-  std::vector<std::wstring> launched;
+  RecordingMciSender& mci = window.mci;
+  std::vector<std::wstring>& launched = window.launched;
   std::wstring folder;
 };
 
