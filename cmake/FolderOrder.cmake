@@ -1,5 +1,6 @@
 # The folders of src/, lowest first. A folder may include its own headers and those of the folders before it,
-# never those of a folder after it; a texts header (*Texts.h) includes no other folder's texts.
+# never those of a folder after it, nor the tests' support (the panels' control views live there); a texts header
+# (*Texts.h) includes no other folder's texts.
 # Run as a script (cmake -DTOVIMO_SOURCE_DIR=<root> -P cmake/FolderOrder.cmake) it checks every source file.
 set(TOVIMO_FOLDER_ORDER settings ui db bridge posting library media quran hadith bible prayer bot shell)
 
@@ -26,6 +27,9 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
       set(_header "${CMAKE_MATCH_1}")
       set(_folder "${CMAKE_MATCH_2}")
       list(FIND TOVIMO_FOLDER_ORDER "${_folder}" _rank)
+      if(_folder STREQUAL "support")
+        list(APPEND _faults "src/${_file} includes the tests' ${_header}")
+      endif()
       if(_rank GREATER _ownRank)
         list(APPEND _faults "src/${_file} includes ${_header} from a higher folder")
       endif()

@@ -10,6 +10,7 @@
 #include "bible/BiblePanel.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
+#include "support/controls/BiblePanelControls.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 
@@ -33,6 +34,6 @@ int wmain(int argc, wchar_t** argv) {
   const double gap = TimerGaps::Stop(window.hwnd());
   std::printf("\"%%\" with an empty word: %d rows in %.1f ms = %.2f bot periods (target 5); timer's longest gap "
               "%.1f ms\n",
-              panel.BibleVerseList.RowCount(), took, took / 400.0, gap);
+              support::BiblePanelControls(panel).BibleVerseList.RowCount(), took, took / 400.0, gap);
   return 0;
 }

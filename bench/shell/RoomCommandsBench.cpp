@@ -17,6 +17,7 @@
 #include "hadith/HadithTexts.h"
 #include "support/StandInMediaPlayer.h"
 #include "support/FakeWebView.h"
+#include "support/controls/BiblePanelControls.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"
@@ -151,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   form->botPanel.DelegateNick.SetText(L"Deputy");
-  ChooseEntry(form->biblePanel.BibleTranslations, L"King James");
+  ChooseEntry(support::BiblePanelControls(form->biblePanel).BibleTranslations, L"King James");
   WaitForAnswer(client, nullptr);  // the signature
   PumpFor(kSettleSeconds);
 

@@ -31,6 +31,10 @@
 #include "ui/RichTextBox.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class BiblePanelControls;
+}
+
 namespace bible {
 
 // What the page uses of the main window and its neighbours.
@@ -64,6 +68,8 @@ class BiblePanel {
   // Start-up: the lists' layout, the translation chosen first, the verse menu's load.
   void PrepareLists();
   void ChooseFirstTranslation();
+  // Loads Form8, whose load runs LoadVerseMenuWindow.
+  void LoadVerseMenu() { Form8.Load(); }
   void LoadVerseMenuWindow();
 
   // Books and choosers.
@@ -122,7 +128,9 @@ class BiblePanel {
   void SendBibleVerseAt(int offset);  // "+" 1, "-" -1, "." 0
   void SearchAndSendBibleVerse(const std::wstring& word);
 
-  // Controls, by the names the other features use.
+ private:
+  // The controls, by the names the handlers use; the tests reach them through their own view.
+  friend class ::support::BiblePanelControls;
   tovimo::ui::ListView BibleBookList;
   VerseList BibleVerseList;
   std::array<tovimo::ui::ComboBox, 5> Combo9;  // elements 0 to 4; 5 stands on another page
@@ -142,10 +150,9 @@ class BiblePanel {
   VerseMenu Form8;
   AbbreviationsWindow Form11;
 
-  // Shared Bible state of the main window that only this page reads.
+  // Bible state of the main window that only this page reads.
   std::wstring SelectedBibleBookNum, SelectedBibleVerseNum, BibleCollectionId;
 
- private:
   void CreateControls();
   void Wire();
   std::optional<std::wstring_view> ChosenColumn() const;

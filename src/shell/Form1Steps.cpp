@@ -109,7 +109,7 @@ std::vector<Step> Form1::StartupSteps() {
          fields_.CurrentBibleBookName = L"Gn";
        }},
       {"ChooseBibleTranslation", [this] { biblePanel.ChooseFirstTranslation(); }},
-      {"Form8", [this] { biblePanel.Form8.Load(); }},
+      {"Form8", [this] { biblePanel.LoadVerseMenu(); }},
       {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }},
       {"right alignment", [this] {
          using Align = tovimo::ui::RichTextBox::Align;

@@ -10,85 +10,85 @@ void PressEnter(HWND box) {
 }
 
 TEST_F(BiblePanelTest, CommentaryModeShowsTheViewInPlaceOfTheLists) {
-  panel->BibleSearchMode.SetChecked(true);
-  panel->BibleCommentaryMode.SetChecked(true);
-  EXPECT_FALSE(panel->BibleSearchMode.Checked());
-  EXPECT_TRUE(panel->BibleCommentaryView.Visible());
-  EXPECT_TRUE(panel->NextCommentaryButton.Visible());
-  EXPECT_FALSE(panel->GoToCommentaryButton.Visible());
-  EXPECT_FALSE(panel->BibleVerseList.Visible());
-  EXPECT_FALSE(panel->BibleBookList.Visible());
-  EXPECT_TRUE(panel->BibleBookChooser.Enabled());
-  EXPECT_FALSE(panel->BibleFromVerse.Enabled());
-  panel->BibleCommentaryMode.SetChecked(false);
-  EXPECT_TRUE(panel->BibleVerseList.Visible());
-  EXPECT_FALSE(panel->BibleCommentaryView.Visible());
+  controls().BibleSearchMode.SetChecked(true);
+  controls().BibleCommentaryMode.SetChecked(true);
+  EXPECT_FALSE(controls().BibleSearchMode.Checked());
+  EXPECT_TRUE(controls().BibleCommentaryView.Visible());
+  EXPECT_TRUE(controls().NextCommentaryButton.Visible());
+  EXPECT_FALSE(controls().GoToCommentaryButton.Visible());
+  EXPECT_FALSE(controls().BibleVerseList.Visible());
+  EXPECT_FALSE(controls().BibleBookList.Visible());
+  EXPECT_TRUE(controls().BibleBookChooser.Enabled());
+  EXPECT_FALSE(controls().BibleFromVerse.Enabled());
+  controls().BibleCommentaryMode.SetChecked(false);
+  EXPECT_TRUE(controls().BibleVerseList.Visible());
+  EXPECT_FALSE(controls().BibleCommentaryView.Visible());
 }
 
 TEST_F(BiblePanelTest, EnterGoesToTheEntryAtThatPositionAndTypesNothing) {
-  panel->BibleCommentaryMode.SetChecked(true);
-  panel->CommentaryEntryNumber.SetText(L"25");
-  PressEnter(panel->CommentaryEntryNumber.hwnd());
+  controls().BibleCommentaryMode.SetChecked(true);
+  controls().CommentaryEntryNumber.SetText(L"25");
+  PressEnter(controls().CommentaryEntryNumber.hwnd());
   // Past the id gap at 4 the 25th entry is number 26.
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"26");
-  EXPECT_NE(panel->BibleCommentaryView.Text().find(L"رقم 26"), std::wstring::npos);
-  EXPECT_EQ(panel->BibleBookChooser.Text(), L"التكوين");
-  EXPECT_EQ(panel->BibleChapterChooser.Text(), L"3");
-  panel->CommentaryEntryNumber.SetText(L"99");
-  PressEnter(panel->CommentaryEntryNumber.hwnd());
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"26");
-  EXPECT_NE(panel->BibleCommentaryView.Text().find(L"رقم 26"), std::wstring::npos);
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"26");
+  EXPECT_NE(controls().BibleCommentaryView.Text().find(L"رقم 26"), std::wstring::npos);
+  EXPECT_EQ(controls().BibleBookChooser.Text(), L"التكوين");
+  EXPECT_EQ(controls().BibleChapterChooser.Text(), L"3");
+  controls().CommentaryEntryNumber.SetText(L"99");
+  PressEnter(controls().CommentaryEntryNumber.hwnd());
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"26");
+  EXPECT_NE(controls().BibleCommentaryView.Text().find(L"رقم 26"), std::wstring::npos);
 }
 
 TEST_F(BiblePanelTest, AChapterChoiceShowsItsFirstEntryPastTheIdGap) {
-  panel->BibleCommentaryMode.SetChecked(true);
-  panel->BibleBookChooser.SetText(L"الخروج");
-  panel->BibleBookChooser.SetText(L"التكوين");
-  panel->BibleChapterChooser.SetText(L"3");
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"5");
-  EXPECT_NE(panel->BibleCommentaryView.Text().find(L"التكوين 3"), std::wstring::npos);
-  EXPECT_EQ(panel->BibleChapterChooser.Text(), L"3");
-  EXPECT_EQ(panel->BibleVerseList.RowCount(), 0);
-  EXPECT_EQ(panel->BibleFromVerse.Count(), 0);
-  panel->LastCommentaryButton.Click();
-  panel->NextCommentaryButton.Click();
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"31");
-  panel->FirstCommentaryButton.Click();
-  panel->PreviousCommentaryButton.Click();
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"1");
+  controls().BibleCommentaryMode.SetChecked(true);
+  controls().BibleBookChooser.SetText(L"الخروج");
+  controls().BibleBookChooser.SetText(L"التكوين");
+  controls().BibleChapterChooser.SetText(L"3");
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"5");
+  EXPECT_NE(controls().BibleCommentaryView.Text().find(L"التكوين 3"), std::wstring::npos);
+  EXPECT_EQ(controls().BibleChapterChooser.Text(), L"3");
+  EXPECT_EQ(controls().BibleVerseList.RowCount(), 0);
+  EXPECT_EQ(controls().BibleFromVerse.Count(), 0);
+  controls().LastCommentaryButton.Click();
+  controls().NextCommentaryButton.Click();
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"31");
+  controls().FirstCommentaryButton.Click();
+  controls().PreviousCommentaryButton.Click();
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"1");
 }
 
 TEST_F(BiblePanelTest, TheFindButtonReddensTheWordInAnyCaseAndAnEmptyWordNothing) {
-  panel->BibleCommentaryMode.SetChecked(true);
-  panel->BibleCommentaryView.SetText(L"Light and light, LIGHT.");
-  panel->CommentaryFindWord.SetText(L"");
-  panel->FindCommentaryButton.Click();
-  EXPECT_EQ(panel->BibleCommentaryView.SelLength(), 0);
-  panel->CommentaryFindWord.SetText(L"light");
-  panel->FindCommentaryButton.Click();
+  controls().BibleCommentaryMode.SetChecked(true);
+  controls().BibleCommentaryView.SetText(L"Light and light, LIGHT.");
+  controls().CommentaryFindWord.SetText(L"");
+  controls().FindCommentaryButton.Click();
+  EXPECT_EQ(controls().BibleCommentaryView.SelLength(), 0);
+  controls().CommentaryFindWord.SetText(L"light");
+  controls().FindCommentaryButton.Click();
   for (int at : {0, 10, 17}) {
-    panel->BibleCommentaryView.SetSelStart(at);
-    panel->BibleCommentaryView.SetSelLength(5);
-    EXPECT_EQ(panel->BibleCommentaryView.SelColor(), 255) << "at " << at;
+    controls().BibleCommentaryView.SetSelStart(at);
+    controls().BibleCommentaryView.SetSelLength(5);
+    EXPECT_EQ(controls().BibleCommentaryView.SelColor(), 255) << "at " << at;
   }
-  panel->BibleCommentaryView.SetSelStart(6);
-  panel->BibleCommentaryView.SetSelLength(3);
-  EXPECT_NE(panel->BibleCommentaryView.SelColor(), 255);
+  controls().BibleCommentaryView.SetSelStart(6);
+  controls().BibleCommentaryView.SetSelLength(3);
+  EXPECT_NE(controls().BibleCommentaryView.SelColor(), 255);
 }
 
 TEST_F(BiblePanelTest, AGoToOfNoEntryKeepsTheEntryShown) {
-  panel->BibleCommentaryMode.SetChecked(true);
-  panel->CommentaryEntryNumber.SetText(L"2");
-  PressEnter(panel->CommentaryEntryNumber.hwnd());
-  ASSERT_EQ(panel->CommentaryEntryNumber.Text(), L"2");
+  controls().BibleCommentaryMode.SetChecked(true);
+  controls().CommentaryEntryNumber.SetText(L"2");
+  PressEnter(controls().CommentaryEntryNumber.hwnd());
+  ASSERT_EQ(controls().CommentaryEntryNumber.Text(), L"2");
   for (const wchar_t* typed : {L"0", L"-3", L"abc", L"31"}) {
-    panel->CommentaryEntryNumber.SetText(typed);
-    PressEnter(panel->CommentaryEntryNumber.hwnd());
-    EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"2") << typed;
+    controls().CommentaryEntryNumber.SetText(typed);
+    PressEnter(controls().CommentaryEntryNumber.hwnd());
+    EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"2") << typed;
   }
-  panel->CommentaryEntryNumber.SetText(L"2.5");
-  PressEnter(panel->CommentaryEntryNumber.hwnd());
-  EXPECT_EQ(panel->CommentaryEntryNumber.Text(), L"2") << "a half goes to the even position";
+  controls().CommentaryEntryNumber.SetText(L"2.5");
+  PressEnter(controls().CommentaryEntryNumber.hwnd());
+  EXPECT_EQ(controls().CommentaryEntryNumber.Text(), L"2") << "a half goes to the even position";
 }
 
 TEST_F(BiblePanelTest, TheAbbreviationsWindowListsEveryBookAtEachOpening) {
@@ -112,7 +112,7 @@ TEST_F(BiblePanelTest, TheAbbreviationsWindowListsEveryBookAtEachOpening) {
       }
       if (window) PostMessageW(window, WM_CLOSE, 0, 0);
     });
-    panel->xyptton14[13].Click();
+    controls().xyptton14[13].Click();
     EXPECT_EQ(rows, 66);
   }
   EXPECT_EQ(seen, (std::vector<std::wstring>{L"Jn", L"Jn"}));

@@ -17,6 +17,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/BiblePanelControls.h"
 #include "ui/Form.h"
 
 class BiblePanelTest : public StandInTest {
@@ -40,7 +41,7 @@ class BiblePanelTest : public StandInTest {
     bookNum = L"1";
     bookName = L"Gn";
     panel->ChooseFirstTranslation();
-    if (LoadsVerseMenu()) panel->Form8.Load();
+    if (LoadsVerseMenu()) panel->LoadVerseMenu();
   }
 
   virtual bool LoadsVerseMenu() const { return true; }
@@ -50,21 +51,22 @@ class BiblePanelTest : public StandInTest {
     window.database.Close();
   }
 
+  support::BiblePanelControls controls() { return support::BiblePanelControls(*panel); }
   // The verse list's rows as "book chapter:verse".
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < panel->BibleVerseList.RowCount(); ++i)
-      rows.push_back(panel->BibleVerseList.Cell(i, 0) + L" " + panel->BibleVerseList.Cell(i, 1) + L":" +
-                     panel->BibleVerseList.Cell(i, 2));
+    auto& list = controls().BibleVerseList;
+    for (int i = 0; i < list.RowCount(); ++i)
+      rows.push_back(list.Cell(i, 0) + L" " + list.Cell(i, 1) + L":" + list.Cell(i, 2));
     return rows;
   }
   std::wstring SelectedRow() {
-    const int row = panel->BibleVerseList.SelectedIndex();
+    const int row = controls().BibleVerseList.SelectedIndex();
     return row < 0 ? L"" : Rows()[static_cast<size_t>(row)];
   }
   // A click on a row as the user's: the list selects it, then tells its parent of the click.
   void ClickRow(int row) {
-    HWND list = panel->BibleVerseList.hwnd();
+    HWND list = controls().BibleVerseList.hwnd();
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;

@@ -17,10 +17,10 @@ class BibleSendTest : public BiblePanelTest {
  protected:
   // King James, Genesis, its first verse clicked.
   void ChooseGenesisOneOne() {
-    panel->BibleTranslations.SetSelectedIndex(9);
-    panel->BibleBookChooser.SetText(L"الخروج");
-    panel->BibleBookChooser.SetText(L"التكوين");
-    panel->BibleChapterChooser.SetText(L"1");
+    controls().BibleTranslations.SetSelectedIndex(9);
+    controls().BibleBookChooser.SetText(L"الخروج");
+    controls().BibleBookChooser.SetText(L"التكوين");
+    controls().BibleChapterChooser.SetText(L"1");
     ClickRow(0);
   }
 };
@@ -28,7 +28,7 @@ class BibleSendTest : public BiblePanelTest {
 TEST_F(BibleSendTest, AVerseGoesOutInThePresetColoursAndSize) {
   OpenAttachedRoom(L"Verse");
   ChooseGenesisOneOne();
-  panel->xyptton14[8].Click();
+  controls().xyptton14[8].Click();
   auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = std::wstring(L"[King James][Gn.1.1][") + kGn11 + L"]";
@@ -40,7 +40,7 @@ TEST_F(BibleSendTest, AVerseGoesOutInThePresetColoursAndSize) {
     EXPECT_EQ(run.size, 10);
     EXPECT_FALSE(run.bold);
   }
-  EXPECT_EQ(panel->BibleVerseOut.Text(), text);
+  EXPECT_EQ(controls().BibleVerseOut.Text(), text);
 
   styles.sizeBoxes[4] = L"12";
   styles.toggles[12] = true;  // Check13: bold
@@ -62,12 +62,12 @@ TEST_F(BibleSendTest, AVerseGoesOutInThePresetColoursAndSize) {
 TEST_F(BibleSendTest, AutomaticAdvanceWrapsToTheFirstRow) {
   OpenAttachedRoom(L"Advance");
   ChooseGenesisOneOne();
-  panel->BibleAutoAdvance.SetChecked(true);
-  panel->xyptton14[8].Click();
+  controls().BibleAutoAdvance.SetChecked(true);
+  controls().xyptton14[8].Click();
   EXPECT_EQ(SelectedRow(), L"Gn 1:2");
-  EXPECT_EQ(panel->BibleVerseOut.Text().rfind(L"[King James][Gn.1.2][", 0), 0u);
+  EXPECT_EQ(controls().BibleVerseOut.Text().rfind(L"[King James][Gn.1.2][", 0), 0u);
   ClickRow(30);
-  panel->xyptton14[8].Click();
+  controls().xyptton14[8].Click();
   EXPECT_EQ(SelectedRow(), L"Gn 1:1");
   EXPECT_EQ(client.Posts().size(), 2u);
 }
@@ -76,27 +76,27 @@ TEST_F(BibleSendTest, NothingIsPostedDetachedOrWithoutAnOutgoingText) {
   OpenAttachedRoom(L"Detached");
   ChooseGenesisOneOne();
   state.RoomAttached = false;
-  panel->xyptton14[8].Click();
+  controls().xyptton14[8].Click();
   EXPECT_TRUE(client.Posts().empty());
   state.RoomAttached = true;
   // A book choice empties the outgoing text while its first row stays selected.
-  panel->BibleBookChooser.SetText(L"الخروج");
-  panel->BibleBookChooser.SetText(L"التكوين");
-  EXPECT_EQ(panel->BibleVerseOut.Text(), L"");
+  controls().BibleBookChooser.SetText(L"الخروج");
+  controls().BibleBookChooser.SetText(L"التكوين");
+  EXPECT_EQ(controls().BibleVerseOut.Text(), L"");
   EXPECT_EQ(SelectedRow(), L"Gn 1:1");
-  panel->xyptton14[8].Click();
+  controls().xyptton14[8].Click();
   EXPECT_TRUE(client.Posts().empty());
 }
 
 TEST_F(BibleSendTest, ACommentaryPassageGoesOutWithItsReferenceAndSource) {
   OpenAttachedRoom(L"Commentary");
-  panel->BibleCommentaryMode.SetChecked(true);
-  panel->NextCommentaryButton.Click();
-  ASSERT_EQ(panel->CommentaryEntryNumber.Text(), L"2");
-  panel->BibleCommentaryView.SetSelStart(0);
-  panel->BibleCommentaryView.SetSelLength(8);
-  const std::wstring passage = panel->BibleCommentaryView.SelText();
-  panel->xyptton14[7].Click();
+  controls().BibleCommentaryMode.SetChecked(true);
+  controls().NextCommentaryButton.Click();
+  ASSERT_EQ(controls().CommentaryEntryNumber.Text(), L"2");
+  controls().BibleCommentaryView.SetSelStart(0);
+  controls().BibleCommentaryView.SetSelLength(8);
+  const std::wstring passage = controls().BibleCommentaryView.SelText();
+  controls().xyptton14[7].Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring source = std::wstring(L"[") + bible::kCommentaryWord + L" " + bible::kCommentatorName + L"]";
@@ -108,21 +108,21 @@ TEST_F(BibleSendTest, ACommentaryPassageGoesOutWithItsReferenceAndSource) {
 }
 
 TEST_F(BibleSendTest, ASearchListsTheHitsOfTheChosenTranslation) {
-  panel->BibleTranslations.SetSelectedIndex(9);
-  panel->BibleSearchMode.SetChecked(true);
-  EXPECT_TRUE(panel->BibleSearchText.Enabled());
-  panel->BibleSearchText.SetText(L"LIGHT");
-  panel->xyptton14[4].Click();
-  EXPECT_EQ(panel->BibleVerseList.RowCount(), 17);
+  controls().BibleTranslations.SetSelectedIndex(9);
+  controls().BibleSearchMode.SetChecked(true);
+  EXPECT_TRUE(controls().BibleSearchText.Enabled());
+  controls().BibleSearchText.SetText(L"LIGHT");
+  controls().xyptton14[4].Click();
+  EXPECT_EQ(controls().BibleVerseList.RowCount(), 17);
   EXPECT_EQ(SelectedRow(), L"Gn 1:3");
-  EXPECT_EQ(panel->BibleVerseOut.Text(), L"");
+  EXPECT_EQ(controls().BibleVerseOut.Text(), L"");
   EXPECT_EQ(bookNum, L"66");
   // The same word in another translation.
-  panel->BibleTranslations.SetSelectedIndex(0);
-  EXPECT_EQ(panel->BibleVerseList.RowCount(), 0);
-  panel->BibleSearchText.SetText(L"يوحنا 3:");
-  panel->xyptton14[4].Click();
-  EXPECT_EQ(panel->BibleVerseList.RowCount(), 36);
+  controls().BibleTranslations.SetSelectedIndex(0);
+  EXPECT_EQ(controls().BibleVerseList.RowCount(), 0);
+  controls().BibleSearchText.SetText(L"يوحنا 3:");
+  controls().xyptton14[4].Click();
+  EXPECT_EQ(controls().BibleVerseList.RowCount(), 36);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BotPanelFixture.h"
 #include "bible/BibleTexts.h"
+#include "support/controls/BiblePanelControls.h"
 
 namespace {
 
@@ -23,14 +24,15 @@ class BibleBotTest : public BotPanelTest {
     title = OpenAttachedRoom(L"Bible" + std::to_wstring(++rooms_));
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
     AddBiblePage();
-    bible->BibleTranslations.SetSelectedIndex(9);  // King James
+    bibleControls().BibleTranslations.SetSelectedIndex(9);  // King James
   }
   static inline int rooms_ = 0;
+  support::BiblePanelControls bibleControls() { return support::BiblePanelControls(*bible); }
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < bible->BibleVerseList.RowCount(); ++i)
-      rows.push_back(bible->BibleVerseList.Cell(i, 0) + L" " + bible->BibleVerseList.Cell(i, 1) + L":" +
-                     bible->BibleVerseList.Cell(i, 2));
+    auto& list = bibleControls().BibleVerseList;
+    for (int i = 0; i < list.RowCount(); ++i)
+      rows.push_back(list.Cell(i, 0) + L" " + list.Cell(i, 1) + L":" + list.Cell(i, 2));
     return rows;
   }
 };
@@ -45,18 +47,18 @@ TEST_F(BibleBotTest, TheDelegatesReferenceIsAnsweredWithThatVerse) {
   EXPECT_EQ(ColourAt(posts[0], text.find(L"[Jn.")), kDarkGreen);
   EXPECT_EQ(ColourAt(posts[0], text.find(L"[King")), kBlue);
   EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Jn 3:16"});
-  EXPECT_EQ(bible->BibleVerseOut.Text(), std::wstring(L"[King James][Jn.3.16][") + kJn316 + L"]");
-  EXPECT_EQ(bible->RefBook.Text(), L"Jn");
+  EXPECT_EQ(bibleControls().BibleVerseOut.Text(), std::wstring(L"[King James][Jn.3.16][") + kJn316 + L"]");
+  EXPECT_EQ(bibleControls().RefBook.Text(), L"Jn");
 }
 
 TEST_F(BibleBotTest, OtherLinesNeitherPostNorMoveTheList) {
   const auto before = Rows();
-  const std::wstring out = bible->BibleVerseOut.Text();
+  const std::wstring out = bibleControls().BibleVerseOut.Text();
   for (const wchar_t* line : {L"Stranger: jn 3 16", L"Me: is it true", L"Deputy: Gn  1 1", L"Me: gn 1 999", L"Me: "})
     See(line);
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_EQ(Rows(), before);
-  EXPECT_EQ(bible->BibleVerseOut.Text(), out);
+  EXPECT_EQ(bibleControls().BibleVerseOut.Text(), out);
 }
 
 // Each post is read and cleared before the next: the stand-in's records travel in one message of limited size.
@@ -75,7 +77,7 @@ TEST_F(BibleBotTest, NextPreviousAndCurrentVerse) {
     if (step.opening) EXPECT_EQ(posts[0].text.rfind(step.opening, 0), 0u) << step.line;
     client.ClearRecords();
   }
-  EXPECT_EQ(bible->BibleVerseList.RowCount(), 36);
+  EXPECT_EQ(bibleControls().BibleVerseList.RowCount(), 36);
 }
 
 TEST_F(BibleBotTest, ASearchPostsItsFirstHit) {
@@ -83,7 +85,7 @@ TEST_F(BibleBotTest, ASearchPostsItsFirstHit) {
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"[King James][Gn.1.3][And God said, Let there be light: and there was light.]");
-  EXPECT_EQ(bible->BibleVerseList.RowCount(), 17);
+  EXPECT_EQ(bibleControls().BibleVerseList.RowCount(), 17);
   See(L"Deputy: %nowhere to be found", 3);
   EXPECT_EQ(client.Posts().size(), 1u);
 }

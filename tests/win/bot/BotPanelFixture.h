@@ -86,7 +86,7 @@ class BotPanelTest : public QuranPanelTest {
     fields.CurrentBibleBookNum = L"1";
     fields.CurrentBibleBookName = L"Gn";
     bible->ChooseFirstTranslation();
-    bible->Form8.Load();
+    bible->LoadVerseMenu();
   }
 
   std::wstring title;

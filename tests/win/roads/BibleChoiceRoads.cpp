@@ -34,7 +34,7 @@ class BibleChoiceRoads : public BiblePageRoad {
 };
 
 TEST_F(BibleChoiceRoads, TheMouseInEachDroppedListActsOnTheItemItClicked) {
-  auto& p = page();
+  auto p = page();
   Choose(p.BibleBookChooser, L"يوحنا");
   EXPECT_EQ(p.BibleBookChooser.Text(), L"يوحنا");
   EXPECT_EQ(Items(p.BibleChapterChooser), (std::vector<std::wstring>{L"1", L"3"}));
@@ -48,7 +48,7 @@ TEST_F(BibleChoiceRoads, TheMouseInEachDroppedListActsOnTheItemItClicked) {
 }
 
 TEST_F(BibleChoiceRoads, TheArrowKeysChooseBookChapterAndVerse) {
-  auto& p = page();
+  auto p = page();
   ChooseWithKeys(p.BibleBookChooser, L"يوحنا");
   EXPECT_EQ(Items(p.BibleChapterChooser), (std::vector<std::wstring>{L"1", L"3"}));
   ChooseWithKeys(p.BibleChapterChooser, L"3");
@@ -58,7 +58,7 @@ TEST_F(BibleChoiceRoads, TheArrowKeysChooseBookChapterAndVerse) {
 }
 
 TEST_F(BibleChoiceRoads, ACollectionPickedFromTheListIsListedAndDeletedAfterAQuestionNamingIt) {
-  auto& p = page();
+  auto p = page();
   Click(p.BibleCollectionsMode);
   ChooseRow(p.BibleCollectionChooser, 1);
   EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Ps 23:1"});
@@ -84,7 +84,7 @@ TEST_F(BibleChoiceRoads, ACollectionPickedFromTheListIsListedAndDeletedAfterAQue
 }
 
 TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
-  auto& p = page();
+  auto p = page();
   // Right after start-up the page shows Genesis 1.
   EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
   EXPECT_EQ(p.BibleBookChooser.Text(), L"التكوين");
@@ -119,7 +119,7 @@ TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
 // chapter chosen with the mouse: the room's "+", "-" and "." and the verse button post verses whose label names
 // the verse they carry.
 TEST_F(BibleChoiceRoads, AfterACommentaryChoiceTheVerseCommandsPostTheVerseTheyName) {
-  auto& p = page();
+  auto p = page();
   Click(p.BibleCommentaryMode);
   TypeOver(p.CommentaryEntryNumber, L"5");  // the fifth entry: Psalms 23
   PressEnter(p.CommentaryEntryNumber);

@@ -5,6 +5,7 @@
 
 #include "RoadFixture.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BiblePanelControls.h"
 
 namespace roads {
 
@@ -17,7 +18,7 @@ class BiblePageRoad : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[4]);
   }
-  bible::BiblePanel& page() { return main().biblePanel; }
+  support::BiblePanelControls page() { return support::BiblePanelControls(main().biblePanel); }
   // The verse list's rows as "book chapter:verse".
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;

@@ -28,7 +28,7 @@ class BibleRoads : public BiblePageRoad {
 };
 
 TEST_F(BibleRoads, AVerseOfAChosenChapterIsPostedInItsTranslationAndColours) {
-  auto& p = page();
+  auto p = page();
   Choose(p.BibleBookChooser, L"يوحنا");
   Choose(p.BibleChapterChooser, L"3");
   ASSERT_EQ(p.BibleVerseList.RowCount(), 36);
@@ -55,7 +55,7 @@ TEST_F(BibleRoads, TheDelegatesReferenceIsAnsweredWithThatVerse) {
 }
 
 TEST_F(BibleRoads, ASearchListsTheVersesThatHoldTheWord) {
-  auto& p = page();
+  auto p = page();
   Click(p.BibleSearchMode);
   TypeOver(p.BibleSearchText, L"LIGHT");
   Click(p.xyptton14[4]);
@@ -65,7 +65,7 @@ TEST_F(BibleRoads, ASearchListsTheVersesThatHoldTheWord) {
 }
 
 TEST_F(BibleRoads, ACollectionListsItsVerses) {
-  auto& p = page();
+  auto p = page();
   Click(p.BibleCollectionsMode);
   ChooseRow(p.BibleCollectionChooser, 1);
   EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Ps 23:1"});

@@ -9,7 +9,7 @@ namespace {
 using ClipboardRoads = BiblePageRoad;
 
 TEST_F(ClipboardRoads, AVersePostedOverADraftLeavesTheUsersTextAndPictureOnTheClipboard) {
-  auto& p = page();
+  auto p = page();
   Choose(p.BibleBookChooser, L"التكوين");
   Choose(p.BibleChapterChooser, L"1");
   Choose(p.BibleFromVerse, L"2");

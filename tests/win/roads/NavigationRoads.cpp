@@ -3,6 +3,7 @@
 
 #include "bot/BotTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BiblePanelControls.h"
 
 namespace roads {
 namespace {
@@ -14,13 +15,13 @@ class NavigationRoads : public RoadTest {
     if (HasFatalFailure()) return;
     Start();
   }
-  bible::BiblePanel& bible() { return main().biblePanel; }
+  support::BiblePanelControls bible() { return support::BiblePanelControls(main().biblePanel); }
   bot::BotPanel& bot() { return main().botPanel; }
 };
 
 TEST_F(NavigationRoads, TheCommentaryIsPagedByItsButtonsAndItsNumberBox) {
   ShowTab(shell::kFeatureTabs[4]);
-  auto& p = bible();
+  auto p = bible();
   Click(p.BibleCommentaryMode);
   ASSERT_TRUE(p.BibleCommentaryView.Visible());
   TypeOver(p.CommentaryEntryNumber, L"3");

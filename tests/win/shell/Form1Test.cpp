@@ -17,6 +17,7 @@
 #include "shell/MainSettingsKeys.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/controls/BiblePanelControls.h"
 
 namespace shell {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), library::kLibraryTreeRoot);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), hadith::kHadithCollectionEntries[1]);
   EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults.hwnd()), 6);
-  EXPECT_EQ(ColumnCount(form->biblePanel.BibleVerseList.hwnd()), 4);
+  EXPECT_EQ(ColumnCount(support::BiblePanelControls(form->biblePanel).BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
   EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults.hwnd(), GWL_STYLE) & WS_VISIBLE);
   EXPECT_EQ(form->fields().SuraNameColumn, L"SuraName_ar");
@@ -154,7 +155,8 @@ TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
   EXPECT_EQ(children, 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.Count(), 1);
   EXPECT_EQ(form->RoomChooser.Count(), 0);
-  EXPECT_EQ(SendMessageW(form->biblePanel.BibleVerseList.hwnd(), LVM_GETITEMCOUNT, 0, 0), 0);
+  HWND verses = support::BiblePanelControls(form->biblePanel).BibleVerseList.hwnd();
+  EXPECT_EQ(SendMessageW(verses, LVM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithCollectionChooser.Count(), 10);
   Close(*form);
 }
