@@ -23,6 +23,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/Announcements2FrameControls.h"
 #include "ui/MessageLoop.h"
 #include "ui/TextBox.h"
 
@@ -66,6 +67,8 @@ struct PrayerTab {
 
   ~PrayerTab() { window.parts.features = {}; }
 
+  support::Announcements2FrameControls controls() { return support::Announcements2FrameControls(*frame); }
+
   bool Create() {
     if (!window.Create({0, 0, 900, 400}, false) || !panel.Create(window.main.hwnd(), {0, 0, 880, 380})) return false;
     window.parts.features.prayer = &panel;
@@ -108,12 +111,12 @@ int wmain(int argc, wchar_t** argv) {
   tab.room.RoomTitle = L"Bench " + std::to_wstring(GetCurrentProcessId()) + L" Voice Room";
   tab.room.RoomAttached = true;
   client.OpenRoom(tab.room.RoomTitle);
-  tab.frame->Announcements2CategoryChooser.AddItem(kCategory);
-  tab.frame->Announcements2CategoryChooser.SetText(kCategory);
-  tab.frame->Announcement2Ids.SetSelectedIndex(0);
+  tab.controls().Announcements2CategoryChooser.AddItem(kCategory);
+  tab.controls().Announcements2CategoryChooser.SetText(kCategory);
+  tab.controls().Announcement2Ids.SetSelectedIndex(0);
 
   // The time one post takes, the text the rotation posts.
-  const std::wstring rtf = bridge::RtfBytesAsWide(tab.frame->Announcement2Text.Rtf());
+  const std::wstring rtf = bridge::RtfBytesAsWide(tab.controls().Announcement2Text.Rtf());
   start = Clock::now();
   for (int i = 0; i < kPostSamples; ++i) bridge::PostToRoom(tab.room, tab.room.RoomTitle, rtf);
   double postSeconds = Since(start) / kPostSamples;
@@ -131,11 +134,11 @@ int wmain(int argc, wchar_t** argv) {
     ticking += Since(tick);
   };
   tab.interval.SetText(L"1");
-  tab.frame->Announcements2Enabled.SetChecked(true);
+  tab.controls().Announcements2Enabled.SetChecked(true);
   PumpUntil((kRotationPosts + 1) * 3.0, [&] { return posted.size() > kRotationPosts; });
   const double period =
       std::chrono::duration<double>(posted.back() - posted.front()).count() / static_cast<double>(posted.size() - 1);
-  tab.frame->Announcements2Enabled.SetChecked(false);
+  tab.controls().Announcements2Enabled.SetChecked(false);
   double expected = 1 + postSeconds;
   std::printf("rotation at a 1 s pause over %zu posts (%zu reached the room): period %.3f s, pause + post %.3f s, "
               "off by %.1f %% (target within 10 %%); a whole tick took %.3f s\n",

@@ -18,6 +18,10 @@
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class Announcements2FrameControls;
+}
+
 namespace bot {
 
 struct Announcements2Context {
@@ -48,12 +52,14 @@ class Announcements2Frame {
   // The saved-text categories the rotation may post, in the chooser's order.
   void FillCategories(const std::vector<std::wstring>& names);
 
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::Announcements2FrameControls;
   tovimo::ui::CheckBox Announcements2Enabled;
   tovimo::ui::ComboBox Announcements2CategoryChooser;
   tovimo::ui::ListBox Announcement2Ids;
   tovimo::ui::RichTextBox Announcement2Text;
 
- private:
   Announcements2Context context_;
 };
 

@@ -15,6 +15,10 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
+namespace support {
+class DebateFrameControls;
+}
+
 namespace bot {
 
 struct DebateContext {
@@ -52,12 +56,14 @@ class DebateFrame {
   };
   std::optional<Running> RunningDebate() const;
 
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::DebateFrameControls;
   tovimo::ui::TextBox DebaterName, DebateHours, DebateMinutes, DebateSeconds;
   tovimo::ui::TextBox DebatePostInterval;  // a number box with arrows
   tovimo::ui::Button xpButton32, xpButton33, xpButton50, xpButton34;  // start, pause, stop, post now
   tovimo::ui::Timer DebateTimer;
 
- private:
   static void FormatTwoDigitBox(tovimo::ui::TextBox& box) { box.SetText(FormatTwoDigits(box.Text())); }
 
   DebateContext context_;

@@ -16,6 +16,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/Announcements2FrameControls.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class Announcements2Test : public StandInTest {
     window.parts.features.announcements2 = frame.get();
     ASSERT_TRUE(frame->Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})
-      frame->Announcements2CategoryChooser.AddItem(name);
+      controls().Announcements2CategoryChooser.AddItem(name);
     timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
   }
 
@@ -54,6 +55,8 @@ class Announcements2Test : public StandInTest {
     window.parts.features = {};
     frame.reset();
   }
+
+  support::Announcements2FrameControls controls() { return support::Announcements2FrameControls(*frame); }
 
   std::vector<std::wstring> PostedTexts() {
     std::vector<std::wstring> texts;
@@ -84,10 +87,10 @@ class Announcements2Test : public StandInTest {
 
 TEST_F(Announcements2Test, ACategorysTextsArePostedInTurnAMinuteApart) {
   OpenAttachedRoom(L"Announcements");
-  frame->Announcements2CategoryChooser.SetText(kThreeTexts);
-  EXPECT_EQ(frame->Announcement2Ids.Count(), 3);
+  controls().Announcements2CategoryChooser.SetText(kThreeTexts);
+  EXPECT_EQ(controls().Announcement2Ids.Count(), 3);
   interval.SetText(L"60");
-  frame->Announcements2Enabled.SetChecked(true);
+  controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
   std::vector<std::wstring> posted = WaitForPosts(4);
   timers.Announcements2Timer().SetEnabled(false);
@@ -105,9 +108,9 @@ TEST_F(Announcements2Test, ACategoryOfOneTextPostsItAtEveryPause) {
   ASSERT_TRUE(connection.Execute(db::Query(L"insert into TB5 (Namedd, Data, DataRec) values ('17', ?, ?)",
                                            L"{\\rtf1\\ansi one text\\par}", L"one text")));
   OpenAttachedRoom(L"Announcements");
-  frame->Announcements2CategoryChooser.SetText(kNoTexts);
+  controls().Announcements2CategoryChooser.SetText(kNoTexts);
   interval.SetText(L"60");
-  frame->Announcements2Enabled.SetChecked(true);
+  controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
   std::vector<std::wstring> posted = WaitForPosts(3);
   timers.Announcements2Timer().SetEnabled(false);
@@ -117,11 +120,11 @@ TEST_F(Announcements2Test, ACategoryOfOneTextPostsItAtEveryPause) {
 
 TEST_F(Announcements2Test, APauseUnderASecondOrAnEmptyListPostsNothing) {
   OpenAttachedRoom(L"Announcements");
-  frame->Announcements2Enabled.SetChecked(true);
+  controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
   interval.SetText(L"60");
   for (int i = 0; i < 10; ++i) PumpAndSleep();  // no category chosen: nothing to post
-  frame->Announcements2CategoryChooser.SetText(kThreeTexts);
+  controls().Announcements2CategoryChooser.SetText(kThreeTexts);
   for (const wchar_t* pause : {L"0", L"", L"abc", L"0.5"}) {
     interval.SetText(pause);
     for (int i = 0; i < 10; ++i) PumpAndSleep();
@@ -131,18 +134,18 @@ TEST_F(Announcements2Test, APauseUnderASecondOrAnEmptyListPostsNothing) {
 }
 
 TEST_F(Announcements2Test, ChoosingACategoryListsItsIdsAndEmptiesTheText) {
-  frame->Announcements2CategoryChooser.SetText(kThreeTexts);
-  frame->Announcement2Ids.SetSelectedIndex(1);  // a row clicked: its text shows
-  EXPECT_EQ(Trimmed(frame->Announcement2Text.Text()), kThree[1]);
-  frame->Announcements2CategoryChooser.SetText(kTwoTexts);
-  EXPECT_EQ(frame->Announcement2Ids.Count(), 2);
-  EXPECT_EQ(frame->Announcement2Ids.SelectedIndex(), -1);
-  EXPECT_EQ(frame->Announcement2Text.Text(), L"");
+  controls().Announcements2CategoryChooser.SetText(kThreeTexts);
+  controls().Announcement2Ids.SetSelectedIndex(1);  // a row clicked: its text shows
+  EXPECT_EQ(Trimmed(controls().Announcement2Text.Text()), kThree[1]);
+  controls().Announcements2CategoryChooser.SetText(kTwoTexts);
+  EXPECT_EQ(controls().Announcement2Ids.Count(), 2);
+  EXPECT_EQ(controls().Announcement2Ids.SelectedIndex(), -1);
+  EXPECT_EQ(controls().Announcement2Text.Text(), L"");
   // A name with an apostrophe is only a name: no category, nothing listed, nothing broken.
-  frame->Announcements2CategoryChooser.SetText(L"فئة'ب");
-  EXPECT_EQ(frame->Announcement2Ids.Count(), 0);
-  frame->Announcements2CategoryChooser.SetText(kTwoTexts);
-  EXPECT_EQ(frame->Announcement2Ids.Count(), 2);
+  controls().Announcements2CategoryChooser.SetText(L"فئة'ب");
+  EXPECT_EQ(controls().Announcement2Ids.Count(), 0);
+  controls().Announcements2CategoryChooser.SetText(kTwoTexts);
+  EXPECT_EQ(controls().Announcement2Ids.Count(), 2);
 }
 
 TEST_F(Announcements2Test, TheSliderSetsItsPresetAndTypedPausesStay) {

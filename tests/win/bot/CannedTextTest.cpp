@@ -7,6 +7,7 @@
 #include "prayer/PrayerPanel.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/DebateFrameControls.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ class CannedTextTest : public BotPanelTest {
     debate = std::make_unique<bot::DebateFrame>(shell::DebateContextOf(window.parts));
     ASSERT_TRUE(debate->Create(main.hwnd(), prayer::PrayerPanel::kDebateFrameBounds));
     window.parts.features.debate = debate.get();
-    debate->DebaterName.SetText(name);
-    debate->DebatePostInterval.SetText(postInterval);
-    debate->DebateHours.SetText(hours);
-    debate->DebateMinutes.SetText(minutes);
-    debate->DebateSeconds.SetText(seconds);
+    support::DebateFrameControls controls(*debate);
+    controls.DebaterName.SetText(name);
+    controls.DebatePostInterval.SetText(postInterval);
+    controls.DebateHours.SetText(hours);
+    controls.DebateMinutes.SetText(minutes);
+    controls.DebateSeconds.SetText(seconds);
     debate->StartDebateTimer();
   }
   std::vector<PostRecord> Posts() { return client.Posts(); }

@@ -14,6 +14,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/DebateFrameControls.h"
 #include "ui/Timer.h"
 
 using bot::DebateTime;
@@ -38,10 +39,12 @@ class DebateFrameTest : public StandInTest {
 
   void TearDown() override { window.parts.features = {}; }
 
+  support::DebateFrameControls controls() { return support::DebateFrameControls(frame); }
+
   void SetTime(const wchar_t* hours, const wchar_t* minutes, const wchar_t* seconds) {
-    frame.DebateHours.SetText(hours);
-    frame.DebateMinutes.SetText(minutes);
-    frame.DebateSeconds.SetText(seconds);
+    controls().DebateHours.SetText(hours);
+    controls().DebateMinutes.SetText(minutes);
+    controls().DebateSeconds.SetText(seconds);
   }
 
   std::wstring Shown() const {
@@ -83,10 +86,10 @@ class DebateFrameTest : public StandInTest {
 };
 
 TEST_F(DebateFrameTest, StartsAtTheDesignValuesAndFormatsTypedNumbers) {
-  EXPECT_EQ(frame.DebaterName.Text(), L"Ulvane");
+  EXPECT_EQ(controls().DebaterName.Text(), L"Ulvane");
   EXPECT_EQ(Shown(), L"00:00:00");
-  EXPECT_EQ(frame.DebatePostInterval.Text(), L"30");
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
+  EXPECT_EQ(controls().DebatePostInterval.Text(), L"30");
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
   SetTime(L"5", L"5.6", L"-3");
   EXPECT_EQ(Shown(), L"05:06:-03");
 }
@@ -95,44 +98,44 @@ TEST_F(DebateFrameTest, WithoutARoomStartDoesNothingAndAtZeroItAsksForTheTime) {
   room.RoomAttached = false;
   SetTime(L"00", L"01", L"00");
   EXPECT_EQ(MessageOf([&] { frame.StartDebateTimer(); }), L"");
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
   room.RoomAttached = true;
   SetTime(L"00", L"00", L"00");
   EXPECT_EQ(MessageOf([&] { frame.StartDebateTimer(); }), bot::kEnterTimeMessage);
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
-  EXPECT_TRUE(frame.xpButton32.Enabled());
-  EXPECT_TRUE(frame.DebateSeconds.Enabled());
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
+  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_TRUE(controls().DebateSeconds.Enabled());
 }
 
 TEST_F(DebateFrameTest, CountsDownPausesResumesAndStopsKeepingTheHours) {
   SetTime(L"01", L"00", L"01");
   frame.StartDebateTimer();
-  EXPECT_TRUE(frame.DebateTimer.Enabled());
-  EXPECT_FALSE(frame.xpButton32.Enabled());
-  EXPECT_TRUE(frame.xpButton33.Enabled());
-  EXPECT_FALSE(frame.DebateSeconds.Enabled());
-  EXPECT_FALSE(frame.DebateMinutes.Enabled());
-  EXPECT_TRUE(frame.DebateHours.Enabled());
+  EXPECT_TRUE(controls().DebateTimer.Enabled());
+  EXPECT_FALSE(controls().xpButton32.Enabled());
+  EXPECT_TRUE(controls().xpButton33.Enabled());
+  EXPECT_FALSE(controls().DebateSeconds.Enabled());
+  EXPECT_FALSE(controls().DebateMinutes.Enabled());
+  EXPECT_TRUE(controls().DebateHours.Enabled());
   frame.TickDebateTimer();
   EXPECT_EQ(Shown(), L"01:00:00");
   frame.TickDebateTimer();
   EXPECT_EQ(Shown(), L"00:59:59");
 
   frame.PauseDebateTimer();
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
-  EXPECT_TRUE(frame.xpButton32.Enabled());
-  EXPECT_FALSE(frame.xpButton33.Enabled());
-  EXPECT_FALSE(frame.DebateSeconds.Enabled());  // paused: the boxes stay as they were
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
+  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_FALSE(controls().xpButton33.Enabled());
+  EXPECT_FALSE(controls().DebateSeconds.Enabled());  // paused: the boxes stay as they were
   frame.StartDebateTimer();
-  EXPECT_TRUE(frame.DebateTimer.Enabled());
+  EXPECT_TRUE(controls().DebateTimer.Enabled());
 
-  frame.DebateHours.SetText(L"2");
+  controls().DebateHours.SetText(L"2");
   frame.StopDebateTimer();
   EXPECT_EQ(Shown(), L"02:00:00");
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
-  EXPECT_TRUE(frame.xpButton32.Enabled());
-  EXPECT_TRUE(frame.DebateSeconds.Enabled());
-  EXPECT_TRUE(frame.DebateMinutes.Enabled());
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
+  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_TRUE(controls().DebateSeconds.Enabled());
+  EXPECT_TRUE(controls().DebateMinutes.Enabled());
 }
 
 TEST_F(DebateFrameTest, TheTimerCountsEverySecondAndStopsTheTickAfterZero) {
@@ -144,10 +147,10 @@ TEST_F(DebateFrameTest, TheTimerCountsEverySecondAndStopsTheTickAfterZero) {
     Sleep(20);
   }
   EXPECT_EQ(Shown(), L"00:00:00");
-  EXPECT_FALSE(frame.DebateTimer.Enabled());
-  EXPECT_TRUE(frame.xpButton32.Enabled());
-  EXPECT_FALSE(frame.xpButton33.Enabled());
-  EXPECT_FALSE(frame.DebateSeconds.Enabled());  // until stopped
+  EXPECT_FALSE(controls().DebateTimer.Enabled());
+  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_FALSE(controls().xpButton33.Enabled());
+  EXPECT_FALSE(controls().DebateSeconds.Enabled());  // until stopped
 }
 
 TEST_F(DebateFrameTest, NegativeTimeCountsOnAndPostNowPostsTheShownTime) {
@@ -155,9 +158,9 @@ TEST_F(DebateFrameTest, NegativeTimeCountsOnAndPostNowPostsTheShownTime) {
   frame.StartDebateTimer();
   frame.TickDebateTimer();
   EXPECT_EQ(Shown(), L"00:00:-02");
-  EXPECT_TRUE(frame.DebateTimer.Enabled());
-  frame.DebaterName.SetText(L"Zaid");
-  SendMessageW(frame.xpButton34.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(controls().DebateTimer.Enabled());
+  controls().DebaterName.SetText(L"Zaid");
+  SendMessageW(controls().xpButton34.hwnd(), BM_CLICK, 0, 0);
   // One post: the name and the shown time, as the bot puts them in the room.
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);

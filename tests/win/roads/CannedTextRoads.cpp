@@ -8,6 +8,8 @@
 #include "bot/BotTexts.h"
 #include "bot/RemainingTimeNotice.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/Announcements2FrameControls.h"
+#include "support/controls/DebateFrameControls.h"
 
 namespace roads {
 namespace {
@@ -172,7 +174,7 @@ TEST_F(CannedTextRoads, ASavedTextAddedInANewCategoryIsSentWithItsButton) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(Trimmed(posts[0].text), L"نص الطريق");
   // The second rotation on the prayer tab offers the new category too.
-  auto& chooser = main().announcements2Frame.Announcements2CategoryChooser;
+  auto& chooser = support::Announcements2FrameControls(main().announcements2Frame).Announcements2CategoryChooser;
   EXPECT_GE(SendMessageW(chooser.hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                          reinterpret_cast<LPARAM>(L"فئة الطريق")),
             0);
@@ -220,7 +222,7 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   ShowPage(bot::kOthersRepliesPage);
   Click(bot().OthersAutoReplyEnabled);
   ShowTab(shell::kFeatureTabs[5]);
-  auto& debate = main().debateFrame;
+  support::DebateFrameControls debate(main().debateFrame);
   TypeOver(debate.DebaterName, L"Ulvane");
   TypeOver(debate.DebateMinutes, L"5");
   TypeOver(debate.DebateSeconds, L"40");

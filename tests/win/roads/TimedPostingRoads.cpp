@@ -7,6 +7,8 @@
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/Announcements2FrameControls.h"
+#include "support/controls/DebateFrameControls.h"
 
 namespace roads {
 namespace {
@@ -34,8 +36,10 @@ class TimedPostingRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[5]);
   }
 
-  bot::Announcements2Frame& rotation() { return main().announcements2Frame; }
-  bot::DebateFrame& debate() { return main().debateFrame; }
+  support::Announcements2FrameControls rotation() {
+    return support::Announcements2FrameControls(main().announcements2Frame);
+  }
+  support::DebateFrameControls debate() { return support::DebateFrameControls(main().debateFrame); }
 
   std::wstring Shown() {
     return debate().DebateHours.Text() + L":" + debate().DebateMinutes.Text() + L":" + debate().DebateSeconds.Text();
