@@ -33,6 +33,7 @@
 #include "ui/ListBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
+#include "ui/SettingBinder.h"
 #include "ui/Slider.h"
 #include "ui/Tab.h"
 #include "ui/TextBox.h"
@@ -75,6 +76,8 @@ class BotPanel : private RoomBotHost {
   // Hands the forbidden words' view button (xpButton53 10) to the navigation arrays.
   void JoinNavigation(library::NavigationArrays& arrays) { arrays.AdoptButton53(10, ForbiddenWordsViewButton); }
 
+  // Names the controls that hold the bot's main settings.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
   // Gives the bot what it works on; the loop ticks only once it is connected.
   void Connect(BotPanelContext context);
   // Timer1 runs while RoomAttached is on; called whenever RoomAttached may have changed.
@@ -104,6 +107,9 @@ class BotPanel : private RoomBotHost {
   void Fil() { greetings.Fil(); }
   void Fir() { savedTexts.Fir(); }
   void ChooseFirstSavedCategory();
+  // The start-up's right alignment of the saved text's box, and its default of an empty reply font size.
+  void AlignSavedTextRight();
+  void FillDefaults();
   void CannedTextCommand(int index);
   void SendClearText();
   void SendSavedText();

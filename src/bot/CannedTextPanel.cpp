@@ -94,6 +94,12 @@ void BotPanel::ChooseFirstSavedCategory() {
   if (savedTexts.SavedCategoryChooser.Count() > 0) savedTexts.SavedCategoryChooser.SetSelectedIndex(0);
 }
 
+void BotPanel::AlignSavedTextRight() { SavedTextBox.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }
+
+void BotPanel::FillDefaults() {
+  if (ReplyFontSize.Text().empty()) ReplyFontSize.SetText(kDefaultReplyFontSize);
+}
+
 void BotPanel::CannedTextCommand(int index) {
   switch (index) {
     case 0: savedTexts.AddSavedCategory(); break;

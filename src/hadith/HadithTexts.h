@@ -90,6 +90,9 @@ inline constexpr wchar_t kIndexMode[] = L"الفهرس";
 inline constexpr wchar_t kHighlightMode[] = L"الحديث";
 inline constexpr const wchar_t* kHadithSearchModes[] = {kGradedBooksTitle, kNineBooksMode, kIndexMode,
                                                         kHighlightMode};
+// The result list's column headers, set by the start-up.
+inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", L"الكتاب", L"درجة الحديث",
+                                                          L"رقم الحديث", L"المحقق", L"الراوي"};
 inline constexpr wchar_t kEmptyWordMessage[] = L"فضلا ادخل الكلمة المراد البحث عنها ";
 inline constexpr wchar_t kEmptyWordTitle[] = L"تنبيه";
 inline constexpr wchar_t kBackToListCaption[] = L"رجوع للقائمة الرئيسية";

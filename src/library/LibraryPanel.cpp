@@ -92,6 +92,10 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
 
 void LibraryPanel::Connect(LibraryPanelContext context) { context_ = std::move(context); }
 
+void LibraryPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
+  binder.Bind(settings::MainSetting::PassageColour, PassageColour);
+}
+
 void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
   arrays.AdoptButton51(0, xpButton51_0);
   arrays.AdoptButton51(1, xpButton51_1);

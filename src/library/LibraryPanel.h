@@ -24,6 +24,7 @@
 #include "ui/ListBox.h"
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
+#include "ui/SettingBinder.h"
 #include "ui/TextBox.h"
 #include "ui/TreeView.h"
 
@@ -49,9 +50,19 @@ class LibraryPanel {
  public:
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   void Connect(LibraryPanelContext context);
+  // Names the control that holds the library's main setting, the passage colour.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
   // Hands the panel's paging buttons and boxes to the navigation arrays.
   void JoinNavigation(NavigationArrays& arrays);
   tovimo::ui::Form& form() { return form_; }
+
+  // The start-up's steps on the panel: the chooser's entries, the tree mirrored with its pictures and its root
+  // opened, the page's right alignment.
+  void FillChooser();
+  void MirrorTree();
+  void SetTreeImages(const tovimo::ui::ImageList& images);
+  void ExpandRoot();
+  void AlignPageRight();
 
   // Trees (the start-up's library half and the chooser).
   void AddLibraryRoot();  // the start-up's root "Main"

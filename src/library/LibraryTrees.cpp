@@ -1,4 +1,4 @@
-// The library tree: the start-up's articles, the chooser's rebuild and the tree buttons.
+// The library tree: the start-up's preparation and articles, the chooser's rebuild and the tree buttons.
 #include <sqlite3.h>
 
 #include "db/Statement.h"
@@ -58,6 +58,20 @@ bool LibraryPanel::AddNode(const std::wstring& parentKey, const std::wstring& ke
 
 // Selecting by program opens nothing: only the user's click on a node does.
 void LibraryPanel::SelectNode(const std::wstring& key) { LibraryTreeView.SetSelectedKey(key); }
+
+void LibraryPanel::FillChooser() {
+  for (const wchar_t* entry : kLibraryEntries) LibraryChooser.AddItem(entry);
+}
+
+void LibraryPanel::MirrorTree() {
+  SetWindowLongPtrW(LibraryTree, GWL_EXSTYLE, GetWindowLongPtrW(LibraryTree, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+}
+
+void LibraryPanel::SetTreeImages(const tovimo::ui::ImageList& images) { LibraryTreeView.SetImageList(images); }
+
+void LibraryPanel::ExpandRoot() { LibraryTreeView.Expand(kRootKey); }
+
+void LibraryPanel::AlignPageRight() { LibraryPage.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }
 
 void LibraryPanel::AddLibraryRoot() {
   ClearTree();

@@ -44,4 +44,8 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   return true;
 }
 
+void MediaPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
+  binder.Bind(settings::MainSetting::NowPlayingTemplate, NowPlayingTemplate);
+}
+
 }  // namespace media

@@ -22,6 +22,7 @@
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/RichTextBox.h"
+#include "ui/SettingBinder.h"
 #include "ui/Timer.h"
 
 namespace media {
@@ -90,6 +91,10 @@ class MediaPanel {
   // The start-up's and the shutdown's playlist steps.
   void Get_list();
   void Save_list();
+  // The start-up's default of an empty now-playing template.
+  void FillDefaults();
+  // Names the control that holds the media tab's main setting, the now-playing template.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
 
  private:
   void Play(const std::wstring& path);

@@ -5,6 +5,9 @@ namespace media {
 
 inline constexpr wchar_t kNowPlayingTemplateText[] = L"نص الإعلان عما يُستمع إليه الآن:";
 inline constexpr wchar_t kConverterButtonCaption[] = L"محول صوتيات وفيديو";
+// What an empty now-playing template is filled with at the end of the start-up.
+inline constexpr wchar_t kDefaultNowPlayingTemplate[] =
+    L" (sb)(mu) %m تستمعون الآن الى %r  حيـاكم الله في غرفة (mu)  (sb)";
 
 // The file dialogs' filters: each description and pattern ends in a NUL, the list in a second one.
 inline constexpr wchar_t kOpenFilter[] =

@@ -183,4 +183,9 @@ void MediaPanel::Save_list() {
   media::Save_list(context_->store, playlist);
 }
 
+void MediaPanel::FillDefaults() {
+  // A template that holds only formatting has no plain text either and is refilled too.
+  if (NowPlayingTemplate.Text().empty()) NowPlayingTemplate.SetText(kDefaultNowPlayingTemplate);
+}
+
 }  // namespace media

@@ -34,6 +34,9 @@ bool RecorderFrame::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   cmdPlay.onClick = [this] { cmdPlayClick(); };
   cmdSaveAs.onClick = [this] { cmdSaveAsClick(); };
   cm56.onClick = [this] { cm56Click(); };
+  xpButton17.onClick = [this] {
+    if (context_ && context_->showConverter) context_->showConverter();
+  };
   tmrStatus.onTick = [this] { tmrStatusTick(); };
   tmrStatus.SetInterval(1000);
   tmrStatus.SetEnabled(true);

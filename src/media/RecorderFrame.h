@@ -24,6 +24,8 @@ struct RecorderContext {
   std::function<void(const std::wstring& program, const std::wstring& arguments)> launch;
   // The save dialog: the starting folder and name in, the chosen full name out; nothing on cancel.
   std::function<std::optional<std::wstring>(const std::wstring& folder, const std::wstring& name)> chooseSaveName;
+  // Shows the audio and video converter; returns when it closes.
+  std::function<void()> showConverter;
 };
 
 class RecorderFrame {
@@ -38,7 +40,7 @@ class RecorderFrame {
   tovimo::ui::Timer tmrStatus;
   tovimo::ui::Button cm56;  // index 3: the recording mixer
   tovimo::ui::OptionGroup xpOption1;  // 0 "xp", 1 "vista"
-  // Shows the audio and video converter; the main window connects it.
+  // Shows the audio and video converter.
   tovimo::ui::Button xpButton17;
 
   void cmdRecordClick();

@@ -4,6 +4,7 @@
 
 #include "bridge/richtext/RichTextRoutines.h"
 #include "prayer/AlertsDue.h"
+#include "prayer/CityPlace.h"
 #include "prayer/Countdown.h"
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
@@ -88,6 +89,19 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
 }
 
 PrayerAlarms::~PrayerAlarms() = default;
+
+// A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
+// no row leaves the boxes empty.
+void PrayerAlarms::FillCityPlace() {
+  PrayerPanel& p = context_.panel;
+  if (!p.PrayerLatitude.Text().empty() || !p.PrayerLongitude.Text().empty() || !p.PrayerTimeZone.Text().empty())
+    return;
+  auto place = CityPlace(context_.recordset, context_.connection, p.PrayerCity.Text());
+  if (!place) return;
+  p.PrayerLatitude.SetText(place->latitude);
+  p.PrayerLongitude.SetText(place->longitude);
+  p.PrayerTimeZone.SetText(place->zone);
+}
 
 void PrayerAlarms::UpdatePrayerTimes() {
   PrayerPanel& p = context_.panel;

@@ -54,6 +54,8 @@ class PrayerAlarms {
 
   // xpButton14 16 "حساب", and the changes of PrayerDate and PrayerClock.
   void UpdatePrayerTimes();
+  // The start-up's place of the city shown, while no place box holds anything.
+  void FillCityPlace();
   // The clock's tick.
   void CheckPrayerAlerts();
   // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha); any other number does nothing.

@@ -54,4 +54,29 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   return true;
 }
 
+void PrayerPanel::FillDefaults() {
+  if (PrayerCity.Text().empty()) PrayerCity.SetText(kDefaultPrayerCity);
+}
+
+void PrayerPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
+  using S = settings::MainSetting;
+  binder.Bind(S::PrayerAlertEnabled, PrayerAlertEnabled);
+  binder.Bind(S::Announcements2Slider, Announcements2Slider);
+  binder.Bind(S::Announcements2Interval, Announcements2Interval);
+  binder.Bind(S::FajrTime, FajrTime);
+  binder.Bind(S::IshaTime, IshaTime);
+  binder.Bind(S::DhuhrTime, DhuhrTime);
+  binder.Bind(S::AsrTime, AsrTime);
+  binder.Bind(S::MaghribTime, MaghribTime);
+  binder.Bind(S::SunriseTime, SunriseTime);
+  binder.Bind(S::PrayerCity, PrayerCity);
+  binder.Bind(S::PrayerLongitude, PrayerLongitude);
+  binder.Bind(S::PrayerLatitude, PrayerLatitude);
+  binder.Bind(S::PrayerTimeZone, PrayerTimeZone);
+}
+
+std::array<std::wstring, 5> PrayerPanel::TodaysPrayerTimes() const {
+  return {FajrTime.Text(), DhuhrTime.Text(), AsrTime.Text(), MaghribTime.Text(), IshaTime.Text()};
+}
+
 }  // namespace prayer

@@ -1,11 +1,15 @@
 #pragma once
 // The prayer times' panel of the main window: the day's times, the city and its location, the alerts and the
 // timed announcements.
+#include <array>
+#include <string>
+
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/SettingBinder.h"
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
 
@@ -18,6 +22,13 @@ class PrayerPanel {
   // Where the rotation's own controls (Announcements2Frame) start inside its frame, and the debate frame.
   static constexpr POINT kAnnouncements2ControlsAt{458, 284};
   static constexpr tovimo::ui::Rect kDebateFrameBounds{450, 444, 510, 140};
+
+  // The start-up's default of an empty city box.
+  void FillDefaults();
+  // Names the controls that hold the prayer page's main settings.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
+  // Today's times as shown: Fajr, Dhuhr, Asr, Maghrib and Isha.
+  std::array<std::wstring, 5> TodaysPrayerTimes() const;
 
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;

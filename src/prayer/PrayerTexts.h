@@ -8,6 +8,8 @@ inline constexpr const wchar_t* kPrayerNames[] = {L"الفجر:", L"الشروق
                                                   L"العشاء:"};
 inline constexpr wchar_t kPrayerAlertText[] = L"تفعيل";
 inline constexpr wchar_t kCityText[] = L"المدينة:";
+// The city an empty city box is filled with at the end of the start-up.
+inline constexpr wchar_t kDefaultPrayerCity[] = L"القاهرة";
 inline constexpr const wchar_t* kLocationNames[] = {L"خط الطول:", L"خط العرض:", L"المنطقة الزمنية:"};
 inline constexpr wchar_t kAnnouncements2Frame[] = L"الإعلانات الموقوتة";
 inline constexpr wchar_t kAnnouncements2IntervalText[] = L"كل (ثانية):";

@@ -42,6 +42,12 @@ void QuranPanel::FillList4() {
 // The start-up and SetBibleLanguage call it; it has nothing to fill.
 void QuranPanel::FillList5() {}
 
+// The start-up's choices: the second tafsir, the first reciter.
+void QuranPanel::ChooseStartEntries() {
+  TafsirChooser.SetSelectedIndex(1);
+  ReciterChooser.SetSelectedIndex(0);
+}
+
 void QuranPanel::ChooseSura() {
   QuranPageText.SetText(L"");
   auto& rs = context_.recordset;

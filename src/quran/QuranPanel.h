@@ -61,7 +61,12 @@ class QuranPanel : public QuranOperations {
   // Hands the page and view buttons (xpButton53 2, 3, 4, 5, 7, 8) and the page and find boxes (xpTextBox5 3
   // and 5) to the navigation arrays.
   void JoinNavigation(library::NavigationArrays& arrays);
+  // Hands the recitation follow's timer to the main window's timers, which switch it and tick it by its index;
+  // it keeps its own tick.
+  void JoinTimers(const std::function<void(tovimo::ui::Timer&)>& adopt) { adopt(RecitationFollowTimer); }
   HWND hwnd() const { return panel_.hwnd(); }
+  // The start-up's entries of the tafsir and reciter choosers.
+  void ChooseStartEntries();
 
   // Lists (sura and verse lists, filters, language).
   void FillList4();

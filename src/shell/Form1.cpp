@@ -33,11 +33,7 @@ bool Form1::Form_Initialize() {
   ConnectPanels();
   BindSettings();
   trayMenu_ = std::make_unique<TrayMenu>(hwnd());
-  trayMenu_->prayerTimes = [this] {
-    return std::array<std::wstring, 5>{prayerPanel.FajrTime.Text(), prayerPanel.DhuhrTime.Text(),
-                                       prayerPanel.AsrTime.Text(), prayerPanel.MaghribTime.Text(),
-                                       prayerPanel.IshaTime.Text()};
-  };
+  trayMenu_->prayerTimes = [this] { return prayerPanel.TodaysPrayerTimes(); };
   trayMenu_->onAbout = [this](HWND owner) { ShowAboutWindow(owner); };
   // Ends at once: the shutdown's saves do not run on this path.
   trayMenu_->onExit = [this] { DestroyWindow(hwnd()); };
@@ -113,49 +109,12 @@ void Form1::CreateControls() {
   ShowPage(0);
 }
 
+// Each panel names the controls that hold its main settings.
 void Form1::BindSettings() {
-  using S = MainSetting;
-  auto& s = settingControls_;
-  auto& b = botPanel;
-  s.Bind(S::ForbiddenWordSanction, b.ForbiddenWordSanction);
-  s.Bind(S::AutoSanctionEnabled, b.AutoSanctionEnabled);
-  s.Bind(S::ClearTextAfterKick, b.ClearTextAfterKick);
-  s.Bind(S::LinkSanctionEnabled, b.LinkSanctionEnabled);
-  s.Bind(S::OwnAutoReplyEnabled, b.OwnAutoReplyEnabled);
-  s.Bind(S::WelcomeEnabled, b.WelcomeEnabled);
-  s.Bind(S::Announcements1Enabled, b.Announcements1Enabled);
-  s.Bind(S::OthersAutoReplyEnabled, b.OthersAutoReplyEnabled);
-  s.Bind(S::WelcomeTemplate, b.WelcomeTemplate);
-  s.Bind(S::ForbiddenExactMatch, b.ForbiddenMatch, 0);
-  s.Bind(S::ForbiddenPartialMatch, b.ForbiddenMatch, 1);
-  s.Bind(S::SanctionByKick, b.Option2, 1);
-  s.Bind(S::SanctionByDot, b.Option2, 0);
-  s.Bind(S::Announcements1Slider, b.Announcements1Slider);
-  s.Bind(S::Announcements1Interval, b.Announcements1Interval);
-  s.Bind(S::ReplyFontSize, b.ReplyFontSize);
-  s.Bind(S::ReplyItalic, b.ReplyItalic);
-  s.Bind(S::ReplyUnderline, b.ReplyUnderline);
-  s.Bind(S::ReplyBold, b.ReplyBold);
-  s.Bind(S::SavedTextItalic, b.SavedTextItalic);
-  s.Bind(S::OthersReplyColour, b.OthersReplyColour);
-  s.Bind(S::OwnReplyColour, b.OwnReplyColour);
-  s.Bind(S::OthersReplyNickColour, b.OthersReplyNickColour);
-  auto& pr = prayerPanel;
-  s.Bind(S::PrayerAlertEnabled, pr.PrayerAlertEnabled);
-  s.Bind(S::Announcements2Slider, pr.Announcements2Slider);
-  s.Bind(S::Announcements2Interval, pr.Announcements2Interval);
-  s.Bind(S::FajrTime, pr.FajrTime);
-  s.Bind(S::IshaTime, pr.IshaTime);
-  s.Bind(S::DhuhrTime, pr.DhuhrTime);
-  s.Bind(S::AsrTime, pr.AsrTime);
-  s.Bind(S::MaghribTime, pr.MaghribTime);
-  s.Bind(S::SunriseTime, pr.SunriseTime);
-  s.Bind(S::PrayerCity, pr.PrayerCity);
-  s.Bind(S::PrayerLongitude, pr.PrayerLongitude);
-  s.Bind(S::PrayerLatitude, pr.PrayerLatitude);
-  s.Bind(S::PrayerTimeZone, pr.PrayerTimeZone);
-  s.Bind(S::PassageColour, libraryPanel.PassageColour);
-  s.Bind(S::NowPlayingTemplate, mediaPanel.NowPlayingTemplate);
+  botPanel.BindSettings(settingControls_);
+  prayerPanel.BindSettings(settingControls_);
+  libraryPanel.BindSettings(settingControls_);
+  mediaPanel.BindSettings(settingControls_);
 }
 
 void Form1::Form_Unload() { RunSteps(ShutdownSteps()); }

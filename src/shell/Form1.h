@@ -146,8 +146,6 @@ class Form1 {
   void BindSettings();
   void LayoutPages();
   void ShowPage(int index);
-  void FillDefaults();
-  void FillCityPlace();
   std::wstring Address(const wchar_t* key, const wchar_t* fallback);
 
   PanelSettingControls settingControls_;

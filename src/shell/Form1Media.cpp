@@ -1,7 +1,6 @@
 // The media tab's connections: the recorder, the playlist and the live chooser, the TV window and the site pages
-// through their connect functions; the converter button, the video pane and the auto-next box.
+// through their connect functions; the video pane.
 #include "media/MciMediaPlayer.h"
-#include "media/converter/Form6.h"
 #include "shell/Form1.h"
 #include "shell/connect/FeatureConnections.h"
 
@@ -9,8 +8,6 @@ namespace shell {
 
 void Form1::ConnectMedia() {
   mediaPanel.recorder.Connect(RecorderContextOf(parts_));
-  // The converter window is loaded afresh for each showing, modal over the main window.
-  mediaPanel.xpButton17.onClick = [this] { media::Form6(store_, programFolder_, hwnd()).ShowConverter(); };
   if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(mediaPlayer_.get())) mci->SetVideoWindow(mediaPanel.VideoPane());
   mediaPanel.Connect(MediaPanelContextOf(parts_));
   Form7 = std::make_unique<media::Form7>(TvWindowContextOf(parts_));

@@ -87,7 +87,7 @@ void Form1::ConnectPanels() {
   Timer3.operations[kHadithPostTimer] = [this] { timedPosts.PostHadith(); };
   Timer3.operations[kCommentaryPostTimer] = [this] { timedPosts.PostCommentaryExcerpt(); };
   Timer3.operations[kAnnouncements2Timer] = [this] { announcements2Frame.RotateAnnouncements2(); };
-  Timer3.AdoptRecitationFollowTimer(quranPanel.RecitationFollowTimer);
+  quranPanel.JoinTimers([this](tovimo::ui::Timer& timer) { Timer3.AdoptRecitationFollowTimer(timer); });
   ConnectMedia();
   ConnectPrayerAlarms();
   Timer3.Start();

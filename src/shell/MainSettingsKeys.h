@@ -3,21 +3,13 @@
 // they are read and written. Sections and keys live under the application title "Tovimo".
 #include <array>
 
+#include "settings/MainSetting.h"
+
 namespace shell {
 
 enum class SettingKind { CheckBox, OptionButton, Slider, Text, Colour, RichText };
 
-// The controls whose values are kept, named after the fields that hold them.
-enum class MainSetting {
-  ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled, OwnAutoReplyEnabled,
-  WelcomeEnabled, Announcements1Enabled, OthersAutoReplyEnabled, WelcomeTemplate, PrayerAlertEnabled,
-  ForbiddenExactMatch, ForbiddenPartialMatch, SanctionByKick, SanctionByDot, Announcements2Slider,
-  Announcements1Slider, Announcements2Interval, Announcements1Interval, ReplyFontSize, ReplyItalic,
-  ReplyUnderline, ReplyBold, SavedTextItalic,
-  FajrTime, IshaTime, DhuhrTime, AsrTime, MaghribTime, SunriseTime, PrayerCity, OthersReplyColour,
-  OwnReplyColour, PassageColour, NowPlayingTemplate, OthersReplyNickColour, PrayerLongitude, PrayerLatitude,
-  PrayerTimeZone,
-};
+using settings::MainSetting;
 
 inline constexpr std::size_t kMainSettingCount = 38;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main settings' view of the panels' real controls: each setting names the control that holds it, and
-// writing a value goes through the control, so its own change handling runs.
+// The main settings' view of the panels' real controls: each panel binds the controls that hold its settings,
+// and writing a value goes through the control, so its own change handling runs.
 #include <map>
 
 #include "shell/MainSettingsTransfer.h"
@@ -9,20 +9,23 @@
 #include "ui/Label.h"
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
+#include "ui/SettingBinder.h"
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
 
 namespace shell {
 
-class PanelSettingControls : public MainSettingControls {
+class PanelSettingControls : public MainSettingControls, public tovimo::ui::SettingBinder {
  public:
-  void Bind(MainSetting setting, tovimo::ui::CheckBox& control) { checks_[setting] = &control; }
-  void Bind(MainSetting setting, tovimo::ui::OptionGroup& group, int index) { options_[setting] = {&group, index}; }
-  void Bind(MainSetting setting, tovimo::ui::Slider& control) { sliders_[setting] = &control; }
-  void Bind(MainSetting setting, tovimo::ui::ColorSwatch& control) { colours_[setting] = &control; }
-  void Bind(MainSetting setting, tovimo::ui::TextBox& control) { textBoxes_[setting] = &control; }
-  void Bind(MainSetting setting, tovimo::ui::Label& control) { labels_[setting] = &control; }
-  void Bind(MainSetting setting, tovimo::ui::RichTextBox& control) { richBoxes_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::CheckBox& control) override { checks_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::OptionGroup& group, int index) override {
+    options_[setting] = {&group, index};
+  }
+  void Bind(MainSetting setting, tovimo::ui::Slider& control) override { sliders_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::ColorSwatch& control) override { colours_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::TextBox& control) override { textBoxes_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::Label& control) override { labels_[setting] = &control; }
+  void Bind(MainSetting setting, tovimo::ui::RichTextBox& control) override { richBoxes_[setting] = &control; }
 
   // Each throws for a setting that no control of that kind holds, so the settings skip that key.
   int CheckValue(MainSetting setting) override;

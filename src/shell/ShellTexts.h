@@ -6,18 +6,6 @@ namespace shell {
 inline constexpr wchar_t kMainWindowCaption[] =
     L"برنامج Tovimo [3.05]-[وَمَا أَرْسَلْنَاكَ إِلَّا رَحْمَةً لِّلْعَالَمِينَ] ";
 
-// Defaults filled into empty settings at the end of the start-up.
-inline constexpr wchar_t kDefaultNowPlayingTemplate[] =
-    L" (sb)(mu) %m تستمعون الآن الى %r  حيـاكم الله في غرفة (mu)  (sb)";
-inline constexpr wchar_t kDefaultPrayerCity[] = L"القاهرة";
-inline constexpr wchar_t kDefaultReplyFontSize[] = L"10";
-
-// Report-list column headers prepared by the start-up.
-inline constexpr const wchar_t* kHadithResultColumns[] = {L"نص الحديث", L"الكتاب", L"درجة الحديث",
-                                                          L"رقم الحديث", L"المحقق", L"الراوي"};
-
-inline constexpr wchar_t kTreeRootKey[] = L"Main";
-
 // Tray menu.
 inline constexpr wchar_t kTrayMenuFile[] = L"ملف";
 inline constexpr wchar_t kTrayAbout[] = L"عن البرنامج";

@@ -129,6 +129,17 @@ void HadithCollectionsPanel::FillStartupTree() { FillTree(2, 1); }  // the root 
 
 void HadithCollectionsPanel::ExpandTreeRoot() { HadithTree.Expand(HadithTree.KeyAt(1)); }
 
+void HadithCollectionsPanel::AlignCommentaryRight() {
+  CommentaryView.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right);
+}
+
+void HadithCollectionsPanel::AlignTextsRight() {
+  using Align = tovimo::ui::RichTextBox::Align;
+  CommentaryView.SetSelAlignment(Align::Right);
+  HadithText.SetSelAlignment(Align::Right);
+  CommentarySource.SetSelAlignment(Align::Right);
+}
+
 HadithCollectionsPanel::ShownHadith HadithCollectionsPanel::ReadShownHadith() const {
   return {.text = HadithText.Text(),
           .selection = HadithText.SelText(),

@@ -60,6 +60,10 @@ class HadithCollectionsPanel {
   void FillStartupTreeLater();
   void FillStartupTree();
   void ExpandTreeRoot();
+  // The start-up's right alignment: of the commentary view early, then of the hadith's and the commentary's
+  // boxes together.
+  void AlignCommentaryRight();
+  void AlignTextsRight();
 
   // The graded navigation's operations.
   void NextHadithRecord();

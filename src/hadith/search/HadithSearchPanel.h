@@ -43,6 +43,13 @@ class HadithSearchPanel {
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
 
+  // The start-up's steps on the search: the result list mirrored, made a full-row report with its column
+  // headers, hidden; later the mode chooser's first entry chosen.
+  void MirrorResults();
+  void PrepareResultColumns();
+  void HideResults();
+  void ChooseFirstSearchMode();
+
   // The word of HadithSearchWord in the mode HadithSearchMode shows. An empty word says so in a message box.
   // False when it showed nothing: an empty word, or a newer search started while this one ran.
   bool SearchHadith();

@@ -3,6 +3,7 @@
 #include "media/Form7.h"
 #include "media/MainCommonDialog.h"
 #include "media/MciMediaPlayer.h"
+#include "media/converter/Form6.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
@@ -15,6 +16,10 @@ media::RecorderContext RecorderContextOf(MainWindowParts& parts) {
           .launch = std::move(launch),
           .chooseSaveName = [window = parts.mainWindow](const std::wstring& folder, const std::wstring& name) {
             return media::ShowRecordingSaveDialog(window(), folder, name);
+          },
+          // The converter window is loaded afresh for each showing, modal over the main window.
+          .showConverter = [&store = parts.store, &folder = parts.programFolder, window = parts.mainWindow] {
+            media::Form6(store, folder, window()).ShowConverter();
           }};
 }
 

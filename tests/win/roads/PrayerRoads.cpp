@@ -83,7 +83,7 @@ TEST_F(PrayerRoads, AFirstStartShowsCairosPlaceAndTimesAtOnce) {
   localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 4, 0, 0}; };
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
-  EXPECT_EQ(tab().PrayerCity.Text(), shell::kDefaultPrayerCity);
+  EXPECT_EQ(tab().PrayerCity.Text(), prayer::kDefaultPrayerCity);
   EXPECT_EQ(tab().PrayerLatitude.Text(), L"30.0444");
   EXPECT_EQ(tab().PrayerLongitude.Text(), L"31.2357");
   EXPECT_EQ(tab().PrayerTimeZone.Text(), L"2");

@@ -11,7 +11,10 @@
 
 #include "bridge/client/HotKeys.h"
 #include "hadith/HadithTexts.h"
+#include "bot/BotTexts.h"
 #include "library/LibraryTexts.h"
+#include "media/MediaTexts.h"
+#include "prayer/PrayerTexts.h"
 #include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/MainSettingsKeys.h"
@@ -95,10 +98,10 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   GetWindowTextW(form->hwnd(), caption, 256);
   EXPECT_STREQ(caption, kMainWindowCaption);
 
-  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), kDefaultNowPlayingTemplate);
-  EXPECT_EQ(std::wstring(kDefaultNowPlayingTemplate).size(), 64u);
-  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), kDefaultPrayerCity);
-  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), kDefaultReplyFontSize);
+  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
+  EXPECT_EQ(std::wstring(media::kDefaultNowPlayingTemplate).size(), 64u);
+  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), prayer::kDefaultPrayerCity);
+  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   // Texts that a missing key empties stay empty.
   EXPECT_EQ(form->botPanel.Announcements1Interval.Text(), L"");
   EXPECT_EQ(form->prayerPanel.Announcements2Interval.Text(), L"");
@@ -223,9 +226,9 @@ TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
   store.Write(settings::kApplicationKey, L"ing", L"xpSpin1", L"");
   store.Write(settings::kApplicationKey, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
   auto form = Start(store);
-  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), kDefaultPrayerCity);
-  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), kDefaultReplyFontSize);
-  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), kDefaultNowPlayingTemplate);
+  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), prayer::kDefaultPrayerCity);
+  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
+  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   Close(*form);
 }
 
