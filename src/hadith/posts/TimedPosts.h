@@ -40,9 +40,9 @@ class TimedPosts {
   // The tick of CommentaryPostTimer: header, the selected excerpt, header, then the timer off.
   void PostCommentaryExcerpt();
 
+ private:
   tovimo::ui::RichTextBox HadithPostBuffer;
 
- private:
   // One post: the text and its colours in the buffer, its rich text to the room, then two seconds' wait.
   void Post(const TimedPost& post);
 

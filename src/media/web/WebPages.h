@@ -15,6 +15,10 @@
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
 
+namespace support {
+class WebPagesControls;
+}
+
 namespace media {
 
 struct WebPagesContext {
@@ -32,16 +36,6 @@ class WebPages {
   void Connect(WebPagesContext context) { context_.emplace(std::move(context)); }
   tovimo::ui::Form& sitesForm() { return sitesForm_; }
 
-  // WebBrowser1(1) and WebBrowser1(2); index 0 is never sent anywhere and is not created.
-  std::unique_ptr<WebView> SiteBrowser, PartnerRoomBrowser;
-  tovimo::ui::ProgressBar PageLoadProgress;  // ProgressBar1
-  std::array<tovimo::ui::Button, 3> xpButto;  // indexes 0 to 2
-  tovimo::ui::Button xpButton5;
-  tovimo::ui::Button xpButto24;  // the width button
-  tovimo::ui::Frame partnersFrame;
-  std::array<tovimo::ui::Button, 14> pButton14;
-  tovimo::ui::Label PartnerRoomTitle;
-
   // site: 0 to 2 for xpButto, 3 for xpButton5.
   void OpenSitePage(int site);
   void ToggleMainWindowWidth();
@@ -52,6 +46,18 @@ class WebPages {
   void ShowStartPicture(const std::wstring& address);
 
  private:
+  // The tests reach the controls through their own view.
+  friend class ::support::WebPagesControls;
+  // WebBrowser1(1) and WebBrowser1(2); index 0 is never sent anywhere and is not created.
+  std::unique_ptr<WebView> SiteBrowser, PartnerRoomBrowser;
+  tovimo::ui::ProgressBar PageLoadProgress;  // ProgressBar1
+  std::array<tovimo::ui::Button, 3> xpButto;  // indexes 0 to 2
+  tovimo::ui::Button xpButton5;
+  tovimo::ui::Button xpButto24;  // the width button
+  tovimo::ui::Frame partnersFrame;
+  std::array<tovimo::ui::Button, 14> pButton14;
+  tovimo::ui::Label PartnerRoomTitle;
+
   std::optional<WebPagesContext> context_;
   int widened_ = 0;
   tovimo::ui::Form sitesForm_;

@@ -12,6 +12,7 @@
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeWebView.h"
+#include "support/controls/WebPagesControls.h"
 
 namespace roads {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(LiveRoads, EachChannelButtonShowsItsPageSilencingTheRadio) {
 }
 
 TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
-  auto& web = main().webPages;
+  support::WebPagesControls web(main().webPages);
   auto& partner = static_cast<media::FakeWebView&>(*web.PartnerRoomBrowser);
   auto& site = static_cast<media::FakeWebView&>(*web.SiteBrowser);
   EXPECT_TRUE(partner.addresses.empty()) << "nothing is fetched at start-up";
@@ -146,7 +147,7 @@ TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
 }
 
 TEST_F(LiveRoads, TheWidthButtonShowsAndHidesThePartnerColumn) {
-  auto& web = main().webPages;
+  support::WebPagesControls web(main().webPages);
   auto width = [&] {
     RECT r{};
     GetWindowRect(main().hwnd(), &r);
@@ -175,11 +176,13 @@ class StartPictureRoads : public MediaRoads {};
 
 TEST_F(StartPictureRoads, OnlyAStoredStartPictureIsShown) {
   Start();
-  EXPECT_TRUE(static_cast<media::FakeWebView&>(*main().webPages.SiteBrowser).addresses.empty());
+  EXPECT_TRUE(static_cast<media::FakeWebView&>(*support::WebPagesControls(main().webPages).SiteBrowser)
+                  .addresses.empty());
   form.reset();
   store.Write(settings::kApplicationKey, shell::kAddressSection, shell::kStartPictureKey, L"http://pictures.local/a.gif");
   Start();
-  for (auto* view : {main().webPages.SiteBrowser.get(), main().webPages.PartnerRoomBrowser.get()})
+  support::WebPagesControls web(main().webPages);
+  for (auto* view : {web.SiteBrowser.get(), web.PartnerRoomBrowser.get()})
     EXPECT_EQ(static_cast<media::FakeWebView&>(*view).addresses, std::vector<std::wstring>{L"http://pictures.local/a.gif"});
 }
 
