@@ -19,11 +19,10 @@ class AbbreviationsWindow {
   HWND hwnd() const { return form_.hwnd(); }
   void Close() { form_.Close(); }
 
-  tovimo::ui::ListView ListView1;
-
  private:
   void LoadBookAbbreviations(const std::vector<BookRow>& books);
 
+  tovimo::ui::ListView ListView1;
   tovimo::ui::Form form_;
 };
 
