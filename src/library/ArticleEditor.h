@@ -18,6 +18,10 @@
 #include "ui/Tab.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class ArticleEditorControls;
+}
+
 namespace library {
 
 class ArticleEditor {
@@ -40,12 +44,13 @@ class ArticleEditor {
   void EditArticle();
   void DeleteArticle();
 
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::ArticleEditorControls;
   tovimo::ui::Tab tabs;
   tovimo::ui::ComboBox ArticleTopicChooser, ArticleChooser, TopicChooser;  // Combo2, Combo3, Combo1
   tovimo::ui::TextBox ArticleTitleBox, ArticleTextBox, TopicNameBox;     // Text2, Text3, Text1
   tovimo::ui::Button xpButton1, xpButton2, xpButton3, xpButton4, xpButton5, xpButton6;
-
- private:
   // Runs a change; when the database refuses it, says so and returns false.
   bool Store(bool stored);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryPanelFixture.h"
+#include "support/controls/ArticleEditorControls.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class ArticleEditorTest : public LibraryPanelTest {
     ASSERT_TRUE(editor.Create(main.hwnd()));
   }
   library::ArticleEditor editor{connection, [this](const wchar_t* text) { messages.push_back(text); }};
+  support::ArticleEditorControls controls{editor};
   std::vector<std::wstring> messages;
 };
 
@@ -24,9 +26,9 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
     tovimo::ui::Button& button;
     const wchar_t* message;
   } const cases[] = {
-      {editor.xpButton1, kAddTopicMessage},   {editor.xpButton2, kRenameTopicMessage},
-      {editor.xpButton3, kDeleteTopicMessage}, {editor.xpButton4, kAddArticleMessage},
-      {editor.xpButton5, kEditArticleMessage}, {editor.xpButton6, kDeleteArticleMessage},
+      {controls.xpButton1, kAddTopicMessage},   {controls.xpButton2, kRenameTopicMessage},
+      {controls.xpButton3, kDeleteTopicMessage}, {controls.xpButton4, kAddArticleMessage},
+      {controls.xpButton5, kEditArticleMessage}, {controls.xpButton6, kDeleteArticleMessage},
   };
   for (const auto& c : cases) {
     messages.clear();
@@ -34,18 +36,18 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
     EXPECT_EQ(messages, std::vector<std::wstring>{c.message});
   }
   EXPECT_EQ(editor.form().Caption(), kEditorCaption);
-  EXPECT_EQ(editor.tabs.SelectedIndex(), 0);
+  EXPECT_EQ(controls.tabs.SelectedIndex(), 0);
 }
 
 TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
-  editor.TopicNameBox.SetText(L"موضوع الاختبار");
-  UserClick(editor.xpButton1);
-  ASSERT_EQ(editor.TopicChooser.Count(), 4);
-  EXPECT_TRUE(editor.TopicNameBox.Text().empty());
-  editor.ArticleTopicChooser.SetSelectedIndex(3);
-  editor.ArticleTitleBox.SetText(L"مقالة الاختبار");
-  editor.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
-  UserClick(editor.xpButton4);
+  controls.TopicNameBox.SetText(L"موضوع الاختبار");
+  UserClick(controls.xpButton1);
+  ASSERT_EQ(controls.TopicChooser.Count(), 4);
+  EXPECT_TRUE(controls.TopicNameBox.Text().empty());
+  controls.ArticleTopicChooser.SetSelectedIndex(3);
+  controls.ArticleTitleBox.SetText(L"مقالة الاختبار");
+  controls.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
+  UserClick(controls.xpButton4);
   EXPECT_TRUE(messages.empty());
   // Choosing the articles entry builds the tree again from the tables.
   Choose(1);
@@ -59,21 +61,21 @@ TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
 }
 
 TEST_F(ArticleEditorTest, TheChosenOfTwoSameTitledArticlesIsTheOneEdited) {
-  editor.ArticleTopicChooser.SetSelectedIndex(1);  // the second topic: its first article shares a title
-  ASSERT_EQ(editor.ArticleChooser.Count(), 3);
-  editor.ArticleChooser.SetSelectedIndex(0);
-  EXPECT_NE(editor.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
-  editor.ArticleTitleBox.SetText(L"عنوان جديد");
-  UserClick(editor.xpButton5);
+  controls.ArticleTopicChooser.SetSelectedIndex(1);  // the second topic: its first article shares a title
+  ASSERT_EQ(controls.ArticleChooser.Count(), 3);
+  controls.ArticleChooser.SetSelectedIndex(0);
+  EXPECT_NE(controls.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
+  controls.ArticleTitleBox.SetText(L"عنوان جديد");
+  UserClick(controls.xpButton5);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(editor.ArticleChooser.Count(), 3);
+  EXPECT_EQ(controls.ArticleChooser.Count(), 3);
   Choose(1);
   EXPECT_EQ(panel.LibraryTreeView.Text(L"F3"), L"عنوان جديد");
   EXPECT_EQ(panel.LibraryTreeView.Text(L"F2"), L"مقالة تجريبية مكررة") << "its namesake is untouched";
   // Deleting the topic takes its articles with it.
-  editor.TopicChooser.SetSelectedIndex(1);
-  UserClick(editor.xpButton3);
-  EXPECT_EQ(editor.TopicChooser.Count(), 2);
+  controls.TopicChooser.SetSelectedIndex(1);
+  UserClick(controls.xpButton3);
+  EXPECT_EQ(controls.TopicChooser.Count(), 2);
   Choose(1);
   EXPECT_FALSE(panel.LibraryTreeView.Exists(L"F3"));
   EXPECT_TRUE(panel.LibraryTreeView.Exists(L"F2"));
