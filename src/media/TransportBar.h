@@ -12,6 +12,10 @@
 #include "ui/Slider.h"
 #include "ui/Timer.h"
 
+namespace support {
+class TransportBarControls;
+}
+
 namespace media {
 
 class TransportBar {
@@ -20,6 +24,12 @@ class TransportBar {
   void Create(HWND parent, const tovimo::ui::Rect& bounds);
   void Connect(MediaPlayer& player);
 
+  // Shows the player's state in the bar (also run by the bar's own timer).
+  void Refresh();
+
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::TransportBarControls;
   tovimo::ui::Button PlayPause;  // "تشغيل" while not playing, "ايقاف مؤقت" while playing
   tovimo::ui::Button StopButton;
   tovimo::ui::Slider PositionSlider;  // whole seconds of the current media
@@ -27,10 +37,6 @@ class TransportBar {
   tovimo::ui::Slider VolumeSlider;    // 0 to 100
   tovimo::ui::CheckBox MuteBox;
 
-  // Shows the player's state in the bar (also run by the bar's own timer).
-  void Refresh();
-
- private:
   void TogglePlay();
   void Stop();
   void SeekToSlider();

@@ -17,6 +17,7 @@
 #include "media/RecorderTexts.h"
 #include "settings/SettingsTexts.h"
 #include "support/RecordingMciSender.h"
+#include "support/controls/TransportBarControls.h"
 
 namespace roads {
 namespace {
@@ -292,7 +293,7 @@ TEST_F(HeldOpenRoads, AnAddressThatDoesNotAnswerLeavesTheWindowRunningAndShowsIt
 // The player's bar under its pane: what it shows follows the player, whatever changed it.
 class PlayerBarRoads : public MediaRoads {
  protected:
-  media::TransportBar& bar() { return media().transport; }
+  support::TransportBarControls bar() { return support::TransportBarControls(media().transport); }
   // Long enough for the bar to show the player's state again.
   void AWhile() {
     for (int i = 0; i < 12; ++i) Pump(30);
