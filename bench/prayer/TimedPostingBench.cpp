@@ -61,7 +61,6 @@ struct PrayerTab {
   bridge::RoomState& room = fields.room;
   support::FeatureWindow window;
   prayer::PrayerPanel panel;
-  tovimo::ui::TextBox& interval = panel.Announcements2Interval;
   shell::Timer3 timers;
   std::unique_ptr<bot::Announcements2Frame> frame;
 
@@ -70,10 +69,14 @@ struct PrayerTab {
   support::Announcements2FrameControls controls() { return support::Announcements2FrameControls(*frame); }
 
   bool Create() {
-    if (!window.Create({0, 0, 900, 400}, false) || !panel.Create(window.main.hwnd(), {0, 0, 880, 380})) return false;
+    if (!window.Create({0, 0, 900, 400}, false)) return false;
+    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts));
+    const auto createPace = [this](HWND page) {
+      frame->CreatePace(page, prayer::PrayerPanel::kAnnouncements2ControlsAt);
+    };
+    if (!panel.Create(window.main.hwnd(), {0, 0, 880, 380}, createPace)) return false;
     window.parts.features.prayer = &panel;
     window.parts.features.timers = &timers;
-    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts, panel));
     window.parts.features.announcements2 = frame.get();
     if (!frame->Create(panel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt)) return false;
     timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
@@ -133,7 +136,7 @@ int wmain(int argc, wchar_t** argv) {
     posted.push_back(tick);
     ticking += Since(tick);
   };
-  tab.interval.SetText(L"1");
+  tab.controls().Announcements2Interval.SetText(L"1");
   tab.controls().Announcements2Enabled.SetChecked(true);
   PumpUntil((kRotationPosts + 1) * 3.0, [&] { return posted.size() > kRotationPosts; });
   const double period =

@@ -16,24 +16,31 @@ constexpr int kIntervalMin = 40, kIntervalMax = 540, kIntervalStep = 40;
 
 }  // namespace
 
+void Announcements2Frame::CreatePace(HWND parent, POINT at) {
+  const int left = at.x, top = at.y + 32;
+  Announcements2Slider.Create({parent, {left, top, 200, 30}, 1, 10, 1});
+  intervalLabel_.Create({parent, {left + 210, top, 90, 26}, kAnnouncements2IntervalText});
+  Announcements2Interval.Create({parent, {left + 306, top, 80, 26}, L"80"});
+}
+
 bool Announcements2Frame::Create(HWND parent, POINT at) {
   const int left = at.x, top = at.y;
   Announcements2Enabled.Create({parent, {left, top, 200, 24}, kAnnouncements2EnabledCaption});
   Announcements2CategoryChooser.Create({.parent = parent, .bounds = {left + 210, top, 200, 24}, .dropHeight = 200});
   Announcement2Ids.Create({parent, {left, top + 70, 80, 76}});
   Announcement2Text.Create({.parent = parent, .bounds = {left + 90, top + 70, 400, 76}, .readOnly = true});
-  tovimo::ui::AttachNumberArrows(context_.interval.hwnd(), {kIntervalMin, kIntervalMax, kIntervalStep,
-                                                            tovimo::ui::NumberArrowsArgs::Place::Beside});
+  tovimo::ui::AttachNumberArrows(Announcements2Interval.hwnd(), {kIntervalMin, kIntervalMax, kIntervalStep,
+                                                                 tovimo::ui::NumberArrowsArgs::Place::Beside});
   Announcements2CategoryChooser.onSelectionChanged = [this] { ChooseAnnouncements2Category(); };
   Announcement2Ids.onSelectionChanged = [this] { ShowAnnouncement2(); };
-  context_.slider.onValueChanged = [this] { ApplyAnnouncements2Preset(); };
+  Announcements2Slider.onValueChanged = [this] { ApplyAnnouncements2Preset(); };
   return Announcement2Text.hwnd() != nullptr;
 }
 
 void Announcements2Frame::RotateAnnouncements2() {
   if (!Announcements2Enabled.Checked()) return;
   // Without a pause of a second or more every 100 ms tick would post; an empty list has nothing to post.
-  if (!RotationPauseAllowsPost(context_.interval.Text()) || Announcement2Ids.Count() == 0) return;
+  if (!RotationPauseAllowsPost(Announcements2Interval.Text()) || Announcement2Ids.Count() == 0) return;
   try {
     int row = NextAnnouncementRow(Announcement2Ids.SelectedIndex(), Announcement2Ids.Count());
     if (row == Announcement2Ids.SelectedIndex())
@@ -47,7 +54,7 @@ void Announcements2Frame::RotateAnnouncements2() {
                        bridge::RtfBytesAsWide(Announcement2Text.Rtf()));
   } catch (...) {
   }
-  tovimo::ui::Delay(context_.delayClock, [this] { return context_.interval.Text(); });
+  tovimo::ui::Delay(context_.delayClock, [this] { return Announcements2Interval.Text(); });
 }
 
 void Announcements2Frame::ChooseAnnouncements2Category() {
@@ -80,8 +87,13 @@ void Announcements2Frame::ShowAnnouncement2() {
 }
 
 void Announcements2Frame::ApplyAnnouncements2Preset() {
-  if (std::optional<std::wstring> preset = Announcements2Preset(context_.slider.Value()))
-    context_.interval.SetText(*preset);
+  if (std::optional<std::wstring> preset = Announcements2Preset(Announcements2Slider.Value()))
+    Announcements2Interval.SetText(*preset);
+}
+
+void Announcements2Frame::BindSettings(tovimo::ui::SettingBinder& binder) {
+  binder.Bind(settings::MainSetting::Announcements2Slider, Announcements2Slider);
+  binder.Bind(settings::MainSetting::Announcements2Interval, Announcements2Interval);
 }
 
 void Announcements2Frame::FillCategories(const std::vector<std::wstring>& names) {

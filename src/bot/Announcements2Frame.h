@@ -13,8 +13,10 @@
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/DelayClock.h"
+#include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/RichTextBox.h"
+#include "ui/SettingBinder.h"
 #include "ui/Slider.h"
 #include "ui/TextBox.h"
 
@@ -29,8 +31,6 @@ struct Announcements2Context {
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   db::Connection& connection;
   db::Recordset& recordset;
-  tovimo::ui::Slider& slider;      // Announcements2Slider, stored with the main window's settings
-  tovimo::ui::TextBox& interval;   // Announcements2Interval, likewise
   // The clock the interval between posts is measured with.
   tovimo::ui::DelayClock& delayClock;
 };
@@ -41,8 +41,13 @@ class Announcements2Frame {
   Announcements2Frame(const Announcements2Frame&) = delete;
   Announcements2Frame& operator=(const Announcements2Frame&) = delete;
 
-  // Creates the frame's own controls on parent, from their top left corner, and gives the pause box its arrows.
+  // The pause's preset slider, its caption and the pause box, in the prayer page's own order of controls
+  // (PrayerPanel::Create calls it), below the top left corner that Create takes.
+  void CreatePace(HWND parent, POINT at);
+  // Creates the frame's other controls on parent, from their top left corner, and gives the pause box its arrows.
   bool Create(HWND parent, POINT at);
+  // Names the controls that hold the rotation's main settings: the preset slider and the pause.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
 
   // The tick of Announcements2Timer: the next text of the list, then the pause.
   void RotateAnnouncements2();
@@ -59,6 +64,9 @@ class Announcements2Frame {
   tovimo::ui::ComboBox Announcements2CategoryChooser;
   tovimo::ui::ListBox Announcement2Ids;
   tovimo::ui::RichTextBox Announcement2Text;
+  tovimo::ui::Slider Announcements2Slider;
+  tovimo::ui::TextBox Announcements2Interval;
+  tovimo::ui::Label intervalLabel_;
 
   Announcements2Context context_;
 };

@@ -164,6 +164,7 @@ inline constexpr wchar_t kRemainingTimeClosing[] = L"  (O)";
 
 // The second announcement rotation.
 inline constexpr wchar_t kAnnouncements2EnabledCaption[] = L"تفعيل إعلانــــات2";
+inline constexpr wchar_t kAnnouncements2IntervalText[] = L"كل (ثانية):";
 
 // The debate countdown.
 inline constexpr wchar_t kDebateFrame[] = L"توقيت المناظرة";

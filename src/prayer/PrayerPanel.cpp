@@ -6,7 +6,8 @@ namespace prayer {
 
 using tovimo::ui::Label;
 
-bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
+bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds,
+                         const std::function<void(HWND page)>& createAnnouncements2Pace) {
   // Without clipping its children the panel paints under its frames, which draw only their borders.
   if (!form_.Create({.parent = parent, .bounds = bounds, .visible = false, .style = WS_CHILD})) return false;
   HWND p = form_.hwnd();
@@ -44,11 +45,10 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   xpButton18.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
   aads1.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
 
-  // The rest of the rotation's controls (Announcements2Frame) and the debate frame go into the space below.
+  // The rotation's frame: its pace controls here, in the page's order of controls; the rest of the rotation's
+  // controls (Announcements2Frame::Create) and the debate frame go into the space below.
   announcementsFrame_.Create({p, {450, 256, 510, 180}, kAnnouncements2Frame});
-  Announcements2Slider.Create({p, {458, 316, 200, 30}, 1, 10, 1});
-  intervalLabel_.Create({p, {668, 316, 90, 26}, kAnnouncements2IntervalText});
-  Announcements2Interval.Create({p, {764, 316, 80, 26}, L"80"});
+  if (createAnnouncements2Pace) createAnnouncements2Pace(p);
   ComputeButton.Create({p, {240, 384, 90, 26}, kComputeCaption});
   BlankButton.Create({p, {340, 384, 26, 26}});
   return true;
@@ -61,8 +61,6 @@ void PrayerPanel::FillDefaults() {
 void PrayerPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
   using S = settings::MainSetting;
   binder.Bind(S::PrayerAlertEnabled, PrayerAlertEnabled);
-  binder.Bind(S::Announcements2Slider, Announcements2Slider);
-  binder.Bind(S::Announcements2Interval, Announcements2Interval);
   binder.Bind(S::FajrTime, FajrTime);
   binder.Bind(S::IshaTime, IshaTime);
   binder.Bind(S::DhuhrTime, DhuhrTime);

@@ -2,6 +2,7 @@
 // The prayer times' panel of the main window: the day's times, the city and its location, the alerts and the
 // timed announcements.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ui/Button.h"
@@ -10,14 +11,16 @@
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/SettingBinder.h"
-#include "ui/Slider.h"
 #include "ui/TextBox.h"
 
 namespace prayer {
 
 class PrayerPanel {
  public:
-  bool Create(HWND parent, const tovimo::ui::Rect& bounds);
+  // createAnnouncements2Pace creates the second rotation's pace controls inside the rotation's frame, in the
+  // page's order of controls; without it the page has none.
+  bool Create(HWND parent, const tovimo::ui::Rect& bounds,
+              const std::function<void(HWND page)>& createAnnouncements2Pace = {});
   tovimo::ui::Form& form() { return form_; }
   // Where the rotation's own controls (Announcements2Frame) start inside its frame, and the debate frame.
   static constexpr POINT kAnnouncements2ControlsAt{458, 284};
@@ -33,8 +36,6 @@ class PrayerPanel {
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
   tovimo::ui::CheckBox PrayerAlertEnabled;
-  tovimo::ui::Slider Announcements2Slider;
-  tovimo::ui::TextBox Announcements2Interval;
 
   // The prayer clock: today's date and its fields, the clock (Label3), the time left to each prayer, and the
   // buttons of the settings and adhan sound windows.
@@ -48,8 +49,7 @@ class PrayerPanel {
  private:
   tovimo::ui::Form form_;
   tovimo::ui::Frame timesFrame_, announcementsFrame_, clockFrame_;
-  tovimo::ui::Label names_[6], cityLabel_, locationLabels_[3], intervalLabel_, clockCaption_, dateCaption_,
-      countdownCaption_;
+  tovimo::ui::Label names_[6], cityLabel_, locationLabels_[3], clockCaption_, dateCaption_, countdownCaption_;
 };
 
 }  // namespace prayer

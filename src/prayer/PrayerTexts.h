@@ -12,7 +12,6 @@ inline constexpr wchar_t kCityText[] = L"المدينة:";
 inline constexpr wchar_t kDefaultPrayerCity[] = L"القاهرة";
 inline constexpr const wchar_t* kLocationNames[] = {L"خط الطول:", L"خط العرض:", L"المنطقة الزمنية:"};
 inline constexpr wchar_t kAnnouncements2Frame[] = L"الإعلانات الموقوتة";
-inline constexpr wchar_t kAnnouncements2IntervalText[] = L"كل (ثانية):";
 inline constexpr wchar_t kComputeCaption[] = L"حساب";
 inline constexpr wchar_t kPrayerSettingsCaption[] = L"ضبط المواقيت";
 inline constexpr wchar_t kAdhanSoundButtonCaption[] = L"صوت الاذان";

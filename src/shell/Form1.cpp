@@ -90,7 +90,9 @@ void Form1::CreateControls() {
   hadithSearchPanel.Create(p, searchPart);
   libraryPanel.Create(p, page);
   biblePanel.Create(p, page);
-  prayerPanel.Create(p, page);
+  prayerPanel.Create(p, page, [this](HWND prayerPage) {
+    announcements2Frame.CreatePace(prayerPage, prayer::PrayerPanel::kAnnouncements2ControlsAt);
+  });
   timedPosts.Create(p);
   announcements2Frame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt);
   debateFrame.Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kDebateFrameBounds);
@@ -113,6 +115,7 @@ void Form1::CreateControls() {
 void Form1::BindSettings() {
   botPanel.BindSettings(settingControls_);
   prayerPanel.BindSettings(settingControls_);
+  announcements2Frame.BindSettings(settingControls_);
   libraryPanel.BindSettings(settingControls_);
   mediaPanel.BindSettings(settingControls_);
 }

@@ -61,7 +61,7 @@ Form1::Form1(MainWindowWorld world)
       hadithCollectionsPanel(HadithCollectionsContextOf(parts_, TreeImages)),
       hadithSearchPanel(HadithSearchContextOf(parts_, hadithCollectionsPanel)),
       timedPosts(TimedPostsContextOf(parts_, Timer3)),
-      announcements2Frame(Announcements2ContextOf(parts_, prayerPanel)),
+      announcements2Frame(Announcements2ContextOf(parts_)),
       debateFrame(DebateContextOf(parts_)) {
   if (world.trayNotify) sniper_.notify = std::move(world.trayNotify);
 }

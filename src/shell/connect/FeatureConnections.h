@@ -39,7 +39,7 @@ hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith
 hadith::HadithViewReader HadithViewOf(MainWindowParts& parts);
 
 hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& timers);
-bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts);
 bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
 

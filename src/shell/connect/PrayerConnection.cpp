@@ -14,13 +14,11 @@ hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& ti
           .delayClock = parts.delayClock};
 }
 
-bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel) {
+bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts) {
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .connection = parts.database.connection(),
           .recordset = parts.database.announcements2,
-          .slider = panel.Announcements2Slider,
-          .interval = panel.Announcements2Interval,
           .delayClock = parts.delayClock};
 }
 

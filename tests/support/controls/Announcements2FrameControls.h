@@ -9,12 +9,15 @@ class Announcements2FrameControls {
   explicit Announcements2FrameControls(bot::Announcements2Frame& f)
       : Announcements2Enabled(f.Announcements2Enabled),
         Announcements2CategoryChooser(f.Announcements2CategoryChooser), Announcement2Ids(f.Announcement2Ids),
-        Announcement2Text(f.Announcement2Text) {}
+        Announcement2Text(f.Announcement2Text), Announcements2Slider(f.Announcements2Slider),
+        Announcements2Interval(f.Announcements2Interval) {}
 
   tovimo::ui::CheckBox& Announcements2Enabled;
   tovimo::ui::ComboBox& Announcements2CategoryChooser;
   tovimo::ui::ListBox& Announcement2Ids;
   tovimo::ui::RichTextBox& Announcement2Text;
+  tovimo::ui::Slider& Announcements2Slider;
+  tovimo::ui::TextBox& Announcements2Interval;
 };
 
 }  // namespace support

@@ -40,10 +40,12 @@ class Announcements2Test : public StandInTest {
     ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
                                    << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 900, 400}, false));
-    ASSERT_TRUE(prayerPanel.Create(window.main.hwnd(), {0, 0, 880, 380}));
+    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts));
+    ASSERT_TRUE(prayerPanel.Create(window.main.hwnd(), {0, 0, 880, 380}, [this](HWND page) {
+      frame->CreatePace(page, prayer::PrayerPanel::kAnnouncements2ControlsAt);
+    }));
     window.parts.features.prayer = &prayerPanel;
     window.parts.features.timers = &timers;
-    frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts, prayerPanel));
     window.parts.features.announcements2 = frame.get();
     ASSERT_TRUE(frame->Create(prayerPanel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt));
     for (const wchar_t* name : {kThreeTexts, kTwoTexts, kNoTexts, L"فئة'ب"})
@@ -79,8 +81,6 @@ class Announcements2Test : public StandInTest {
   support::FeatureWindow window{fields, fixture_.Database(), clock};
   db::Connection& connection = window.database.connection();
   prayer::PrayerPanel prayerPanel;
-  tovimo::ui::Slider& slider = prayerPanel.Announcements2Slider;
-  tovimo::ui::TextBox& interval = prayerPanel.Announcements2Interval;
   std::unique_ptr<bot::Announcements2Frame> frame;
   shell::Timer3 timers;
 };
@@ -89,7 +89,7 @@ TEST_F(Announcements2Test, ACategorysTextsArePostedInTurnAMinuteApart) {
   OpenAttachedRoom(L"Announcements");
   controls().Announcements2CategoryChooser.SetText(kThreeTexts);
   EXPECT_EQ(controls().Announcement2Ids.Count(), 3);
-  interval.SetText(L"60");
+  controls().Announcements2Interval.SetText(L"60");
   controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
   std::vector<std::wstring> posted = WaitForPosts(4);
@@ -109,7 +109,7 @@ TEST_F(Announcements2Test, ACategoryOfOneTextPostsItAtEveryPause) {
                                            L"{\\rtf1\\ansi one text\\par}", L"one text")));
   OpenAttachedRoom(L"Announcements");
   controls().Announcements2CategoryChooser.SetText(kNoTexts);
-  interval.SetText(L"60");
+  controls().Announcements2Interval.SetText(L"60");
   controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
   std::vector<std::wstring> posted = WaitForPosts(3);
@@ -122,11 +122,11 @@ TEST_F(Announcements2Test, APauseUnderASecondOrAnEmptyListPostsNothing) {
   OpenAttachedRoom(L"Announcements");
   controls().Announcements2Enabled.SetChecked(true);
   timers.Start();
-  interval.SetText(L"60");
+  controls().Announcements2Interval.SetText(L"60");
   for (int i = 0; i < 10; ++i) PumpAndSleep();  // no category chosen: nothing to post
   controls().Announcements2CategoryChooser.SetText(kThreeTexts);
   for (const wchar_t* pause : {L"0", L"", L"abc", L"0.5"}) {
-    interval.SetText(pause);
+    controls().Announcements2Interval.SetText(pause);
     for (int i = 0; i < 10; ++i) PumpAndSleep();
   }
   EXPECT_TRUE(client.Posts().empty());
@@ -149,12 +149,12 @@ TEST_F(Announcements2Test, ChoosingACategoryListsItsIdsAndEmptiesTheText) {
 }
 
 TEST_F(Announcements2Test, TheSliderSetsItsPresetAndTypedPausesStay) {
-  interval.SetText(L"600");
-  EXPECT_EQ(interval.Text(), L"600");
-  slider.SetValue(7);
-  EXPECT_EQ(interval.Text(), L"430");
-  slider.SetValue(10);
-  EXPECT_EQ(interval.Text(), L"600");
+  controls().Announcements2Interval.SetText(L"600");
+  EXPECT_EQ(controls().Announcements2Interval.Text(), L"600");
+  controls().Announcements2Slider.SetValue(7);
+  EXPECT_EQ(controls().Announcements2Interval.Text(), L"430");
+  controls().Announcements2Slider.SetValue(10);
+  EXPECT_EQ(controls().Announcements2Interval.Text(), L"600");
 }
 
 }  // namespace

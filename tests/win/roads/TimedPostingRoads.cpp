@@ -52,7 +52,7 @@ TEST_F(TimedPostingRoads, ACategorysTextsArePostedInTurnAtTheSetPause) {
   StartOnPrayerTab();
   Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
   EXPECT_EQ(rotation().Announcement2Ids.Count(), 3);
-  TypeOver(main().prayerPanel.Announcements2Interval, L"60");
+  TypeOver(rotation().Announcements2Interval, L"60");
   Click(rotation().Announcements2Enabled);
   std::vector<fakeclient::PostRecord> posts = WaitForPosts(4);
   Click(rotation().Announcements2Enabled);
@@ -63,7 +63,7 @@ TEST_F(TimedPostingRoads, ACategorysTextsArePostedInTurnAtTheSetPause) {
 TEST_F(TimedPostingRoads, APauseOfNothingPostsNothing) {
   StartOnPrayerTab();
   Choose(rotation().Announcements2CategoryChooser, kThreeTexts);
-  TypeOver(main().prayerPanel.Announcements2Interval, L"0");
+  TypeOver(rotation().Announcements2Interval, L"0");
   Click(rotation().Announcements2Enabled);
   Pump(1000);
   Click(rotation().Announcements2Enabled);
@@ -75,8 +75,8 @@ TEST_F(TimedPostingRoads, AfterARestartTheStoredPauseWinsOverTheSlidersPreset) {
   store.Write(settings::kApplicationKey, L"ing", L"xpSpin5", L"95");
   Start();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(main().prayerPanel.Announcements2Slider.Value(), 7);
-  EXPECT_EQ(main().prayerPanel.Announcements2Interval.Text(), L"95");
+  EXPECT_EQ(rotation().Announcements2Slider.Value(), 7);
+  EXPECT_EQ(rotation().Announcements2Interval.Text(), L"95");
   EXPECT_FALSE(rotation().Announcements2Enabled.Checked());
 }
 

@@ -20,6 +20,7 @@
 #include "shell/MainSettingsKeys.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/BiblePanelControls.h"
 
 namespace shell {
@@ -104,7 +105,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   // Texts that a missing key empties stay empty.
   EXPECT_EQ(form->botPanel.Announcements1Interval.Text(), L"");
-  EXPECT_EQ(form->prayerPanel.Announcements2Interval.Text(), L"");
+  EXPECT_EQ(support::Announcements2FrameControls(form->announcements2Frame).Announcements2Interval.Text(), L"");
   EXPECT_EQ(form->botPanel.WelcomeTemplate.Text(), L"");
 
   auto& c = form->settingControls();
