@@ -51,6 +51,8 @@ class MediaPanel {
     // An address that opens after the click shows its time, or its error, once it has opened.
     context_->player.onLoaded = [this] { ShowPlaybackTime(); };
   }
+  // The recorder's device, store, dialogs and the converter; its buttons do nothing before.
+  void ConnectRecorder(RecorderContext context) { recorder.Connect(std::move(context)); }
   tovimo::ui::Form& form() { return form_; }
   // The pane the player draws video in.
   HWND VideoPane() const { return videoPane_; }

@@ -7,7 +7,7 @@
 namespace shell {
 
 void Form1::ConnectMedia() {
-  mediaPanel.recorder.Connect(RecorderContextOf(parts_));
+  mediaPanel.ConnectRecorder(RecorderContextOf(parts_));
   if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(mediaPlayer_.get())) mci->SetVideoWindow(mediaPanel.VideoPane());
   mediaPanel.Connect(MediaPanelContextOf(parts_));
   Form7 = std::make_unique<media::Form7>(TvWindowContextOf(parts_));
