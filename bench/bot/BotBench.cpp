@@ -19,6 +19,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/QuranPanelControls.h"
 #include "ui/MessageLoop.h"
 #include "../WineBenchRoom.h"
 
@@ -75,7 +76,7 @@ struct BotHost {
     quran = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
     window.parts.features.quran = quran.get();
     if (!quran->Create(window.main.hwnd(), RECT{0, 0, 980, 660})) return false;
-    quran->TafsirChooser.SetSelectedIndex(1);
+    support::QuranPanelControls(*quran).TafsirChooser.SetSelectedIndex(1);
     quran->FillList4();
     if (!bot.Create(window.main.hwnd(), {0, 0, 980, 660})) return false;
     bot.Connect(shell::BotContextOf(window.parts));

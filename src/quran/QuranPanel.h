@@ -29,6 +29,10 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
+namespace support {
+class QuranPanelControls;
+}
+
 namespace quran {
 
 // What the panel uses of the main window and its neighbours.
@@ -124,7 +128,9 @@ class QuranPanel : public QuranOperations {
   void SendVerseAt(int offset) override;
   void SearchAndSendVerse(const std::wstring& word) override;
 
-  // Controls.
+ private:
+  // The controls, by the names the handlers use; the tests reach them through their own view.
+  friend class ::support::QuranPanelControls;
   tovimo::ui::ListBox SuraList, AyaNumberList, VerseList;
   tovimo::ui::TextBox SuraFilter, AyaFilter, QuranPageNumber, QuranSearchWord, TafsirFindWord, SelectedVerse;
   tovimo::ui::TextBox QuranPageText;
@@ -143,10 +149,7 @@ class QuranPanel : public QuranOperations {
   // Fields of the main window this reader owns.
   QuranLanguage language = QuranLanguage::Arabic;  // SuraNameColumn and VerseColumn
   std::wstring SelectedSuraEnglish, SelectedVerseEnglish;
-  // The tips over VerseList and QuranPageText.
-  HWND toolTips() const { return toolTips_; }
 
- private:
   void CreateControls();
   struct Hit;
   std::vector<Hit> FindVerses(const std::wstring& word);
@@ -168,7 +171,7 @@ class QuranPanel : public QuranOperations {
 
   QuranPanelContext context_;
   tovimo::ui::Form panel_;
-  HWND toolTips_ = nullptr;
+  HWND toolTips_ = nullptr;  // the tips over VerseList and QuranPageText
   std::uint64_t searches_ = 0;  // the searches started, so an older one that ends late lists nothing
 };
 

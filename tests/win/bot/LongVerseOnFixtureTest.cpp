@@ -16,6 +16,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/QuranPanelControls.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class LongVerseOnFixture : public StandInTest {
     panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
     window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
-    panel->TafsirChooser.SetSelectedIndex(1);
+    controls().TafsirChooser.SetSelectedIndex(1);
     panel->FillList4();
     title = OpenAttachedRoom(L"LongVerse");
     state.OwnNick = L"Me";
@@ -48,6 +49,8 @@ class LongVerseOnFixture : public StandInTest {
     panel.reset();
     window.database.Close();
   }
+
+  support::QuranPanelControls controls() { return support::QuranPanelControls(*panel); }
 
   // The two posts of one long verse: the first within the limit, the second a "[" and then a letter with its
   // marks (the cut parts no letter from them), and together they are the whole post.
@@ -77,10 +80,10 @@ class LongVerseOnFixture : public StandInTest {
 };
 
 TEST_F(LongVerseOnFixture, TheReaderPostsTheThroneVerseInTwoParts) {
-  panel->SuraList.SetText(kBaqara);
-  panel->AyaFilter.SetText(L"");
-  panel->AyaFilter.SetText(L"255");
-  const std::wstring verse = panel->VerseList.Text();
+  controls().SuraList.SetText(kBaqara);
+  controls().AyaFilter.SetText(L"");
+  controls().AyaFilter.SetText(L"255");
+  const std::wstring verse = controls().VerseList.Text();
   ASSERT_GT(verse.size(), quran::kVersePostLimit);
   panel->SendCurrentVerse();
   ExpectWholeVerseInTwoPosts(verse);
@@ -95,7 +98,7 @@ TEST_F(LongVerseOnFixture, TheBotAnswersARequestForTheThroneVerseInTwoParts) {
   bot->DelegateNick.SetText(L"Deputy");
   client.AddLine(title, L"Deputy: البقرة255");
   for (int tick = 0; tick < 3; ++tick) bot->RoomBotTick();
-  ExpectWholeVerseInTwoPosts(panel->VerseList.Text());
+  ExpectWholeVerseInTwoPosts(controls().VerseList.Text());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr wchar_t kThrone[] = L"الله لا إله إلا هو الحي الق
 
 TEST_F(QuranPanelTest, ChoosingASuraAndVerseShowsItsPageHighlightedAndItsCommentary) {
   Choose(L"الفاتحة", L"1");
-  auto& p = *panel;
+  auto p = controls();
   EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
   EXPECT_EQ(p.QuranPageNumber.Text(), L"1");
   EXPECT_EQ(p.QuranPageText.Text(), L"بسم الله الرحمن الرحيم(1)الحمد لله رب العالمين(2)");
@@ -36,12 +36,12 @@ TEST_F(QuranPanelTest, ChoosingASuraAndVerseShowsItsPageHighlightedAndItsComment
 
 TEST_F(QuranPanelTest, AVerseNumberBeyondTheSuraSelectsNothing) {
   Choose(L"الفاتحة", L"29");
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), -1);
-  EXPECT_EQ(panel->AyaNumberList.SelectedIndex(), -1);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), -1);
+  EXPECT_EQ(controls().AyaNumberList.SelectedIndex(), -1);
 }
 
 TEST_F(QuranPanelTest, TheEnglishSwitchChoosesTheSameVerseAndTheSwitchBackChoosesNothing) {
-  auto& p = *panel;
+  auto p = controls();
   Choose(L"الفاتحة", L"1");
   p.QuranLanguageChooser.SetText(quran::kEnglishLanguageEntry);
   EXPECT_EQ(p.SuraList.Item(0), L"Al-Fatiha");
@@ -61,46 +61,48 @@ TEST_F(QuranPanelTest, TheEnglishSwitchChoosesTheSameVerseAndTheSwitchBackChoose
 
 TEST_F(QuranPanelTest, APageNumberOutsideTheCopyKeepsThePage) {
   auto& p = *panel;
-  p.SuraList.SetText(kBaqara);
-  EXPECT_EQ(p.QuranPageNumber.Text(), L"2");
+  auto c = controls();
+  c.SuraList.SetText(kBaqara);
+  EXPECT_EQ(c.QuranPageNumber.Text(), L"2");
   for (const wchar_t* number : {L"999", L"0", L"x"}) {
-    p.QuranPageNumber.SetText(number);
+    c.QuranPageNumber.SetText(number);
     p.GoToQuranPage();
-    EXPECT_EQ(p.QuranPageNumber.Text(), L"2") << number;
-    EXPECT_EQ(p.QuranPageText.Text(), L"الم(1)");
+    EXPECT_EQ(c.QuranPageNumber.Text(), L"2") << number;
+    EXPECT_EQ(c.QuranPageText.Text(), L"الم(1)");
   }
   p.NextQuranPage();
-  EXPECT_EQ(p.QuranPageNumber.Text(), L"42");
+  EXPECT_EQ(c.QuranPageNumber.Text(), L"42");
   p.PreviousQuranPage();
   p.PreviousQuranPage();
   p.PreviousQuranPage();
-  EXPECT_EQ(p.QuranPageNumber.Text(), L"1");
+  EXPECT_EQ(c.QuranPageNumber.Text(), L"1");
 }
 
 TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   auto& p = *panel;
-  p.QuranSearchWord.SetText(L"الم");
-  p.Command3.Click();
-  ASSERT_EQ(p.VerseList.Count(), 3);
-  EXPECT_EQ(p.VerseList.Item(1), L"الم");
-  EXPECT_EQ(p.SuraList.Item(2), L"آل عمران");
-  EXPECT_EQ(p.AyaNumberList.Item(0), L"2");
-  EXPECT_FALSE(p.xpButton53[5].Visible());
-  EXPECT_FALSE(p.QuranPageNumber.Visible());
+  auto c = controls();
+  c.QuranSearchWord.SetText(L"الم");
+  c.Command3.Click();
+  ASSERT_EQ(c.VerseList.Count(), 3);
+  EXPECT_EQ(c.VerseList.Item(1), L"الم");
+  EXPECT_EQ(c.SuraList.Item(2), L"آل عمران");
+  EXPECT_EQ(c.AyaNumberList.Item(0), L"2");
+  EXPECT_FALSE(c.xpButton53[5].Visible());
+  EXPECT_FALSE(c.QuranPageNumber.Visible());
   // A word with a quote finds nothing and leaves the hits listed.
-  p.QuranSearchWord.SetText(L"it's");
-  p.Command3.Click();
-  EXPECT_EQ(p.VerseList.Count(), 3);
+  c.QuranSearchWord.SetText(L"it's");
+  c.Command3.Click();
+  EXPECT_EQ(c.VerseList.Count(), 3);
   // A double-click on a hit opens it inside its sura.
-  p.VerseList.SetSelectedIndex(0);
+  c.VerseList.SetSelectedIndex(0);
   p.GoToVerseInSura();
-  EXPECT_EQ(p.SuraList.Text(), L"الفاتحة");
-  EXPECT_EQ(p.VerseList.Text(), L"الحمد لله رب العالمين");
-  EXPECT_TRUE(p.xpButton53[5].Visible());
+  EXPECT_EQ(c.SuraList.Text(), L"الفاتحة");
+  EXPECT_EQ(c.VerseList.Text(), L"الحمد لله رب العالمين");
+  EXPECT_TRUE(c.xpButton53[5].Visible());
 }
 
 TEST_F(QuranPanelTest, ThePageViewAndTheCommentaryWidthToggle) {
-  auto& p = *panel;
+  auto p = controls();
   Choose(kBaqara, L"255");
   p.xpButton53[5].Click();
   EXPECT_FALSE(p.VerseList.Visible());
@@ -122,14 +124,15 @@ TEST_F(QuranPanelTest, ThePageViewAndTheCommentaryWidthToggle) {
 
 TEST_F(QuranPanelTest, TheSelectedVerseSearchListsItsHitsAndNamesTheFirstSura) {
   auto& p = *panel;
+  auto c = controls();
   Choose(kBaqara, L"1");
-  p.SelectedVerse.SetText(L"ربكما");
+  c.SelectedVerse.SetText(L"ربكما");
   p.SearchSelectedVerse();
-  ASSERT_EQ(p.VerseList.Count(), 2);
-  EXPECT_EQ(p.AyaNumberList.Item(1), L"16");
-  EXPECT_EQ(p.ChosenSuraCaption.Text(), L"الرحمن");
-  EXPECT_EQ(p.VerseList.SelectedIndex(), -1);
-  EXPECT_EQ(p.QuranPageText.Text(), L"الم(1)");  // the view stays
+  ASSERT_EQ(c.VerseList.Count(), 2);
+  EXPECT_EQ(c.AyaNumberList.Item(1), L"16");
+  EXPECT_EQ(c.ChosenSuraCaption.Text(), L"الرحمن");
+  EXPECT_EQ(c.VerseList.SelectedIndex(), -1);
+  EXPECT_EQ(c.QuranPageText.Text(), L"الم(1)");  // the view stays
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void PressKey(tovimo::ui::Control& box, UINT key) {
 }
 
 TEST_F(QuranPanelTest, EnterInThePageNumberBoxGoesToThatPage) {
-  auto& p = *panel;
+  auto p = controls();
   p.SuraList.SetText(L"البقرة");
   p.xpButton53[5].Click();  // the page view shows the box
   // The small copy's third page is page 42.
@@ -25,7 +25,7 @@ TEST_F(QuranPanelTest, EnterInThePageNumberBoxGoesToThatPage) {
 }
 
 TEST_F(QuranPanelTest, EnterInTheFindBoxColoursTheWordRedInTheCommentary) {
-  auto& p = *panel;
+  auto p = controls();
   Choose(L"الفاتحة", L"1");
   const std::wstring tafsir = p.TafsirView.Text();
   const int at = static_cast<int>(tafsir.find(L"هنا"));
@@ -42,7 +42,7 @@ TEST_F(QuranPanelTest, EnterInTheFindBoxColoursTheWordRedInTheCommentary) {
 }
 
 TEST_F(QuranPanelTest, ScrollingEitherVerseListScrollsTheOtherAlong) {
-  auto& p = *panel;
+  auto p = controls();
   p.SuraList.SetText(L"البقرة");
   ASSERT_EQ(p.VerseList.Count(), 3);
   // Lists one row high, so the three verses scroll.
@@ -61,15 +61,16 @@ TEST_F(QuranPanelTest, ScrollingEitherVerseListScrollsTheOtherAlong) {
 
 TEST_F(QuranPanelTest, TheArabicBibleLanguageNamesTheBookColumnAndEmptiesTheSuraCaption) {
   auto& p = *panel;
-  p.SuraList.SetText(L"البقرة");
-  ASSERT_EQ(p.ChosenSuraCaption.Text(), L"البقرة");
+  auto c = controls();
+  c.SuraList.SetText(L"البقرة");
+  ASSERT_EQ(c.ChosenSuraCaption.Text(), L"البقرة");
   p.SetBibleLanguage(quran::kEnglishLanguageCode);
-  EXPECT_EQ(p.ChosenSuraCaption.Text(), L"البقرة");
+  EXPECT_EQ(c.ChosenSuraCaption.Text(), L"البقرة");
   EXPECT_EQ(bookNumColumn, L"");
   p.SetBibleLanguage(quran::kArabicLanguageCode);
-  EXPECT_EQ(p.ChosenSuraCaption.Text(), L"");
+  EXPECT_EQ(c.ChosenSuraCaption.Text(), L"");
   EXPECT_EQ(bookNumColumn, L"BookNum");
-  EXPECT_EQ(p.SuraList.Text(), L"البقرة") << "the Qur'an lists are left alone";
+  EXPECT_EQ(c.SuraList.Text(), L"البقرة") << "the Qur'an lists are left alone";
 }
 
 }  // namespace

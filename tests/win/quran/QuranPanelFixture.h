@@ -15,6 +15,7 @@
 #include "support/ChosenDelayClock.h"
 #include "support/FeatureWindow.h"
 #include "support/StandInFixture.h"
+#include "support/controls/QuranPanelControls.h"
 
 class QuranPanelTest : public StandInTest {
  protected:
@@ -30,7 +31,7 @@ class QuranPanelTest : public StandInTest {
     panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));
     window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
-    panel->TafsirChooser.SetSelectedIndex(1);  // the start-up's default commentary
+    controls().TafsirChooser.SetSelectedIndex(1);  // the start-up's default commentary
     panel->FillList4();
   }
 
@@ -42,11 +43,13 @@ class QuranPanelTest : public StandInTest {
     std::filesystem::remove_all(folder_, ignored);
   }
 
+  support::QuranPanelControls controls() { return support::QuranPanelControls(*panel); }
+
   // Chooses a sura and a verse the way the room bot does: the sura's name, then the verse number.
   void Choose(const std::wstring& sura, const std::wstring& number) {
-    panel->SuraList.SetText(sura);
-    panel->AyaFilter.SetText(L"");
-    panel->AyaFilter.SetText(number);
+    controls().SuraList.SetText(sura);
+    controls().AyaFilter.SetText(L"");
+    controls().AyaFilter.SetText(number);
   }
 
   static std::filesystem::path TestFolder() {

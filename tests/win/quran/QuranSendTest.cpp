@@ -16,7 +16,7 @@ long ColourAt(const fakeclient::PostRecord& post, int at) {
 TEST_F(QuranPanelTest, AVerseIsPostedWithTheSuraNumberAndTextInTheirPresets) {
   OpenAttachedRoom(L"Verse");
   Choose(kBaqara, L"255");
-  panel->xpButton46.Click();
+  controls().xpButton46.Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = L"[سورة البقرة:255][الله لا إله إلا هو الحي القيوم]";
@@ -46,13 +46,13 @@ TEST_F(QuranPanelTest, AVerseOverFourHundredCharactersGoesOutInTwoPosts) {
 TEST_F(QuranPanelTest, ContinuousSendingAdvancesAndStopsAtTheLastVerse) {
   OpenAttachedRoom(L"Continuous");
   Choose(kBaqara, L"1");
-  panel->ContinuousVerseSend.SetChecked(true);
+  controls().ContinuousVerseSend.SetChecked(true);
   panel->SendCurrentVerse();
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 1);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 1);
   panel->SendCurrentVerse();
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 2);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 2);
   panel->SendCurrentVerse();
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 2);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 2);
   EXPECT_EQ(client.Posts().size(), 4u);  // the last verse is long: two posts
 }
 
@@ -60,10 +60,10 @@ TEST_F(QuranPanelTest, WithoutAnAttachedRoomNothingIsPostedOrMoved) {
   OpenAttachedRoom(L"Detached");
   state.RoomAttached = false;
   Choose(kBaqara, L"1");
-  panel->ContinuousVerseSend.SetChecked(true);
+  controls().ContinuousVerseSend.SetChecked(true);
   panel->SendCurrentVerse();
   panel->SendTafsirPassage();
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 0);
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_TRUE(notices.empty());
 }
@@ -71,12 +71,12 @@ TEST_F(QuranPanelTest, WithoutAnAttachedRoomNothingIsPostedOrMoved) {
 TEST_F(QuranPanelTest, ACommentaryPassageIsPostedWithItsTitleAndReference) {
   OpenAttachedRoom(L"Tafsir");
   Choose(L"الفاتحة", L"1");
-  panel->TafsirView.SetSelStart(0);  // the colouring leaves the last span selected
+  controls().TafsirView.SetSelStart(0);  // the colouring leaves the last span selected
   panel->SendTafsirPassage();
   EXPECT_EQ(notices, std::vector<std::wstring>{quran::kSelectPassageMessage});
-  panel->TafsirView.SetSelStart(6);
-  panel->TafsirView.SetSelLength(9);  // "(البسملة)"
-  panel->xpButton1000.Click();
+  controls().TafsirView.SetSelStart(6);
+  controls().TafsirView.SetSelLength(9);  // "(البسملة)"
+  controls().xpButton1000.Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = std::wstring(L"[") + quran::kTafsirTitle2 + L"][ سورة الفاتحة:1][(البسملة)]";
@@ -89,32 +89,33 @@ TEST_F(QuranPanelTest, ACommentaryPassageIsPostedWithItsTitleAndReference) {
 TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
   OpenAttachedRoom(L"Follow");
   auto& p = *panel;
-  p.ReciterChooser.SetSelectedIndex(8);
+  auto c = controls();
+  c.ReciterChooser.SetSelectedIndex(8);
   Choose(L"الفاتحة", L"1");
-  p.SendFollowedVerse.SetChecked(true);
+  c.SendFollowedVerse.SetChecked(true);
   p.Xyptton14Click(3);
-  EXPECT_EQ(p.RecitationButton.Text(), quran::kRecitationStopCaption);
+  EXPECT_EQ(c.RecitationButton.Text(), quran::kRecitationStopCaption);
   EXPECT_EQ(recitation.Url(), L"http://a/Ghamadi_40kbps/001001.mp3");
   EXPECT_EQ(recitation.Volume(), 100);
-  EXPECT_TRUE(p.RecitationFollowTimer.Enabled());
+  EXPECT_TRUE(c.RecitationFollowTimer.Enabled());
 
-  p.RecitationFollowTimer.Tick();  // still playing
-  EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
+  c.RecitationFollowTimer.Tick();  // still playing
+  EXPECT_EQ(c.VerseList.SelectedIndex(), 0);
   recitation.SetState(media::PlayState::Stopped);
-  p.RecitationFollowTimer.Tick();
-  EXPECT_EQ(p.VerseList.SelectedIndex(), 1);
+  c.RecitationFollowTimer.Tick();
+  EXPECT_EQ(c.VerseList.SelectedIndex(), 1);
   EXPECT_EQ(recitation.Url(), L"http://a/Ghamadi_40kbps/001002.mp3");
   ASSERT_EQ(client.Posts().size(), 1u);
   EXPECT_EQ(client.Posts()[0].text, L"[سورة الفاتحة:2][الحمد لله رب العالمين]");
   // After the last verse it goes back to the first without posting it.
   recitation.SetState(media::PlayState::Stopped);
-  p.RecitationFollowTimer.Tick();
-  EXPECT_EQ(p.VerseList.SelectedIndex(), 0);
+  c.RecitationFollowTimer.Tick();
+  EXPECT_EQ(c.VerseList.SelectedIndex(), 0);
   EXPECT_EQ(client.Posts().size(), 1u);
 
   p.Xyptton14Click(3);
-  EXPECT_EQ(p.RecitationButton.Text(), quran::kRecitationListenCaption);
-  EXPECT_FALSE(p.RecitationFollowTimer.Enabled());
+  EXPECT_EQ(c.RecitationButton.Text(), quran::kRecitationListenCaption);
+  EXPECT_FALSE(c.RecitationFollowTimer.Enabled());
   EXPECT_EQ(recitation.Volume(), 0);
 }
 
@@ -133,27 +134,27 @@ TEST_F(QuranPanelTest, TheTranslationIsPostedTranslationFirstAndTheVerseTextFirs
 
 TEST_F(QuranPanelTest, TheTranslationWithNoVerseChosenPostsNothingButStillMovesOn) {
   OpenAttachedRoom(L"NoVerse");
-  panel->SuraList.SetText(kBaqara);
-  panel->ContinuousVerseSend.SetChecked(true);
+  controls().SuraList.SetText(kBaqara);
+  controls().ContinuousVerseSend.SetChecked(true);
   panel->Xyptton14Click(2);
   EXPECT_TRUE(client.Posts().empty());
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 0);
 }
 
 TEST_F(QuranPanelTest, ButtonIndexesWithoutAnOperationChangeNothing) {
   Choose(kBaqara, L"1");
   for (short index : {6, 14, 15, 16, 17, 19, -1, 32767}) panel->Xyptton14Click(index);
-  EXPECT_EQ(panel->RecitationButton.Text(), quran::kRecitationListenCaption);
-  EXPECT_EQ(panel->VerseList.SelectedIndex(), 0);
+  EXPECT_EQ(controls().RecitationButton.Text(), quran::kRecitationListenCaption);
+  EXPECT_EQ(controls().VerseList.SelectedIndex(), 0);
   EXPECT_TRUE(client.Posts().empty());
 }
 
 TEST_F(QuranPanelTest, AReciterChoicePreloadsTheNextVerseInItsVoice) {
-  panel->SuraList.SetText(L"الفاتحة");
-  panel->ReciterChooser.SetSelectedIndex(1);
+  controls().SuraList.SetText(L"الفاتحة");
+  controls().ReciterChooser.SetSelectedIndex(1);
   EXPECT_EQ(preload.Url(), L"http://a/Husary_64kbps/001001.mp3");  // no verse chosen: the first one
   Choose(L"الفاتحة", L"1");
-  panel->ReciterChooser.SetSelectedIndex(2);
+  controls().ReciterChooser.SetSelectedIndex(2);
   EXPECT_EQ(preload.Url(), L"http://a/Husary_Mujawwad_64kbps/001002.mp3");
   EXPECT_TRUE(recitation.Addresses().empty());  // nothing plays while no recitation runs
 }

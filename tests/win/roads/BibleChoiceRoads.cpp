@@ -1,6 +1,7 @@
 // The Bible page's choosers chosen as a person chooses (the mouse in the dropped list, the arrow keys), and the
 // room's verse commands after each way the page can change its book: every post names the verse it carries.
 #include "BiblePageRoad.h"
+#include "support/controls/QuranPanelControls.h"
 
 namespace roads {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours)
               }
               SendMessageW(w.form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             });
-  Click(main().quranPanel.xyptton14[5]);
+  Click(support::QuranPanelControls(main().quranPanel).xyptton14[5]);
   ASSERT_EQ(posted, VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
   const auto at = static_cast<int>(posted.find(L"نص تجريبي"));
   bool found = false;

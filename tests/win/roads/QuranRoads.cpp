@@ -2,6 +2,7 @@
 #include "RoadFixture.h"
 #include "posting/styles/ToolTips.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/QuranPanelControls.h"
 
 namespace roads {
 namespace {
@@ -18,7 +19,7 @@ class QuranRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[1]);
   }
-  quran::QuranPanel& reader() { return main().quranPanel; }
+  support::QuranPanelControls reader() { return support::QuranPanelControls(main().quranPanel); }
 
   // The sura chosen and the page view shown: the page number box and the page buttons come up.
   void ReadPageOf(const wchar_t* sura) {
@@ -34,7 +35,7 @@ class QuranRoads : public RoadTest {
 };
 
 TEST_F(QuranRoads, ChoosingASuraShowsItsPageAndChoosingAVerseHighlightsItThere) {
-  auto& q = reader();
+  auto q = reader();
   Choose(q.SuraList, kBaqara);
   ASSERT_EQ(q.VerseList.Count(), 286);
   // Al-Baqara opens on the copy's second page: its first five verses, each closed by its number.
@@ -50,7 +51,7 @@ TEST_F(QuranRoads, ChoosingASuraShowsItsPageAndChoosingAVerseHighlightsItThere) 
 }
 
 TEST_F(QuranRoads, ThePageButtonsTurnToTheNextAndThePreviousPage) {
-  auto& q = reader();
+  auto q = reader();
   ReadPageOf(kBaqara);
   Click(q.xpButton53[2]);
   EXPECT_EQ(q.QuranPageNumber.Text(), L"3");
@@ -65,7 +66,7 @@ TEST_F(QuranRoads, ThePageButtonsTurnToTheNextAndThePreviousPage) {
 }
 
 TEST_F(QuranRoads, APageNumberAndEnterGoToThatPage) {
-  auto& q = reader();
+  auto q = reader();
   ReadPageOf(kBaqara);
   TypeOver(q.QuranPageNumber, L"50");
   EXPECT_EQ(q.QuranPageNumber.Text(), L"50") << "only Enter moves the page";
@@ -82,7 +83,7 @@ TEST_F(QuranRoads, APageNumberAndEnterGoToThatPage) {
 }
 
 TEST_F(QuranRoads, ChoosingAVerseShowsItWithItsSuraAndItsCommentary) {
-  auto& q = reader();
+  auto q = reader();
   Choose(q.SuraList, kBaqara);
   ChooseRow(q.VerseList, 0);
   EXPECT_EQ(q.SelectedVerse.Text(), q.VerseList.Item(0) + L"(1)");
@@ -93,16 +94,16 @@ TEST_F(QuranRoads, ChoosingAVerseShowsItWithItsSuraAndItsCommentary) {
       << "commentary shown: " << testing::PrintToString(q.TafsirView.Text());
   // The verse's English translation is the tip over the verse list and over the page.
   ASSERT_FALSE(q.SelectedVerseEnglish.empty());
-  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.VerseList.hwnd()), q.SelectedVerseEnglish);
-  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips, q.VerseList.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips, q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
   ChooseRow(q.VerseList, 1);
-  EXPECT_EQ(posting::ToolTipText(q.toolTips(), q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
+  EXPECT_EQ(posting::ToolTipText(q.toolTips, q.QuranPageText.hwnd()), q.SelectedVerseEnglish);
 }
 
 // The presets window is opened from the reader's button, the verse's size raised with the arrow and its colour
 // chosen in the colour dialog; the next verse post carries both.
 TEST_F(QuranRoads, AVersePostTakesTheStylesChangedInThePresetsWindow) {
-  auto& q = reader();
+  auto q = reader();
   Choose(q.SuraList, kBaqara);
   ChooseRow(q.VerseList, 2);
   auto& presets = *main().Form4;

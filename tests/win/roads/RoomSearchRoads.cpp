@@ -5,6 +5,7 @@
 #include "RoadFixture.h"
 #include "db/Utf8.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/QuranPanelControls.h"
 
 namespace roads {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(RoomSearchRoads, ALongQuranSearchLeavesTheWindowAnsweringAndItsFirstHitIs
   client.AddLine(room, L"Deputy: &الصمد");
   const auto posts = WaitForPosts(1);
   EXPECT_GE(HeldDatabase::ticks, kTicksHeld) << "the window's timer stood still while the search ran";
-  auto& verses = main().quranPanel.VerseList;
+  auto& verses = support::QuranPanelControls(main().quranPanel).VerseList;
   ASSERT_GT(verses.Count(), 0) << "the search listed no verse";
   ASSERT_FALSE(posts.empty()) << "nothing was posted";
   EXPECT_NE(posts[0].text.find(verses.Item(0)), std::wstring::npos) << "the post is not the first hit";

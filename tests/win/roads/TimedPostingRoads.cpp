@@ -9,6 +9,7 @@
 #include "support/FakeDelayClock.h"
 #include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/DebateFrameControls.h"
+#include "support/controls/QuranPanelControls.h"
 
 namespace roads {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(TimedPostingRoads, TheRecitationFollowMovesOnWhenTheVerseHasEnded) {
   StartInRoom(L"Follow");
   ASSERT_FALSE(HasFatalFailure());
   ShowTab(shell::kFeatureTabs[1]);
-  auto& q = main().quranPanel;
+  support::QuranPanelControls q(main().quranPanel);
   Choose(q.SuraList, L"الفاتحة");
   ChooseRow(q.VerseList, 0);
   ChooseRow(q.ReciterChooser, 0);
