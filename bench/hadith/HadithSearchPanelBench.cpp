@@ -16,6 +16,7 @@
 #include "shell/Timer3.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
+#include "support/controls/HadithSearchPanelControls.h"
 #include "ui/TreeImages.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
@@ -46,13 +47,13 @@ int wmain(int argc, wchar_t** argv) {
 
   StallWatch watch(window.hwnd());
   for (int mode = 0; mode < static_cast<int>(std::size(hadith::kHadithSearchModes)); ++mode) {
-    search.HadithSearchMode.SetSelectedIndex(mode);
+    support::HadithSearchPanelControls(search).HadithSearchMode.SetSelectedIndex(mode);
     armed.SetEnabled(false);
     tovimo::ui::PumpPendingMessages();
     watch.Reset();
     const double took = TimeStep([&] { search.SearchFromRoom(L"%"); });
     std::printf("mode %d: %6d rows, armed %s after %8.1f ms, longest stall %8.1f ms (target 500)\n", mode,
-                search.HadithResults.RowCount(), armed.Enabled() ? "yes" : "no", took, watch.LongestMs());
+                support::HadithSearchPanelControls(search).HadithResults.RowCount(), armed.Enabled() ? "yes" : "no", took, watch.LongestMs());
   }
   main.parts.features = {};
   return 0;

@@ -14,6 +14,7 @@
 #include "library/NavigationArrays.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
+#include "support/controls/LibraryPanelControls.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
 
@@ -35,6 +36,7 @@ int wmain(int argc, wchar_t** argv) {
   tovimo::ui::Form& window = main.main;
   db::Recordset& pages = main.database.library.pages;
   library::LibraryPanel panel;
+  support::LibraryPanelControls controls(panel);
   library::NavigationArrays arrays;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
   panel.Connect(shell::LibraryContextOf(main.parts));
@@ -44,44 +46,44 @@ int wmain(int argc, wchar_t** argv) {
   table.Serve(arrays);
   shell::ConnectNavigation(table, main.parts.features);
   panel.form().SetVisible(true);
-  for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
+  for (const wchar_t* entry : library::kLibraryEntries) controls.LibraryChooser.AddItem(entry);
   panel.AddLibraryRoot();
   panel.FillIt();
   panel.FillR();
 
-  const double chosen = TimeStep([&] { panel.LibraryChooser.SetSelectedIndex(2); });
+  const double chosen = TimeStep([&] { controls.LibraryChooser.SetSelectedIndex(2); });
   std::printf("choice of entry 3 (%d tree nodes, %d pages)   %9.1f ms  (target 500)\n",
-              panel.LibraryTreeView.Count(), static_cast<int>(pages.RecordCount()), chosen);
+              controls.LibraryTreeView.Count(), static_cast<int>(pages.RecordCount()), chosen);
 
   // Next page from the first page, twenty times, then back: the longest and the mean step.
   const int kSteps = 20;
   double longest = 0, total = 0;
-  for (tovimo::ui::Button* button : {&panel.xpButton52_0, &panel.xpButton53_0})
+  for (tovimo::ui::Button* button : {&controls.xpButton52_0, &controls.xpButton53_0})
     for (int i = 0; i < kSteps; ++i) {
       const double step = TimeStep([&] { Click(*button); });
       longest = std::max(longest, step);
       total += step;
     }
   std::printf("page step (%d steps, page now %ls)   mean %6.2f ms  longest %6.2f ms  (target 20)\n", 2 * kSteps,
-              panel.BookPageNumber.Text().c_str(), total / (2 * kSteps), longest);
-  const double last = TimeStep([&] { Click(panel.xpButton52_6); });
-  const std::wstring lastPage = panel.BookPageNumber.Text();
-  const double first = TimeStep([&] { Click(panel.xpButton52_5); });
+              controls.BookPageNumber.Text().c_str(), total / (2 * kSteps), longest);
+  const double last = TimeStep([&] { Click(controls.xpButton52_6); });
+  const std::wstring lastPage = controls.BookPageNumber.Text();
+  const double first = TimeStep([&] { Click(controls.xpButton52_5); });
   std::printf("last page (%ls) %6.2f ms, first page %6.2f ms\n", lastPage.c_str(), last, first);
 
   // Whole-book searches: a sentence on one page and a word on every page.
-  panel.LibraryScope.SetValue(library::LibraryPanel::ScopeBook, true);
+  controls.LibraryScope.SetValue(library::LibraryPanel::ScopeBook, true);
   struct Search {
     const char* label;  // the console shows no Arabic
     const wchar_t* word;
   };
   for (const Search& search : {Search{"of one page", L"الصفحة 1234."}, Search{"of a word on every page", L"للقياس"}}) {
-    panel.LibrarySearchWord.SetText(search.word);
+    controls.LibrarySearchWord.SetText(search.word);
     TimerGaps::Start(window.hwnd());
-    const double searched = TimeStep([&] { Click(panel.LibrarySearchButton); });
+    const double searched = TimeStep([&] { Click(controls.LibrarySearchButton); });
     const double gap = TimerGaps::Stop(window.hwnd());
     std::printf("search %s (%d hits)   %9.1f ms, timer's longest gap %6.1f ms  (target 500)\n", search.label,
-                panel.LibraryHits.Count(), searched, gap);
+                controls.LibraryHits.Count(), searched, gap);
   }
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "support/StandInMediaPlayer.h"
 #include "support/FakeWebView.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/HadithSearchPanelControls.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"
@@ -160,7 +161,7 @@ int wmain(int argc, wchar_t** argv) {
   int unanswered = 0;
   std::printf("%-30s %10s %8s %18s\n", "command", "answer ms", "periods", "longest stall ms");
   for (const Command& command : kCommands) {
-    if (command.hadithMode) ChooseEntry(form->hadithSearchPanel.HadithSearchMode, command.hadithMode);
+    if (command.hadithMode) ChooseEntry(support::HadithSearchPanelControls(form->hadithSearchPanel).HadithSearchMode, command.hadithMode);
     PumpFor(kSettleSeconds);
     client.ClearRecords();
     watch.Reset();

@@ -28,6 +28,10 @@
 #include "ui/TextBox.h"
 #include "ui/TreeView.h"
 
+namespace support {
+class LibraryPanelControls;
+}
+
 namespace library {
 
 // What the panel uses of the main window and its neighbours.
@@ -96,6 +100,11 @@ class LibraryPanel {
   // Opens the topic and article editor (Form9) over the main window; returns when it closes.
   void ShowArticleEditor();
 
+  enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };
+
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::LibraryPanelControls;
   tovimo::ui::ComboBox LibraryChooser;  // xpComboBox2
   tovimo::ui::TreeView LibraryTreeView;  // TreeView1
   HWND LibraryTree = nullptr;           // the same tree's window
@@ -118,9 +127,6 @@ class LibraryPanel {
   // The plain text of LibraryPage as last put in.
   std::wstring BookPageText;
 
-  enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };
-
- private:
   const LibraryEntry* ChosenEntry() const;
   // The page recordset, or a closed one while the panel is not connected.
   db::Recordset& Pages();
@@ -152,9 +158,6 @@ class LibraryPanel {
   int pageWidthTwips_ = 7575;
   tovimo::ui::Rect pageBounds_;
   HWND toolTips_ = nullptr;
-
- public:
-  HWND toolTips() const { return toolTips_; }
 };
 
 }  // namespace library

@@ -20,6 +20,10 @@
 #include "ui/Label.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class HadithSearchPanelControls;
+}
+
 namespace hadith {
 
 struct HadithSearchContext {
@@ -77,6 +81,9 @@ class HadithSearchPanel {
   // Another hadith is about to be shown: the narrator of the one shown is void.
   void ForgetNarrator() { HadithNarrator.SetText(L""); }
 
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::HadithSearchPanelControls;
   tovimo::ui::TextBox HadithSearchWord;    // xpTextBox6
   tovimo::ui::ComboBox HadithSearchMode;   // Combo8
   tovimo::ui::Button HadithSearchButton;   // xpButton26
@@ -89,7 +96,6 @@ class HadithSearchPanel {
   tovimo::ui::CheckBox PostTakhrij;
   tovimo::ui::Label HadithNarrator, HadithBkSource;  // hidden
 
- private:
   void CreateResultView();
   void Wire();
   void ShowResultView(bool visible);

@@ -20,6 +20,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/HadithSearchPanelControls.h"
 #include "ui/TreeImages.h"
 
 // The hadith page's view as the main window builds it: the collections' panel and the search's, on the main
@@ -63,8 +64,8 @@ struct HadithViewWindow {
   hadith::HadithCollectionsPanel collections;
   hadith::HadithSearchPanel search;
   tovimo::ui::RichTextBox &HadithText = collections.HadithText, &CommentaryView = collections.CommentaryView;
-  tovimo::ui::CheckBox& PostTakhrij = search.PostTakhrij;
-  tovimo::ui::Button& HadithSendButton = search.HadithSendButton;
+  tovimo::ui::CheckBox& PostTakhrij = support::HadithSearchPanelControls(search).PostTakhrij;
+  tovimo::ui::Button& HadithSendButton = support::HadithSearchPanelControls(search).HadithSendButton;
 };
 
 class TimedPostsTest : public StandInTest {

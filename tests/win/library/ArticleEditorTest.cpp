@@ -16,7 +16,7 @@ class ArticleEditorTest : public LibraryPanelTest {
     ASSERT_TRUE(editor.Create(main.hwnd()));
   }
   library::ArticleEditor editor{connection, [this](const wchar_t* text) { messages.push_back(text); }};
-  support::ArticleEditorControls controls{editor};
+  support::ArticleEditorControls editorControls{editor};
   std::vector<std::wstring> messages;
 };
 
@@ -26,9 +26,9 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
     tovimo::ui::Button& button;
     const wchar_t* message;
   } const cases[] = {
-      {controls.xpButton1, kAddTopicMessage},   {controls.xpButton2, kRenameTopicMessage},
-      {controls.xpButton3, kDeleteTopicMessage}, {controls.xpButton4, kAddArticleMessage},
-      {controls.xpButton5, kEditArticleMessage}, {controls.xpButton6, kDeleteArticleMessage},
+      {editorControls.xpButton1, kAddTopicMessage},   {editorControls.xpButton2, kRenameTopicMessage},
+      {editorControls.xpButton3, kDeleteTopicMessage}, {editorControls.xpButton4, kAddArticleMessage},
+      {editorControls.xpButton5, kEditArticleMessage}, {editorControls.xpButton6, kDeleteArticleMessage},
   };
   for (const auto& c : cases) {
     messages.clear();
@@ -36,22 +36,22 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
     EXPECT_EQ(messages, std::vector<std::wstring>{c.message});
   }
   EXPECT_EQ(editor.form().Caption(), kEditorCaption);
-  EXPECT_EQ(controls.tabs.SelectedIndex(), 0);
+  EXPECT_EQ(editorControls.tabs.SelectedIndex(), 0);
 }
 
 TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
-  controls.TopicNameBox.SetText(L"موضوع الاختبار");
-  UserClick(controls.xpButton1);
-  ASSERT_EQ(controls.TopicChooser.Count(), 4);
-  EXPECT_TRUE(controls.TopicNameBox.Text().empty());
-  controls.ArticleTopicChooser.SetSelectedIndex(3);
-  controls.ArticleTitleBox.SetText(L"مقالة الاختبار");
-  controls.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
-  UserClick(controls.xpButton4);
+  editorControls.TopicNameBox.SetText(L"موضوع الاختبار");
+  UserClick(editorControls.xpButton1);
+  ASSERT_EQ(editorControls.TopicChooser.Count(), 4);
+  EXPECT_TRUE(editorControls.TopicNameBox.Text().empty());
+  editorControls.ArticleTopicChooser.SetSelectedIndex(3);
+  editorControls.ArticleTitleBox.SetText(L"مقالة الاختبار");
+  editorControls.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
+  UserClick(editorControls.xpButton4);
   EXPECT_TRUE(messages.empty());
   // Choosing the articles entry builds the tree again from the tables.
   Choose(1);
-  auto& tree = panel.LibraryTreeView;
+  auto& tree = controls.LibraryTreeView;
   auto topics = tree.ChildKeys(L"Main");
   ASSERT_EQ(topics.size(), 4u);
   EXPECT_EQ(tree.Text(topics[3]), L"موضوع الاختبار");
@@ -61,24 +61,24 @@ TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
 }
 
 TEST_F(ArticleEditorTest, TheChosenOfTwoSameTitledArticlesIsTheOneEdited) {
-  controls.ArticleTopicChooser.SetSelectedIndex(1);  // the second topic: its first article shares a title
-  ASSERT_EQ(controls.ArticleChooser.Count(), 3);
-  controls.ArticleChooser.SetSelectedIndex(0);
-  EXPECT_NE(controls.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
-  controls.ArticleTitleBox.SetText(L"عنوان جديد");
-  UserClick(controls.xpButton5);
+  editorControls.ArticleTopicChooser.SetSelectedIndex(1);  // the second topic: its first article shares a title
+  ASSERT_EQ(editorControls.ArticleChooser.Count(), 3);
+  editorControls.ArticleChooser.SetSelectedIndex(0);
+  EXPECT_NE(editorControls.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
+  editorControls.ArticleTitleBox.SetText(L"عنوان جديد");
+  UserClick(editorControls.xpButton5);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(controls.ArticleChooser.Count(), 3);
+  EXPECT_EQ(editorControls.ArticleChooser.Count(), 3);
   Choose(1);
-  EXPECT_EQ(panel.LibraryTreeView.Text(L"F3"), L"عنوان جديد");
-  EXPECT_EQ(panel.LibraryTreeView.Text(L"F2"), L"مقالة تجريبية مكررة") << "its namesake is untouched";
+  EXPECT_EQ(controls.LibraryTreeView.Text(L"F3"), L"عنوان جديد");
+  EXPECT_EQ(controls.LibraryTreeView.Text(L"F2"), L"مقالة تجريبية مكررة") << "its namesake is untouched";
   // Deleting the topic takes its articles with it.
-  controls.TopicChooser.SetSelectedIndex(1);
-  UserClick(controls.xpButton3);
-  EXPECT_EQ(controls.TopicChooser.Count(), 2);
+  editorControls.TopicChooser.SetSelectedIndex(1);
+  UserClick(editorControls.xpButton3);
+  EXPECT_EQ(editorControls.TopicChooser.Count(), 2);
   Choose(1);
-  EXPECT_FALSE(panel.LibraryTreeView.Exists(L"F3"));
-  EXPECT_TRUE(panel.LibraryTreeView.Exists(L"F2"));
+  EXPECT_FALSE(controls.LibraryTreeView.Exists(L"F3"));
+  EXPECT_TRUE(controls.LibraryTreeView.Exists(L"F2"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/LibraryPanelControls.h"
 
 class LibraryPanelTest : public StandInTest {
  protected:
@@ -33,7 +34,7 @@ class LibraryPanelTest : public StandInTest {
     table.Serve(arrays);
     shell::ConnectNavigation(table, window.parts.features);
     // The start-up's steps: the chooser's entries, the root and the articles.
-    for (const wchar_t* entry : library::kLibraryEntries) panel.LibraryChooser.AddItem(entry);
+    for (const wchar_t* entry : library::kLibraryEntries) controls.LibraryChooser.AddItem(entry);
     panel.AddLibraryRoot();
     panel.FillIt();
     panel.FillR();
@@ -46,8 +47,8 @@ class LibraryPanelTest : public StandInTest {
   // The user picks entry n (1-based) of the chooser.
   void Choose(int n) {
     // Choosing the entry that is already chosen chooses it again.
-    if (panel.LibraryChooser.SelectedIndex() == n - 1) panel.LibraryChooser.SetSelectedIndex(-1);
-    panel.LibraryChooser.SetSelectedIndex(n - 1);
+    if (controls.LibraryChooser.SelectedIndex() == n - 1) controls.LibraryChooser.SetSelectedIndex(-1);
+    controls.LibraryChooser.SetSelectedIndex(n - 1);
   }
   // A control's notification to its parent, as the user's choice sends it.
   static void Notify(HWND control, WORD code) {
@@ -76,6 +77,7 @@ class LibraryPanelTest : public StandInTest {
   tovimo::ui::Form& main = window.main;
   std::vector<std::wstring>& notices = window.notices;
   library::LibraryPanel panel;
+  support::LibraryPanelControls controls{panel};
   library::NavigationArrays arrays;
   shell::NavigationTable table;
 };

@@ -8,6 +8,7 @@
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/HadithSearchPanelControls.h"
 
 namespace roads {
 namespace {
@@ -24,7 +25,7 @@ class HadithSearchRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[2]);
   }
-  hadith::HadithSearchPanel& search() { return main().hadithSearchPanel; }
+  support::HadithSearchPanelControls search() { return support::HadithSearchPanelControls(main().hadithSearchPanel); }
   hadith::HadithCollectionsPanel& view() { return main().hadithCollectionsPanel; }
 
   void Search(const wchar_t* mode, const std::wstring& word) {
@@ -70,7 +71,7 @@ class HadithSearchRoads : public RoadTest {
 };
 
 TEST_F(HadithSearchRoads, TheGradedModeListsHitsAndARowOpensWithItsCaptions) {
-  auto& s = search();
+  auto s = search();
   EXPECT_EQ(s.HadithSearchMode.Text(), hadith::kGradedBooksTitle);
   EXPECT_FALSE(s.HadithResults.Visible());
   Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
@@ -98,7 +99,7 @@ TEST_F(HadithSearchRoads, TheGradedModeListsHitsAndARowOpensWithItsCaptions) {
 }
 
 TEST_F(HadithSearchRoads, TheNineBooksOpenACommentedHadithWithItsColouredCommentary) {
-  auto& s = search();
+  auto s = search();
   Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
   ASSERT_EQ(s.HadithResults.RowCount(), 1);
   EXPECT_EQ(s.HadithResults.Cell(0, 2), L"صحيح (تخريج تجريبي)");
@@ -116,7 +117,7 @@ TEST_F(HadithSearchRoads, TheNineBooksOpenACommentedHadithWithItsColouredComment
 }
 
 TEST_F(HadithSearchRoads, EnterSearchesOnceAndTheIndexModeMarksTheNextNode) {
-  auto& s = search();
+  auto s = search();
   auto& tree = view().HadithTree;
   Choose(s.HadithSearchMode, hadith::kIndexMode);
   TypeOver(s.HadithSearchWord, L"باب تجريبي");
@@ -131,7 +132,7 @@ TEST_F(HadithSearchRoads, EnterSearchesOnceAndTheIndexModeMarksTheNextNode) {
 }
 
 TEST_F(HadithSearchRoads, TheSizeButtonsSwitchBetweenTheTwoLayouts) {
-  auto& s = search();
+  auto s = search();
   Search(hadith::kGradedBooksTitle, L"الحديث 4 من");
   const int narrow = s.HadithResults.Bounds().width;
   Click(s.HadithResultsSizeButton);
@@ -150,7 +151,7 @@ TEST_F(HadithSearchRoads, TheSizeButtonsSwitchBetweenTheTwoLayouts) {
 }
 
 TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
-  auto& s = search();
+  auto s = search();
   CloseRoomWindow();
   Click(s.HadithSendButton);  // nothing shown: nothing armed
   EXPECT_FALSE(Armed());
@@ -165,7 +166,7 @@ TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
 }
 
 TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
-  auto& s = search();
+  auto s = search();
   CloseRoomWindow();
   Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
   ClickResult(0);
@@ -178,7 +179,7 @@ TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
 }
 
 TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsPostNothing) {
-  auto& s = search();
+  auto s = search();
   client.AddLine(room, L"Stranger: #الحديث 4 من");
   Pump(1200);
   EXPECT_EQ(s.HadithSearchWord.Text(), L"");
@@ -197,7 +198,7 @@ TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsPostNothing) {
 }
 
 TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndTheRoomReceivesIt) {
-  auto& s = search();
+  auto s = search();
   DelegateSays(L"#الحديث 4 من");
   ASSERT_TRUE(PumpUntil([&] { return PostsHolding(L"الحديث 4 من سنن أبي داود") > 0; }));
   EXPECT_EQ(s.HadithResults.SelectedIndex(), 0);

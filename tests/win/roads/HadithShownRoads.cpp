@@ -5,6 +5,7 @@
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/HadithSearchPanelControls.h"
 
 namespace roads {
 namespace {
@@ -21,7 +22,7 @@ class HadithShownRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[2]);
   }
-  hadith::HadithSearchPanel& search() { return main().hadithSearchPanel; }
+  support::HadithSearchPanelControls search() { return support::HadithSearchPanelControls(main().hadithSearchPanel); }
   hadith::HadithCollectionsPanel& view() { return main().hadithCollectionsPanel; }
   void SearchGraded(const std::wstring& word) {
     Choose(search().HadithSearchMode, hadith::kGradedBooksTitle);
@@ -39,7 +40,7 @@ class HadithShownRoads : public RoadTest {
 };
 
 TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrator) {
-  auto& s = search();
+  auto s = search();
   SearchGraded(L"منقول");
   ASSERT_EQ(s.HadithResults.RowCount(), 2);
   ClickListRow(s.HadithResults.hwnd(), 0);
@@ -66,7 +67,7 @@ TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrato
 }
 
 TEST_F(HadithShownRoads, AClickOnTheSelectedResultOpensItAgain) {
-  auto& s = search();
+  auto s = search();
   SearchGraded(L"منقول");
   ClickListRow(s.HadithResults.hwnd(), 1);
   const std::wstring shown = view().HadithText.Text();

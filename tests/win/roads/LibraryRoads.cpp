@@ -6,6 +6,7 @@
 #include "library/LibraryTexts.h"
 #include "posting/styles/ToolTips.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/LibraryPanelControls.h"
 
 namespace roads {
 namespace {
@@ -19,12 +20,12 @@ class LibraryRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[3]);
   }
-  library::LibraryPanel& panel() { return main().libraryPanel; }
+  support::LibraryPanelControls panel() { return support::LibraryPanelControls(main().libraryPanel); }
   void ClickNode(const std::wstring& key) { ClickTreeNode(panel().LibraryTreeView, key); }
   // The person selects the page's first five characters and clicks the passage button: the post is expected
   // to carry them under this caption.
   void PostsTheSelectionUnder(const std::wstring& caption) {
-    auto& l = panel();
+    auto l = panel();
     SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
     const std::wstring selection = SelectedText(l.LibraryPage);
     Click(l.xpButton35);
@@ -37,12 +38,12 @@ class LibraryRoads : public RoadTest {
 };
 
 TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
-  auto& l = panel();
+  auto l = panel();
   EXPECT_EQ(shell::kFeatureTabs[3], std::wstring(L"ردود شبهات"));
   EXPECT_EQ(l.LibraryTreeView.Text(L"Main"), library::kLibraryTreeRoot);
   EXPECT_TRUE(l.LibraryTreeView.Expanded(L"Main"));
   EXPECT_EQ(l.LibraryChooser.Text(), library::kLibraryEntries[0]) << "the chooser shows its first entry";
-  EXPECT_EQ(posting::ToolTipText(l.toolTips(), l.PassageSize.hwnd()), library::kPassageSizeTip);
+  EXPECT_EQ(posting::ToolTipText(l.toolTips, l.PassageSize.hwnd()), library::kPassageSizeTip);
   EXPECT_FALSE(l.LibraryTreeView.Exists(L"F6")) << "the orphan article is left out";
   EXPECT_EQ(main().hadithCollectionsPanel.HadithTree.Count() > 1, true) << "the hadith half still fills";
   ClickNode(L"G1");
@@ -53,7 +54,7 @@ TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
 }
 
 TEST_F(LibraryRoads, ABookPagesAndGoesToATypedPage) {
-  auto& l = panel();
+  auto l = panel();
   Choose(l.LibraryChooser, library::kLibraryEntries[1]);
   EXPECT_EQ(l.LibraryTreeView.Text(L"Main"), L"(" + std::wstring(library::kLibraryEntries[1]) + L")");
   ClickNode(L"G6");  // "الباب الثاني": the book's sixth page, id 5
@@ -69,7 +70,7 @@ TEST_F(LibraryRoads, ABookPagesAndGoesToATypedPage) {
 }
 
 TEST_F(LibraryRoads, TheWholeBookSearchFindsTheFoldedWordAndOpensAHit) {
-  auto& l = panel();
+  auto l = panel();
   Choose(l.LibraryChooser, library::kLibraryEntries[2]);
   SendMessageW(l.LibraryScope.OptionHwnd(library::LibraryPanel::ScopeBook), BM_CLICK, 0, 0);
   Pump();
@@ -78,20 +79,20 @@ TEST_F(LibraryRoads, TheWholeBookSearchFindsTheFoldedWordAndOpensAHit) {
   ASSERT_EQ(l.LibraryHits.Count(), 3);
   ChooseRow(l.LibraryHits, 0);
   EXPECT_EQ(l.BookPageNumber.Text(), l.LibraryHits.Item(0));
-  EXPECT_EQ(posting::ToolTipText(l.toolTips(), l.LibraryHits.hwnd()), l.LibraryHits.Item(0));
+  EXPECT_EQ(posting::ToolTipText(l.toolTips, l.LibraryHits.hwnd()), l.LibraryHits.Item(0));
   Click(l.LibraryHitsBack);
   EXPECT_FALSE(IsWindowVisible(l.LibraryHits.hwnd()));
 }
 
 TEST_F(LibraryRoads, ASelectedPassageIsPostedWithTheBookCaption) {
-  auto& l = panel();
+  auto l = panel();
   Choose(l.LibraryChooser, library::kLibraryEntries[3]);
   ClickNode(L"G1");
   PostsTheSelectionUnder(library::kLibraryEntries[3]);
 }
 
 TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBooksPages) {
-  auto& l = panel();
+  auto l = panel();
   auto& marks = l.StripBookDiacritics;
   Choose(l.LibraryChooser, library::kLibraryEntries[3]);
   ClickNode(L"G1");

@@ -22,6 +22,8 @@
 #include "settings/MemorySettingsStore.h"
 #include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/HadithSearchPanelControls.h"
+#include "support/controls/LibraryPanelControls.h"
 
 namespace shell {
 namespace {
@@ -127,7 +129,8 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   auto& hadithChooser = form->hadithCollectionsPanel.HadithCollectionChooser;
   ASSERT_EQ(hadithChooser.Count(), 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(hadithChooser.Item(i), hadith::kHadithCollectionEntries[i]);
-  auto& libraryChooser = form->libraryPanel.LibraryChooser;
+  support::LibraryPanelControls libraryControls(form->libraryPanel);
+  auto& libraryChooser = libraryControls.LibraryChooser;
   ASSERT_EQ(libraryChooser.Count(), 11);
   for (int i = 0; i < 11; ++i) EXPECT_EQ(libraryChooser.Item(i), library::kLibraryEntries[i]);
   // The chooser shows its first entry without choosing it: the tree keeps the start-up's root.
@@ -135,17 +138,17 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(libraryChooser.SelectedIndex(), -1);
   using Align = tovimo::ui::RichTextBox::Align;
   for (auto* box : {&form->hadithCollectionsPanel.CommentaryView, &form->hadithCollectionsPanel.HadithText,
-                    &form->hadithCollectionsPanel.CommentarySource, &form->libraryPanel.LibraryPage,
+                    &form->hadithCollectionsPanel.CommentarySource, &libraryControls.LibraryPage,
                     &form->botPanel.SavedTextBox})
     EXPECT_EQ(box->SelAlignment(), Align::Right);
 
   int children = 0;
-  EXPECT_EQ(RootText(form->libraryPanel.LibraryTree, &children), library::kLibraryTreeRoot);
+  EXPECT_EQ(RootText(libraryControls.LibraryTree, &children), library::kLibraryTreeRoot);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), hadith::kHadithCollectionEntries[1]);
-  EXPECT_EQ(ColumnCount(form->hadithSearchPanel.HadithResults.hwnd()), 6);
+  EXPECT_EQ(ColumnCount(support::HadithSearchPanelControls(form->hadithSearchPanel).HadithResults.hwnd()), 6);
   EXPECT_EQ(ColumnCount(support::BiblePanelControls(form->biblePanel).BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
-  EXPECT_FALSE(GetWindowLongPtrW(form->hadithSearchPanel.HadithResults.hwnd(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(GetWindowLongPtrW(support::HadithSearchPanelControls(form->hadithSearchPanel).HadithResults.hwnd(), GWL_STYLE) & WS_VISIBLE);
   EXPECT_EQ(form->fields().SuraNameColumn, L"SuraName_ar");
   EXPECT_EQ(form->fields().CurrentBibleBookName, L"Gn");
   Close(*form);
@@ -155,7 +158,7 @@ TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
   settings::MemorySettingsStore store;
   auto form = Start(store);  // a message box here would hold the start-up until the test's time-out
   int children = 1;
-  RootText(form->libraryPanel.LibraryTree, &children);
+  RootText(support::LibraryPanelControls(form->libraryPanel).LibraryTree, &children);
   EXPECT_EQ(children, 0);
   EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.Count(), 1);
   EXPECT_EQ(form->RoomChooser.Count(), 0);

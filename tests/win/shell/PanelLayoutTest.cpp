@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/controls/HadithSearchPanelControls.h"
 
 namespace shell {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(PanelLayoutTest, TheHadithPageStandsApartWithEachCollectionAndWithResults
     chooser.SetSelectedIndex(i);
     expectApart(L"hadith / " + chooser.Item(i));
   }
-  auto& search = form->hadithSearchPanel;
+  support::HadithSearchPanelControls search(form->hadithSearchPanel);
   search.HadithSearchMode.SetSelectedIndex(0);
   search.HadithSearchWord.SetText(L"حديث");
   SendMessageW(search.HadithSearchButton.hwnd(), BM_CLICK, 0, 0);
