@@ -19,6 +19,7 @@
 #include "channel/FakeClientProcess.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInMediaPlayer.h"
+#include "support/controls/PrayerPanelControls.h"
 #include "settings/SettingsTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
@@ -111,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
   ShowPrayerTab(main);
   PumpFor(kWarmUpSeconds);  // the first ticks compute the day's times
 
-  prayer::PrayerPanel& tab = main.prayerPanel;
+  support::PrayerPanelControls tab(main.prayerPanel);
   if (tab.PrayerClock.Text().empty() || tab.DhuhrCountdown.Text().empty()) {
     std::fprintf(stderr, "bench_prayer_clock: the clock or the countdowns did not run\n");
     return 1;

@@ -24,6 +24,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/controls/Announcements2FrameControls.h"
+#include "support/controls/PrayerPanelControls.h"
 #include "ui/MessageLoop.h"
 #include "ui/TextBox.h"
 
@@ -81,7 +82,7 @@ struct PrayerTab {
     if (!frame->Create(panel.form().hwnd(), prayer::PrayerPanel::kAnnouncements2ControlsAt)) return false;
     timers.operations[shell::kAnnouncements2Timer] = [this] { frame->RotateAnnouncements2(); };
     // An idle prayer clock tick reads its switch and stops there.
-    timers.operations[shell::kPrayerClockTimer] = [this] { (void)panel.PrayerAlertEnabled.Checked(); };
+    timers.operations[shell::kPrayerClockTimer] = [this] { (void)support::PrayerPanelControls(panel).PrayerAlertEnabled.Checked(); };
     return true;
   }
 };

@@ -13,7 +13,14 @@
 #include "ui/SettingBinder.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class PrayerPanelControls;
+}
+
 namespace prayer {
+
+class Form5;
+class PrayerAlarms;
 
 class PrayerPanel {
  public:
@@ -33,6 +40,12 @@ class PrayerPanel {
   // Today's times as shown: Fajr, Dhuhr, Asr, Maghrib and Isha.
   std::array<std::wstring, 5> TodaysPrayerTimes() const;
 
+ private:
+  // The page's alarms and its settings window (Form5) drive these controls; the tests reach them through their
+  // own view.
+  friend class Form5;
+  friend class PrayerAlarms;
+  friend class ::support::PrayerPanelControls;
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
   tovimo::ui::CheckBox PrayerAlertEnabled;
@@ -46,7 +59,6 @@ class PrayerPanel {
   // xpButton14, which stand in the times frame.
   tovimo::ui::Button ComputeButton, BlankButton;
 
- private:
   tovimo::ui::Form form_;
   tovimo::ui::Frame timesFrame_, announcementsFrame_, clockFrame_;
   tovimo::ui::Label names_[6], cityLabel_, locationLabels_[3], clockCaption_, dateCaption_, countdownCaption_;

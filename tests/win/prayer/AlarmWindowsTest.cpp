@@ -25,8 +25,8 @@ class AlarmWindowsTest : public PrayerFixture {
 
 TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   Mecca();
-  panel.PrayerCity.SetText(L"مكة");
-  panel.PrayerAlertEnabled.SetValue(1);
+  controls.PrayerCity.SetText(L"مكة");
+  controls.PrayerAlertEnabled.SetValue(1);
   At(2012, 6, 1, 18, 59);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
@@ -34,7 +34,7 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   EXPECT_FALSE(MainVisible());
   for (int i = 5; i <= 10; ++i) EXPECT_FALSE(TimerOn(i)) << i;
   EXPECT_TRUE(Posts().empty());
-  panel.FajrCountdown.SetText(L"09:07");
+  controls.FajrCountdown.SetText(L"09:07");
   bool announcedWhileOpen = false;
   onPost = [&] {
     if (posted == 1) announcedWhileOpen = alarms->adhanWindow.Loaded();
@@ -49,7 +49,7 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   EXPECT_TRUE(posts[0].bold);
   EXPECT_EQ(posts[1].text, L"(O)  تنبيه: صلاة العشــاء الساعة 08:21 PM (O) ");
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
-  EXPECT_EQ(panel.FajrCountdown.Text(), L"");
+  EXPECT_EQ(controls.FajrCountdown.Text(), L"");
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());
 }
@@ -57,7 +57,7 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
 TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice) {
   Mecca();
   store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
-  panel.PrayerAlertEnabled.SetValue(1);
+  controls.PrayerAlertEnabled.SetValue(1);
   At(2012, 6, 1, 12, 19);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
@@ -70,8 +70,8 @@ TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice)
 }
 
 TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
-  panel.PrayerAlertEnabled.SetValue(1);
-  panel.DhuhrCountdown.SetText(L"00:05");
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.DhuhrCountdown.SetText(L"00:05");
   At(2012, 6, 1, 12, 14);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -96,9 +96,9 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
 }
 
 TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
-  panel.PrayerCity.SetText(L"مكة");
-  panel.PrayerAlertEnabled.SetValue(1);
-  panel.MaghribCountdown.SetText(L"23:50");
+  controls.PrayerCity.SetText(L"مكة");
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.MaghribCountdown.SetText(L"23:50");
   At(2012, 6, 1, 19, 9);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -115,8 +115,8 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
 
 TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
   store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
-  panel.PrayerAlertEnabled.SetValue(1);
-  panel.MaghribCountdown.SetText(L"23:50");
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.MaghribCountdown.SetText(L"23:50");
   alarms->CheckPrayerAlerts();
   EXPECT_FALSE(alarms->alertWindow.Loaded());
 }

@@ -22,6 +22,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/PrayerPanelControls.h"
 #include "ui/Timer.h"
 
 namespace prayer {
@@ -102,9 +103,9 @@ class PrayerFixture : public StandInTest {
   }
 
   void Mecca() {
-    panel.PrayerLatitude.SetText(L"21.4225");
-    panel.PrayerLongitude.SetText(L"39.8262");
-    panel.PrayerTimeZone.SetText(L"3");
+    controls.PrayerLatitude.SetText(L"21.4225");
+    controls.PrayerLongitude.SetText(L"39.8262");
+    controls.PrayerTimeZone.SetText(L"3");
   }
 
   void At(int year, int month, int day, int hour, int minute) { now = {year, month, day, hour, minute, 0}; }
@@ -146,6 +147,7 @@ class PrayerFixture : public StandInTest {
   media::StandInMediaPlayer& player = window.adhan;
   tovimo::ui::Form& main = window.main;
   PrayerPanel panel;
+  support::PrayerPanelControls controls{panel};
   shell::Timer3 timers;
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
   int posted = 0;  // the program's posts so far, counted as each goes to the room

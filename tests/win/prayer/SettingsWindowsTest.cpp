@@ -98,11 +98,11 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
   EXPECT_EQ(stored(L"form5.xptextbox3.text"), L"3");
   EXPECT_EQ(stored(L"form5.xpcheck1.value"), L"1");
   EXPECT_EQ(stored(L"form5.check1.value"), L"0");
-  EXPECT_EQ(panel.FajrTime.Text(), L"04:06 AM");
-  EXPECT_EQ(panel.SunriseTime.Text(), L"05:38 AM");
-  EXPECT_EQ(panel.IshaTime.Text(), L"08:21 PM");
-  EXPECT_EQ(panel.PrayerLatitude.Text(), L"21.4225");
-  EXPECT_EQ(panel.PrayerTimeZone.Text(), L"3");
+  EXPECT_EQ(controls.FajrTime.Text(), L"04:06 AM");
+  EXPECT_EQ(controls.SunriseTime.Text(), L"05:38 AM");
+  EXPECT_EQ(controls.IshaTime.Text(), L"08:21 PM");
+  EXPECT_EQ(controls.PrayerLatitude.Text(), L"21.4225");
+  EXPECT_EQ(controls.PrayerTimeZone.Text(), L"3");
   // Loaded afresh, the window shows the stored choice.
   Form5::Window& again = Hidden();
   EXPECT_EQ(again.Combo2.Text(), L"مكة المكرمة");

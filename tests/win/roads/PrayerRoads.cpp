@@ -8,6 +8,7 @@
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/PrayerPanelControls.h"
 
 namespace roads {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kPrayerTab = 5;
 
 class PrayerRoads : public RoadTest {
  protected:
-  prayer::PrayerPanel& tab() { return main().prayerPanel; }
+  support::PrayerPanelControls tab() { return support::PrayerPanelControls(main().prayerPanel); }
   // A time as the person reads it: with the designators of the user's locale.
   static std::wstring Am(const wchar_t* time) { return time + (L" " + prayer::UserDesignators().am); }
   static std::wstring Pm(const wchar_t* time) { return time + (L" " + prayer::UserDesignators().pm); }

@@ -24,6 +24,7 @@
 #include "support/controls/BiblePanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "support/controls/LibraryPanelControls.h"
+#include "support/controls/PrayerPanelControls.h"
 
 namespace shell {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
 
   EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   EXPECT_EQ(std::wstring(media::kDefaultNowPlayingTemplate).size(), 64u);
-  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), prayer::kDefaultPrayerCity);
+  EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   // Texts that a missing key empties stay empty.
   EXPECT_EQ(form->botPanel.Announcements1Interval.Text(), L"");
@@ -230,7 +231,7 @@ TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
   store.Write(settings::kApplicationKey, L"ing", L"xpSpin1", L"");
   store.Write(settings::kApplicationKey, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
   auto form = Start(store);
-  EXPECT_EQ(form->prayerPanel.PrayerCity.Text(), prayer::kDefaultPrayerCity);
+  EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   Close(*form);

@@ -1,0 +1,26 @@
+#pragma once
+// The prayer page's controls as the tests reach them; the page keeps them from every other feature.
+#include "prayer/PrayerPanel.h"
+
+namespace support {
+
+class PrayerPanelControls {
+ public:
+  explicit PrayerPanelControls(prayer::PrayerPanel& p)
+      : FajrTime(p.FajrTime), SunriseTime(p.SunriseTime), DhuhrTime(p.DhuhrTime), AsrTime(p.AsrTime),
+        MaghribTime(p.MaghribTime), IshaTime(p.IshaTime), PrayerCity(p.PrayerCity),
+        PrayerLongitude(p.PrayerLongitude), PrayerLatitude(p.PrayerLatitude), PrayerTimeZone(p.PrayerTimeZone),
+        PrayerAlertEnabled(p.PrayerAlertEnabled), PrayerDate(p.PrayerDate), PrayerDay(p.PrayerDay),
+        PrayerMonth(p.PrayerMonth), PrayerYear(p.PrayerYear), PrayerClock(p.PrayerClock),
+        FajrCountdown(p.FajrCountdown), DhuhrCountdown(p.DhuhrCountdown), MaghribCountdown(p.MaghribCountdown),
+        IshaCountdown(p.IshaCountdown), xpButton18(p.xpButton18) {}
+
+  tovimo::ui::Label &FajrTime, &SunriseTime, &DhuhrTime, &AsrTime, &MaghribTime, &IshaTime;
+  tovimo::ui::TextBox &PrayerCity, &PrayerLongitude, &PrayerLatitude, &PrayerTimeZone;
+  tovimo::ui::CheckBox& PrayerAlertEnabled;
+  tovimo::ui::Label &PrayerDate, &PrayerDay, &PrayerMonth, &PrayerYear, &PrayerClock;
+  tovimo::ui::TextBox &FajrCountdown, &DhuhrCountdown, &MaghribCountdown, &IshaCountdown;
+  tovimo::ui::Button& xpButton18;
+};
+
+}  // namespace support
