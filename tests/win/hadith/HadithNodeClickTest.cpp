@@ -10,9 +10,9 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 TEST_F(HadithPanelTest, AHadithOfTheFirstCollectionShowsEveryFieldAndItsColours) {
   StartUp();
   panel->HideCommentaryDiacritics.SetChecked(true);
-  const auto before = PageIndexOpening();
+  const int before = resets;
   Click(L"F5");
-  EXPECT_NE(PageIndexOpening(), before);
+  EXPECT_EQ(resets, before + 1);
   auto& text = panel->HadithText;
   EXPECT_NE(text.Text().find(L"الحديث 5 من صحيح البخاري"), std::wstring::npos);
   EXPECT_EQ(panel->HadithNumber.Text(), L"5");
@@ -72,9 +72,9 @@ TEST_F(HadithPanelTest, RootAndKitabClicksShowOnlyTheNodeText) {
   StartUp();
   Click(L"F1");
   for (const wchar_t* key : {L"G2", L"Main"}) {
-    const auto before = PageIndexOpening();
+    const int before = resets;
     Click(key);
-    EXPECT_NE(PageIndexOpening(), before) << key;
+    EXPECT_EQ(resets, before + 1) << key;
     EXPECT_EQ(panel->HadithCollectionTitle.Text(), panel->HadithTree.Text(key));
     EXPECT_EQ(panel->HadithText.Text(), L"");
     EXPECT_EQ(panel->HadithNumber.Text(), L"");
@@ -95,7 +95,7 @@ TEST_F(HadithPanelTest, GradedEditionsGiveTheGradeAndOtherCollectionsResetNothin
   EXPECT_EQ(panel->HadithGrade.Text(), L"");
   EXPECT_EQ(panel->HadithNumber.Text(), L"2");
   EXPECT_FALSE(panel->CommentaryView.Text().empty());
-  EXPECT_EQ(PageIndexOpening(), startOpening);
+  EXPECT_EQ(resets, 0);
 
   Choose(10);
   Click(L"F3");
@@ -109,7 +109,7 @@ TEST_F(HadithPanelTest, GradedEditionsGiveTheGradeAndOtherCollectionsResetNothin
   Click(L"Main");
   EXPECT_EQ(panel->HadithCollectionTitle.Text(), hadith::kTitleB8);
   EXPECT_EQ(panel->HadithText.Text(), L"");
-  EXPECT_EQ(PageIndexOpening(), startOpening);
+  EXPECT_EQ(resets, 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "TreeClick.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
@@ -24,8 +24,13 @@ class HadithPanelTest : public ::testing::Test {
     // The paging recordsets as the start-up opens them.
     shell::Data_fall(window.database);
     ASSERT_TRUE(window.database.quran.pages.IsOpen());
-    startOpening = PageIndexOpening();
-    panel = std::make_unique<hadith::HadithCollectionsPanel>(shell::HadithCollectionsContextOf(window.parts, images));
+    // The reset runs as connected; the fixture only counts it.
+    auto context = shell::HadithCollectionsContextOf(window.parts, images);
+    context.resetPagingRecordsets = [this, reset = context.resetPagingRecordsets] {
+      ++resets;
+      reset();
+    };
+    panel = std::make_unique<hadith::HadithCollectionsPanel>(std::move(context));
     window.parts.features.hadithCollections = panel.get();
     ASSERT_TRUE(panel->Create(window.main.hwnd(), {0, 0, 880, 660}));
     panel->form().SetVisible(true);
@@ -34,12 +39,6 @@ class HadithPanelTest : public ::testing::Test {
   void TearDown() override {
     window.parts.features = {};
     panel.reset();
-  }
-
-  // A reset of the paging recordsets opens the page index again, on its first row: each reset is a new opening.
-  std::uint64_t PageIndexOpening() const {
-    const auto first = window.database.quran.pages.GetBookmark();
-    return first ? first->opening : 0;
   }
 
   // The start-up's tree of the first source collection.
@@ -63,6 +62,6 @@ class HadithPanelTest : public ::testing::Test {
   shell::MainWindowFields fields;
   support::FeatureWindow window{fields, support::FixtureDatabasePath()};
   tovimo::ui::TreeImages images;
-  std::uint64_t startOpening = 0;  // the page index's opening at start-up
+  int resets = 0;  // the paging recordsets' resets the panel asked for
   std::unique_ptr<hadith::HadithCollectionsPanel> panel;
 };

@@ -30,11 +30,11 @@ TEST_F(PrayerClockTest, AlertsOffFreezeTheClock) {
   At(2012, 6, 1, 9, 30);
   alarms->CheckPrayerAlerts();
   controls.PrayerAlertEnabled.SetValue(0);
-  const auto timersBefore = TimerStates();
+  switched.clear();
   At(2012, 6, 1, 9, 31);
   alarms->CheckPrayerAlerts();
   EXPECT_EQ(controls.PrayerClock.Text(), L"09:30 AM");
-  EXPECT_EQ(TimerStates(), timersBefore);
+  EXPECT_TRUE(switched.empty());
 }
 
 TEST_F(PrayerClockTest, APlaceThatIsNoNumberLeavesTheTimes) {

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prayer/LocalClock.h"
@@ -74,7 +75,17 @@ class PrayerFixture : public StandInTest {
     window.parts.localTime = [this] { return now; };
     window.parts.features.prayer = &panel;
     window.parts.features.timers = &timers;
-    alarms = std::make_unique<PrayerAlarms>(shell::PrayerAlarmsContextOf(window.parts, panel));
+    // The timers switch as connected; the fixture also notes each switch.
+    auto context = shell::PrayerAlarmsContextOf(window.parts, panel);
+    context.switchClockTimer = [this, connected = context.switchClockTimer](bool on) {
+      switched[shell::kPrayerClockTimer] = on;
+      connected(on);
+    };
+    context.switchCountdownTimer = [this, connected = context.switchCountdownTimer](int prayer, bool on) {
+      switched[shell::kFajrCountdownTimer + prayer] = on;
+      connected(prayer, on);
+    };
+    alarms = std::make_unique<PrayerAlarms>(std::move(context));
     window.parts.features.prayerAlarms = alarms.get();
   }
 
@@ -96,11 +107,6 @@ class PrayerFixture : public StandInTest {
 
   // Whether the main window's timer at index is on: the clock 5, the countdowns 6 to 10.
   bool TimerOn(int index) { return timers[index].Enabled(); }
-  std::array<bool, shell::kTimer3Count> TimerStates() {
-    std::array<bool, shell::kTimer3Count> states{};
-    for (int i = 0; i < shell::kTimer3Count; ++i) states[i] = TimerOn(i);
-    return states;
-  }
 
   void Mecca() {
     controls.PrayerLatitude.SetText(L"21.4225");
@@ -149,6 +155,7 @@ class PrayerFixture : public StandInTest {
   PrayerPanel panel;
   support::PrayerPanelControls controls{panel};
   shell::Timer3 timers;
+  std::map<int, bool> switched;  // by the main window's index: each timer the alarms switched, as last switched
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
   int posted = 0;  // the program's posts so far, counted as each goes to the room
   std::function<void()> onPost;
