@@ -20,6 +20,7 @@
 #include "hadith/collections/HadithTreeNodes.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "ui/Form.h"
 #include "ui/TreeImages.h"
 #include "../WineBenchDatabase.h"
@@ -77,6 +78,7 @@ int wmain(int argc, wchar_t** argv) {
   tovimo::ui::Form& window = main.main;
   tovimo::ui::TreeImages images;
   hadith::HadithCollectionsPanel panel(shell::HadithCollectionsContextOf(main.parts, images));
+  support::HadithCollectionsPanelControls controls(panel);
   main.parts.features.hadithCollections = &panel;
   panel.Create(window.hwnd(), {0, 0, 880, 660});
   panel.form().SetVisible(true);
@@ -86,29 +88,29 @@ int wmain(int argc, wchar_t** argv) {
   Time("start-up fill (root, then the rest from the loop)", watch, [&] {
     panel.AddStartupRoot();
     panel.FillStartupTreeLater();
-    while (!panel.HadithTree.Expanded(hadith::kSourceRootKey)) PumpFor(0.005);
+    while (!controls.HadithTree.Expanded(hadith::kSourceRootKey)) PumpFor(0.005);
   });
-  std::printf("nodes: %d\n", panel.HadithTree.Count());
-  panel.HadithCollectionChooser.SetSelectedIndex(0);
+  std::printf("nodes: %d\n", controls.HadithTree.Count());
+  controls.HadithCollectionChooser.SetSelectedIndex(0);
   double chosen = 0, eager = 0;
-  Time("choice of the first source collection", watch, [&] { panel.HadithCollectionChooser.SetSelectedIndex(1); },
+  Time("choice of the first source collection", watch, [&] { controls.HadithCollectionChooser.SetSelectedIndex(1); },
        &chosen);
-  Time("opening a kitab of 100 hadiths", watch, [&] { panel.HadithTree.Expand(L"G100"); });
+  Time("opening a kitab of 100 hadiths", watch, [&] { controls.HadithTree.Expand(L"G100"); });
   std::vector<hadith::TreeNode> nodes;
   Time("reading the tables into nodes", watch, [&] { nodes = hadith::HadithTreeOfEntry(2, main.database.hadith.rows, main.database.connection()); });
-  Time("eager fill of every node into the window", watch, [&] { EagerFill(panel.HadithTree.hwnd(), nodes); },
+  Time("eager fill of every node into the window", watch, [&] { EagerFill(controls.HadithTree.hwnd(), nodes); },
        &eager);
   std::printf("eager fill / choice: %.1f\n", chosen > 0 ? eager / chosen : 0.0);
 
-  panel.HadithCollectionChooser.SetSelectedIndex(0);
+  controls.HadithCollectionChooser.SetSelectedIndex(0);
   Time("click opening the 20,000-row c1", watch, [&] {
     RECT label{};
-    panel.HadithTree.ShowNode(hadith::kGradedTitles[0], label);
+    controls.HadithTree.ShowNode(hadith::kGradedTitles[0], label);
     const LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    PostMessageW(panel.HadithTree.hwnd(), WM_LBUTTONUP, 0, at);
-    SendMessageW(panel.HadithTree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(controls.HadithTree.hwnd(), WM_LBUTTONUP, 0, at);
+    SendMessageW(controls.HadithTree.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   });
-  std::printf("c1 first row: %ls\n", panel.HadithNumber.Text().c_str());
+  std::printf("c1 first row: %ls\n", controls.HadithNumber.Text().c_str());
   main.parts.features = {};
   return 0;
 }

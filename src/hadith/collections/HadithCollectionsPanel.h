@@ -23,7 +23,13 @@
 #include "ui/TextBox.h"
 #include "ui/TreeView.h"
 
+namespace support {
+class HadithCollectionsPanelControls;
+}
+
 namespace hadith {
+
+class HadithSearchPanel;
 
 struct HadithCollectionsContext {
   db::Connection& connection;
@@ -49,8 +55,6 @@ class HadithCollectionsPanel {
   tovimo::ui::Form& form() { return form_; }
   // Hands the graded navigation's buttons and its number box to the navigation arrays.
   void JoinNavigation(library::NavigationArrays& arrays);
-  // The tips of HadithGrade and HadithNumber, which repeat their captions.
-  HWND toolTips() const { return toolTips_; }
 
   // The start-up's tree of the first source collection: its root at once, then its kitabs and its hadiths (a
   // row whose key is taken or whose kitab is missing is skipped), read on a worker, with the root opened.
@@ -90,6 +94,10 @@ class HadithCollectionsPanel {
   std::wstring CommentaryText() const { return CommentaryView.Text(); }
   std::wstring CommentarySelection() const { return CommentaryView.SelText(); }
 
+ private:
+  // The hadith search shows its hits in the view; the tests reach the controls through their own view.
+  friend class HadithSearchPanel;
+  friend class ::support::HadithCollectionsPanelControls;
   tovimo::ui::ComboBox HadithCollectionChooser;
   tovimo::ui::TreeView HadithTree;  // TreeView2
   tovimo::ui::RichTextBox HadithText, CommentarySource, CommentaryView;
@@ -101,7 +109,6 @@ class HadithCollectionsPanel {
   tovimo::ui::Button NextRecordButton, LastRecordButton, FirstRecordButton, GoToRecordButton, PreviousRecordButton;
   tovimo::ui::TextBox HadithRecordNumber;
 
- private:
   void CreateView(HWND p, int left, int width, int height);
   void Wire();
 
@@ -126,7 +133,7 @@ class HadithCollectionsPanel {
   HadithCollectionsContext context_;
   tovimo::ui::Form form_;
   tovimo::ui::Label captionLabels_[4];  // grade, grader, number, source
-  HWND toolTips_ = nullptr;
+  HWND toolTips_ = nullptr;  // the tips of HadithGrade and HadithNumber, which repeat their captions
   // Counts the fills of CommentarySource, so a colouring that let events run sees a later click's fill.
   std::uint64_t commentaryFills_ = 0;
   std::uint64_t treeFills_ = 0;  // the tree's fills started, so an older one that ends late adds nothing

@@ -15,24 +15,24 @@ std::vector<std::wstring> Keys(tovimo::ui::TreeView& tree) {
 
 TEST_F(HadithPanelTest, StartUpShowsTheWholeFirstCollectionWithItsRootOpen) {
   StartUp();
-  auto& tree = panel->HadithTree;
+  auto& tree = controls().HadithTree;
   EXPECT_EQ(Keys(tree), (std::vector<std::wstring>{L"Main", L"G1", L"G2", L"G3", L"G4", L"F1", L"F2", L"F3", L"F4",
                                                     L"F5", L"F6", L"F7", L"F8", L"F9", L"F11", L"F12", L"F13", L"F14",
                                                     L"F40000"}));
   EXPECT_EQ(tree.Text(L"Main"), hadith::kTitleB1);
   EXPECT_TRUE(tree.Expanded(L"Main"));
   EXPECT_EQ(tree.ParentKey(L"F13"), L"G2");
-  EXPECT_EQ(panel->HadithCollectionChooser.Text(), hadith::kTitleB1);
-  EXPECT_EQ(panel->HadithCollectionChooser.Count(), 10);
-  EXPECT_FALSE(panel->NextRecordButton.Visible());
-  EXPECT_FALSE(panel->HadithRecordNumber.Visible());
-  EXPECT_FALSE(panel->GoToRecordButton.Visible());
-  EXPECT_FALSE(panel->HadithCollectionTitle.Visible());
-  EXPECT_TRUE(panel->HadithChapterCaption.Visible());
+  EXPECT_EQ(controls().HadithCollectionChooser.Text(), hadith::kTitleB1);
+  EXPECT_EQ(controls().HadithCollectionChooser.Count(), 10);
+  EXPECT_FALSE(controls().NextRecordButton.Visible());
+  EXPECT_FALSE(controls().HadithRecordNumber.Visible());
+  EXPECT_FALSE(controls().GoToRecordButton.Visible());
+  EXPECT_FALSE(controls().HadithCollectionTitle.Visible());
+  EXPECT_TRUE(controls().HadithChapterCaption.Visible());
 }
 
 TEST_F(HadithPanelTest, TheStartUpLeavesTheFillToTheLoopAndAChoiceMadeFirstWins) {
-  auto& tree = panel->HadithTree;
+  auto& tree = controls().HadithTree;
   panel->AddStartupRoot();
   panel->FillStartupTreeLater();
   EXPECT_EQ(Keys(tree), std::vector<std::wstring>{L"Main"}) << "the root alone until the loop runs";
@@ -61,7 +61,7 @@ TEST_F(HadithPanelTest, EachChoiceRebuildsTheTreeAndShowsItsControls) {
   StartUp();
   for (const Case& c : cases) {
     Choose(c.entry);
-    auto& tree = panel->HadithTree;
+    auto& tree = controls().HadithTree;
     EXPECT_EQ(tree.Count(), c.count) << c.entry;
     EXPECT_EQ(tree.TextAt(1), c.root) << c.entry;
     if (c.count > 1) {
@@ -69,32 +69,32 @@ TEST_F(HadithPanelTest, EachChoiceRebuildsTheTreeAndShowsItsControls) {
     }
     EXPECT_EQ(tree.SelectedKey(), L"") << c.entry;
     for (tovimo::ui::Control* navigation : std::initializer_list<tovimo::ui::Control*>{
-             &panel->NextRecordButton, &panel->LastRecordButton, &panel->FirstRecordButton,
-             &panel->PreviousRecordButton, &panel->HadithRecordNumber})
+             &controls().NextRecordButton, &controls().LastRecordButton, &controls().FirstRecordButton,
+             &controls().PreviousRecordButton, &controls().HadithRecordNumber})
       EXPECT_EQ(navigation->Visible(), c.graded) << c.entry;
-    EXPECT_FALSE(panel->GoToRecordButton.Visible());
-    EXPECT_EQ(panel->HadithCollectionTitle.Visible(), c.graded) << c.entry;
-    EXPECT_EQ(panel->HadithChapterCaption.Visible(), !c.graded) << c.entry;
+    EXPECT_FALSE(controls().GoToRecordButton.Visible());
+    EXPECT_EQ(controls().HadithCollectionTitle.Visible(), c.graded) << c.entry;
+    EXPECT_EQ(controls().HadithChapterCaption.Visible(), !c.graded) << c.entry;
   }
   Choose(1);
-  EXPECT_EQ(panel->HadithTree.KeyAt(2), hadith::kGradedTitles[0]);
-  EXPECT_EQ(panel->HadithTree.KeyAt(15), hadith::kGradedTitles[13]);
+  EXPECT_EQ(controls().HadithTree.KeyAt(2), hadith::kGradedTitles[0]);
+  EXPECT_EQ(controls().HadithTree.KeyAt(15), hadith::kGradedTitles[13]);
 }
 
 TEST_F(HadithPanelTest, AChoiceEmptiesTheViewAndNoEntryLeavesTheTreeEmpty) {
   StartUp();
   Click(L"F1");
-  ASSERT_FALSE(panel->HadithText.Text().empty());
+  ASSERT_FALSE(controls().HadithText.Text().empty());
   Choose(3);
-  EXPECT_EQ(panel->HadithText.Text(), L"");
-  EXPECT_EQ(panel->CommentaryView.Text(), L"");
-  EXPECT_EQ(panel->HadithNumber.Text(), L"");
-  EXPECT_EQ(panel->HadithSource.Text(), L"");
-  EXPECT_EQ(panel->HadithCollectionTitle.Text(), L"");
+  EXPECT_EQ(controls().HadithText.Text(), L"");
+  EXPECT_EQ(controls().CommentaryView.Text(), L"");
+  EXPECT_EQ(controls().HadithNumber.Text(), L"");
+  EXPECT_EQ(controls().HadithSource.Text(), L"");
+  EXPECT_EQ(controls().HadithCollectionTitle.Text(), L"");
   Choose(1);
-  panel->HadithCollectionChooser.SetSelectedIndex(-1);
-  EXPECT_EQ(panel->HadithTree.Count(), 0);
-  EXPECT_FALSE(panel->NextRecordButton.Visible());
+  controls().HadithCollectionChooser.SetSelectedIndex(-1);
+  EXPECT_EQ(controls().HadithTree.Count(), 0);
+  EXPECT_FALSE(controls().NextRecordButton.Visible());
 }
 
 }  // namespace

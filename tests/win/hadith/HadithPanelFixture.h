@@ -15,6 +15,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "ui/TreeImages.h"
 
 class HadithPanelTest : public ::testing::Test {
@@ -47,8 +48,9 @@ class HadithPanelTest : public ::testing::Test {
     panel->FillStartupTree();
   }
 
-  void Choose(int entry) { panel->HadithCollectionChooser.SetSelectedIndex(entry - 1); }
-  void Click(const std::wstring& key) { ClickTreeNode(panel->HadithTree, key); }
+  support::HadithCollectionsPanelControls controls() { return support::HadithCollectionsPanelControls(*panel); }
+  void Choose(int entry) { controls().HadithCollectionChooser.SetSelectedIndex(entry - 1); }
+  void Click(const std::wstring& key) { ClickTreeNode(controls().HadithTree, key); }
 
   // The colour of one character of a rich-text box.
   static COLORREF ColourAt(tovimo::ui::RichTextBox& box, int position) {

@@ -20,6 +20,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "ui/TreeImages.h"
 
@@ -51,19 +52,21 @@ struct HadithViewWindow {
   void Show(const std::wstring& text, const std::wstring& source, const std::wstring& chapter,
             const std::wstring& number) {
     HadithText.SetText(text);
-    collections.HadithSource.SetText(source);
-    collections.HadithKitab.SetText(L"كتاب الإيمان");
-    collections.HadithChapter.SetText(chapter);
-    collections.HadithGrader.SetText(L"البخاري");
-    collections.HadithNumber.SetText(number);
-    collections.HadithGrade.SetText(L"صحيح");
+    collectionsControls.HadithSource.SetText(source);
+    collectionsControls.HadithKitab.SetText(L"كتاب الإيمان");
+    collectionsControls.HadithChapter.SetText(chapter);
+    collectionsControls.HadithGrader.SetText(L"البخاري");
+    collectionsControls.HadithNumber.SetText(number);
+    collectionsControls.HadithGrade.SetText(L"صحيح");
   }
 
   shell::MainWindowParts& parts;
   tovimo::ui::TreeImages images;
   hadith::HadithCollectionsPanel collections;
   hadith::HadithSearchPanel search;
-  tovimo::ui::RichTextBox &HadithText = collections.HadithText, &CommentaryView = collections.CommentaryView;
+  support::HadithCollectionsPanelControls collectionsControls{collections};
+  tovimo::ui::RichTextBox &HadithText = collectionsControls.HadithText,
+                          &CommentaryView = collectionsControls.CommentaryView;
   tovimo::ui::CheckBox& PostTakhrij = support::HadithSearchPanelControls(search).PostTakhrij;
   tovimo::ui::Button& HadithSendButton = support::HadithSearchPanelControls(search).HadithSendButton;
 };

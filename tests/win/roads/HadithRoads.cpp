@@ -4,6 +4,7 @@
 #include "db/TextDatabase.h"
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 
 namespace roads {
 namespace {
@@ -19,7 +20,9 @@ class HadithRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[2]);
   }
-  hadith::HadithCollectionsPanel& panel() { return main().hadithCollectionsPanel; }
+  support::HadithCollectionsPanelControls panel() {
+    return support::HadithCollectionsPanelControls(main().hadithCollectionsPanel);
+  }
   void ClickNode(const std::wstring& key) { ClickTreeNode(panel().HadithTree, key); }
 
   static COLORREF ColourAt(tovimo::ui::RichTextBox& box, int position) {
@@ -32,7 +35,7 @@ class HadithRoads : public RoadTest {
 };
 
 TEST_F(HadithRoads, TheStartUpShowsTheFirstCollectionAndAHadithReadsWithItsColours) {
-  auto& h = panel();
+  auto h = panel();
   EXPECT_EQ(h.HadithCollectionChooser.Text(), hadith::kTitleB1);
   EXPECT_EQ(h.HadithTree.Count(), 19);
   EXPECT_TRUE(h.HadithTree.Expanded(L"Main"));
@@ -79,7 +82,7 @@ TEST_F(HadithRoads, AClickInTheFirstCollectionPutsThePageIndexAndTheBibleComment
 }
 
 TEST_F(HadithRoads, TheGradedBooksOpenOnTheirFirstRowAndPageThroughTheirRows) {
-  auto& h = panel();
+  auto h = panel();
   Choose(h.HadithCollectionChooser, hadith::kGradedBooksTitle);
   EXPECT_TRUE(h.NextRecordButton.Visible());
   EXPECT_TRUE(h.HadithCollectionTitle.Visible());

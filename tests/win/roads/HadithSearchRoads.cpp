@@ -8,6 +8,7 @@
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 
 namespace roads {
@@ -26,7 +27,9 @@ class HadithSearchRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[2]);
   }
   support::HadithSearchPanelControls search() { return support::HadithSearchPanelControls(main().hadithSearchPanel); }
-  hadith::HadithCollectionsPanel& view() { return main().hadithCollectionsPanel; }
+  support::HadithCollectionsPanelControls view() {
+    return support::HadithCollectionsPanelControls(main().hadithCollectionsPanel);
+  }
 
   void Search(const wchar_t* mode, const std::wstring& word) {
     Choose(search().HadithSearchMode, mode);
@@ -83,7 +86,7 @@ TEST_F(HadithSearchRoads, TheGradedModeListsHitsAndARowOpensWithItsCaptions) {
   EXPECT_EQ(s.HadithResults.SelectedIndex(), -1);
 
   ClickResult(3);
-  auto& v = view();
+  auto v = view();
   EXPECT_NE(v.HadithText.Text().find(L"الحديث 4 من سنن ابن ماجه"), std::wstring::npos);
   EXPECT_EQ(v.HadithSource.Text(), hadith::kGradedSearchTitles[3]);
   EXPECT_EQ(v.HadithNumber.Text(), L"4 ج/ص : 1 / 104");
@@ -104,7 +107,7 @@ TEST_F(HadithSearchRoads, TheNineBooksOpenACommentedHadithWithItsColouredComment
   ASSERT_EQ(s.HadithResults.RowCount(), 1);
   EXPECT_EQ(s.HadithResults.Cell(0, 2), L"صحيح (تخريج تجريبي)");
   ClickResult(0);
-  auto& v = view();
+  auto v = view();
   EXPECT_EQ(v.HadithCommentaryTitle.Text(), hadith::kCommentaryB3);
   EXPECT_EQ(v.HadithChapter.Text(), L"باب تجريبي 4");
   EXPECT_EQ(v.HadithNumber.Text(), L"4");

@@ -5,6 +5,7 @@
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 
 namespace roads {
@@ -23,7 +24,9 @@ class HadithShownRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[2]);
   }
   support::HadithSearchPanelControls search() { return support::HadithSearchPanelControls(main().hadithSearchPanel); }
-  hadith::HadithCollectionsPanel& view() { return main().hadithCollectionsPanel; }
+  support::HadithCollectionsPanelControls view() {
+    return support::HadithCollectionsPanelControls(main().hadithCollectionsPanel);
+  }
   void SearchGraded(const std::wstring& word) {
     Choose(search().HadithSearchMode, hadith::kGradedBooksTitle);
     TypeOver(search().HadithSearchWord, word);

@@ -6,6 +6,7 @@
 #include "library/LibraryTexts.h"
 #include "posting/styles/ToolTips.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/LibraryPanelControls.h"
 
 namespace roads {
@@ -45,7 +46,8 @@ TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
   EXPECT_EQ(l.LibraryChooser.Text(), library::kLibraryEntries[0]) << "the chooser shows its first entry";
   EXPECT_EQ(posting::ToolTipText(l.toolTips, l.PassageSize.hwnd()), library::kPassageSizeTip);
   EXPECT_FALSE(l.LibraryTreeView.Exists(L"F6")) << "the orphan article is left out";
-  EXPECT_EQ(main().hadithCollectionsPanel.HadithTree.Count() > 1, true) << "the hadith half still fills";
+  EXPECT_EQ(support::HadithCollectionsPanelControls(main().hadithCollectionsPanel).HadithTree.Count() > 1, true)
+      << "the hadith half still fills";
   ClickNode(L"G1");
   ClickNode(L"F1");
   EXPECT_NE(l.LibraryPage.Text().find(L"فقرة ثانية من الرد"), std::wstring::npos);

@@ -22,6 +22,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "support/controls/LibraryPanelControls.h"
 #include "support/controls/PrayerPanelControls.h"
@@ -127,7 +128,8 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(c.IntegerValue(S::OthersReplyNickColour), 16711935);
   EXPECT_EQ(c.IntegerValue(S::Announcements1Slider), 1);
 
-  auto& hadithChooser = form->hadithCollectionsPanel.HadithCollectionChooser;
+  support::HadithCollectionsPanelControls hadithControls(form->hadithCollectionsPanel);
+  auto& hadithChooser = hadithControls.HadithCollectionChooser;
   ASSERT_EQ(hadithChooser.Count(), 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(hadithChooser.Item(i), hadith::kHadithCollectionEntries[i]);
   support::LibraryPanelControls libraryControls(form->libraryPanel);
@@ -138,14 +140,14 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(libraryChooser.Text(), library::kLibraryEntries[0]);
   EXPECT_EQ(libraryChooser.SelectedIndex(), -1);
   using Align = tovimo::ui::RichTextBox::Align;
-  for (auto* box : {&form->hadithCollectionsPanel.CommentaryView, &form->hadithCollectionsPanel.HadithText,
-                    &form->hadithCollectionsPanel.CommentarySource, &libraryControls.LibraryPage,
+  for (auto* box : {&hadithControls.CommentaryView, &hadithControls.HadithText, &hadithControls.CommentarySource,
+                    &libraryControls.LibraryPage,
                     &form->botPanel.SavedTextBox})
     EXPECT_EQ(box->SelAlignment(), Align::Right);
 
   int children = 0;
   EXPECT_EQ(RootText(libraryControls.LibraryTree, &children), library::kLibraryTreeRoot);
-  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.TextAt(1), hadith::kHadithCollectionEntries[1]);
+  EXPECT_EQ(hadithControls.HadithTree.TextAt(1), hadith::kHadithCollectionEntries[1]);
   EXPECT_EQ(ColumnCount(support::HadithSearchPanelControls(form->hadithSearchPanel).HadithResults.hwnd()), 6);
   EXPECT_EQ(ColumnCount(support::BiblePanelControls(form->biblePanel).BibleVerseList.hwnd()), 4);
   // Hidden at the end of the list preparation, although mirroring it showed it again.
@@ -161,11 +163,11 @@ TEST_F(Form1Test, AMissingDatabaseOpensTheWindowWithEmptyListsAndNoMessage) {
   int children = 1;
   RootText(support::LibraryPanelControls(form->libraryPanel).LibraryTree, &children);
   EXPECT_EQ(children, 0);
-  EXPECT_EQ(form->hadithCollectionsPanel.HadithTree.Count(), 1);
+  EXPECT_EQ(support::HadithCollectionsPanelControls(form->hadithCollectionsPanel).HadithTree.Count(), 1);
   EXPECT_EQ(form->RoomChooser.Count(), 0);
   HWND verses = support::BiblePanelControls(form->biblePanel).BibleVerseList.hwnd();
   EXPECT_EQ(SendMessageW(verses, LVM_GETITEMCOUNT, 0, 0), 0);
-  EXPECT_EQ(form->hadithCollectionsPanel.HadithCollectionChooser.Count(), 10);
+  EXPECT_EQ(support::HadithCollectionsPanelControls(form->hadithCollectionsPanel).HadithCollectionChooser.Count(), 10);
   Close(*form);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 
 namespace shell {
@@ -222,7 +223,7 @@ TEST_F(PanelLayoutTest, TheHadithPageStandsApartWithEachCollectionAndWithResults
   auto expectApart = [&](const std::wstring& state) {
     for (HWND panel : Panels()) ExpectReadableLayout(panel, VisibleChildren(panel), state);
   };
-  auto& chooser = form->hadithCollectionsPanel.HadithCollectionChooser;
+  auto& chooser = support::HadithCollectionsPanelControls(form->hadithCollectionsPanel).HadithCollectionChooser;
   for (int i = 0; i < chooser.Count(); ++i) {
     chooser.SetSelectedIndex(i);
     expectApart(L"hadith / " + chooser.Item(i));
@@ -235,7 +236,8 @@ TEST_F(PanelLayoutTest, TheHadithPageStandsApartWithEachCollectionAndWithResults
   ASSERT_TRUE(shown(search.HadithResults.hwnd()));
   expectApart(L"hadith / results");
   SendMessageW(search.HadithBackButton.hwnd(), BM_CLICK, 0, 0);
-  EXPECT_TRUE(shown(form->hadithCollectionsPanel.HadithTree.hwnd())) << "the tree shows again";
+  EXPECT_TRUE(shown(support::HadithCollectionsPanelControls(form->hadithCollectionsPanel).HadithTree.hwnd()))
+      << "the tree shows again";
 }
 
 // The room column and the top row stand apart from each other and from the tabs.
