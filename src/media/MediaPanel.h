@@ -25,6 +25,10 @@
 #include "ui/SettingBinder.h"
 #include "ui/Timer.h"
 
+namespace support {
+class MediaPanelControls;
+}
+
 namespace media {
 
 struct MediaPanelContext {
@@ -57,6 +61,28 @@ class MediaPanel {
   // The pane the player draws video in.
   HWND VideoPane() const { return videoPane_; }
 
+  void SelectPlaylistEntry();
+  void PlayPlaylistEntry();
+  void AddPlaylistFiles();
+  void RemovePlaylistEntry();
+  void ClearPlaylist();
+  void PickPlaylistColour(int index);
+  void TogglePlaylistAutoNext();
+  void AdvancePlaylist();
+  void ComposeNowPlayingNotice(const std::wstring& title);
+  void PlayLiveStream();
+
+  // The start-up's and the shutdown's playlist steps.
+  void Get_list();
+  void Save_list();
+  // The start-up's default of an empty now-playing template.
+  void FillDefaults();
+  // Names the control that holds the media tab's main setting, the now-playing template.
+  void BindSettings(tovimo::ui::SettingBinder& binder);
+
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::MediaPanelControls;
   RecorderFrame recorder;
   tovimo::ui::Button& xpButton17 = recorder.xpButton17;
 
@@ -79,26 +105,6 @@ class MediaPanel {
   // The tooltip PlaylistTitles shows: its selected row's text.
   std::wstring playlistTip;
 
-  void SelectPlaylistEntry();
-  void PlayPlaylistEntry();
-  void AddPlaylistFiles();
-  void RemovePlaylistEntry();
-  void ClearPlaylist();
-  void PickPlaylistColour(int index);
-  void TogglePlaylistAutoNext();
-  void AdvancePlaylist();
-  void ComposeNowPlayingNotice(const std::wstring& title);
-  void PlayLiveStream();
-
-  // The start-up's and the shutdown's playlist steps.
-  void Get_list();
-  void Save_list();
-  // The start-up's default of an empty now-playing template.
-  void FillDefaults();
-  // Names the control that holds the media tab's main setting, the now-playing template.
-  void BindSettings(tovimo::ui::SettingBinder& binder);
-
- private:
   void Play(const std::wstring& path);
   void SetPlaylistTip(const std::wstring& text);
   // The player's duration and position, or the error of an address it could not load.

@@ -15,6 +15,7 @@
 #include "UserActions.h"
 #include "media/converter/ConverterTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/MediaPanelControls.h"
 
 namespace roads {
 namespace {
@@ -153,7 +154,7 @@ class ConverterRoads : public RoadTest {
   void UseConverter(std::vector<std::function<bool()>> steps) {
     ShowTab(shell::kFeatureTabs[kMediaTab]);
     Script script(std::move(steps));
-    Click(main().mediaPanel.xpButton17);
+    Click(support::MediaPanelControls(main().mediaPanel).xpButton17);
     EXPECT_TRUE(script.Finished()) << "stopped at step " << script.StepsDone();
     EXPECT_EQ(converter.window(), nullptr);
   }

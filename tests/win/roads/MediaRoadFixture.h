@@ -8,6 +8,7 @@
 #include "media/MediaPanel.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/MediaPanelControls.h"
 
 namespace roads {
 
@@ -15,7 +16,7 @@ inline constexpr int kMediaTab = 6;
 
 class MediaRoads : public RoadTest {
  protected:
-  media::MediaPanel& media() { return main().mediaPanel; }
+  support::MediaPanelControls media() { return support::MediaPanelControls(main().mediaPanel); }
   // A playlist kept by an earlier run, which the start-up loads.
   void StorePlaylist(const std::vector<std::wstring>& names) {
     const std::wstring app = settings::kApplicationKey;

@@ -25,6 +25,7 @@
 #include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "support/controls/LibraryPanelControls.h"
+#include "support/controls/MediaPanelControls.h"
 #include "support/controls/PrayerPanelControls.h"
 
 namespace shell {
@@ -103,7 +104,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   GetWindowTextW(form->hwnd(), caption, 256);
   EXPECT_STREQ(caption, kMainWindowCaption);
 
-  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
+  EXPECT_EQ(support::MediaPanelControls(form->mediaPanel).NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   EXPECT_EQ(std::wstring(media::kDefaultNowPlayingTemplate).size(), 64u);
   EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
@@ -235,7 +236,7 @@ TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
   auto form = Start(store);
   EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
   EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
-  EXPECT_EQ(form->mediaPanel.NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
+  EXPECT_EQ(support::MediaPanelControls(form->mediaPanel).NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   Close(*form);
 }
 
