@@ -42,10 +42,7 @@ void BotPanel::CreateComposerRow(HWND p, int top) {
 
 // The composer's first characters take the chosen colour; text typed later takes the colour at the caret.
 void BotPanel::ChooseQuickSendColour() {
-  auto& box = composer.QuickSendBox;
-  box.SetSelStart(0);
-  box.SetSelLength(kColouredCharacters);
-  box.SetSelColor(QuickSendColour.Shown());
+  composer.ColourFirstCharacters(kColouredCharacters, QuickSendColour.Shown());
 }
 
 }  // namespace bot

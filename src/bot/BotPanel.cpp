@@ -84,8 +84,7 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
   CreateUsersAndDelegate(p);
   CreateComposerRow(p, 618);
   // The composer shows with the enlarged room view only.
-  ShowWindow(composer.QuickSendBox.hwnd(), SW_HIDE);
-  ShowWindow(composer.xpButton30.hwnd(), SW_HIDE);
+  composer.Show(false);
   Wire();
   return true;
 }

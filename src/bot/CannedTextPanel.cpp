@@ -160,8 +160,7 @@ void BotPanel::ToggleRoomView() {
   for (int i = 0; i < Command60.Count(); ++i) ShowWindow(Command60[i].hwnd(), show);
   ShowWindow(ForbiddenWordsViewButton.hwnd(), show);
   SetWindowPos(RoomLog.hwnd(), HWND_TOP, log.x, log.y, log.width, log.height, 0);
-  ShowWindow(composer.QuickSendBox.hwnd(), enlarge ? SW_SHOW : SW_HIDE);
-  ShowWindow(composer.xpButton30.hwnd(), enlarge ? SW_SHOW : SW_HIDE);
+  composer.Show(enlarge);
 }
 
 }  // namespace bot

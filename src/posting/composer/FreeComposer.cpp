@@ -41,6 +41,18 @@ void FreeComposer::InsertEmoticon(int buttonIndex) {
   if (const auto code = ComposerEmoticon(buttonIndex)) QuickSendBox.SetSelText(std::wstring(*code));
 }
 
+void FreeComposer::Show(bool shown) {
+  const int show = shown ? SW_SHOW : SW_HIDE;
+  ShowWindow(QuickSendBox.hwnd(), show);
+  ShowWindow(xpButton30.hwnd(), show);
+}
+
+void FreeComposer::ColourFirstCharacters(int count, COLORREF colour) {
+  QuickSendBox.SetSelStart(0);
+  QuickSendBox.SetSelLength(count);
+  QuickSendBox.SetSelColor(colour);
+}
+
 LRESULT CALLBACK FreeComposer::BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
   // Enter sends and is swallowed, so no line break enters the box, even when sending fails.
   if (msg == WM_CHAR && wParam == kEnterCharacter) {

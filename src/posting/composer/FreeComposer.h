@@ -10,6 +10,10 @@
 #include "ui/Geometry.h"
 #include "ui/RichTextBox.h"
 
+namespace support {
+class FreeComposerControls;
+}
+
 namespace posting {
 
 class FreeComposer {
@@ -34,11 +38,17 @@ class FreeComposer {
   // Writes the emoticon code of the bot tab's button with this index at the caret, replacing the selection;
   // indexes that have no composer emoticon change nothing.
   void InsertEmoticon(int buttonIndex);
+  // Shows or hides the box together with its send button.
+  void Show(bool shown);
+  // Colours the box's first characters; text typed later takes the colour at the caret.
+  void ColourFirstCharacters(int count, COLORREF colour);
+
+ private:
+  friend class ::support::FreeComposerControls;
 
   tovimo::ui::RichTextBox QuickSendBox;
   tovimo::ui::Button xpButton30;
 
- private:
   static LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
   std::function<bool(const std::string& rtf)> deliver_;

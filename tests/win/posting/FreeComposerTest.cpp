@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoxFixture.h"
+#include "support/controls/FreeComposerControls.h"
 
 namespace posting {
 namespace {
@@ -24,19 +25,20 @@ class ComposerFixture : public bridge::BoxFixture {
     ASSERT_TRUE(composer.Create(args));
   }
 
-  void PressEnter() { SendMessageW(composer.QuickSendBox.hwnd(), WM_CHAR, 13, 1); }
+  void PressEnter() { SendMessageW(controls.QuickSendBox.hwnd(), WM_CHAR, 13, 1); }
 
   FreeComposer composer;
+  support::FreeComposerControls controls{composer};
   std::vector<std::string> delivered;
   bool roomAttached = true;
 };
 
 TEST_F(ComposerFixture, EnterPostsTheRichTextAndEmptiesTheBox) {
-  composer.QuickSendBox.SetText(L"سلام");
-  composer.QuickSendBox.SetSelStart(0);
-  composer.QuickSendBox.SetSelLength(4);
-  composer.QuickSendBox.SetSelColor(255);
-  composer.QuickSendBox.SetSelStart(4);
+  controls.QuickSendBox.SetText(L"سلام");
+  controls.QuickSendBox.SetSelStart(0);
+  controls.QuickSendBox.SetSelLength(4);
+  controls.QuickSendBox.SetSelColor(255);
+  controls.QuickSendBox.SetSelStart(4);
   PressEnter();
   ASSERT_EQ(delivered.size(), 1u);
   tovimo::ui::RichTextBox posted;
@@ -46,34 +48,34 @@ TEST_F(ComposerFixture, EnterPostsTheRichTextAndEmptiesTheBox) {
   posted.SetSelStart(0);
   posted.SetSelLength(4);
   EXPECT_EQ(posted.SelColor(), 255u);
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"");
 }
 
 TEST_F(ComposerFixture, EnterPutsNoLineBreakInTheBoxWhenThePostFails) {
   roomAttached = false;
-  composer.QuickSendBox.SetText(L"draft");
-  composer.QuickSendBox.SetSelStart(5);
+  controls.QuickSendBox.SetText(L"draft");
+  controls.QuickSendBox.SetSelStart(5);
   PressEnter();
   EXPECT_EQ(delivered.size(), 1u);
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"draft");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"draft");
 }
 
 TEST_F(ComposerFixture, TheSendButtonPostsAnEmptyBoxToo) {
-  composer.xpButton30.Click();
+  controls.xpButton30.Click();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(delivered[0].rfind("{\\rtf", 0), 0u);
 }
 
 TEST_F(ComposerFixture, EmoticonsGoInAtTheCaretReplacingTheSelection) {
-  composer.QuickSendBox.SetText(L"abXc");
-  composer.QuickSendBox.SetSelStart(2);
-  composer.QuickSendBox.SetSelLength(1);
+  controls.QuickSendBox.SetText(L"abXc");
+  controls.QuickSendBox.SetSelStart(2);
+  controls.QuickSendBox.SetSelLength(1);
   composer.InsertEmoticon(12);
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"ab (Y) c");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"ab (Y) c");
   composer.InsertEmoticon(1);
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"ab (Y) :)c");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"ab (Y) :)c");
   composer.InsertEmoticon(10);  // not an emoticon of the composer
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"ab (Y) :)c");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"ab (Y) :)c");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "posting/composer/FreeComposer.h"
 #include "posting/styles/ApplyPostStyle.h"
 #include "support/StandInFixture.h"
+#include "support/controls/FreeComposerControls.h"
 #include "ui/Form.h"
 
 namespace bridge {
@@ -104,33 +105,34 @@ class ComposerDeliveryTest : public DeliveryTest {
   }
 
   posting::FreeComposer composer;
+  support::FreeComposerControls controls{composer};
   std::wstring chooserText;
 };
 
 TEST_F(ComposerDeliveryTest, EnterPostsTheComposersTextWithItsColourAndEmptiesIt) {
   chooserText = OpenAttachedRoom(L"Composer");
   MakeComposer();
-  composer.QuickSendBox.SetText(L"سلام (Y)");
-  SelectWholeText(composer.QuickSendBox);
-  composer.QuickSendBox.SetSelColor(0xFF0000);
-  composer.QuickSendBox.SetSelFontSize(12);
-  SendMessageW(composer.QuickSendBox.hwnd(), WM_CHAR, 13, 1);
+  controls.QuickSendBox.SetText(L"سلام (Y)");
+  SelectWholeText(controls.QuickSendBox);
+  controls.QuickSendBox.SetSelColor(0xFF0000);
+  controls.QuickSendBox.SetSelFontSize(12);
+  SendMessageW(controls.QuickSendBox.hwnd(), WM_CHAR, 13, 1);
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"سلام (Y)");
   EXPECT_EQ(RunAt(posts[0], 0).colour, 0xFF0000);
   EXPECT_EQ(RunAt(posts[0], 0).size, 12);
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"");
 }
 
 TEST_F(ComposerDeliveryTest, WithoutAnAttachedRoomTheTextStaysInTheComposer) {
   chooserText = RoomTitle(L"NotAttached");
   client.OpenRoom(chooserText);
   MakeComposer();
-  composer.QuickSendBox.SetText(L"draft");
-  composer.xpButton30.Click();
+  controls.QuickSendBox.SetText(L"draft");
+  controls.xpButton30.Click();
   EXPECT_TRUE(client.Posts().empty());
-  EXPECT_EQ(composer.QuickSendBox.Text(), L"draft");
+  EXPECT_EQ(controls.QuickSendBox.Text(), L"draft");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/ShellTexts.h"
 #include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/DebateFrameControls.h"
+#include "support/controls/FreeComposerControls.h"
 
 namespace roads {
 namespace {
@@ -55,6 +56,7 @@ class CannedTextRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[0]);
   }
   bot::BotPanel& bot() { return main().botPanel; }
+  support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
   void ShowPage(const wchar_t* caption) { ChooseTab(bot().CannedTextPages, caption); }
 
   // The posts after five more bot ticks, so a post too many would show.
@@ -124,8 +126,8 @@ TEST_F(CannedTextRoads, TheUsersOwnPhraseTypedInTheComposerIsAnsweredOnce) {
   ShowPage(bot::kOwnRepliesPage);
   Click(bot().OwnAutoReplyEnabled);
   Click(bot().xpButton14[15]);  // the enlarged room view shows the composer
-  Type(bot().composer.QuickSendBox, kOwnPhrase);
-  PressEnter(bot().composer.QuickSendBox);
+  Type(composer().QuickSendBox, kOwnPhrase);
+  PressEnter(composer().QuickSendBox);
   const std::vector<PostRecord> posts = PostsSettled(2);
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].text, kOwnPhrase);

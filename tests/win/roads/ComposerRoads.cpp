@@ -1,6 +1,7 @@
 // The free composer on the bot tab: typed text and an emoticon posted with Enter or the send button.
 #include "RoadFixture.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/FreeComposerControls.h"
 
 namespace roads {
 namespace {
@@ -17,11 +18,12 @@ class ComposerRoads : public RoadTest {
     Click(bot().xpButton14[15]);
   }
   bot::BotPanel& bot() { return main().botPanel; }
+  support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
   std::wstring room;
 };
 
 TEST_F(ComposerRoads, TextAndAnEmoticonSentWithEnterReachTheRoomAndTheComposerEmpties) {
-  auto& box = bot().composer.QuickSendBox;
+  auto& box = composer().QuickSendBox;
   ASSERT_TRUE(IsWindowVisible(box.hwnd()));
   Type(box, L"السلام عليكم ");
   Click(bot().xpButton14[1]);
@@ -35,12 +37,12 @@ TEST_F(ComposerRoads, TextAndAnEmoticonSentWithEnterReachTheRoomAndTheComposerEm
 }
 
 TEST_F(ComposerRoads, TheSendButtonPostsInTheChosenColour) {
-  auto& box = bot().composer.QuickSendBox;
+  auto& box = composer().QuickSendBox;
   Type(box, L"hello");
   AnswerColourDialog(0, 0, 255);
   Click(bot().QuickSendColour);
   ASSERT_EQ(bot().QuickSendColour.Color(), 0xFF0000) << "the colour dialog did not answer";
-  Click(bot().composer.xpButton30);
+  Click(composer().xpButton30);
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"hello");
