@@ -84,7 +84,6 @@ class MediaPanel {
   // The tests reach the controls through their own view.
   friend class ::support::MediaPanelControls;
   RecorderFrame recorder;
-  tovimo::ui::Button& xpButton17 = recorder.xpButton17;
 
   tovimo::ui::RichTextBox NowPlayingTemplate;  // RichTextBox19(0)
   tovimo::ui::ListBox PlaylistTitles;          // List25

@@ -14,6 +14,10 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
+namespace support {
+class RecorderFrameControls;
+}
+
 namespace media {
 
 struct RecorderContext {
@@ -34,15 +38,6 @@ class RecorderFrame {
   // The device, the store and the dialogs; the buttons do nothing before.
   void Connect(RecorderContext context) { context_.emplace(std::move(context)); }
 
-  tovimo::ui::Frame xpFrame1;  // index 1
-  tovimo::ui::Button cmdRecord, cmdStop, xpButton16, cmdPlay, cmdSaveAs;
-  tovimo::ui::TextBox txtStatus;
-  tovimo::ui::Timer tmrStatus;
-  tovimo::ui::Button cm56;  // index 3: the recording mixer
-  tovimo::ui::OptionGroup xpOption1;  // 0 "xp", 1 "vista"
-  // Shows the audio and video converter.
-  tovimo::ui::Button xpButton17;
-
   void cmdRecordClick();
   void cmdStopClick();
   void xpButton16Click();
@@ -52,6 +47,18 @@ class RecorderFrame {
   void tmrStatusTick();
 
  private:
+  // The tests reach the controls through their own view.
+  friend class ::support::RecorderFrameControls;
+
+  tovimo::ui::Frame xpFrame1;  // index 1
+  tovimo::ui::Button cmdRecord, cmdStop, xpButton16, cmdPlay, cmdSaveAs;
+  tovimo::ui::TextBox txtStatus;
+  tovimo::ui::Timer tmrStatus;
+  tovimo::ui::Button cm56;  // index 3: the recording mixer
+  tovimo::ui::OptionGroup xpOption1;  // 0 "xp", 1 "vista"
+  // Shows the audio and video converter.
+  tovimo::ui::Button xpButton17;
+
   // A refused open or record: the device's error text in the status box, the buttons as at the start.
   void ShowRefusal(unsigned code);
   void SetStartButtons();

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "media/MediaPanel.h"
+#include "support/controls/RecorderFrameControls.h"
 
 namespace support {
 
 class MediaPanelControls {
  public:
   explicit MediaPanelControls(media::MediaPanel& p)
-      : xpButton17(p.xpButton17), NowPlayingTemplate(p.NowPlayingTemplate), PlaylistTitles(p.PlaylistTitles),
+      : xpButton17(RecorderFrameControls(p.recorder).xpButton17), NowPlayingTemplate(p.NowPlayingTemplate), PlaylistTitles(p.PlaylistTitles),
         PlaylistFiles(p.PlaylistFiles), PlaylistAutoNext(p.PlaylistAutoNext),
         AnnouncePlaylistTitle(p.AnnouncePlaylistTitle), PlaybackTimeLabel(p.PlaybackTimeLabel),
         TemplateTextColour(p.TemplateTextColour), xpButton11(p.xpButton11), xpButton12(p.xpButton12),

@@ -14,6 +14,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/RecorderFrameControls.h"
 
 namespace media {
 namespace {
@@ -26,7 +27,7 @@ class RecorderFrameTest : public testing::Test {
     ASSERT_TRUE(window.Create({0, 0, 500, 320}, false));
     ASSERT_TRUE(recorder.Create(window.main.hwnd(), {0, 0, 480, 280}));
     recorder.Connect(shell::RecorderContextOf(window.parts));
-    recorder.tmrStatus.SetEnabled(false);
+    controls.tmrStatus.SetEnabled(false);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder = std::wstring(temp) + L"tovimo-recorder-" + std::to_wstring(GetCurrentProcessId());
@@ -40,8 +41,8 @@ class RecorderFrameTest : public testing::Test {
   static void Click(tovimo::ui::Button& button) { SendMessageW(button.hwnd(), BM_CLICK, 0, 0); }
   // The five buttons' enabled states: record, stop, pause, play, save.
   std::vector<bool> Enabled() {
-    return {recorder.cmdRecord.Enabled(), recorder.cmdStop.Enabled(), recorder.xpButton16.Enabled(),
-            recorder.cmdPlay.Enabled(), recorder.cmdSaveAs.Enabled()};
+    return {controls.cmdRecord.Enabled(), controls.cmdStop.Enabled(), controls.xpButton16.Enabled(),
+            controls.cmdPlay.Enabled(), controls.cmdSaveAs.Enabled()};
   }
   std::vector<std::wstring> Sent() {
     auto sent = mci.commands;
@@ -63,13 +64,14 @@ class RecorderFrameTest : public testing::Test {
       else
         PostMessageW(dialog, WM_COMMAND, IDYES, 0);
     });
-    Click(recorder.cmdSaveAs);
+    Click(controls.cmdSaveAs);
     EXPECT_GE(DialogAnswers::Polls(), 1);
   }
 
   shell::MainWindowFields fields;
   support::FeatureWindow window{fields, support::FixtureDatabasePath()};
   RecorderFrame recorder;
+  support::RecorderFrameControls controls{recorder};
   RecordingMciSender& mci = window.mci;
   std::vector<std::wstring>& launched = window.launched;
   std::wstring folder;
@@ -77,41 +79,41 @@ class RecorderFrameTest : public testing::Test {
 
 TEST_F(RecorderFrameTest, StartRecordingPausedStoppedPlaying) {
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
-  EXPECT_EQ(recorder.cmdRecord.Text(), kRecordCaption);
+  EXPECT_EQ(controls.cmdRecord.Text(), kRecordCaption);
 
-  Click(recorder.cmdRecord);
+  Click(controls.cmdRecord);
   auto sent = Sent();
   ASSERT_GE(sent.size(), 8u);
   EXPECT_THAT(std::vector<std::wstring>(sent.begin(), sent.begin() + 8),
               ElementsAre(L"close capture", L"open new type waveaudio alias capture", L"set capture channels 2",
                           L"seek capture to start", L"set capture samplespersec 44100",
                           L"set capture bitspersample 16", L"record capture", L"set capture time format ms"));
-  EXPECT_EQ(recorder.cmdRecord.Text(), kRecordingCaption);
+  EXPECT_EQ(controls.cmdRecord.Text(), kRecordingCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, false}));
-  EXPECT_TRUE(recorder.tmrStatus.Enabled());
+  EXPECT_TRUE(controls.tmrStatus.Enabled());
 
-  Click(recorder.xpButton16);
+  Click(controls.xpButton16);
   EXPECT_THAT(Sent(), ElementsAre(L"Pause capture"));
-  EXPECT_EQ(recorder.xpButton16.Text(), kResumeCaption);
-  Click(recorder.xpButton16);
+  EXPECT_EQ(controls.xpButton16.Text(), kResumeCaption);
+  Click(controls.xpButton16);
   EXPECT_THAT(Sent(), ElementsAre(L"record capture"));
-  EXPECT_EQ(recorder.xpButton16.Text(), kPauseCaption);
-  Click(recorder.xpButton16);
+  EXPECT_EQ(controls.xpButton16.Text(), kPauseCaption);
+  Click(controls.xpButton16);
   Sent();
 
-  Click(recorder.cmdStop);
+  Click(controls.cmdStop);
   EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
-  EXPECT_EQ(recorder.cmdRecord.Text(), kNewRecordingCaption);
-  EXPECT_EQ(recorder.xpButton16.Text(), kPauseCaption);
+  EXPECT_EQ(controls.cmdRecord.Text(), kNewRecordingCaption);
+  EXPECT_EQ(controls.xpButton16.Text(), kPauseCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
 
-  Click(recorder.cmdPlay);
+  Click(controls.cmdPlay);
   EXPECT_THAT(Sent(), ElementsAre(L"play capture from 0"));
-  EXPECT_EQ(recorder.cmdPlay.Text(), kStopPlayingCaption);
+  EXPECT_EQ(controls.cmdPlay.Text(), kStopPlayingCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
-  Click(recorder.cmdPlay);
+  Click(controls.cmdPlay);
   EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
-  EXPECT_EQ(recorder.cmdPlay.Text(), kPlayRecordingCaption);
+  EXPECT_EQ(controls.cmdPlay.Text(), kPlayRecordingCaption);
 }
 
 TEST_F(RecorderFrameTest, StatusLinesFollowTheRepliesAndAreEmptyWithoutDevice) {
@@ -119,27 +121,27 @@ TEST_F(RecorderFrameTest, StatusLinesFollowTheRepliesAndAreEmptyWithoutDevice) {
   mci.answers[L"status capture channels"] = {0, L"2"};
   mci.answers[L"status capture bitspersample"] = {0, L"16"};
   mci.answers[L"status capture bytespersec"] = {0, L"176400"};
-  recorder.tmrStatus.Tick();
-  EXPECT_EQ(recorder.txtStatus.Text(),
+  controls.tmrStatus.Tick();
+  EXPECT_EQ(controls.txtStatus.Text(),
             L"Milliseconds =  1000\r\nBytes =  1000\r\nChannels = 2 (stereo)\r\nBits per sample =  16\r\n"
             L"Bytes per second =  176400\r\n");
   mci.answers.clear();
   mci.refuseOthers = 263;
-  recorder.tmrStatus.Tick();
-  EXPECT_EQ(recorder.txtStatus.Text(), L"");
+  controls.tmrStatus.Tick();
+  EXPECT_EQ(controls.txtStatus.Text(), L"");
 }
 
 TEST_F(RecorderFrameTest, ARefusedOpenOrRecordShowsTheErrorWithTheStartButtons) {
   for (const wchar_t* refused : {L"open new type waveaudio alias capture", L"record capture"}) {
     mci.answers.clear();
     mci.answers[refused] = {328, L""};
-    Click(recorder.cmdRecord);
-    EXPECT_EQ(recorder.txtStatus.Text(), L"MCI error 328") << refused;
-    EXPECT_EQ(recorder.cmdRecord.Text(), kRecordCaption);
+    Click(controls.cmdRecord);
+    EXPECT_EQ(controls.txtStatus.Text(), L"MCI error 328") << refused;
+    EXPECT_EQ(controls.cmdRecord.Text(), kRecordCaption);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_EQ(Sent().back(), L"close capture");
-    recorder.tmrStatus.Tick();
-    EXPECT_EQ(recorder.txtStatus.Text(), L"MCI error 328") << "the next tick keeps the error";
+    controls.tmrStatus.Tick();
+    EXPECT_EQ(controls.txtStatus.Text(), L"MCI error 328") << "the next tick keeps the error";
   }
 }
 
@@ -163,15 +165,15 @@ TEST_F(RecorderFrameTest, ASaveReplacesTheOldFileOnlyWhenTheDeviceWroteIt) {
 
 TEST_F(RecorderFrameTest, ACancelledSaveSendsNothing) {
   DialogAnswers answers([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
-  Click(recorder.cmdSaveAs);
+  Click(controls.cmdSaveAs);
   EXPECT_GE(DialogAnswers::Polls(), 1);
   EXPECT_TRUE(mci.commands.empty());
 }
 
 TEST_F(RecorderFrameTest, TheMixerFollowsTheChosenSystem) {
-  Click(recorder.cm56);
-  recorder.xpOption1.SetValue(1, true);
-  Click(recorder.cm56);
+  Click(controls.cm56);
+  controls.xpOption1.SetValue(1, true);
+  Click(controls.cm56);
   ASSERT_EQ(launched.size(), 2u);
   EXPECT_NE(launched[0].find(L"\\sndvol32.exe|/rec"), std::wstring::npos) << launched[0];
   EXPECT_NE(launched[1].find(L"\\Sndvol.exe|/rec"), std::wstring::npos) << launched[1];
