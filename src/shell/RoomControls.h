@@ -18,6 +18,10 @@
 #include "ui/OptionGroup.h"
 #include "ui/RichTextBox.h"
 
+namespace support {
+class RoomSectionControls;
+}
+
 namespace shell {
 
 class RoomControls {
@@ -46,6 +50,10 @@ class RoomControls {
   std::wstring CaptureWhisperMessageLine();
   std::wstring CaptureWhisperHeaderLine();
 
+ private:
+  // The tests reach the controls through their own view.
+  friend class ::support::RoomSectionControls;
+
   tovimo::ui::Button Command1;
   tovimo::ui::OptionGroup VoiceRoomsOption;  // one option, "Voice"
   // Check1(14): ticked, the main window stays above the other windows.
@@ -56,6 +64,7 @@ class RoomControls {
   tovimo::ui::Button Command11;
   tovimo::ui::RichTextBox SignatureBuffer, CurrentRoomLine, WhisperHeaderLine;
 
+ public:
   // What the section needs of the room bot, which fills these in. RoomAttached may have changed: the bot's
   // 400 ms timer follows it.
   std::function<void()> onRoomAttachedChanged;

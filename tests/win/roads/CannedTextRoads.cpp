@@ -207,7 +207,7 @@ TEST_F(CannedTextRoads, TheClearTextEditedInItsWindowIsSentByItsButton) {
               TypeOver(window.Controls().ClearTextTemplate, L"road clear");
               Click(window.Controls().xpButton1);
             });
-  Click(main().roomControls.xpfhhtton14[4]);
+  Click(roomSection().xpfhhtton14[4]);
   EXPECT_FALSE(IsWindowVisible(window.Controls().form.hwnd()));
   EXPECT_NE(shown.find(L"الغرفة"), std::wstring::npos) << "the default filler";
   Click(bot().SendClearTextButton);

@@ -118,8 +118,8 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   Type(bot.WelcomeTemplate, kWelcome);
   const std::vector<std::wstring> nicks = hostile::HostileRoom(0, cast).NickList();
   client.SetNicks(room, nicks);
-  for (int i = 0; i < 200 && main().roomControls.RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
-  ASSERT_EQ(main().roomControls.RoomNicks.Count(), static_cast<int>(nicks.size()));
+  for (int i = 0; i < 200 && roomSection().RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
+  ASSERT_EQ(roomSection().RoomNicks.Count(), static_cast<int>(nicks.size()));
   client.ClearRecords();
 }
 

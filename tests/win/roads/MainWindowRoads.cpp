@@ -54,13 +54,13 @@ TEST_F(MainWindowRoads, TheVoiceOptionChoosesWhichKindOfRoomTheSearchByTitleFind
   const std::wstring text = OpenRoom(L"Kind", bridge::kTextGroupSuffix);
   Start();
   auto& rooms = main().roomControls;
-  HWND option = rooms.VoiceRoomsOption.OptionHwnd(0);
+  HWND option = roomSection().VoiceRoomsOption.OptionHwnd(0);
   wchar_t caption[16] = {};
   GetWindowTextW(option, caption, 16);
   EXPECT_STREQ(caption, shell::kVoiceRoomsCaption);
   EXPECT_EQ(bridge::GetWindowTitle(rooms.FindRoomByTitleSuffix().window), text);
   Click(option);
-  EXPECT_TRUE(rooms.VoiceRoomsOption.Value(0));
+  EXPECT_TRUE(roomSection().VoiceRoomsOption.Value(0));
   EXPECT_EQ(bridge::GetWindowTitle(rooms.FindRoomByTitleSuffix().window), voice);
 }
 

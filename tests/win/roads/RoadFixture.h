@@ -16,6 +16,7 @@
 #include "channel/FakeClientProcess.h"
 #include "support/StandInMediaPlayer.h"
 #include "shell/MainWindow.h"
+#include "support/controls/RoomSectionControls.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/DelayClock.h"
 
@@ -51,6 +52,7 @@ class RoadTest : public testing::Test {
   settings::MemorySettingsStore store;
   std::unique_ptr<shell::Form1> form;
   shell::Form1& main() { return *form; }
+  support::RoomSectionControls roomSection() { return support::RoomSectionControls{main().roomControls}; }
   // Owned by the main window; valid while it exists.
   media::StandInMediaPlayer* recitationPlayer = nullptr;
   media::StandInMediaPlayer* preloadPlayer = nullptr;

@@ -22,7 +22,7 @@ class RoomSafetyRoads : public RoadTest {
     ShowTab(shell::kFeatureTabs[0]);
   }
   bot::BotPanel& bot() { return main().botPanel; }
-  tovimo::ui::ListBox& roomNicks() { return main().roomControls.RoomNicks; }
+  tovimo::ui::ListBox& roomNicks() { return roomSection().RoomNicks; }
   // Sets the client's nick list and waits until the bot's count has read it again.
   void SetNicks(const std::vector<std::wstring>& nicks) {
     client.SetNicks(room, nicks);

@@ -5,6 +5,7 @@
 
 #include "bridge/client/RoomState.h"
 #include "shell/RoomControls.h"
+#include "support/controls/RoomSectionControls.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 
@@ -16,8 +17,9 @@ TEST(RoomControlsTest, AlwaysOnTopLiftsTheMainWindowWithoutMovingIt) {
   ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
   bridge::RoomState room;
   tovimo::ui::ComboBox chooser;
-  RoomControls controls(room, chooser);
-  ASSERT_TRUE(controls.Create(main.hwnd(), {440, 8, 120, 28}, {8, 44, 180, 600}));
+  RoomControls section(room, chooser);
+  support::RoomSectionControls controls{section};
+  ASSERT_TRUE(section.Create(main.hwnd(), {440, 8, 120, 28}, {8, 44, 180, 600}));
   RECT before;
   GetWindowRect(main.hwnd(), &before);
   controls.AlwaysOnTop.SetChecked(true);

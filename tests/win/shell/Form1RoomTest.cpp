@@ -16,6 +16,7 @@
 #include "channel/FakeClientProcess.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
+#include "support/controls/RoomSectionControls.h"
 
 namespace shell {
 namespace {
@@ -114,6 +115,7 @@ class Form1RoomTest : public testing::Test {
   fakeclient::FakeClientProcess& client = *client_;
   settings::MemorySettingsStore store;
   std::unique_ptr<Form1> form;
+  support::RoomSectionControls controls() { return support::RoomSectionControls{form->roomControls}; }
   int attachedChanges = 0;
 
  private:
@@ -164,7 +166,6 @@ TEST_F(Form1RoomTest, EachRoomButtonSendsItsCommandToItsWindowWithTheRightRow) {
   client.SetNicks(title, {L"@amir", L"john"});
   Start();
   Attach(title);
-  auto& room = form->roomControls;
   struct Case {
     std::function<void()> click;
     unsigned id;
@@ -172,12 +173,12 @@ TEST_F(Form1RoomTest, EachRoomButtonSendsItsCommandToItsWindowWithTheRightRow) {
   };
   const std::wstring main = fakeclient::kMainWindowTarget;
   const Case cases[] = {
-      {[&] { room.xpfhhtton14[0].Click(); }, bridge::CmdKickUser, title, L"@amir"},
-      {[&] { room.xpfhhtton14[1].Click(); }, bridge::CmdRedDotUser, title, L"@amir"},
-      {[&] { room.xpfhhtton14[2].Click(); }, bridge::CmdStatusDoNotDisturb, main, L""},
-      {[&] { room.xpfhhtton14[3].Click(); }, bridge::CmdStatusAway, main, L""},
-      {[&] { room.xpfhhtton14[16].Click(); }, bridge::CmdStatusOnline, main, L""},
-      {[&] { room.Command11.Click(); }, bridge::CmdToggleVisitors, title, L"john"},
+      {[&] { controls().xpfhhtton14[0].Click(); }, bridge::CmdKickUser, title, L"@amir"},
+      {[&] { controls().xpfhhtton14[1].Click(); }, bridge::CmdRedDotUser, title, L"@amir"},
+      {[&] { controls().xpfhhtton14[2].Click(); }, bridge::CmdStatusDoNotDisturb, main, L""},
+      {[&] { controls().xpfhhtton14[3].Click(); }, bridge::CmdStatusAway, main, L""},
+      {[&] { controls().xpfhhtton14[16].Click(); }, bridge::CmdStatusOnline, main, L""},
+      {[&] { controls().Command11.Click(); }, bridge::CmdToggleVisitors, title, L"john"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     client.SelectNick(title, 1);
@@ -190,9 +191,9 @@ TEST_F(Form1RoomTest, EachRoomButtonSendsItsCommandToItsWindowWithTheRightRow) {
     EXPECT_EQ(commands[0].selectedNick, cases[i].selectedNick) << i;
   }
   // The top-nick buttons read the nick list into RoomNicks, which the main window's list box shows.
-  ASSERT_EQ(room.RoomNicks.Count(), 2);
-  EXPECT_EQ(room.RoomNicks.Item(0), L"@amir");
-  EXPECT_EQ(room.RoomNicks.Item(1), L"john");
+  ASSERT_EQ(controls().RoomNicks.Count(), 2);
+  EXPECT_EQ(controls().RoomNicks.Item(0), L"@amir");
+  EXPECT_EQ(controls().RoomNicks.Item(1), L"john");
   EXPECT_TRUE(client.Posts().empty());
 }
 
@@ -202,8 +203,8 @@ TEST_F(Form1RoomTest, TargetNickFollowsTheNickListsSelectionBothWays) {
   Start();
   Attach(title);
   auto& state = form->fields().room;
-  auto& list = form->roomControls.RoomNicks;
-  form->roomControls.xpfhhtton14[1].Click();
+  auto& list = controls().RoomNicks;
+  controls().xpfhhtton14[1].Click();
   WaitForCommands(1);
 
   list.SetSelectedIndex(1);
@@ -225,23 +226,23 @@ TEST_F(Form1RoomTest, CapturedLinesStandInTheirHiddenBoxes) {
   auto& room = form->roomControls;
   EXPECT_EQ(room.CaptureLastRoomLine(), L"***** End Whisper\r");
   EXPECT_EQ(room.CaptureWhisperMessageLine(), L"user9: hi\r");
-  EXPECT_EQ(room.CurrentRoomLine.Text(), L"user9: hi\r");
+  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"user9: hi\r");
   EXPECT_EQ(room.CaptureWhisperHeaderLine(), L"user9: (whisper)\r");
-  EXPECT_EQ(room.WhisperHeaderLine.Text(), L"user9: (whisper)\r");
+  EXPECT_EQ(controls().WhisperHeaderLine.Text(), L"user9: (whisper)\r");
 }
 
 TEST_F(Form1RoomTest, WithNoRoomChosenNothingIsSentOrShown) {
   Start();
   auto& room = form->roomControls;
-  room.xpfhhtton14[0].Click();
-  room.xpfhhtton14[1].Click();
-  room.Command11.Click();
+  controls().xpfhhtton14[0].Click();
+  controls().xpfhhtton14[1].Click();
+  controls().Command11.Click();
   EXPECT_EQ(room.CaptureLastRoomLine(), L"");
-  EXPECT_EQ(room.CurrentRoomLine.Text(), L"");
+  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"");
   EXPECT_TRUE(SettledCommands().empty());
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_FALSE(form->fields().room.RoomAttached);
-  EXPECT_EQ(room.RoomNicks.Count(), 0);
+  EXPECT_EQ(controls().RoomNicks.Count(), 0);
   bool dialogShown = false;
   EnumThreadWindows(GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&dialogShown));
   EXPECT_FALSE(dialogShown);
@@ -251,11 +252,11 @@ TEST_F(Form1RoomTest, RefreshingTheRoomListDropsTheChosenRoomAndPostsStop) {
   const auto title = OpenRoom(L"Refresh");
   Start();
   Attach(title);
-  form->roomControls.Command1.Click();
+  controls().Command1.Click();
   EXPECT_EQ(form->fields().room.RoomTitle, L"");
   EXPECT_TRUE(form->fields().room.RoomAttached);
   EXPECT_EQ(form->RoomChooser.SelectedIndex(), -1);
-  form->roomControls.Command11.Click();
+  controls().Command11.Click();
   EXPECT_TRUE(SettledCommands().empty());
   EXPECT_TRUE(client.Posts().empty());
 }

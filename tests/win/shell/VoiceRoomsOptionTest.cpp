@@ -9,6 +9,7 @@
 #include "bridge/client/RoomList.h"
 #include "channel/FakeClientProcess.h"
 #include "shell/RoomControls.h"
+#include "support/controls/RoomSectionControls.h"
 #include "shell/RoomTexts.h"
 
 namespace shell {
@@ -27,8 +28,9 @@ TEST(VoiceRoomsOptionTest, TheOptionChoosesVoiceRoomsOrTextGroups) {
                                 GetModuleHandleW(nullptr), nullptr);
   bridge::RoomState room;
   tovimo::ui::ComboBox chooser;
-  RoomControls controls(room, chooser);
-  ASSERT_TRUE(controls.Create(parent, {440, 8, 120, 28}, {8, 48, 200, 500}));
+  RoomControls section(room, chooser);
+  support::RoomSectionControls controls{section};
+  ASSERT_TRUE(section.Create(parent, {440, 8, 120, 28}, {8, 48, 200, 500}));
   ASSERT_EQ(controls.VoiceRoomsOption.Count(), 1);
   wchar_t caption[16] = {};
   GetWindowTextW(controls.VoiceRoomsOption.OptionHwnd(0), caption, 16);
@@ -40,7 +42,7 @@ TEST(VoiceRoomsOptionTest, TheOptionChoosesVoiceRoomsOrTextGroups) {
   } cases[] = {{false, text}, {true, voice}, {false, text}};
   for (const auto& c : cases) {
     controls.VoiceRoomsOption.SetValue(0, c.voiceRooms);
-    const bridge::FoundRoom found = controls.FindRoomByTitleSuffix();
+    const bridge::FoundRoom found = section.FindRoomByTitleSuffix();
     EXPECT_EQ(bridge::GetWindowTitle(found.window), c.title) << c.voiceRooms;
     EXPECT_EQ(found.className, bridge::kRoomWindowClass) << c.voiceRooms;
   }
