@@ -19,6 +19,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/QuranPanelControls.h"
 #include "ui/MessageLoop.h"
 #include "../WineBenchRoom.h"
@@ -84,7 +85,7 @@ struct BotHost {
     bot.StopRoomBot();  // ticks are driven by hand until the reaction run
     state.RoomAttached = true;
     bot.admin();
-    bot.DelegateNick.SetText(L"Deputy");
+    support::BotPanelControls(bot).DelegateNick.SetText(L"Deputy");
     return true;
   }
 };

@@ -18,6 +18,7 @@
 #include "support/StandInMediaPlayer.h"
 #include "support/FakeWebView.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "shell/MainWindow.h"
 #include "settings/MemorySettingsStore.h"
@@ -152,7 +153,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "the room is not listed in the room chooser\n");
     return 1;
   }
-  form->botPanel.DelegateNick.SetText(L"Deputy");
+  support::BotPanelControls(form->botPanel).DelegateNick.SetText(L"Deputy");
   ChooseEntry(support::BiblePanelControls(form->biblePanel).BibleTranslations, L"King James");
   WaitForAnswer(client, nullptr);  // the signature
   PumpFor(kSettleSeconds);

@@ -39,6 +39,10 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
+namespace support {
+class BotPanelControls;
+}
+
 namespace bot {
 
 // What the bot uses of the main window and the other features.
@@ -122,6 +126,18 @@ class BotPanel : private RoomBotHost {
     PostNotice(ComposeRemainingTime(debaterName, hours, minutes, seconds));
   }
 
+  // The forbidden words' view button: shows the pale words in black, and pales them again.
+  void ToggleForbiddenWordsView();
+  // The colour of the free composer's text and of the user's own lines in the room log.
+  void ChooseQuickSendColour();
+
+  // The room log keeps the newest lines, about a thousand chat lines: a busy room would otherwise fill the
+  // program's memory with its whole history (a rich-edit box costs far more than the characters it shows).
+  static constexpr int kRoomLogKeptLength = 64000;
+
+ private:
+  friend class ::support::BotPanelControls;
+
   tovimo::ui::Timer Timer1;
   tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
   // Option5 (index 0, whole words) and Option6 (index 1, anywhere).
@@ -156,23 +172,17 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::ControlArray<tovimo::ui::Button> Command60;
   // xpButton53(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
   tovimo::ui::Button ForbiddenWordsViewButton;
-  void ToggleForbiddenWordsView();
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
   tovimo::ui::Label RoomUserCount;
   tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;
   tovimo::ui::RichTextBox RoomLog;
-  // The room log keeps the newest lines, about a thousand chat lines: a busy room would otherwise fill the
-  // program's memory with its whole history (a rich-edit box costs far more than the characters it shows).
-  static constexpr int kRoomLogKeptLength = 64000;
   // 10, 11, 19 to 23 and 41 to 43 stand in the users frame; 1, 3 to 9, 12 to 14 and 25 to 27 are the
   // composer's emoticons.
   std::array<tovimo::ui::Button, 44> xpButton14;
   // The free composer, and the colour of its text and of the user's own lines in the room log.
   posting::FreeComposer composer;
   tovimo::ui::ColorSwatch QuickSendColour;
-  void ChooseQuickSendColour();
 
- private:
   struct ListSlot {
     BotList table;
     tovimo::ui::ListBox* list;

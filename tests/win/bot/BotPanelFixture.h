@@ -14,6 +14,7 @@
 #include "bot/BotPanel.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/BotPanelControls.h"
 
 class BotPanelTest : public QuranPanelTest {
  protected:
@@ -28,7 +29,7 @@ class BotPanelTest : public QuranPanelTest {
     bot->Connect(shell::BotContextOf(window.parts));
     window.parts.features.bot = bot.get();
     bot->admin();
-    bot->DelegateNick.SetText(L"Deputy");
+    botControls().DelegateNick.SetText(L"Deputy");
   }
 
   void TearDown() override {
@@ -88,6 +89,8 @@ class BotPanelTest : public QuranPanelTest {
     bible->ChooseFirstTranslation();
     bible->LoadVerseMenu();
   }
+
+  support::BotPanelControls botControls() { return support::BotPanelControls(*bot); }
 
   std::wstring title;
   std::unique_ptr<bot::BotPanel> bot;

@@ -56,8 +56,8 @@ class CannedTextTest : public BotPanelTest {
 };
 
 TEST_F(CannedTextTest, AJoinerIsWelcomedOnceWithTheNickAsPlainText) {
-  bot->WelcomeTemplate.SetText(L"Welcome %u to %r");
-  bot->WelcomeEnabled.SetValue(1);
+  botControls().WelcomeTemplate.SetText(L"Welcome %u to %r");
+  botControls().WelcomeEnabled.SetValue(1);
   See(L"*** user7 has joined the room", 5);
   auto posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
@@ -70,10 +70,10 @@ TEST_F(CannedTextTest, AJoinerIsWelcomedOnceWithTheNickAsPlainText) {
 }
 
 TEST_F(CannedTextTest, AWhisperWelcomeStartsWithTheNick) {
-  bot->WelcomeTemplate.SetText(L" hello %u");
-  bot->greetings.WelcomeKind.SetValue(0, false);
-  bot->greetings.WelcomeKind.SetValue(1, true);
-  bot->WelcomeEnabled.SetValue(1);
+  botControls().WelcomeTemplate.SetText(L" hello %u");
+  botControls().greetings.WelcomeKind.SetValue(0, false);
+  botControls().greetings.WelcomeKind.SetValue(1, true);
+  botControls().WelcomeEnabled.SetValue(1);
   See(L"*** a%ub has joined the room", 3);
   const auto posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
@@ -81,14 +81,14 @@ TEST_F(CannedTextTest, AWhisperWelcomeStartsWithTheNick) {
 }
 
 TEST_F(CannedTextTest, ATriggerGetsOneReplyInItsColoursOrAsAGradient) {
-  bot->OthersReplies.WordBox.SetText(L"salam");
-  bot->OthersReplies.AnswerBox.SetText(L"W %u!");
-  bot->OthersReplies.AddButton.Click();
-  EXPECT_TRUE(bot->OthersReplies.WordBox.Text().empty());
-  ASSERT_EQ(bot->OthersReplies.Words.Count(), 1);
-  bot->OthersReplyColour.SetColor(0x00FF00);
-  bot->OthersReplyNickColour.SetColor(0x0000FF);
-  bot->OthersAutoReplyEnabled.SetValue(1);
+  botControls().OthersReplies.WordBox.SetText(L"salam");
+  botControls().OthersReplies.AnswerBox.SetText(L"W %u!");
+  botControls().OthersReplies.AddButton.Click();
+  EXPECT_TRUE(botControls().OthersReplies.WordBox.Text().empty());
+  ASSERT_EQ(botControls().OthersReplies.Words.Count(), 1);
+  botControls().OthersReplyColour.SetColor(0x00FF00);
+  botControls().OthersReplyNickColour.SetColor(0x0000FF);
+  botControls().OthersAutoReplyEnabled.SetValue(1);
   See(L"user7: salam all", 5);
   auto posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(CannedTextTest, ATriggerGetsOneReplyInItsColoursOrAsAGradient) {
   EXPECT_EQ(ColourAt(posts[0], 2), 0x0000FF);
   EXPECT_EQ(ColourAt(posts[0], 7), 0x00FF00);
 
-  bot->ReplyGradient.SetChecked(true);
+  botControls().ReplyGradient.SetChecked(true);
   See(L"user8: salam again", 3);
   posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
@@ -107,23 +107,23 @@ TEST_F(CannedTextTest, ATriggerGetsOneReplyInItsColoursOrAsAGradient) {
 
 TEST_F(CannedTextTest, RowClicksFillBothBoxes) {
   for (const wchar_t* word : {L"a", L"b", L"c"}) {
-    bot->OwnReplies.WordBox.SetText(word);
-    bot->OwnReplies.AnswerBox.SetText(std::wstring(L"re ") + word);
-    bot->OwnReplies.AddReply();
+    botControls().OwnReplies.WordBox.SetText(word);
+    botControls().OwnReplies.AnswerBox.SetText(std::wstring(L"re ") + word);
+    botControls().OwnReplies.AddReply();
   }
-  bot->OwnReplies.Answers.SetSelectedIndex(1);
-  EXPECT_EQ(bot->OwnReplies.Words.SelectedIndex(), 1);
-  EXPECT_EQ(bot->OwnReplies.WordBox.Text(), L"b");
-  EXPECT_EQ(bot->OwnReplies.AnswerBox.Text(), L"re b");
-  bot->OwnReplies.WordBox.SetText(L"bb");
-  bot->OwnReplies.UpdateReply();
-  EXPECT_EQ(bot->OwnReplies.Words.Item(1), L"bb");
-  EXPECT_EQ(bot->OwnReplies.Words.SelectedIndex(), -1);
-  bot->OwnReplies.WordBox.SetText(L"x");
-  bot->OwnReplies.AnswerBox.SetText(L"y");
-  bot->OwnReplies.UpdateReply();  // no row chosen: nothing written, the boxes kept
-  EXPECT_EQ(bot->OwnReplies.WordBox.Text(), L"x");
-  EXPECT_EQ(bot->OwnReplies.Words.Count(), 3);
+  botControls().OwnReplies.Answers.SetSelectedIndex(1);
+  EXPECT_EQ(botControls().OwnReplies.Words.SelectedIndex(), 1);
+  EXPECT_EQ(botControls().OwnReplies.WordBox.Text(), L"b");
+  EXPECT_EQ(botControls().OwnReplies.AnswerBox.Text(), L"re b");
+  botControls().OwnReplies.WordBox.SetText(L"bb");
+  botControls().OwnReplies.UpdateReply();
+  EXPECT_EQ(botControls().OwnReplies.Words.Item(1), L"bb");
+  EXPECT_EQ(botControls().OwnReplies.Words.SelectedIndex(), -1);
+  botControls().OwnReplies.WordBox.SetText(L"x");
+  botControls().OwnReplies.AnswerBox.SetText(L"y");
+  botControls().OwnReplies.UpdateReply();  // no row chosen: nothing written, the boxes kept
+  EXPECT_EQ(botControls().OwnReplies.WordBox.Text(), L"x");
+  EXPECT_EQ(botControls().OwnReplies.Words.Count(), 3);
 }
 
 TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
@@ -148,21 +148,21 @@ TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
 }
 
 TEST_F(CannedTextTest, SavedTextsRotateAsAnnouncements) {
-  bot->savedTexts.SavedCategoryChooser.SetText(L"news");
-  bot->savedTexts.AddSavedCategory();
-  ASSERT_EQ(bot->savedTexts.SavedCategoryChooser.Count(), 1);
+  botControls().savedTexts.SavedCategoryChooser.SetText(L"news");
+  botControls().savedTexts.AddSavedCategory();
+  ASSERT_EQ(botControls().savedTexts.SavedCategoryChooser.Count(), 1);
   bot->ChooseFirstSavedCategory();
   for (const wchar_t* text : {L"A", L"B"}) {
-    bot->SavedTextBox.SetText(text);
-    bot->savedTexts.AddSavedText();
+    botControls().SavedTextBox.SetText(text);
+    botControls().savedTexts.AddSavedText();
   }
-  ASSERT_EQ(bot->savedTexts.SavedTextList.Count(), 2);
-  bot->savedTexts.SavedTextList.SetSelectedIndex(0);
-  EXPECT_EQ(bot->SavedTextBox.Text(), L"A");
-  bot->Announcements1Slider.SetValue(7);
-  EXPECT_EQ(bot->Announcements1Interval.Text(), L"430");
-  bot->Announcements1Interval.SetText(L"30");
-  bot->Announcements1Enabled.SetValue(1);
+  ASSERT_EQ(botControls().savedTexts.SavedTextList.Count(), 2);
+  botControls().savedTexts.SavedTextList.SetSelectedIndex(0);
+  EXPECT_EQ(botControls().SavedTextBox.Text(), L"A");
+  botControls().Announcements1Slider.SetValue(7);
+  EXPECT_EQ(botControls().Announcements1Interval.Text(), L"430");
+  botControls().Announcements1Interval.SetText(L"30");
+  botControls().Announcements1Enabled.SetValue(1);
   client.AddLine(title, L"user7: hi");
   Tick(30);
   const auto posts = Posts();
@@ -171,18 +171,18 @@ TEST_F(CannedTextTest, SavedTextsRotateAsAnnouncements) {
 }
 
 TEST_F(CannedTextTest, AGreetingLoadsItsRichText) {
-  bot->WelcomeTemplate.SetText(L"Hello %u");
-  bot->WelcomeTemplate.SetSelStart(0);
-  bot->WelcomeTemplate.SetSelLength(5);
-  bot->WelcomeTemplate.SetSelBold(true);
-  bot->greetings.AddGreeting();
-  EXPECT_TRUE(bot->WelcomeTemplate.Text().empty());
-  ASSERT_EQ(bot->greetings.GreetingList.Count(), 1);
-  bot->greetings.GreetingList.SetSelectedIndex(0);
-  EXPECT_EQ(bot->WelcomeTemplate.Text(), L"Hello %u");
-  bot->WelcomeTemplate.SetSelStart(1);
-  bot->WelcomeTemplate.SetSelLength(1);
-  EXPECT_TRUE(bot->WelcomeTemplate.SelBold());
+  botControls().WelcomeTemplate.SetText(L"Hello %u");
+  botControls().WelcomeTemplate.SetSelStart(0);
+  botControls().WelcomeTemplate.SetSelLength(5);
+  botControls().WelcomeTemplate.SetSelBold(true);
+  botControls().greetings.AddGreeting();
+  EXPECT_TRUE(botControls().WelcomeTemplate.Text().empty());
+  ASSERT_EQ(botControls().greetings.GreetingList.Count(), 1);
+  botControls().greetings.GreetingList.SetSelectedIndex(0);
+  EXPECT_EQ(botControls().WelcomeTemplate.Text(), L"Hello %u");
+  botControls().WelcomeTemplate.SetSelStart(1);
+  botControls().WelcomeTemplate.SetSelLength(1);
+  EXPECT_TRUE(botControls().WelcomeTemplate.SelBold());
 }
 
 TEST_F(CannedTextTest, QuickTextsAreExactAndBlueAndNeedARoom) {
@@ -204,30 +204,30 @@ TEST_F(CannedTextTest, QuickTextsAreExactAndBlueAndNeedARoom) {
 }
 
 TEST_F(CannedTextTest, SavedTextEmoticonsGoToTheEditor) {
-  bot->SavedTextBox.SetText(L"ab");
-  bot->SavedTextBox.SetSelStart(1);
+  botControls().SavedTextBox.SetText(L"ab");
+  botControls().SavedTextBox.SetSelStart(1);
   bot->xpButton14Click(17);
   bot->xpButton14Click(40);
-  EXPECT_EQ(bot->SavedTextBox.Text(), L"a (di)  (@icq) b");
+  EXPECT_EQ(botControls().SavedTextBox.Text(), L"a (di)  (@icq) b");
   for (int index : {0, 2, 44, -1}) bot->xpButton14Click(index);
-  EXPECT_EQ(bot->SavedTextBox.Text(), L"a (di)  (@icq) b");
+  EXPECT_EQ(botControls().SavedTextBox.Text(), L"a (di)  (@icq) b");
   EXPECT_TRUE(Posts().empty());
 }
 
 TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
   RECT before;
-  GetWindowRect(bot->RoomLog.hwnd(), &before);
+  GetWindowRect(botControls().RoomLog.hwnd(), &before);
   bot->xpButton14Click(15);
   RECT large;
-  GetWindowRect(bot->RoomLog.hwnd(), &large);
+  GetWindowRect(botControls().RoomLog.hwnd(), &large);
   EXPECT_GT(large.right - large.left, before.right - before.left);
-  EXPECT_FALSE(Shown(bot->AutoKickNicks.hwnd()));
+  EXPECT_FALSE(Shown(botControls().AutoKickNicks.hwnd()));
   bot->xpButton14Click(15);
   RECT after;
-  GetWindowRect(bot->RoomLog.hwnd(), &after);
+  GetWindowRect(botControls().RoomLog.hwnd(), &after);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   EXPECT_EQ(after.top, before.top);
-  EXPECT_TRUE(Shown(bot->AutoKickNicks.hwnd()));
+  EXPECT_TRUE(Shown(botControls().AutoKickNicks.hwnd()));
 }
 
 TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {

@@ -16,6 +16,7 @@
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInFixture.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/QuranPanelControls.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(LongVerseOnFixture, TheBotAnswersARequestForTheThroneVerseInTwoParts) {
   bot->Connect(shell::BotContextOf(window.parts));
   window.parts.features.bot = bot.get();
   bot->admin();
-  bot->DelegateNick.SetText(L"Deputy");
+  support::BotPanelControls(*bot).DelegateNick.SetText(L"Deputy");
   client.AddLine(title, L"Deputy: البقرة255");
   for (int tick = 0; tick < 3; ++tick) bot->RoomBotTick();
   ExpectWholeVerseInTwoPosts(controls().VerseList.Text());

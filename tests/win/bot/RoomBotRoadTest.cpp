@@ -49,18 +49,18 @@ TEST_F(BotPanelTest, AQuranSearchPostsTheFirstHitAndAFailedOnePostsNothing) {
 
 TEST_F(BotPanelTest, NewMessagesAreMirroredIntoTheRoomLog) {
   See(L"Stranger: Hello THERE");
-  EXPECT_NE(bot->RoomLog.Text().find(L"Stranger: hello there"), std::wstring::npos) << bot->RoomLog.Text().size();
+  EXPECT_NE(botControls().RoomLog.Text().find(L"Stranger: hello there"), std::wstring::npos) << botControls().RoomLog.Text().size();
 }
 
 // However many lines came before, the newest one is in view.
 TEST_F(BotPanelTest, TheRoomLogKeepsItsNewestLineInView) {
   for (int i = 0; i < 40; ++i) See(L"Stranger: line " + std::to_wstring(i), 1);
-  HWND log = bot->RoomLog.hwnd();
+  HWND log = botControls().RoomLog.hwnd();
   EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   RECT client;
   GetClientRect(log, &client);
   POINTL last{};
-  SendMessageW(log, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last), static_cast<LPARAM>(bot->RoomLog.Text().size() - 1));
+  SendMessageW(log, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last), static_cast<LPARAM>(botControls().RoomLog.Text().size() - 1));
   EXPECT_GE(last.y, client.top);
   EXPECT_LT(last.y, client.bottom);
 }

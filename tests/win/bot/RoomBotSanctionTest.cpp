@@ -13,15 +13,15 @@ class BotSanctionTest : public BotPanelTest {
   void SetUp() override {
     BotPanelTest::SetUp();
     if (HasFatalFailure()) return;
-    AddToList(bot->FriendNickBox, 4, L"FriendNick");
-    AddToList(bot->ForbiddenWordBox, 6, L"bad");
-    bot->ForbiddenWordSanction.SetValue(1);
+    AddToList(botControls().FriendNickBox, 4, L"FriendNick");
+    AddToList(botControls().ForbiddenWordBox, 6, L"bad");
+    botControls().ForbiddenWordSanction.SetValue(1);
   }
   HelperProbeLog helpers;
 };
 
 TEST_F(BotSanctionTest, AStrangersForbiddenWordsGetOneKickAndOneHelper) {
-  bot->Option2.SetValue(1, true);
+  botControls().Option2.SetValue(1, true);
   See(L"Stranger: bad so bad", 3);
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
@@ -31,7 +31,7 @@ TEST_F(BotSanctionTest, AStrangersForbiddenWordsGetOneKickAndOneHelper) {
 }
 
 TEST_F(BotSanctionTest, ARedDotStartsNoHelper) {
-  bot->Option2.SetValue(0, true);
+  botControls().Option2.SetValue(0, true);
   See(L"Stranger: bad");
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
@@ -46,8 +46,8 @@ TEST_F(BotSanctionTest, FriendsAndNicksOutsideTheRoomGetNoCommand) {
 }
 
 TEST_F(BotSanctionTest, ALinkWithSeveralMarkersIsOneSanction) {
-  bot->Option2.SetValue(0, true);
-  bot->LinkSanctionEnabled.SetValue(1);
+  botControls().Option2.SetValue(0, true);
+  botControls().LinkSanctionEnabled.SetValue(1);
   See(L"user7: http://www.x.com", 3);
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
@@ -55,8 +55,8 @@ TEST_F(BotSanctionTest, ALinkWithSeveralMarkersIsOneSanction) {
 }
 
 TEST_F(BotSanctionTest, AListedNickJoiningIsKickedOnce) {
-  AddToList(bot->AutoKickNickBox, 2, L"KickedNick");
-  bot->AutoSanctionEnabled.SetValue(1);
+  AddToList(botControls().AutoKickNickBox, 2, L"KickedNick");
+  botControls().AutoSanctionEnabled.SetValue(1);
   See(L"Me: hello");
   client.AddJoin(title, L"KickedNick");
   Tick(3);
@@ -64,13 +64,13 @@ TEST_F(BotSanctionTest, AListedNickJoiningIsKickedOnce) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].id, CmdKickUser);
   EXPECT_EQ(commands[0].selectedNick, L"KickedNick");
-  EXPECT_EQ(bot->JoinedNicks.Count(), 1);
+  EXPECT_EQ(botControls().JoinedNicks.Count(), 1);
 }
 
 TEST_F(BotSanctionTest, TheDelegatesBounceNeedsItsPermission) {
   See(L"Deputy: @bou user7");
   EXPECT_TRUE(HandledCommands().empty());
-  bot->DelegateMayKick.SetValue(1);
+  botControls().DelegateMayKick.SetValue(1);
   See(L"Me: between");
   See(L"Deputy: @Bou User7");
   const auto commands = HandledCommands();
@@ -80,8 +80,8 @@ TEST_F(BotSanctionTest, TheDelegatesBounceNeedsItsPermission) {
 }
 
 TEST_F(BotSanctionTest, TheDelegatesBounceOfANickNotInTheRoomSendsNothing) {
-  bot->DelegateMayKick.SetValue(1);
-  bot->DelegateMayRedDot.SetValue(1);
+  botControls().DelegateMayKick.SetValue(1);
+  botControls().DelegateMayRedDot.SetValue(1);
   See(L"Deputy: @bou nobody");
   See(L"Deputy: @red nobody");
   See(L"Me: @bou user7");
@@ -89,15 +89,15 @@ TEST_F(BotSanctionTest, TheDelegatesBounceOfANickNotInTheRoomSendsNothing) {
 }
 
 TEST_F(BotSanctionTest, ListDeletesRemoveTheChosenRowOnly) {
-  AddToList(bot->ForbiddenWordBox, 6, L"100%");
-  AddToList(bot->ForbiddenWordBox, 6, L"it's");
-  bot->ForbiddenWords.SetSelectedIndex(2);  // copies "it's" into the box
-  EXPECT_EQ(bot->ForbiddenWordBox.Text(), L"it's");
+  AddToList(botControls().ForbiddenWordBox, 6, L"100%");
+  AddToList(botControls().ForbiddenWordBox, 6, L"it's");
+  botControls().ForbiddenWords.SetSelectedIndex(2);  // copies "it's" into the box
+  EXPECT_EQ(botControls().ForbiddenWordBox.Text(), L"it's");
   bot->EditBotList(7);
-  ASSERT_EQ(bot->ForbiddenWords.Count(), 2);
-  EXPECT_EQ(bot->ForbiddenWords.Item(0), L"bad");
-  EXPECT_EQ(bot->ForbiddenWords.Item(1), L"100%");
-  EXPECT_TRUE(bot->ForbiddenWordBox.Text().empty());
+  ASSERT_EQ(botControls().ForbiddenWords.Count(), 2);
+  EXPECT_EQ(botControls().ForbiddenWords.Item(0), L"bad");
+  EXPECT_EQ(botControls().ForbiddenWords.Item(1), L"100%");
+  EXPECT_TRUE(botControls().ForbiddenWordBox.Text().empty());
 }
 
 }  // namespace

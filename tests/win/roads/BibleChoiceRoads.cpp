@@ -1,6 +1,7 @@
 // The Bible page's choosers chosen as a person chooses (the mouse in the dropped list, the arrow keys), and the
 // room's verse commands after each way the page can change its book: every post names the verse it carries.
 #include "BiblePageRoad.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/QuranPanelControls.h"
 
 namespace roads {
@@ -18,7 +19,7 @@ class BibleChoiceRoads : public BiblePageRoad {
   void SetUp() override {
     BiblePageRoad::SetUp();
     if (HasFatalFailure()) return;
-    TypeOver(main().botPanel.DelegateNick, L"Deputy");
+    TypeOver(support::BotPanelControls(main().botPanel).DelegateNick, L"Deputy");
   }
   static std::vector<std::wstring> Items(const tovimo::ui::ComboBox& chooser) {
     std::vector<std::wstring> items;

@@ -1,6 +1,7 @@
 // The Bible page's roads: a verse of a chosen chapter posted in its translation, the delegate's reference in the
 // room, a word search, a collection and the abbreviations window.
 #include "BiblePageRoad.h"
+#include "support/controls/BotPanelControls.h"
 
 #include <commctrl.h>
 
@@ -46,7 +47,7 @@ TEST_F(BibleRoads, AVerseOfAChosenChapterIsPostedInItsTranslationAndColours) {
 }
 
 TEST_F(BibleRoads, TheDelegatesReferenceIsAnsweredWithThatVerse) {
-  TypeOver(main().botPanel.DelegateNick, L"Deputy");
+  TypeOver(support::BotPanelControls(main().botPanel).DelegateNick, L"Deputy");
   client.AddLine(title, L"Deputy: jn 3 16");
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);

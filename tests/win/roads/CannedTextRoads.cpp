@@ -9,6 +9,7 @@
 #include "bot/RemainingTimeNotice.h"
 #include "shell/ShellTexts.h"
 #include "support/controls/Announcements2FrameControls.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/DebateFrameControls.h"
 #include "support/controls/FreeComposerControls.h"
 
@@ -55,7 +56,7 @@ class CannedTextRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[0]);
   }
-  bot::BotPanel& bot() { return main().botPanel; }
+  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
   void ShowPage(const wchar_t* caption) { ChooseTab(bot().CannedTextPages, caption); }
 

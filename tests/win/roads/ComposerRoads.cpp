@@ -1,6 +1,7 @@
 // The free composer on the bot tab: typed text and an emoticon posted with Enter or the send button.
 #include "RoadFixture.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/FreeComposerControls.h"
 
 namespace roads {
@@ -17,7 +18,7 @@ class ComposerRoads : public RoadTest {
     // The composer shows with the enlarged room view.
     Click(bot().xpButton14[15]);
   }
-  bot::BotPanel& bot() { return main().botPanel; }
+  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
   std::wstring room;
 };

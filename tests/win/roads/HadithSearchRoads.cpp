@@ -8,6 +8,7 @@
 #include "hadith/HadithTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/FakeDelayClock.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 
@@ -49,7 +50,7 @@ class HadithSearchRoads : public RoadTest {
   }
   // The delegate is named on the bot's page, then writes in the room; the bot reads it on its next ticks.
   void DelegateSays(const std::wstring& message) {
-    TypeOver(main().botPanel.DelegateNick, kDelegate);
+    TypeOver(support::BotPanelControls(main().botPanel).DelegateNick, kDelegate);
     client.AddLine(room, std::wstring(kDelegate) + L": " + message);
   }
   template <class Condition>

@@ -10,6 +10,7 @@
 
 #include "bot/BotTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BotPanelControls.h"
 
 namespace roads {
 
@@ -109,7 +110,7 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   room = StartInRoom(name);
   if (HasFatalFailure()) return;
   ShowTab(shell::kFeatureTabs[0]);
-  bot::BotPanel& bot = main().botPanel;
+  support::BotPanelControls bot(main().botPanel);
   cast.ownNick = main().fields().room.OwnNick;
   if (editLists) EditLists(false);
   for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled})
@@ -126,7 +127,7 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
 // The lists' add buttons are Command60 2 (auto-kick), 4 (friends) and 6 (forbidden words); each delete is
 // the button after its add.
 void HostileStreamTest::EditLists(bool remove) {
-  bot::BotPanel& bot = main().botPanel;
+  support::BotPanelControls bot(main().botPanel);
   const int step = remove ? 1 : 0;
   TypeOver(bot.FriendNickBox, cast.friendNick);
   Click(bot.Command60[4 + step]);
@@ -150,7 +151,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   // always be due again and the messages would never run dry.
   auto tick = [&] {
     const auto start = Clock::now();
-    main().botPanel.Timer1.Tick();
+    support::BotPanelControls(main().botPanel).Timer1.Tick();
     figures.slowestTickMs = std::max(
         figures.slowestTickMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     MSG msg;
@@ -202,7 +203,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   }
   figures.privateBytesAtEnd = PrivateBytes();
   figures.windowsAtEnd = ProgramWindows();
-  figures.roomLogLength = main().botPanel.RoomLog.Text().size();
+  figures.roomLogLength = support::BotPanelControls(main().botPanel).RoomLog.Text().size();
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return figures;
 }

@@ -4,6 +4,7 @@
 #include "bot/BotTexts.h"
 #include "shell/ShellTexts.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/BotPanelControls.h"
 
 namespace roads {
 namespace {
@@ -16,7 +17,7 @@ class NavigationRoads : public RoadTest {
     Start();
   }
   support::BiblePanelControls bible() { return support::BiblePanelControls(main().biblePanel); }
-  bot::BotPanel& bot() { return main().botPanel; }
+  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
 };
 
 TEST_F(NavigationRoads, TheCommentaryIsPagedByItsButtonsAndItsNumberBox) {
@@ -52,7 +53,7 @@ TEST_F(NavigationRoads, TheCommentaryIsPagedByItsButtonsAndItsNumberBox) {
 
 TEST_F(NavigationRoads, TheForbiddenWordsArePaleUntilTheirButtonShowsThem) {
   ShowTab(shell::kFeatureTabs[0]);
-  auto& b = bot();
+  auto b = bot();
   ASSERT_TRUE(IsWindowVisible(b.ForbiddenWordsViewButton.hwnd()));
   EXPECT_EQ(b.ForbiddenWordsViewButton.Text(), bot::kShowWordsCaption);
   EXPECT_EQ(b.ForbiddenWords.ForeColor(), bot::kPaleWordsColour);

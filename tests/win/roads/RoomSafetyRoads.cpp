@@ -7,6 +7,7 @@
 #include "bot/BotTexts.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BotPanelControls.h"
 
 namespace roads {
 namespace {
@@ -21,7 +22,7 @@ class RoomSafetyRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[0]);
   }
-  bot::BotPanel& bot() { return main().botPanel; }
+  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   tovimo::ui::ListBox& roomNicks() { return roomSection().RoomNicks; }
   // Sets the client's nick list and waits until the bot's count has read it again.
   void SetNicks(const std::vector<std::wstring>& nicks) {

@@ -5,6 +5,7 @@
 #include "RoadFixture.h"
 #include "db/Utf8.h"
 #include "shell/ShellTexts.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/QuranPanelControls.h"
 
 namespace roads {
@@ -47,7 +48,7 @@ TEST_F(RoomSearchRoads, ALongQuranSearchLeavesTheWindowAnsweringAndItsFirstHitIs
   const std::wstring room = StartInRoom(L"Search");
   if (HasFatalFailure()) return;
   ShowTab(shell::kFeatureTabs[1]);
-  TypeOver(main().botPanel.DelegateNick, L"Deputy");
+  TypeOver(support::BotPanelControls(main().botPanel).DelegateNick, L"Deputy");
   HoldDatabase();
   if (HasFatalFailure()) return;
   client.AddLine(room, L"Deputy: &الصمد");

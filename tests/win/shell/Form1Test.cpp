@@ -22,6 +22,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "support/controls/Announcements2FrameControls.h"
 #include "support/controls/BiblePanelControls.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "support/controls/LibraryPanelControls.h"
@@ -107,11 +108,11 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   EXPECT_EQ(support::MediaPanelControls(form->mediaPanel).NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   EXPECT_EQ(std::wstring(media::kDefaultNowPlayingTemplate).size(), 64u);
   EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
-  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
+  EXPECT_EQ(support::BotPanelControls(form->botPanel).ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   // Texts that a missing key empties stay empty.
-  EXPECT_EQ(form->botPanel.Announcements1Interval.Text(), L"");
+  EXPECT_EQ(support::BotPanelControls(form->botPanel).Announcements1Interval.Text(), L"");
   EXPECT_EQ(support::Announcements2FrameControls(form->announcements2Frame).Announcements2Interval.Text(), L"");
-  EXPECT_EQ(form->botPanel.WelcomeTemplate.Text(), L"");
+  EXPECT_EQ(support::BotPanelControls(form->botPanel).WelcomeTemplate.Text(), L"");
 
   auto& c = form->settingControls();
   using S = MainSetting;
@@ -143,7 +144,7 @@ TEST_F(Form1Test, FirstRunOnAnEmptyStoreGivesTheDefaultsTheDesignValuesAndTheFix
   using Align = tovimo::ui::RichTextBox::Align;
   for (auto* box : {&hadithControls.CommentaryView, &hadithControls.HadithText, &hadithControls.CommentarySource,
                     &libraryControls.LibraryPage,
-                    &form->botPanel.SavedTextBox})
+                    &support::BotPanelControls(form->botPanel).SavedTextBox})
     EXPECT_EQ(box->SelAlignment(), Align::Right);
 
   int children = 0;
@@ -235,7 +236,7 @@ TEST_F(Form1Test, AStoredEmptyCityFontSizeOrFormattingOnlyTemplateIsRefilled) {
   store.Write(settings::kApplicationKey, L"setting", L"RichTextx19", L"{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\b\\par}");
   auto form = Start(store);
   EXPECT_EQ(support::PrayerPanelControls(form->prayerPanel).PrayerCity.Text(), prayer::kDefaultPrayerCity);
-  EXPECT_EQ(form->botPanel.ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
+  EXPECT_EQ(support::BotPanelControls(form->botPanel).ReplyFontSize.Text(), bot::kDefaultReplyFontSize);
   EXPECT_EQ(support::MediaPanelControls(form->mediaPanel).NowPlayingTemplate.Text(), media::kDefaultNowPlayingTemplate);
   Close(*form);
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The bot panel's controls as the tests reach them; the panel keeps them from every other part.
+#include <array>
+
+#include "bot/BotPanel.h"
+
+namespace support {
+
+class BotPanelControls {
+ public:
+  explicit BotPanelControls(bot::BotPanel& p)
+      : Timer1(p.Timer1), ForbiddenWordSanction(p.ForbiddenWordSanction), AutoSanctionEnabled(p.AutoSanctionEnabled),
+        LinkSanctionEnabled(p.LinkSanctionEnabled), Option2(p.Option2), CannedTextPages(p.CannedTextPages),
+        greetings(p.greetings), savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
+        WelcomeEnabled(p.WelcomeEnabled), WelcomeTemplate(p.WelcomeTemplate), OwnAutoReplyEnabled(p.OwnAutoReplyEnabled),
+        OthersAutoReplyEnabled(p.OthersAutoReplyEnabled), ReplyFontSize(p.ReplyFontSize), ReplyGradient(p.ReplyGradient),
+        OthersReplyColour(p.OthersReplyColour), OthersReplyNickColour(p.OthersReplyNickColour),
+        Announcements1Enabled(p.Announcements1Enabled), Announcements1Slider(p.Announcements1Slider),
+        Announcements1Interval(p.Announcements1Interval), SavedTextBox(p.SavedTextBox), xpytrn14(p.xpytrn14),
+        xpButtffon14(p.xpButtffon14), xpBuffcvtton14(p.xpBuffcvtton14), SendClearTextButton(p.SendClearTextButton),
+        AutoKickNicks(p.AutoKickNicks), ForbiddenWords(p.ForbiddenWords), JoinedNicks(p.JoinedNicks),
+        AutoKickNickBox(p.AutoKickNickBox), FriendNickBox(p.FriendNickBox), ForbiddenWordBox(p.ForbiddenWordBox),
+        Command60(p.Command60), ForbiddenWordsViewButton(p.ForbiddenWordsViewButton), DelegateNick(p.DelegateNick),
+        DelegateMayRedDot(p.DelegateMayRedDot), DelegateMayKick(p.DelegateMayKick), RoomLog(p.RoomLog),
+        xpButton14(p.xpButton14), composer(p.composer), QuickSendColour(p.QuickSendColour) {}
+
+  tovimo::ui::Timer& Timer1;
+  tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled;
+  tovimo::ui::OptionGroup& Option2;
+  tovimo::ui::Tab& CannedTextPages;
+  bot::GreetingEditor& greetings;
+  bot::SavedTextEditor& savedTexts;
+  bot::ReplyPairEditor &OthersReplies, &OwnReplies;
+  tovimo::ui::CheckBox& WelcomeEnabled;
+  tovimo::ui::RichTextBox& WelcomeTemplate;
+  tovimo::ui::CheckBox &OwnAutoReplyEnabled, &OthersAutoReplyEnabled;
+  tovimo::ui::TextBox& ReplyFontSize;
+  tovimo::ui::CheckBox& ReplyGradient;
+  tovimo::ui::ColorSwatch &OthersReplyColour, &OthersReplyNickColour;
+  tovimo::ui::CheckBox& Announcements1Enabled;
+  tovimo::ui::Slider& Announcements1Slider;
+  tovimo::ui::TextBox& Announcements1Interval;
+  tovimo::ui::RichTextBox& SavedTextBox;
+  tovimo::ui::Button &xpytrn14, &xpButtffon14, &xpBuffcvtton14, &SendClearTextButton;
+  tovimo::ui::ListBox &AutoKickNicks, &ForbiddenWords, &JoinedNicks;
+  tovimo::ui::TextBox &AutoKickNickBox, &FriendNickBox, &ForbiddenWordBox;
+  tovimo::ui::ControlArray<tovimo::ui::Button>& Command60;
+  tovimo::ui::Button& ForbiddenWordsViewButton;
+  tovimo::ui::TextBox& DelegateNick;
+  tovimo::ui::CheckBox &DelegateMayRedDot, &DelegateMayKick;
+  tovimo::ui::RichTextBox& RoomLog;
+  std::array<tovimo::ui::Button, 44>& xpButton14;
+  posting::FreeComposer& composer;
+  tovimo::ui::ColorSwatch& QuickSendColour;
+};
+
+}  // namespace support
