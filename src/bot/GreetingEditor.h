@@ -15,7 +15,13 @@
 #include "ui/RichTextBox.h"
 #include "ui/SpinBox.h"
 
+namespace support {
+class GreetingEditorControls;
+}
+
 namespace bot {
+
+class BotPanel;
 
 class GreetingEditor {
  public:
@@ -37,6 +43,10 @@ class GreetingEditor {
 
   bool WhisperKind() const { return WelcomeKind.Value(1); }
 
+ private:
+  friend class ::support::GreetingEditorControls;
+  friend class BotPanel;
+
   tovimo::ui::CheckBox WelcomeEnabled;
   tovimo::ui::OptionGroup WelcomeKind;  // 0 WelcomePublic "عام", 1 WelcomeByWhisper "ويسبر"
   tovimo::ui::RichTextBox WelcomeTemplate;
@@ -46,7 +56,6 @@ class GreetingEditor {
   tovimo::ui::ListBox GreetingList, GreetingIds;
   tovimo::ui::Button xpButton21, xpButton22, xpButton23;
 
- private:
   void Stored(bool stored);
 
   db::Connection* connection_ = nullptr;

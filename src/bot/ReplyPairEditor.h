@@ -12,6 +12,10 @@
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class ReplyPairEditorControls;
+}
+
 namespace bot {
 
 class ReplyPairEditor {
@@ -36,11 +40,13 @@ class ReplyPairEditor {
 
   const ReplyPairs& Pairs() const { return pairs_; }
 
+ private:
+  friend class ::support::ReplyPairEditorControls;
+
   tovimo::ui::ListBox Words, Answers;
   tovimo::ui::TextBox WordBox, AnswerBox;
   tovimo::ui::Button AddButton, DeleteButton, UpdateButton;
 
- private:
   void Done(bool stored);
 
   ReplyTable table_;

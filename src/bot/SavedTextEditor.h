@@ -21,7 +21,13 @@
 #include "ui/SpinBox.h"
 #include "ui/TextBox.h"
 
+namespace support {
+class SavedTextEditorControls;
+}
+
 namespace bot {
+
+class BotPanel;
 
 class SavedTextEditor {
  public:
@@ -55,6 +61,10 @@ class SavedTextEditor {
   // The send button and emoticon buttons belong to xpButton14, whose one handler runs them.
   std::function<void(int index)> xpButton14Click;
 
+ private:
+  friend class ::support::SavedTextEditorControls;
+  friend class BotPanel;
+
   tovimo::ui::CheckBox Announcements1Enabled;
   tovimo::ui::Slider Announcements1Slider;
   tovimo::ui::TextBox Announcements1Interval;
@@ -70,7 +80,6 @@ class SavedTextEditor {
   tovimo::ui::Button Command53, Command54, xpButton4, sendButton;  // add, delete, update; xpButton14 24
   std::array<tovimo::ui::Button, 15> emoticonButtons;              // xpButton14 17, 18, 28 to 40
 
- private:
   void WholeText();
   bool Stored(bool stored);
 

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "bot/BotPanel.h"
+#include "support/controls/GreetingEditorControls.h"
+#include "support/controls/ReplyPairEditorControls.h"
+#include "support/controls/SavedTextEditorControls.h"
 
 namespace support {
 
@@ -22,15 +25,16 @@ class BotPanelControls {
         AutoKickNickBox(p.AutoKickNickBox), FriendNickBox(p.FriendNickBox), ForbiddenWordBox(p.ForbiddenWordBox),
         Command60(p.Command60), ForbiddenWordsViewButton(p.ForbiddenWordsViewButton), DelegateNick(p.DelegateNick),
         DelegateMayRedDot(p.DelegateMayRedDot), DelegateMayKick(p.DelegateMayKick), RoomLog(p.RoomLog),
-        xpButton14(p.xpButton14), composer(p.composer), QuickSendColour(p.QuickSendColour) {}
+        xpButton14(p.xpButton14), composer(p.composer), QuickSendColour(p.QuickSendColour),
+        greetingEditor(p.greetings), savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
 
   tovimo::ui::Timer& Timer1;
   tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled;
   tovimo::ui::OptionGroup& Option2;
   tovimo::ui::Tab& CannedTextPages;
-  bot::GreetingEditor& greetings;
-  bot::SavedTextEditor& savedTexts;
-  bot::ReplyPairEditor &OthersReplies, &OwnReplies;
+  GreetingEditorControls greetings;
+  SavedTextEditorControls savedTexts;
+  ReplyPairEditorControls OthersReplies, OwnReplies;
   tovimo::ui::CheckBox& WelcomeEnabled;
   tovimo::ui::RichTextBox& WelcomeTemplate;
   tovimo::ui::CheckBox &OwnAutoReplyEnabled, &OthersAutoReplyEnabled;
@@ -52,6 +56,10 @@ class BotPanelControls {
   std::array<tovimo::ui::Button, 44>& xpButton14;
   posting::FreeComposer& composer;
   tovimo::ui::ColorSwatch& QuickSendColour;
+  // The editors whose operations the tests run directly.
+  bot::GreetingEditor& greetingEditor;
+  bot::SavedTextEditor& savedTextEditor;
+  bot::ReplyPairEditor& ownReplyEditor;
 };
 
 }  // namespace support

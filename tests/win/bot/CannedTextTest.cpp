@@ -109,19 +109,19 @@ TEST_F(CannedTextTest, RowClicksFillBothBoxes) {
   for (const wchar_t* word : {L"a", L"b", L"c"}) {
     botControls().OwnReplies.WordBox.SetText(word);
     botControls().OwnReplies.AnswerBox.SetText(std::wstring(L"re ") + word);
-    botControls().OwnReplies.AddReply();
+    botControls().ownReplyEditor.AddReply();
   }
   botControls().OwnReplies.Answers.SetSelectedIndex(1);
   EXPECT_EQ(botControls().OwnReplies.Words.SelectedIndex(), 1);
   EXPECT_EQ(botControls().OwnReplies.WordBox.Text(), L"b");
   EXPECT_EQ(botControls().OwnReplies.AnswerBox.Text(), L"re b");
   botControls().OwnReplies.WordBox.SetText(L"bb");
-  botControls().OwnReplies.UpdateReply();
+  botControls().ownReplyEditor.UpdateReply();
   EXPECT_EQ(botControls().OwnReplies.Words.Item(1), L"bb");
   EXPECT_EQ(botControls().OwnReplies.Words.SelectedIndex(), -1);
   botControls().OwnReplies.WordBox.SetText(L"x");
   botControls().OwnReplies.AnswerBox.SetText(L"y");
-  botControls().OwnReplies.UpdateReply();  // no row chosen: nothing written, the boxes kept
+  botControls().ownReplyEditor.UpdateReply();  // no row chosen: nothing written, the boxes kept
   EXPECT_EQ(botControls().OwnReplies.WordBox.Text(), L"x");
   EXPECT_EQ(botControls().OwnReplies.Words.Count(), 3);
 }
@@ -149,12 +149,12 @@ TEST_F(CannedTextTest, TheDebateTimeIsPostedInItsRunsOncePerInterval) {
 
 TEST_F(CannedTextTest, SavedTextsRotateAsAnnouncements) {
   botControls().savedTexts.SavedCategoryChooser.SetText(L"news");
-  botControls().savedTexts.AddSavedCategory();
+  botControls().savedTextEditor.AddSavedCategory();
   ASSERT_EQ(botControls().savedTexts.SavedCategoryChooser.Count(), 1);
   bot->ChooseFirstSavedCategory();
   for (const wchar_t* text : {L"A", L"B"}) {
     botControls().SavedTextBox.SetText(text);
-    botControls().savedTexts.AddSavedText();
+    botControls().savedTextEditor.AddSavedText();
   }
   ASSERT_EQ(botControls().savedTexts.SavedTextList.Count(), 2);
   botControls().savedTexts.SavedTextList.SetSelectedIndex(0);
@@ -175,7 +175,7 @@ TEST_F(CannedTextTest, AGreetingLoadsItsRichText) {
   botControls().WelcomeTemplate.SetSelStart(0);
   botControls().WelcomeTemplate.SetSelLength(5);
   botControls().WelcomeTemplate.SetSelBold(true);
-  botControls().greetings.AddGreeting();
+  botControls().greetingEditor.AddGreeting();
   EXPECT_TRUE(botControls().WelcomeTemplate.Text().empty());
   ASSERT_EQ(botControls().greetings.GreetingList.Count(), 1);
   botControls().greetings.GreetingList.SetSelectedIndex(0);

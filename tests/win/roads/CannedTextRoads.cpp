@@ -78,7 +78,7 @@ TEST_F(CannedTextRoads, AGreetingAddedInItsEditorWelcomesEachJoinerOnce) {
   StartOnBotTab(L"Welcome");
   ASSERT_FALSE(HasFatalFailure());
   ShowPage(bot::kWelcomePage);
-  auto& g = bot().greetings;
+  auto g = bot().greetings;
   const int before = g.GreetingList.Count();
   Type(g.WelcomeTemplate, L"أهلا %u");
   Click(g.xpButton21);
@@ -105,7 +105,7 @@ TEST_F(CannedTextRoads, APairAddedInItsEditorAnswersATriggerLineOnceInItsColours
   StartOnBotTab(L"Reply");
   ASSERT_FALSE(HasFatalFailure());
   ShowPage(bot::kOthersRepliesPage);
-  auto& r = bot().OthersReplies;
+  auto r = bot().OthersReplies;
   TypeOver(r.WordBox, L"road word");
   TypeOver(r.AnswerBox, L"reply to %u");
   Click(r.AddButton);
@@ -139,7 +139,7 @@ TEST_F(CannedTextRoads, TheAnnouncementsRotationPostsTheNextTextOncePerInterval)
   StartOnBotTab(L"Rotation");
   ASSERT_FALSE(HasFatalFailure());
   ShowPage(bot::kAnnouncementsPage);
-  auto& s = bot().savedTexts;
+  auto s = bot().savedTexts;
   Choose(s.SavedCategoryChooser, kThreeTexts);
   ChooseRow(s.SavedTextList, 0);
   EXPECT_EQ(Trimmed(s.SavedTextBox.Text()), kThree[0]);
@@ -162,7 +162,7 @@ TEST_F(CannedTextRoads, ASavedTextAddedInANewCategoryIsSentWithItsButton) {
   StartOnBotTab(L"Saved");
   ASSERT_FALSE(HasFatalFailure());
   ShowPage(bot::kAnnouncementsPage);
-  auto& s = bot().savedTexts;
+  auto s = bot().savedTexts;
   TypeOver(FindWindowExW(s.SavedCategoryChooser.hwnd(), nullptr, L"Edit", nullptr), L"فئة الطريق");
   Click(s.categoryButtons[0]);
   Choose(s.SavedCategoryChooser, L"فئة الطريق");

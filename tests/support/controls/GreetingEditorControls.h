@@ -1,0 +1,20 @@
+#pragma once
+// The welcome page editor's controls as the tests reach them; the editor keeps them from every other part.
+#include "bot/GreetingEditor.h"
+
+namespace support {
+
+class GreetingEditorControls {
+ public:
+  explicit GreetingEditorControls(bot::GreetingEditor& e)
+      : WelcomeEnabled(e.WelcomeEnabled), WelcomeKind(e.WelcomeKind), WelcomeTemplate(e.WelcomeTemplate),
+        GreetingList(e.GreetingList), xpButton21(e.xpButton21) {}
+
+  tovimo::ui::CheckBox& WelcomeEnabled;
+  tovimo::ui::OptionGroup& WelcomeKind;
+  tovimo::ui::RichTextBox& WelcomeTemplate;
+  tovimo::ui::ListBox& GreetingList;
+  tovimo::ui::Button& xpButton21;
+};
+
+}  // namespace support

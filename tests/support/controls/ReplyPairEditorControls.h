@@ -1,0 +1,17 @@
+#pragma once
+// A reply pair editor's controls as the tests reach them; the editor keeps them from every other part.
+#include "bot/ReplyPairEditor.h"
+
+namespace support {
+
+class ReplyPairEditorControls {
+ public:
+  explicit ReplyPairEditorControls(bot::ReplyPairEditor& e)
+      : Words(e.Words), Answers(e.Answers), WordBox(e.WordBox), AnswerBox(e.AnswerBox), AddButton(e.AddButton) {}
+
+  tovimo::ui::ListBox &Words, &Answers;
+  tovimo::ui::TextBox &WordBox, &AnswerBox;
+  tovimo::ui::Button& AddButton;
+};
+
+}  // namespace support
