@@ -62,21 +62,14 @@ void BotPanel::xpButton14Click(int index) {
   }
 }
 
-// Turns TargetNick into its row number in RoomNicks and selects that row; false when no row names it.
-// A row number the last command left there stands for the row still selected, so a second click acts
-// on the same user again.
-bool BotPanel::SearchTargetNick() {
+// The row of RoomNicks that names TargetNick, chosen; -1 when none does.
+int BotPanel::SearchTargetNick() {
   tovimo::ui::Delay(*context_->delayClock, 0);
   auto& state = room();
-  int row = FindNickRow(state.RoomNicks, state.TargetNick);
-  if (row < 0 && state.roomNicksSelection >= 0 && state.TargetNick == std::to_wstring(state.roomNicksSelection))
-    row = state.roomNicksSelection;
-  if (row >= 0) {
-    bridge::ChooseRoomNick(state, row);
-    state.TargetNick = std::to_wstring(row);
-  }
+  const int row = FindNickRow(state.RoomNicks, state.TargetNick);
+  if (row >= 0) bridge::ChooseRoomNick(state, row);
   tovimo::ui::Delay(*context_->delayClock, 0);
-  return row >= 0;
+  return row;
 }
 
 // The one way a command reaches a nick: its row of RoomNicks is selected in the client after that row has
@@ -84,8 +77,9 @@ bool BotPanel::SearchTargetNick() {
 // whoever it has selected.
 bool BotPanel::SendNickCommand(bridge::ClientCommand id) {
   auto& state = room();
-  if (!SearchTargetNick()) return false;
-  if (bridge::SelectNickInRoom(bridge::FindNickList(state.RoomTitle), state) != bridge::NickSelection::Selected)
+  const int row = SearchTargetNick();
+  if (bridge::SelectTargetRowInRoom(bridge::FindNickList(state.RoomTitle), state, row) !=
+      bridge::NickSelection::Selected)
     return false;
   return bridge::PostRoomCommand(state.RoomTitle, id);
 }

@@ -202,7 +202,7 @@ class BotPanel : private RoomBotHost {
   ListSlot& SlotOf(BotList table);
   bridge::RoomState& room() { return context_->room; }
   std::wstring ChooserText() const;
-  bool SearchTargetNick();
+  int SearchTargetNick();
   bool SendNickCommand(bridge::ClientCommand id);
 
   // RoomBotHost

@@ -26,6 +26,17 @@ std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts
                   t.Time_Esha()};
 }
 
+// The day number may leave its month: day 0 is the last day of the month before, as the sun's day count has it.
+std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, const DateTexts& date,
+                                                    const Designators& designators) {
+  auto day = ParseNumber(date.day);
+  if (!day) return std::nullopt;
+  auto before = ComputeDayTimes(place, {std::to_wstring(*day - 1), date.month, date.year}, designators);
+  auto after = ComputeDayTimes(place, {std::to_wstring(*day + 1), date.month, date.year}, designators);
+  if (!before || !after) return std::nullopt;
+  return NeighbourTimes{before->isha, after->fajr};
+}
+
 std::optional<DateTexts> SplitDate(const std::wstring& dateText) {
   size_t first = dateText.find_first_not_of(L' ');
   if (first == std::wstring::npos) return std::nullopt;

@@ -28,6 +28,15 @@ inline constexpr float kFajrAngle = -19.5f;
 std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
                                         const Designators& designators);
 
+// The Isha of the date before and the Fajr of the date after, empty where that date has none.
+struct NeighbourTimes {
+  std::wstring previousIsha, nextFajr;
+};
+
+// Computed as ComputeDayTimes computes the date's own; nothing when it would give nothing or the day is no number.
+std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, const DateTexts& date,
+                                                    const Designators& designators);
+
 // The trimmed date text's "/"-separated fields.
 std::optional<DateTexts> SplitDate(const std::wstring& dateText);
 

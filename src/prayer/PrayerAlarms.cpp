@@ -128,9 +128,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
   }
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
-  const FivePrayers times = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
-                             p.IshaTime.Text()};
-  for (int prayer : AdhansDue(p.PrayerClock.Text(), times)) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
+  for (int prayer : AdhansDue(p.PrayerClock.Text(), ShownNightTimes())) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
   if (!form5.EarlyAndIqama()) return;
   const FivePrayers left = {p.FajrCountdown.Text(), p.DhuhrCountdown.Text(), p.AsrCountdown.Text(),
                             p.MaghribCountdown.Text(), p.IshaCountdown.Text()};
@@ -140,12 +138,28 @@ void PrayerAlarms::CheckPrayerAlerts() {
 
 void PrayerAlarms::CountdownToPrayer(int prayer) {
   PrayerPanel& p = context_.panel;
-  tovimo::ui::Label* const times[] = {&p.FajrTime, &p.DhuhrTime, &p.AsrTime, &p.MaghribTime, &p.IshaTime};
   tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                         &p.IshaCountdown};
   if (prayer < 0 || prayer >= kPrayerCount) return;
-  boxes[prayer]->SetText(prayer::CountdownToPrayer(p.PrayerClock.Text(), times[prayer]->Text(),
+  boxes[prayer]->SetText(prayer::CountdownToPrayer(p.PrayerClock.Text(), ShownNightTimes()[prayer],
                                                    context_.designators));
+}
+
+FivePrayers PrayerAlarms::ShownNightTimes() {
+  PrayerPanel& p = context_.panel;
+  const FivePrayers shown = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
+                             p.IshaTime.Text()};
+  // The settings window writes the times and the place without a recompute: the neighbours follow the place and
+  // the date the frame holds.
+  const std::array<std::wstring, 6> texts = {p.PrayerLatitude.Text(), p.PrayerLongitude.Text(),
+                                             p.PrayerTimeZone.Text(), p.PrayerDay.Text(),
+                                             p.PrayerMonth.Text(), p.PrayerYear.Text()};
+  if (texts != neighboursOf_) {
+    neighboursOf_ = texts;
+    neighbours_ = ComputeNeighbourTimes({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]},
+                                        context_.designators);
+  }
+  return NightTimes(p.PrayerClock.Text(), {shown, neighbours_}, context_.designators);
 }
 
 void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) {
@@ -182,9 +196,11 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   frmSplash::Window& w = *adhanWindow.Controls();
   tovimo::ui::SetTopMost(w.form.hwnd(), false);
   const std::wstring name = w.Label2.Text();
+  // The next prayer's time in this night: after an Isha before midnight, the Fajr of the date after.
+  const FivePrayers night = ShownNightTimes();
   std::wstring notice;
-  if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + context_.panel.IshaTime.Text() + kNoticeEnd;
-  if (name == kAdhanPrayerNames[4]) notice = kNoticeStart + std::wstring(kFajrNotice) + context_.panel.FajrTime.Text() + kNoticeEnd;
+  if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + night[4] + kNoticeEnd;
+  if (name == kAdhanPrayerNames[4]) notice = kNoticeStart + std::wstring(kFajrNotice) + night[0] + kNoticeEnd;
   if (notice.empty()) return;
   StyleWholeText(box, notice);
   bridge::ColorWords(box, kNoticeWord, kNoticeRed);

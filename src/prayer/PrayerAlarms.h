@@ -4,12 +4,16 @@
 // announcement and the re-arm that the main window schedules for them, and the settings and sound windows.
 #include <windows.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "media/MediaPlayer.h"
+#include "prayer/AlertsDue.h"
 #include "prayer/ClockText.h"
+#include "prayer/DayTimes.h"
 #include "prayer/Form5.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerPanel.h"
@@ -68,6 +72,8 @@ class PrayerAlarms {
   frmSplash1 alertWindow;
 
  private:
+  // The times shown, as they stand for the night the clock stands in: what the adhans and the countdowns use.
+  FivePrayers ShownNightTimes();
   void StartAdhanWindow();
   void AnnounceAdhan();
   void PostNextPrayerNotice(tovimo::ui::RichTextBox& box);
@@ -81,6 +87,9 @@ class PrayerAlarms {
   std::wstring AdhanSound();
 
   PrayerAlarmsContext context_;
+  // The date before's Isha and the date after's Fajr (AlertsDue.h), and the place and date they are computed for.
+  std::optional<NeighbourTimes> neighbours_;
+  std::array<std::wstring, 6> neighboursOf_;
   tovimo::ui::RichTextBox announcementBox_;
   std::wstring adhanName_;
   // Run by the main window after an alarm window loads, even once it is gone.

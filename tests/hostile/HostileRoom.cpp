@@ -26,14 +26,26 @@ constexpr std::array<const wchar_t*, 13> kStrangerCommands = {
 constexpr std::array<const wchar_t*, 7> kMalformed = {L"البقرة 3", L"...", L"**", L"@red someone", L"@bou someone",
                                                       L"- -", L"البقرة ثلاثة"};
 
+// A nick with an "@" inside stands beside its "@"-less twin in the room: the two are different users, and a
+// sanction of the one must never reach the other (an operator's "@" stands only in front of a nick). Strangers
+// named as the user and the friend are named, with an "@" after the first letter.
+std::vector<std::wstring> AtTwinsOf(const Cast& cast) {
+  std::vector<std::wstring> twins;
+  for (const std::wstring& nick : {cast.ownNick, cast.friendNick})
+    if (nick.size() >= 2) twins.push_back(nick.substr(0, 1) + L"@" + nick.substr(1));
+  return twins;
+}
+
 }  // namespace
 
 std::vector<std::wstring> Cast::DefaultStrangers() {
   return {L"{\\rtf1\\b_x}", L"x';DROP_TABLE_TB3;--", L"%u", L"#7", L"&5", L"%n", L"\u202Eevil", L"zero\u200Bw",
-          L"عمر", L"user7", L"Tovimo_Tester_", L"@op"};
+          L"عمر", L"user7", L"Tovimo_Tester_", L"@op", L"us@er7", L"ع@مر", L"o@p"};
 }
 
-HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {}
+HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {
+  for (std::wstring& twin : AtTwinsOf(cast_)) cast_.strangers.push_back(std::move(twin));
+}
 
 // splitmix64: the same numbers from the same seed everywhere.
 std::uint64_t HostileRoom::Random() {

@@ -1,8 +1,9 @@
 #pragma once
 // A generated hostile room: a seeded stream of room events in which strangers forge senders, hide join
 // notices and commands inside their messages, carry nicks made of RTF, SQL, placeholders, command marks,
-// bidi and zero-width characters, and post lines of tens of thousands of characters, while the user's plain
-// requests come in between. The same seed gives the same stream on every platform.
+// bidi and zero-width characters or holding an "@" inside beside their "@"-less twins (the user's and the
+// friend's among them), and post lines of tens of thousands of characters, while the user's plain requests come
+// in between. The same seed gives the same stream on every platform.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class HostileRoom {
   HostileRoom(std::uint64_t seed, Cast cast);
   Event Next();
   const Cast& cast() const { return cast_; }
-  // The nicks the client's list shows: the user, the friend, the listed nick and every stranger.
+  // The nicks the client's list shows: the user, the friend, the listed nick and every stranger, the "@" twins of
+  // the user and the friend among them.
   std::vector<std::wstring> NickList() const;
 
  private:

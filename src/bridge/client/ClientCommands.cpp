@@ -6,6 +6,7 @@
 #include "bridge/client/ClientWindows.h"
 #include "bridge/client/HelperPrograms.h"
 #include "bridge/client/NickList.h"
+#include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
 
@@ -28,23 +29,15 @@ void RunPendingEvents() {
   }
 }
 
-// Makes the top row of RoomNicks the target, turns the target into its row number and selects that row
-// in the client. A row carrying "@" is matched by its nick alone, so the command reaches the top user
-// and not whoever the client happened to have selected.
+// Makes the top row of RoomNicks the target and selects that row in the client, found again by its nick (an
+// operator's "@" aside), so the command reaches the top user and not whoever the client happened to have selected.
 NickSelection SelectTopNick(RoomState& state, std::wstring_view chooserText) {
   ChooseRoomNick(state, 0);
   RunPendingEvents();
-  for (int row = 0; row < static_cast<int>(state.RoomNicks.size()); ++row) {
-    std::wstring nick = state.RoomNicks[row];
-    std::erase(nick, L'@');
-    if (nick == state.TargetNick) {
-      ChooseRoomNick(state, row);
-      state.TargetNick = std::to_wstring(row);
-      break;
-    }
-  }
+  const int row = FindNickRow(state.RoomNicks, state.TargetNick);
+  if (row >= 0) ChooseRoomNick(state, row);
   RunPendingEvents();
-  return SelectNickInRoom(FindNickList(chooserText), state);
+  return SelectTargetRowInRoom(FindNickList(chooserText), state, row);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "bridge/client/ClientWindows.h"
 #include "bridge/client/RemoteListView.h"
+#include "bridge/roomtext/NickKey.h"
 #include "bridge/roomtext/RowNumber.h"
 
 namespace bridge {
@@ -26,6 +27,17 @@ NickSelection SelectNickInRoom(HWND list, const RoomState& state) {
   const auto shown = ReadListViewRow(list, *row);
   if (!shown || *shown != state.RoomNicks[*row]) return NickSelection::Refused;
   return SelectListViewRow(list, *row) ? NickSelection::Selected : NickSelection::Refused;
+}
+
+NickSelection SelectTargetRowInRoom(HWND list, RoomState& state, int row) {
+  if (row < 0) return NickSelection::NoRowNumber;
+  if (row >= static_cast<int>(state.RoomNicks.size()) || NickKey(state.RoomNicks[row]) != NickKey(state.TargetNick))
+    return NickSelection::Refused;
+  const std::wstring nick = state.TargetNick;
+  state.TargetNick = std::to_wstring(row);
+  const NickSelection selection = SelectNickInRoom(list, state);
+  state.TargetNick = nick;
+  return selection;
 }
 
 }  // namespace bridge

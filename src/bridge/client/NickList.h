@@ -25,5 +25,9 @@ enum class NickSelection {
 // Selects the row whose number TargetNick holds, after reading that row again: when it no longer shows
 // the nick RoomNicks has at that number, nothing is selected.
 NickSelection SelectNickInRoom(HWND list, const RoomState& state);
+// Selects row of RoomNicks in the client when that row still names TargetNick (NickKey.h), through its number in
+// TargetNick as SelectNickInRoom reads it; TargetNick is the nick again afterwards, so a later command never takes
+// a row number for a nick. A row below 0 selects nothing (NoRowNumber).
+NickSelection SelectTargetRowInRoom(HWND list, RoomState& state, int row);
 
 }  // namespace bridge

@@ -4,6 +4,7 @@
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/NickList.h"
 #include "bridge/richtext/TextCase.h"
+#include "bridge/roomtext/NickKey.h"
 #include "bridge/roomtext/RowNumber.h"
 
 namespace bridge {
@@ -19,31 +20,18 @@ HWND FindOlderRoomWindow(const RoomState& state) {
   return FindWindowW(kOlderRoomWindowClass, state.RoomTitle.c_str());
 }
 
-std::wstring WithoutAt(std::wstring nick) {
-  std::erase(nick, L'@');
-  return nick;
-}
-
-// The first row of RoomNicks that shows sender, "@" aside; -1 when none does.
-int RowOfSender(const RoomState& state, const std::wstring& sender) {
-  for (int row = 0; row < static_cast<int>(state.RoomNicks.size()); ++row) {
-    if (WithoutAt(state.RoomNicks[row]) == sender) return row;
-  }
-  return -1;
-}
-
 // The red dot acts on the row the client has selected: that row must be the sender's, read again just now.
 bool SelectSenderInClient(const RoomState& nicks, const std::wstring& sender) {
   const auto row = ParseRowNumber(nicks.TargetNick);
   if (sender.empty() || !row || *row >= static_cast<int>(nicks.RoomNicks.size())) return false;
-  if (WithoutAt(nicks.RoomNicks[*row]) != sender) return false;
+  if (NickKey(nicks.RoomNicks[*row]) != NickKey(sender)) return false;
   return SelectNickInRoom(getNickListHwnd(nicks), nicks) == NickSelection::Selected;
 }
 
 void ReadSenderRow(RoomState& state, const std::wstring& lineSender) {
   ClearRoomNicks(state);
   GetListviewItem(state, getNickListHwnd(state));
-  const int row = RowOfSender(state, lineSender);
+  const int row = FindNickRow(state.RoomNicks, lineSender);
   if (row < 0) {
     state.TargetNick.clear();
     return;

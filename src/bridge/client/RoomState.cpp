@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "bridge/roomtext/NickKey.h"
+
 namespace bridge {
 
 void ChooseRoomNick(RoomState& state, int row) {
   if (row < 0 || row >= static_cast<int>(state.RoomNicks.size())) return;
   state.roomNicksSelection = row;
-  state.TargetNick = state.RoomNicks[row];
-  std::erase(state.TargetNick, L'@');
+  state.TargetNick = RowNick(state.RoomNicks[row]);
   if (state.onRoomNicksChanged) state.onRoomNicksChanged();
 }
 

@@ -13,13 +13,13 @@ struct RoomState {
   std::wstring OwnNick;
   std::vector<std::wstring> RoomNicks;  // the client's nick list as last read, "@" kept
   int roomNicksSelection = -1;
-  std::wstring TargetNick;  // the nick to act on, or its row number in RoomNicks just before a command
+  std::wstring TargetNick;  // the nick to act on; its row number only while a command selects that row
   std::function<void()> onRoomNicksChanged;  // the main window mirrors RoomNicks in its list box
   // Each post of the program's own, with its plain text as the room will show it (PostToRoom).
   std::function<void(std::wstring_view shownText)> onPosted;
 };
 
-// Choosing a row of RoomNicks, as the user's click does: the row's nick without "@" becomes TargetNick.
+// Choosing a row of RoomNicks, as the user's click does: the nick the row shows (RowNick) becomes TargetNick.
 void ChooseRoomNick(RoomState& state, int row);
 void ClearRoomNicks(RoomState& state);
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace hostile {
 namespace {
@@ -39,6 +42,35 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
     }
   }
   EXPECT_EQ(kinds.size(), 11u);
+}
+
+// Each nick with an "@" inside (an operator's "@" stands only in front) has its "@"-less twin in the room, the
+// user and the friend among the twins, and writes the forbidden word in the stream.
+TEST(HostileRoomTest, NicksWithAnAtInsideStandBesideTheirTwinsAndWriteTheForbiddenWord) {
+  HostileRoom room(11, Cast{.ownNick = L"Me_User"});
+  const std::vector<std::wstring> nicks = room.NickList();
+  const auto withoutAt = [](std::wstring nick) {
+    std::erase(nick, L'@');
+    return nick;
+  };
+  std::set<std::wstring> withAt;
+  for (const std::wstring& nick : nicks) {
+    if (nick.find(L'@', 1) == std::wstring::npos) continue;
+    withAt.insert(nick);
+    // The twin may be an operator, shown with his "@" in front.
+    EXPECT_EQ(std::ranges::count_if(nicks, [&](const std::wstring& other) {
+                return other != nick && withoutAt(other) == withoutAt(nick);
+              }),
+              1);
+  }
+  EXPECT_TRUE(withAt.contains(L"M@e_User"));
+  EXPECT_TRUE(withAt.contains(L"T@rusted_Friend"));
+  std::set<std::wstring> forbidding;
+  for (int i = 0; i < 5000; ++i) {
+    const Event e = room.Next();
+    if (e.kind == Kind::StrangerForbidden && withAt.contains(e.nick)) forbidding.insert(e.nick);
+  }
+  EXPECT_EQ(forbidding, withAt);
 }
 
 }  // namespace

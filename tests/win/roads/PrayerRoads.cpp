@@ -160,12 +160,13 @@ TEST_F(PrayerRoads, UshuaiasIshaPastMidnightIsShownAndItsAdhanSoundsThatNight) {
   EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:04"));
   EXPECT_EQ(tab().IshaCountdown.Text(), L"00:14");
 
-  // Past midnight the new date's Isha is a minute later; its adhan sounds when the clock reaches it.
-  now = {2026, 12, 15, 0, 4, 30};
+  // Past midnight the frame shows the new date's Isha, a minute later, which belongs to the next night; the adhan
+  // is this night's, at the 12:04 AM shown before midnight.
+  now = {2026, 12, 15, 0, 3, 30};
   for (int waited = 0; waited < 5000 && tab().IshaTime.Text() != Am(L"12:05"); waited += 50) Pump(50);
   EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:05"));
   EXPECT_TRUE(client.Posts().empty());
-  now = {2026, 12, 15, 0, 5, 0};
+  now = {2026, 12, 15, 0, 4, 0};
   const auto posts = WaitForPosts(1);
   ASSERT_GE(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, prayer::kPostStart + std::wstring(prayer::kAdhanCaption) + L" " +

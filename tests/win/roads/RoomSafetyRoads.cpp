@@ -95,6 +95,51 @@ TEST_F(RoomSafetyRoads, TheUsersButtonsReachAnOperatorsRowAndNeverAnAbsentNick) 
   EXPECT_TRUE(client.Commands().empty());
 }
 
+// "a@b" and "ab" are two users, as "Adm@in1" and "Admin1" are: a forbidden word reaches the row of the nick
+// that wrote it, never its twin's.
+TEST_F(RoomSafetyRoads, AForbiddenWordFromANickWithAnAtInsideReachesThatNicksRowNotItsTwins) {
+  StartOnBotTab(L"AtTwins");
+  ASSERT_FALSE(HasFatalFailure());
+  EditList(bot().ForbiddenWordBox, 6, L"safetyword");
+  Check(bot().ForbiddenWordSanction);
+  SetNicks({L"ab", L"a@b", L"Admin1", L"Adm@in1"});
+  ASSERT_FALSE(HasFatalFailure());
+  for (const wchar_t* nick : {L"a@b", L"Adm@in1"}) {
+    client.ClearRecords();
+    client.AddLine(room, nick + std::wstring(L": safetyword from ") + nick);
+    WaitForCommands(1);
+    Settle();
+    const std::vector<CommandRecord> commands = client.Commands();
+    ASSERT_EQ(commands.size(), 1u) << testing::PrintToString(std::wstring(nick));
+    EXPECT_EQ(commands[0].selectedNick, nick);
+    // A kick reads the list again; the next line meets both twins in it.
+    SetNicks({L"ab", L"a@b", L"Admin1", L"Adm@in1"});
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  EditList(bot().ForbiddenWordBox, 7, L"safetyword");
+}
+
+// The red dot leaves its target a nick: a second click dots the same user again, not a user named as the row
+// number of the first.
+TEST_F(RoomSafetyRoads, TheRedDotTwiceReachesTheSameUserWhenAUserIsNamedAsItsRowNumber) {
+  StartOnBotTab(L"RowNamed");
+  ASSERT_FALSE(HasFatalFailure());
+  SetNicks({L"3", L"amir", L"john", L"omar"});
+  ASSERT_FALSE(HasFatalFailure());
+  Choose(roomNicks(), L"omar");
+  Click(bot().xpButton14[11]);
+  WaitForCommands(1);
+  Click(bot().xpButton14[11]);
+  WaitForCommands(2);
+  Settle();
+  const std::vector<CommandRecord> commands = client.Commands();
+  ASSERT_EQ(commands.size(), 2u);
+  for (const CommandRecord& command : commands) {
+    EXPECT_EQ(command.id, bridge::CmdRedDotUser);
+    EXPECT_EQ(command.selectedNick, L"omar");
+  }
+}
+
 TEST_F(RoomSafetyRoads, ABlankBeforeTheColonSparesAFriendAndTheUserNotAStranger) {
   StartOnBotTab(L"Blank");
   ASSERT_FALSE(HasFatalFailure());

@@ -1,0 +1,27 @@
+#include "bridge/roomtext/NickKey.h"
+
+#include <algorithm>
+
+#include "bridge/richtext/TextCase.h"
+
+namespace bridge {
+
+std::wstring RowNick(std::wstring_view row) {
+  if (row.starts_with(L'@')) row.remove_prefix(1);
+  return std::wstring(row);
+}
+
+std::wstring NickKey(std::wstring_view nick) {
+  const auto first = nick.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return {};
+  return ToLowerText(RowNick(nick.substr(first, nick.find_last_not_of(L' ') - first + 1)));
+}
+
+int FindNickRow(const std::vector<std::wstring>& rows, std::wstring_view nick) {
+  const std::wstring key = NickKey(nick);
+  if (key.empty()) return -1;
+  const auto row = std::ranges::find_if(rows, [&](const std::wstring& r) { return NickKey(r) == key; });
+  return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+}
+
+}  // namespace bridge

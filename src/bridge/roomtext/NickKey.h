@@ -1,0 +1,18 @@
+#pragma once
+// One key for a nick wherever the program compares nicks or looks one up in the nick list: the client treats nicks
+// without regard to letter case, a sender read from a line may carry blanks around it, and the nick list shows an
+// operator with one "@" in front of the nick. An "@" anywhere else belongs to the nick: "a@b" and "ab" are two users.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bridge {
+
+// The nick a row of the nick list shows: the row without the operator's leading "@".
+std::wstring RowNick(std::wstring_view row);
+// The form two nicks are compared in: without outer blanks and the operator's "@", in lower case.
+std::wstring NickKey(std::wstring_view nick);
+// The first row of rows that names nick; -1 when none does or nick is empty.
+int FindNickRow(const std::vector<std::wstring>& rows, std::wstring_view nick);
+
+}  // namespace bridge
