@@ -56,6 +56,20 @@ tovimo_build_release() {
   [ "$RELEASE_BUILD" = "$BUILD_ROOT/windows" ] || tovimo_build windows-i686 --target tovimo fakeclient
 }
 
+# Makes the Windows release zip BUILD_ROOT/Tovimo.zip: the 32-bit tovimo.exe, the database Tovimo.dll and the
+# sounds "1.mp3" (about window) and "2.mp3" (call to prayer), short placeholder chimes made with sox.
+tovimo_package() {
+  tovimo_build_release
+  local stage="$BUILD_ROOT/package/Tovimo"
+  rm -rf "$stage" && mkdir -p "$stage"
+  cp "$RELEASE_BUILD/src/shell/tovimo.exe" "$stage/"
+  "$TOVIMO_ROOT/scripts/make-database" --out "$stage/Tovimo.dll"
+  sox -n -r 44100 -c 1 "$stage/1.mp3" synth 0.6 sine 880 fade 0 0.6 0.5 >/dev/null 2>&1
+  sox -n -r 44100 -c 1 "$stage/2.mp3" synth 3 sine 440:660 fade 0.2 3 1 >/dev/null 2>&1
+  rm -f "$BUILD_ROOT/Tovimo.zip"
+  (cd "$BUILD_ROOT/package" && zip -qr "$BUILD_ROOT/Tovimo.zip" Tovimo)
+}
+
 # Starts Xvfb on a free display; exports DISPLAY. A display that another run takes first is skipped.
 tovimo_start_xvfb() {
   local n=90

@@ -1,5 +1,7 @@
 #include "media/Form7.h"
 
+#include <utility>
+
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
 #include "ui/ScreenUnits.h"
@@ -55,7 +57,10 @@ void Form7::Form_Load() {
   c.xpButton2.Create({w, TwipsRect(9840, 1920, kButtonWidthTwips, kButtonHeightTwips), kTvRadioName});
   c.xpButton2.onClick = [this] { PlayTvWindowRadio(); };
   c.xpButton12.Create({w, TwipsRect(360, 360, 255, 225), kTvHelpCaption});
-  c.form.onClose = [this](bool&) { context_.player.SetUrl(L""); };
+  c.form.onClose = [this](bool&) {
+    context_.player.SetUrl(L"");
+    if (context_.dropVideoPane && window_->wind) context_.dropVideoPane(std::exchange(window_->wind, nullptr));
+  };
   c.form.onDestroy = [this] {
     if (window_) window_->frame = window_->wind = nullptr;  // none while the controls are being dropped
   };

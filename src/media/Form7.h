@@ -20,6 +20,9 @@ struct Form7Context {
   // The player pane's player (Wind); it draws video in the pane when it can.
   MediaPlayer& player;
   std::function<void(HWND pane)> drawVideoIn;
+  // Takes the pane from the closing window so that the close does not wait for the player; without it the pane
+  // goes with the window.
+  std::function<void(HWND pane)> dropVideoPane;
   WebViewFactory createWebView;
 };
 

@@ -35,6 +35,8 @@ void MciMediaPlayer::SetUrl(const std::wstring& url) {
   error_.clear();
   loaded_ = false;
   loading_ = MciDevice::Opens(url);
+  lastState_ = PlayState::Transitioning;
+  lastPosition_ = lastDuration_ = 0;
   const unsigned load = ++*lastLoad_;
   MciVideoArea video;
   if (videoWindow_) {
@@ -53,6 +55,15 @@ void MciMediaPlayer::SetUrl(const std::wstring& url) {
   });
 }
 
+void MciMediaPlayer::DropVideoWindow(HWND window) {
+  if (videoWindow_ == window) videoWindow_ = nullptr;
+  ShowWindow(window, SW_HIDE);
+  SetParent(window, HWND_MESSAGE);
+  thread_->Post([window, slot = mailbox_.slot()] {
+    WindowThreadMailbox::Post(slot, [window] { DestroyWindow(window); });
+  });
+}
+
 void MciMediaPlayer::Loaded(unsigned load, const std::wstring& error, bool opened) {
   if (load != lastLoad_->load()) return;
   loading_ = false;
@@ -63,7 +74,7 @@ void MciMediaPlayer::Loaded(unsigned load, const std::wstring& error, bool opene
 
 PlayState MciMediaPlayer::State() const {
   return Ask([](MciDevice& device) { return device.State(); },
-             loading_ ? PlayState::Transitioning : PlayState::Undefined);
+             loading_ ? PlayState::Transitioning : PlayState::Undefined, lastState_);
 }
 
 void MciMediaPlayer::SetVolume(int volume) {
@@ -93,7 +104,7 @@ void MciMediaPlayer::Stop() {
 }
 
 double MciMediaPlayer::Position() const {
-  return Ask([](MciDevice& device) { return device.Position(); }, 0.0);
+  return Ask([](MciDevice& device) { return device.Position(); }, 0.0, lastPosition_);
 }
 
 void MciMediaPlayer::Seek(double seconds) {
@@ -101,7 +112,7 @@ void MciMediaPlayer::Seek(double seconds) {
 }
 
 double MciMediaPlayer::Duration() const {
-  return Ask([](MciDevice& device) { return device.Duration(); }, 0.0);
+  return Ask([](MciDevice& device) { return device.Duration(); }, 0.0, lastDuration_);
 }
 
 }  // namespace media

@@ -3,7 +3,7 @@
 // Without a sound device the address simply fails to load: the player reports Undefined and nothing stops.
 // The device lives on a thread of the player's own (PlayerThread): an address that takes long to open, or never
 // answers, leaves the window's thread running. While it opens the player reports Transitioning; once it has
-// opened or failed, onLoaded runs on the window's thread.
+// opened or failed, onLoaded runs on the window's thread. Nothing the window asks of it waits long (PlayerThread).
 #include <windows.h>
 
 #include <atomic>
@@ -42,6 +42,11 @@ class MciMediaPlayer : public MediaPlayer {
   std::wstring LastError() const override { return error_; }
   // Video is drawn into this window, filling it; audio alone needs none.
   void SetVideoWindow(HWND window) { videoWindow_ = window; }
+  // Takes a video window out of the window it is in, at once: the device draws into it with a window of its own
+  // thread, and destroying a window that holds another thread's window waits until that thread answers (an open
+  // that does not answer holds it). The video window goes hidden and apart, and is destroyed on this thread once
+  // the device's thread has run what was given before, closing what drew into it.
+  void DropVideoWindow(HWND window);
 
  private:
   // Runs action on the device's thread after everything given before it.
@@ -49,12 +54,13 @@ class MciMediaPlayer : public MediaPlayer {
   void Post(Action action) {
     thread_->Post([device = device_, action] { action(*device); });
   }
-  // Asks the device on its thread, waiting for the answer; while an address opens, or none is open, the
-  // answer is when instead, without asking.
+  // Asks the device on its thread, waiting a bounded while for the answer; an answer not ready in time reads
+  // as the last one known. While an address opens, or none is open, the answer is when instead, without asking.
   template <class Query, class Answer>
-  Answer Ask(Query query, Answer when) const {
+  Answer Ask(Query query, Answer when, Answer& lastKnown) const {
     if (loading_ || !loaded_) return when;
-    return thread_->Ask([device = device_, query] { return query(*device); });
+    if (auto answer = thread_->Ask([device = device_, query] { return query(*device); })) lastKnown = *answer;
+    return lastKnown;
   }
   void Loaded(unsigned load, const std::wstring& error, bool opened);
   // The volume the device is given: none while muted.
@@ -74,6 +80,9 @@ class MciMediaPlayer : public MediaPlayer {
   bool muted_ = false;
   std::wstring error_;
   HWND videoWindow_ = nullptr;
+  // The device's last answers, for the asks it does not answer in time.
+  mutable PlayState lastState_ = PlayState::Undefined;
+  mutable double lastPosition_ = 0, lastDuration_ = 0;
 };
 
 }  // namespace media

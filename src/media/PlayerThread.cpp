@@ -73,17 +73,26 @@ void PlayerThread::Post(std::function<void()> job) {
   SetEvent(queue_->wake);
 }
 
-void PlayerThread::Wait(std::function<void()> job) {
-  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  Post([&job, done] {
+bool PlayerThread::Wait(std::function<void()> job) {
+  if (unanswered_ && WaitForSingleObject(unanswered_.get(), 0) != WAIT_OBJECT_0) return false;
+  unanswered_.reset();
+  std::shared_ptr<void> done(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
+  Post([job = std::move(job), done] {
     job();
-    SetEvent(done);
+    SetEvent(done.get());
   });
-  while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+  HANDLE event = done.get();
+  for (const DWORD start = GetTickCount();;) {
+    const DWORD waited = GetTickCount() - start;
+    if (waited >= kAskMilliseconds) break;
+    if (MsgWaitForMultipleObjects(1, &event, FALSE, kAskMilliseconds - waited, QS_SENDMESSAGE) == WAIT_OBJECT_0)
+      return true;
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
-  CloseHandle(done);
+  if (WaitForSingleObject(event, 0) == WAIT_OBJECT_0) return true;
+  unanswered_ = std::move(done);
+  return false;
 }
 
 struct WindowThreadMailbox::Slot {

@@ -23,21 +23,27 @@ class PlayerThread {
 
   void Post(std::function<void()> job);
 
-  // Runs query there after everything posted before it and returns its answer. The calling thread answers
-  // messages sent to its windows meanwhile (a video window of the device may send its parent some), but runs
-  // no other event.
+  // Runs query there after everything posted before it and returns its answer; nothing when the answer is not
+  // ready within kAskMilliseconds (a job before it is held up: an open or a seek on a stream that does not
+  // answer), and nothing at once while an earlier ask is still unanswered, so the caller never waits behind a
+  // held-up job twice. The calling thread answers messages sent to its windows meanwhile (a video window of the
+  // device may send its parent some), but runs no other event.
+  static constexpr DWORD kAskMilliseconds = 100;
   template <class Query>
-  auto Ask(Query query) -> decltype(query()) {
-    std::optional<decltype(query())> answer;
-    Wait([&] { answer.emplace(query()); });
+  auto Ask(Query query) -> std::optional<decltype(query())> {
+    auto answer = std::make_shared<std::optional<decltype(query())>>();
+    if (!Wait([answer, query] { answer->emplace(query()); })) return std::nullopt;
     return std::move(*answer);
   }
 
  private:
   struct Queue;
-  void Wait(std::function<void()> job);
+  // Whether the job ran within kAskMilliseconds.
+  bool Wait(std::function<void()> job);
 
   std::shared_ptr<Queue> queue_;
+  // The done event of an ask that was not answered in time, while it still is not.
+  std::shared_ptr<void> unanswered_;
 };
 
 // Hands work from any thread to the thread that made it, as a posted window message: the work runs among that

@@ -2,8 +2,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "media/MediaTexts.h"
 #include "media/PlaylistRows.h"
@@ -34,7 +33,11 @@ void TransportBar::Create(HWND parent, const tovimo::ui::Rect& bounds) {
 
   PlayPause.onClick = [this] { TogglePlay(); };
   StopButton.onClick = [this] { Stop(); };
-  PositionSlider.onValueChanged = [this] { SeekToSlider(); };
+  // The person moves the position with a key or a click on the slider, or by letting go of a dragged thumb.
+  PositionSlider.onValueChanged = [this] {
+    if (!PositionSlider.Dragging()) SeekToSlider();
+  };
+  PositionSlider.onDragEnded = [this] { SeekToSlider(); };
   VolumeSlider.onValueChanged = [this] {
     if (player_) player_->SetVolume(VolumeSlider.Value());
   };
@@ -65,12 +68,10 @@ void TransportBar::Stop() {
   Refresh();
 }
 
-// The bar's own refresh writes the slider to the player's whole second, which is no move of the person's.
+// The bar's own refresh, following the player, moves nothing.
 void TransportBar::SeekToSlider() {
-  if (!player_) return;
-  const int second = PositionSlider.Value();
-  if (std::min(std::floor(player_->Position()), static_cast<double>(PositionSlider.Max())) == second) return;
-  player_->Seek(second);
+  if (!player_ || followingPlayer_) return;
+  player_->Seek(PositionSlider.Value());
   Refresh();
 }
 
@@ -85,8 +86,13 @@ void TransportBar::Refresh() {
   const double duration = loaded ? player.Duration() : 0;
   const double position = loaded ? player.Position() : 0;
   const int total = static_cast<int>(duration);
-  if (PositionSlider.Max() != total) PositionSlider.SetRange(0, total);
-  PositionSlider.SetValue(static_cast<int>(position));
+  // A thumb the person holds stays where it is held.
+  if (!PositionSlider.Dragging()) {
+    const bool following = std::exchange(followingPlayer_, true);
+    if (PositionSlider.Max() != total) PositionSlider.SetRange(0, total);
+    PositionSlider.SetValue(static_cast<int>(position));
+    followingPlayer_ = following;
+  }
   PositionSlider.SetEnabled(total > 0);
   TimeLabel.SetText(MinutesAndSeconds(position) + kTimeSeparator + MinutesAndSeconds(duration));
   VolumeSlider.SetValue(player.Volume());

@@ -42,6 +42,7 @@ class TransportBar {
   void SeekToSlider();
 
   MediaPlayer* player_ = nullptr;
+  bool followingPlayer_ = false;  // while the refresh writes the player's position into the slider
   tovimo::ui::Label volumeLabel_;
   tovimo::ui::Timer refresh_;
 };

@@ -6,7 +6,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ShellTexts.h"
 #include "ui/MessageLoop.h"
-#include "ui/WaitAside.h"
+#include "ui/LetGoWait.h"
 
 namespace shell {
 namespace {
@@ -67,7 +67,8 @@ void RegisterClasses(WNDPROC aboutProc, HBRUSH background) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(AboutAddresses addresses) : addresses_(std::move(addresses)) {
+AboutWindow::AboutWindow(AboutAddresses addresses, DWORD updateDeadlineMs)
+    : addresses_(std::move(addresses)), updateDeadlineMs_(updateDeadlineMs) {
   showMessage = [this](const std::wstring& text, const std::wstring& title) {
     MessageBoxW(window_, text.c_str(), title.c_str(), MB_OK | MB_RIGHT | MB_RTLREADING);
   };
@@ -176,13 +177,16 @@ void AboutWindow::SetHeightTwips(int twips) {
 }
 
 // The download runs on a worker while the window keeps answering; the update button says that it is checking.
-// Closing the window meanwhile abandons the check: its result then changes nothing.
+// Closing the window or ending the program meanwhile lets the check go at once: its result then changes
+// nothing. A check that outlasts its time is a failure.
 void AboutWindow::CheckForUpdate() {
   EnableWindow(update_, FALSE);
   SetWindowTextW(update_, kCheckingForUpdateCaption);
-  UpdateResult result =
-      tovimo::ui::WaitAside([address = addresses_.updateAddress] { return CheckForUpdateAt(address); });
-  if (!window_) return;
+  auto wait = tovimo::ui::WaitAsideAtMost(
+      [address = addresses_.updateAddress, deadline = updateDeadlineMs_] { return CheckForUpdateAt(address, deadline); },
+      updateDeadlineMs_, [this] { return window_ != nullptr; });
+  if (!window_ || wait.end == tovimo::ui::WaitEnd::Quit) return;
+  const UpdateResult result = wait.result.value_or(UpdateResult{UpdateOutcome::Failed, {}});
   SetWindowTextW(update_, kAboutUpdateButton);
   EnableWindow(update_, TRUE);
   switch (result.outcome) {

@@ -17,7 +17,8 @@ struct AboutAddresses {
 
 class AboutWindow {
  public:
-  explicit AboutWindow(AboutAddresses addresses);
+  // The update check ends as a failure after updateDeadlineMs, however slowly the server answers.
+  explicit AboutWindow(AboutAddresses addresses, DWORD updateDeadlineMs = kUpdateDeadlineMs);
   ~AboutWindow();
   AboutWindow(const AboutWindow&) = delete;
   AboutWindow& operator=(const AboutWindow&) = delete;
@@ -57,6 +58,7 @@ class AboutWindow {
   void StopSound();
 
   AboutAddresses addresses_;
+  DWORD updateDeadlineMs_;
   HWND owner_ = nullptr;
   HWND window_ = nullptr;
   HWND frame_ = nullptr;

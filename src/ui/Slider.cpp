@@ -45,12 +45,18 @@ void Slider::SetRange(int min, int max) {
   }
 }
 
-bool Slider::OnScroll(WORD) {
+// A drag sends its moves as TB_THUMBTRACK and ends with TB_THUMBPOSITION, then TB_ENDTRACK.
+bool Slider::OnScroll(WORD code) {
   if (Writing()) return true;
+  if (code == TB_THUMBTRACK) dragging_ = true;
   int value = Value();
   if (value != last_) {
     last_ = value;
     RunHandler(onValueChanged);
+  }
+  if (dragging_ && (code == TB_THUMBPOSITION || code == TB_ENDTRACK)) {
+    dragging_ = false;
+    RunHandler(onDragEnded);
   }
   return true;
 }

@@ -26,13 +26,18 @@ class Slider : public Control {
   int Min() const;
   int Max() const;
 
-  // The position changed, by dragging, keys or a write from code.
+  // The position changed, by dragging, keys, a click or a write from code.
   std::function<void()> onValueChanged;
+  // The person let go of the thumb after dragging it.
+  std::function<void()> onDragEnded;
+  // Whether the person is dragging the thumb.
+  bool Dragging() const { return dragging_; }
 
   bool OnScroll(WORD code) override;
 
  private:
   int last_ = 0;
+  bool dragging_ = false;
 };
 
 }  // namespace tovimo::ui

@@ -29,6 +29,12 @@ void StandInMediaPlayer::Stop() {
   position_ = 0;
 }
 
+double StandInMediaPlayer::Position() const {
+  const double now = position_;
+  if (state_ == PlayState::Playing) position_ = std::min(position_ + step_, duration_);
+  return now;
+}
+
 void StandInMediaPlayer::Seek(double seconds) {
   if (url_.empty()) return;
   position_ = std::clamp(seconds, 0.0, duration_);

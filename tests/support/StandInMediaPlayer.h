@@ -21,7 +21,8 @@ class StandInMediaPlayer : public MediaPlayer {
   void Play() override;
   void Pause() override;
   void Stop() override;
-  double Position() const override { return position_; }
+  // While playing, each read finds the position moved on by the step given to RunOnEachRead.
+  double Position() const override;
   void Seek(double seconds) override;
   double Duration() const override { return duration_; }
   std::wstring LastError() const override { return error_; }
@@ -29,6 +30,8 @@ class StandInMediaPlayer : public MediaPlayer {
   void SetState(PlayState state) { state_ = state; }
   void SetPosition(double seconds) { position_ = seconds; }
   void SetDuration(double seconds) { duration_ = seconds; }
+  // The title's clock: a playing title is this much further on at every read of its position (none at first).
+  void RunOnEachRead(double seconds) { step_ = seconds; }
   // The next addresses fail to load with this error (none when empty): the state stays Undefined.
   void RefuseAddresses(const std::wstring& error) { refusal_ = error; }
   // Every address given, in order.
@@ -44,8 +47,9 @@ class StandInMediaPlayer : public MediaPlayer {
   bool muted_ = false;
   PlayState state_ = PlayState::Undefined;
   int volume_ = 50;
-  double position_ = 0;
+  mutable double position_ = 0;
   double duration_ = 0;
+  double step_ = 0;
 };
 
 }  // namespace media

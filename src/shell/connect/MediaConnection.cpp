@@ -48,6 +48,10 @@ media::Form7Context TvWindowContextOf(MainWindowParts& parts) {
               [&player](HWND pane) {
                 if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(&player)) mci->SetVideoWindow(pane);
               },
+          .dropVideoPane =
+              [&player](HWND pane) {
+                if (auto* mci = dynamic_cast<media::MciMediaPlayer*>(&player)) mci->DropVideoWindow(pane);
+              },
           .createWebView = parts.webViews};
 }
 

@@ -1,6 +1,9 @@
 #include "media/MciMediaPlayer.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "support/RecordingMciSender.h"
@@ -144,6 +147,95 @@ TEST_F(HeldOpens, OfTheAddressesGivenWhileOneOpensOnlyTheLastIsOpened) {
                           L"open \"http://radio.local/third\" type mpegvideo alias " + alias,
                           L"set " + alias + L" time format milliseconds", L"setaudio " + alias + L" volume to 500",
                           L"play " + alias));
+}
+
+// A command the device's thread is held up in (a stop's seek to the start of a stream that does not answer): the
+// asks behind it read as the last answers known, the first after a bounded wait and the next ones at once, and
+// the device's answers count again once it is free.
+TEST_F(HeldOpens, AnAnswerHeldUpReadsAsTheLastKnownAndHoldsNothing) {
+  MciMediaPlayer player(sender);
+  player.SetUrl(kRadio);
+  SetEvent(release);
+  WaitUntilLoaded(player);
+  const std::wstring alias = sender.commands.at(0).substr(std::size(kOpenRadio) - 1);
+  sender.answers[L"status " + alias + L" mode"] = {0, L"playing"};
+  sender.answers[L"status " + alias + L" position"] = {0, L"12000"};
+  sender.answers[L"status " + alias + L" length"] = {0, L"60000"};
+  ASSERT_EQ(player.State(), PlayState::Playing);
+  ASSERT_EQ(player.Position(), 12.0);
+  ASSERT_EQ(player.Duration(), 60.0);
+
+  HANDLE held = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE holding = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  sender.onCommand = [&](const std::wstring& command) {
+    if (command != L"seek " + alias + L" to start") return;
+    SetEvent(holding);
+    WaitForSingleObject(held, 10000);
+  };
+  player.Stop();
+  ASSERT_EQ(WaitForSingleObject(holding, 10000), WAIT_OBJECT_0);
+  sender.answers[L"status " + alias + L" mode"] = {0, L"stopped"};
+  sender.answers[L"status " + alias + L" position"] = {0, L"0"};
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(player.State(), PlayState::Playing);
+    EXPECT_EQ(player.Position(), 12.0);
+    EXPECT_EQ(player.Duration(), 60.0);
+  }
+  EXPECT_EQ(WaitForSingleObject(held, 0), WAIT_TIMEOUT) << "every ask returned while the device was held up";
+  SetEvent(held);
+  PlayState state = PlayState::Playing;
+  for (DWORD start = GetTickCount(); state != PlayState::Stopped && GetTickCount() - start < 10000; Sleep(20))
+    state = player.State();
+  EXPECT_EQ(state, PlayState::Stopped);
+  EXPECT_EQ(player.Position(), 0.0);
+  sender.onCommand = nullptr;
+  CloseHandle(held);
+  CloseHandle(holding);
+}
+
+// The platform's device draws video with a window of the device's thread inside the pane it is given. A window
+// closed while that thread is held up (a stream that does not answer) closes at once once its pane is dropped,
+// and the pane goes when the device's thread is free again.
+TEST_F(HeldOpens, AWindowWhosePaneIsDroppedClosesWithoutWaitingForTheDevice) {
+  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  HWND pane = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 320, 240, window, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  HWND video = nullptr;
+  sender.onCommand = [&](const std::wstring& command) {
+    const size_t parent = command.find(L" parent ");
+    if (command.rfind(L"open ", 0) == 0 && parent != std::wstring::npos) {
+      HWND into = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoull(command.substr(parent + 8))));
+      video = CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 320, 240, into,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    } else if (command.rfind(L"close ", 0) == 0) {
+      DestroyWindow(video);
+    } else if (command.rfind(L"play ", 0) == 0) {
+      SetEvent(opening);
+      WaitForSingleObject(release, 10000);
+    }
+  };
+  MciMediaPlayer player(sender);
+  player.SetVideoWindow(pane);
+  player.SetUrl(kRadio);
+  ASSERT_EQ(WaitForSingleObject(opening, 10000), WAIT_OBJECT_0);
+  ASSERT_TRUE(IsWindow(video));
+  ASSERT_EQ(GetParent(video), pane);
+
+  player.SetUrl(L"");
+  player.DropVideoWindow(pane);
+  DestroyWindow(window);
+  EXPECT_EQ(WaitForSingleObject(release, 0), WAIT_TIMEOUT) << "the window closed only once the device answered";
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(IsWindow(pane)) << "the pane waits for the device, apart";
+  EXPECT_FALSE(IsWindowVisible(pane));
+  SetEvent(release);
+  for (DWORD start = GetTickCount(); IsWindow(pane) && GetTickCount() - start < 10000;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  EXPECT_FALSE(IsWindow(pane)) << "the pane went once the device was free";
 }
 
 }  // namespace

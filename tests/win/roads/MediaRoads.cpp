@@ -366,6 +366,52 @@ TEST_F(PlayerBarRoads, StoppingByHandWithTheAutomaticAdvanceStartsTheNextRow) {
   EXPECT_EQ(bar().PlayPause.Text(), media::kPauseCaption);
 }
 
+// A playing title's clock runs on between two reads of its position, across a whole second at times: the bar
+// following it moves nothing.
+TEST_F(PlayerBarRoads, FollowingAPlayingTitleNeverMovesIt) {
+  StorePlaylist({L"a.mp3"});
+  Start();
+  ShowMedia();
+  mediaPlayer->SetDuration(600);
+  DoubleClickRow(0);
+  mediaPlayer->SetPosition(29.6);
+  mediaPlayer->RunOnEachRead(0.6);
+  for (int i = 0; i < 3; ++i) AWhile();
+  EXPECT_TRUE(mediaPlayer->Seeks().empty());
+  EXPECT_GT(bar().PositionSlider.Value(), 30) << "the bar followed the title";
+}
+
+// The person drags the position's thumb: while it is held the bar's refresh leaves it there and nothing moves;
+// letting go moves the title once, to where the thumb was let go.
+TEST_F(PlayerBarRoads, ADraggedThumbStaysWhereItIsHeldAndMovesTheTitleOnceLetGo) {
+  StorePlaylist({L"a.mp3"});
+  Start();
+  ShowMedia();
+  mediaPlayer->SetDuration(600);
+  DoubleClickRow(0);
+  mediaPlayer->SetPosition(30);
+  mediaPlayer->RunOnEachRead(0.25);
+  AWhile();
+  HWND slider = bar().PositionSlider.hwnd();
+  RECT thumb{}, channel{};
+  SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+  SendMessageW(slider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+  const int y = (thumb.top + thumb.bottom) / 2;
+  const int to = channel.left + (channel.right - channel.left) * 3 / 4;
+  SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((thumb.left + thumb.right) / 2, y));
+  SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((thumb.left + to) / 2, y));
+  SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to, y));
+  const int held = bar().PositionSlider.Value();
+  AWhile();
+  EXPECT_NE(held, 30) << "the thumb was dragged";
+  EXPECT_EQ(bar().PositionSlider.Value(), held) << "the refresh left the held thumb alone";
+  EXPECT_TRUE(mediaPlayer->Seeks().empty()) << "nothing moves while the thumb is held";
+  SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(to, y));
+  EXPECT_EQ(mediaPlayer->Seeks(), std::vector<double>{static_cast<double>(held)});
+  AWhile();
+  EXPECT_EQ(mediaPlayer->Seeks().size(), 1u);
+}
+
 TEST_F(PlayerBarRoads, TheLiveRadioIsPausedStoppedAndTurnedDownButNotMoved) {
   Start();
   ShowMedia();

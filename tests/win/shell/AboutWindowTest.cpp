@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "LoopbackHttpServer.h"
@@ -37,15 +38,41 @@ TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
   EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt").outcome, UpdateOutcome::Failed);
 }
 
+// The check is given a second here: a server that sends its answer a byte at a time outlasts it. An answer
+// longer than the version file can be is not read on.
+TEST(UpdateCheck, AnAnswerTooSlowOrTooLongIsAFailure) {
+  const std::string version = "3.06\r\nhttps://host/setup.exe\r\n";
+  {
+    LoopbackHttpServer server(200, version, 0, 200);
+    EXPECT_EQ(CheckForUpdateAt(server.Address(), 1000).outcome, UpdateOutcome::Failed);
+    EXPECT_FALSE(server.Answered());
+    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES);
+  }
+  struct Long {
+    size_t size;
+    UpdateOutcome outcome;
+  } lengths[] = {{kVersionFileLimit, UpdateOutcome::Newer},
+                 {kVersionFileLimit + 1, UpdateOutcome::Failed},
+                 {size_t{4} << 20, UpdateOutcome::Failed}};
+  for (const auto& c : lengths) {
+    std::string body = version;
+    body.resize(c.size, 'x');
+    LoopbackHttpServer server(200, body);
+    EXPECT_EQ(CheckForUpdateAt(server.Address()).outcome, c.outcome) << c.size;
+    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
 class AboutWindowTest : public ::testing::Test {
  protected:
-  void Open(const std::wstring& updateAddress) {
-    about_ = std::make_unique<AboutWindow>(AboutAddresses{updateAddress, L"https://contact.example/page"});
+  void Open(const std::wstring& updateAddress, HWND owner = nullptr, DWORD deadlineMs = kUpdateDeadlineMs) {
+    about_ = std::make_unique<AboutWindow>(AboutAddresses{updateAddress, L"https://contact.example/page"},
+                                           deadlineMs);
     about_->showMessage = [this](const std::wstring& text, const std::wstring& title) {
       messages_.push_back(title + L"|" + text);
     };
     about_->openAddress = [this](const std::wstring& address) { opened_.push_back(address); };
-    ASSERT_TRUE(about_->Create(nullptr));
+    ASSERT_TRUE(about_->Create(owner));
   }
   int HeightTwips() {
     RECT r{};
@@ -132,6 +159,20 @@ TEST_F(AboutWindowTest, TheWindowKeepsAnsweringAndSaysItIsCheckingWhileASlowServ
   EXPECT_EQ(Text(about_->VersionLabel()), kLatestVersionMessage);
 }
 
+// A server that holds its answer past the check's time (a second here): the check fails as a server problem
+// and the window is usable again, without waiting for the answer.
+TEST_F(AboutWindowTest, AServerSlowerThanTheCheckDeadlineIsAServerProblem) {
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n", 20000);
+  Open(server.Address(), nullptr, 1000);
+  about_->CheckForUpdate();
+  EXPECT_FALSE(server.Answered());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], std::wstring(kServerProblemTitle) + L"|" + kServerProblemMessage);
+  HWND button = FindWindowExW(about_->hwnd(), nullptr, L"BUTTON", kAboutUpdateButton);
+  EXPECT_TRUE(button && IsWindowEnabled(button));
+  EXPECT_EQ(GetWindowLongPtrW(about_->VersionLabel(), GWL_STYLE) & WS_VISIBLE, 0);
+}
+
 void CALLBACK CloseOnFirstTick(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   KillTimer(hwnd, id);
   DestroyWindow(hwnd);
@@ -147,6 +188,65 @@ TEST_F(AboutWindowTest, ACheckAbandonedByClosingTheWindowChangesNothing) {
   EXPECT_FALSE(IsWindow(window));
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(about_->DownloadLink().empty());
+}
+
+// The person on a timer of the window's thread: clicks the update button, then, on a tick while the window says
+// it is checking, does what a test gives it (closes the window, ends the program).
+struct MidCheck {
+  static inline HWND button = nullptr, owner = nullptr;
+  static inline int ticks = 0;
+  static inline bool done = false, ownerWasDisabled = false;
+  static inline std::function<void()> act;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (++ticks == 1) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+    } else if (!done && Text(button) == kCheckingForUpdateCaption) {
+      done = true;
+      ownerWasDisabled = owner && !IsWindowEnabled(owner);
+      act();
+    }
+  }
+  static UINT_PTR Start(HWND about, HWND ownerWindow, std::function<void()> action) {
+    button = FindWindowExW(about, nullptr, L"BUTTON", kAboutUpdateButton);
+    owner = ownerWindow;
+    ticks = 0;
+    done = ownerWasDisabled = false;
+    act = std::move(action);
+    return SetTimer(nullptr, 0, 50, &Tick);
+  }
+};
+
+TEST_F(AboutWindowTest, ClosingTheWindowMidCheckGivesItsOwnerBackAtOnce) {
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n", 20000);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  Open(server.Address(), owner);
+  HWND window = about_->hwnd();
+  const UINT_PTR timer = MidCheck::Start(window, owner, [window] { PostMessageW(window, WM_CLOSE, 0, 0); });
+  about_->RunModal();
+  const bool ownerEnabled = IsWindowEnabled(owner);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(MidCheck::done);
+  EXPECT_TRUE(MidCheck::ownerWasDisabled) << "the window was modal over its owner";
+  EXPECT_TRUE(ownerEnabled);
+  EXPECT_FALSE(server.Answered()) << "the owner came back only once the server answered";
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(messages_.empty());
+  DestroyWindow(owner);
+}
+
+TEST_F(AboutWindowTest, EndingTheProgramMidCheckDoesNotWaitForTheServer) {
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n", 20000);
+  Open(server.Address());
+  const UINT_PTR timer = MidCheck::Start(about_->hwnd(), nullptr, [] { PostQuitMessage(3); });
+  about_->RunModal();
+  KillTimer(nullptr, timer);
+  MSG quit{};
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit request stays for the main loop";
+  EXPECT_EQ(quit.wParam, 3u);
+  EXPECT_TRUE(MidCheck::done);
+  EXPECT_FALSE(server.Answered());
+  EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(AboutWindowTest, ScrollingStopsWhenTheLastLabelReachesTheTop) {

@@ -3,8 +3,15 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, int delayMs)
-    : status_(status), body_(std::move(body)), delayMs_(delayMs) {
+namespace {
+
+// A test asks a handful of times; the server ends after this many requests.
+constexpr int kMostRequests = 16;
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, int delayMs, int byteGapMs)
+    : status_(status), body_(std::move(body)), delayMs_(delayMs), byteGapMs_(byteGapMs) {
   WSADATA wsa;
   WSAStartup(MAKEWORD(2, 2), &wsa);
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -22,9 +29,10 @@ LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, int delayMs
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-  stop_ = true;
+  SetEvent(stopping_);
   closesocket(static_cast<SOCKET>(socket_));
   thread_.join();
+  CloseHandle(stopping_);
   WSACleanup();
 }
 
@@ -33,7 +41,7 @@ std::wstring LoopbackHttpServer::Address() const {
 }
 
 void LoopbackHttpServer::Serve() {
-  while (!stop_) {
+  for (int served = 0; served < kMostRequests; ++served) {
     SOCKET client = accept(static_cast<SOCKET>(socket_), nullptr, nullptr);
     if (client == INVALID_SOCKET) return;
     char buffer[2048];
@@ -43,12 +51,26 @@ void LoopbackHttpServer::Serve() {
       if (got <= 0) break;
       request.append(buffer, got);
     }
-    Sleep(static_cast<DWORD>(delayMs_));
-    std::string reply = "HTTP/1.0 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Not Found") +
-                        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body_;
-    send(client, reply.data(), static_cast<int>(reply.size()), 0);
+    if (WaitForSingleObject(stopping_, static_cast<DWORD>(delayMs_)) != WAIT_OBJECT_0 && SendAnswer(client))
+      answered_ = true;
     shutdown(client, SD_BOTH);
     closesocket(client);
   }
+}
+
+bool LoopbackHttpServer::SendAnswer(unsigned long long client) {
+  const SOCKET to = static_cast<SOCKET>(client);
+  std::string head = "HTTP/1.0 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Not Found") +
+                     "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
+                     "\r\nConnection: close\r\n\r\n";
+  if (byteGapMs_ == 0) {
+    head += body_;
+    return send(to, head.data(), static_cast<int>(head.size()), 0) == static_cast<int>(head.size());
+  }
+  if (send(to, head.data(), static_cast<int>(head.size()), 0) != static_cast<int>(head.size())) return false;
+  for (char byte : body_) {
+    if (WaitForSingleObject(stopping_, static_cast<DWORD>(byteGapMs_)) == WAIT_OBJECT_0) return false;
+    if (send(to, &byte, 1, 0) != 1) return false;
+  }
+  return true;
 }
