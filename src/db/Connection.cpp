@@ -12,6 +12,8 @@ namespace db {
 namespace {
 
 constexpr int kReadOnlyBusyMilliseconds = 10000;
+// Another program opening or closing the file switches its journal for a moment: the start-up waits that out.
+constexpr int kOpenBusyMilliseconds = 2000;
 
 std::int64_t QueryNumber(sqlite3* database, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -39,11 +41,13 @@ void Connection::Close() {
 }
 
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
-  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, 0)) return false;
+  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, kOpenBusyMilliseconds)) return false;
   // With a write-ahead log the searches' read-only connections on workers never block this connection's
   // writes, and a write never waits for them. A file that cannot take the log (a read-only folder or file)
   // keeps its rollback journal: reads work as before, and a write fails and is reported by its caller.
   sqlite3_exec(database_, "pragma journal_mode = wal", nullptr, nullptr, nullptr);
+  // The window's writes never wait: one refused (another program writing) is reported at once.
+  sqlite3_busy_timeout(database_, 0);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The window's connection and a search's read-only connection on one file: a read held open on the one never
 // refuses or holds up a write on the other, and the read-only connections' mapped views share one bound.
-#include <fstream>
+#include <chrono>
+#include <thread>
 
 #include "TextDatabaseFixture.h"
 #include "db/MapBudget.h"
@@ -50,6 +51,25 @@ TEST_F(ConnectionPairTest, ClosingLeavesTheFileAloneInItsRollbackJournal) {
   Recordset mode;
   ASSERT_TRUE(mode.Open(Sql(L"pragma journal_mode"), &reader, CursorType::Static, LockType::ReadOnly));
   EXPECT_EQ(mode.Field(0)->Text(), L"delete");
+}
+
+// Another program holding the file for a moment (as while it switches the journal on opening or closing) is
+// waited out by the opening: a failed opening would leave the database closed for the whole run.
+TEST_F(ConnectionPairTest, AnOpeningWaitsOutAnotherProgramHoldingTheFileForAMoment) {
+  const std::wstring file = connection_->File();
+  connection_->Close();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Utf8FromWide(file).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+  });
+  Connection opened;
+  EXPECT_TRUE(opened.Open(file, L"unused"));
+  release.join();
+  sqlite3_close(other);
+  EXPECT_TRUE(opened.Execute(Query(L"insert into TB3 (Word, answer) values (?, ?)", L"after", L"wait")));
 }
 
 TEST(MapBudget, GrantsWhatIsLeftOfTheBoundAndTakesItBack) {
