@@ -94,6 +94,9 @@ async function main() {
     rmSync(rowsFile, { force: true });
     rmSync(indexFile, { force: true });
   }
+  // A log or journal a program left beside the old file (one ended without closing it) belongs to that file:
+  // SQLite would replay it into the new one.
+  for (const leftover of ['-wal', '-shm', '-journal']) rmSync(values.out + leftover, { force: true });
   renameSync(work, values.out);
   writeFileSync(stampFile, `${stamp}\n`);
   console.log(`make-database: wrote ${values.out}`);

@@ -4,6 +4,7 @@
 #include "bible/BiblePanel.h"
 #include "bible/BibleTexts.h"
 #include "bible/BibleTranslation.h"
+#include "ui/Notice.h"
 
 namespace bible {
 
@@ -20,6 +21,9 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 }
 
 }  // namespace
+
+// A change the database did not take is told; the chooser and the list stay as they were.
+void BiblePanel::NotStored() { tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), kStoreFailedMessage); }
 
 // Refilled on every run of FillList4 (room commands among them): the chooser keeps the collection it showed, or
 // the text typed in it, and lists nothing anew.
@@ -91,28 +95,31 @@ void BiblePanel::AddVerseToCollection(int index) {
   if (row < 0) return;
   const std::int64_t id = collections_[static_cast<size_t>(index)].id;
   BibleCollectionId = std::to_wstring(id);
-  BibleCollections(context_->connection, context_->recordset)
-      .AddVerse(id, SelectedBibleBookNum, BibleVerseList.Cell(row, 1), BibleVerseList.Cell(row, 2));
+  if (!BibleCollections(context_->connection, context_->recordset)
+           .AddVerse(id, SelectedBibleBookNum, BibleVerseList.Cell(row, 1), BibleVerseList.Cell(row, 2)))
+    NotStored();
 }
 
 void BiblePanel::RemoveVerseFromCollections() {
   const int row = BibleVerseList.SelectedIndex();
   if (row < 0 || row >= static_cast<int>(listedMemberRows_.size())) return;
-  BibleCollections(context_->connection, context_->recordset).RemoveVerse(listedMemberRows_[static_cast<size_t>(row)]);
+  const std::int64_t member = listedMemberRows_[static_cast<size_t>(row)];
+  if (!BibleCollections(context_->connection, context_->recordset).RemoveVerse(member)) return NotStored();
   Fora();
 }
 
 void BiblePanel::AddBibleCollection() {
   const std::wstring name = BibleCollectionChooser.Text();
   if (name.empty()) return;
-  BibleCollections(context_->connection, context_->recordset).Add(name);
+  if (!BibleCollections(context_->connection, context_->recordset).Add(name)) return NotStored();
   FillBibleCollections();
   RefreshVerseMenu();
 }
 
 void BiblePanel::RenameBibleCollection() {
   if (auto id = IdOf(BibleCollectionId))
-    BibleCollections(context_->connection, context_->recordset).Rename(*id, BibleCollectionChooser.Text());
+    if (!BibleCollections(context_->connection, context_->recordset).Rename(*id, BibleCollectionChooser.Text()))
+      return NotStored();
   FillBibleCollections();
   RefreshVerseMenu();
 }
@@ -125,8 +132,8 @@ void BiblePanel::DeleteBibleCollection() {
   if (MessageBoxW(context_->mainWindow ? context_->mainWindow() : nullptr, question.c_str(), kDeleteCollectionTitle,
                   MB_YESNO | MB_ICONQUESTION | MB_RTLREADING | MB_RIGHT) != IDYES)
     return;
+  if (!BibleCollections(context_->connection, context_->recordset).Remove(*id)) return NotStored();
   SetWindowTextW(BibleCollectionChooser.hwnd(), L"");
-  BibleCollections(context_->connection, context_->recordset).Remove(*id);
   if (BibleCollectionId == std::to_wstring(*id)) BibleCollectionId.clear();
   FillBibleCollections();
   RefreshVerseMenu();

@@ -167,6 +167,7 @@ class BiblePanel {
   void ToggleBibleMode(BibleMode mode);
   void RefreshVerseMenu();
   std::optional<std::int64_t> ChosenCollectionId() const;
+  void NotStored();
   void Post(tovimo::ui::RichTextBox& box);
 
   std::unique_ptr<BiblePanelContext> context_;

@@ -3,6 +3,7 @@
 
 #include "bot/BotPanel.h"
 #include "bridge/richtext/TextCase.h"
+#include "ui/Notice.h"
 
 namespace bot {
 
@@ -38,14 +39,16 @@ void BotPanel::ToggleForbiddenWordsView() {
   ForbiddenWordBox.SetForeColor(kPaleWordsColour);
 }
 
-// Indexes 0 to 7: add and delete of auto-dot, auto-kick, friends and forbidden words, in that order.
+// Indexes 0 to 7: add and delete of auto-dot, auto-kick, friends and forbidden words, in that order. A write the
+// database refuses is told, and the box keeps what the user typed.
 void BotPanel::EditBotList(int index) {
   if (index < 0 || index > 7 || !context_) return;
   ListSlot& slot = slots_[static_cast<size_t>(index / 2)];
   const std::wstring value = slot.box->Text();
+  bool stored = true;
   if (index % 2 == 0) {
     if (value.empty()) return;
-    AddBotListValue(slot.table, context_->connection, value);
+    stored = AddBotListValue(slot.table, context_->connection, value);
   } else {
     // The row the user chose when the box still shows it; otherwise the first row holding the typed value.
     const int chosen = slot.list->SelectedIndex();
@@ -54,8 +57,9 @@ void BotPanel::EditBotList(int index) {
       row = &slot.rows[chosen];
     for (size_t i = 0; !row && i < slot.rows.size(); ++i)
       if (bridge::ToLowerText(slot.rows[i].value) == bridge::ToLowerText(value)) row = &slot.rows[i];
-    if (row) DeleteBotListRow(slot.table, context_->connection, row->id);
+    if (row) stored = DeleteBotListRow(slot.table, context_->connection, row->id);
   }
+  if (!stored) return tovimo::ui::ShowNotice(slot.box->hwnd(), kStoreFailedMessage);
   try {
     admin();
   } catch (...) {

@@ -1,6 +1,7 @@
 #include "bot/GreetingEditor.h"
 
 #include "bot/BotTexts.h"
+#include "ui/Notice.h"
 
 namespace bot {
 
@@ -72,8 +73,9 @@ void GreetingEditor::ShowGreeting() {
   if (const auto rtf = GreetingRtf(*connection_, *recordset_, ids_[row])) WelcomeTemplate.SetRtf(*rtf);
 }
 
+// A store that failed is told, and the template keeps what the user wrote.
 void GreetingEditor::Stored(bool stored) {
-  if (!stored) return;
+  if (!stored) return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), kStoreFailedMessage);
   Fil();
   WelcomeTemplate.SetText(L"");
 }

@@ -1,6 +1,7 @@
 #include "bot/ReplyPairEditor.h"
 
 #include "bot/BotTexts.h"
+#include "ui/Notice.h"
 
 namespace bot {
 
@@ -64,9 +65,10 @@ void ReplyPairEditor::FollowTrigger() {
 
 void ReplyPairEditor::SelectRow(int row) { Words.SetSelectedIndex(row); }
 
-// After a store the lists are reloaded and the boxes emptied; a store that failed keeps what the user typed.
+// After a store the lists are reloaded and the boxes emptied; a store that failed is told and keeps what the
+// user typed.
 void ReplyPairEditor::Done(bool stored) {
-  if (!stored) return;
+  if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), kStoreFailedMessage);
   WordBox.SetText(L"");
   AnswerBox.SetText(L"");
   if (fillItt_) fillItt_();

@@ -5,6 +5,7 @@
 #include "bot/LineText.h"
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/TextCase.h"
+#include "ui/Notice.h"
 #include "ui/NumberArrows.h"
 
 namespace bot {
@@ -147,15 +148,18 @@ void SavedTextEditor::LoadSavedText(std::int64_t id) {
   if (const auto rtf = SavedTextRtf(*connection_, *recordset_, id)) SavedTextBox.SetRtf(*rtf);
 }
 
-bool SavedTextEditor::Stored(bool stored) {
-  if (!stored) return false;
+// A store that failed is told, and the box keeps what the user wrote.
+void SavedTextEditor::Stored(bool stored) {
+  if (!stored) return tovimo::ui::ShowNotice(SavedTextBox.hwnd(), kStoreFailedMessage);
   Fir1();
   SavedTextBox.SetText(L"");
-  return true;
 }
 
+// An empty text, or no category to file it under (the one chosen was deleted), is not stored.
 void SavedTextEditor::AddSavedText() {
-  if (connection_) Stored(bot::AddSavedText(*connection_, SavedCategoryId.Text(), SavedTextBox.Text(), SavedTextBox.Rtf()));
+  const std::wstring plain = SavedTextBox.Text(), category = SavedCategoryId.Text();
+  if (!connection_ || plain.empty() || category.empty()) return;
+  Stored(bot::AddSavedText(*connection_, category, plain, SavedTextBox.Rtf()));
 }
 
 void SavedTextEditor::DeleteSavedText() {
@@ -227,8 +231,14 @@ void SavedTextEditor::InsertEmoticon(int index) {
     if (emoticon.index == index) SavedTextBox.SetSelText(emoticon.code);
 }
 
+void SavedTextEditor::CategoryNotStored() { tovimo::ui::ShowNotice(SavedCategoryChooser.hwnd(), kStoreFailedMessage); }
+
+// A name that is already a category's adds nothing; a name the database did not take is told and stays typed.
 void SavedTextEditor::AddSavedCategory() {
-  if (connection_ && AddCategory(*connection_, *recordset_, SavedCategoryChooser.Text())) Fir();
+  const std::wstring name = SavedCategoryChooser.Text();
+  if (!connection_ || name.empty()) return;
+  if (AddCategory(*connection_, *recordset_, name)) return Fir();
+  if (!FindCategory(*connection_, *recordset_, name)) CategoryNotStored();
 }
 
 // Acts only while the chooser shows the name of the category chosen last: that row and its texts go.
@@ -237,7 +247,7 @@ void SavedTextEditor::DeleteSavedCategory() {
   const std::wstring id = SavedCategoryId.Text();
   for (const TextRow& row : categories_) {
     if (std::to_wstring(row.id) != id || row.text != SavedCategoryChooser.Text()) continue;
-    if (!DeleteCategory(*connection_, row.id)) return;
+    if (!DeleteCategory(*connection_, row.id)) return CategoryNotStored();
     SavedCategoryId.SetText(L"");
     SavedCategoryChooser.SetText(L"");
     SavedTextBox.SetText(L"");
@@ -255,7 +265,7 @@ void SavedTextEditor::RenameSavedCategory() {
   } catch (...) {
     return;
   }
-  if (!RenameCategory(*connection_, id, name)) return;
+  if (!RenameCategory(*connection_, id, name)) return CategoryNotStored();
   Fir();
   SavedCategoryChooser.SetText(L"");
 }

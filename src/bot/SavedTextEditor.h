@@ -81,7 +81,9 @@ class SavedTextEditor {
   std::array<tovimo::ui::Button, 15> emoticonButtons;              // xpButton14 17, 18, 28 to 40
 
   void WholeText();
-  bool Stored(bool stored);
+  void Stored(bool stored);
+  // Tells that a category's add, rename or delete was not stored; the chooser keeps its text.
+  void CategoryNotStored();
 
   db::Connection* connection_ = nullptr;
   db::Recordset* recordset_ = nullptr;

@@ -3,26 +3,52 @@
 #include <sqlite3.h>
 
 #include "db/Dialect.h"
+#include "db/MapBudget.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
 
 namespace db {
+
 namespace {
 
 constexpr int kReadOnlyBusyMilliseconds = 10000;
+// Another program opening or closing the file switches its journal for a moment: the start-up waits that out.
+constexpr int kOpenBusyMilliseconds = 2000;
+
+std::int64_t QueryNumber(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::int64_t number = 0;
+  if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    number = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  return number;
+}
 
 }  // namespace
 
-Connection::~Connection() { sqlite3_close(database_); }
+Connection::~Connection() { Close(); }
 
 void Connection::Close() {
+  // The file goes back to its rollback journal, as it was stored: a copy of it alone, or the file in a
+  // read-only folder, opens again. While another connection still reads, the switch waits for a later close.
+  if (database_ && !readOnly_) sqlite3_exec(database_, "pragma journal_mode = delete", nullptr, nullptr, nullptr);
   sqlite3_close(database_);
   database_ = nullptr;
   opened_ = false;
+  readOnly_ = false;
+  ReleaseMapping(mapped_);
+  mapped_ = 0;
 }
 
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
-  return OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, 0);
+  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, kOpenBusyMilliseconds)) return false;
+  // With a write-ahead log the searches' read-only connections on workers never block this connection's
+  // writes, and a write never waits for them. A file that cannot take the log (a read-only folder or file)
+  // keeps its rollback journal: reads work as before, and a write fails and is reported by its caller.
+  sqlite3_exec(database_, "pragma journal_mode = wal", nullptr, nullptr, nullptr);
+  // The window's writes never wait: one refused (another program writing) is reported at once.
+  sqlite3_busy_timeout(database_, 0);
+  return true;
 }
 
 std::wstring Connection::File() const {
@@ -35,7 +61,15 @@ bool Connection::OpenReadOnly(const std::wstring& file) {
     opened_ = true;
     return false;
   }
-  return OpenFile(Utf8FromWide(file), SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds);
+  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds)) return false;
+  readOnly_ = true;
+  // A search's connection reads whole tables once: a mapped file spares one read call per page, which costs
+  // more than the page's rows under Wine. The mapped views of all connections share one bound, however the
+  // searches nest; a file beyond what is left is read as before.
+  mapped_ = ReserveMapping(QueryNumber(database_, "pragma page_count") * QueryNumber(database_, "pragma page_size"));
+  const std::string mapping = "pragma mmap_size = " + std::to_string(mapped_);
+  sqlite3_exec(database_, mapping.c_str(), nullptr, nullptr, nullptr);
+  return true;
 }
 
 bool Connection::OpenFile(const std::string& name, int flags, int busyMilliseconds) {
@@ -47,10 +81,6 @@ bool Connection::OpenFile(const std::string& name, int flags, int busyMillisecon
     return false;
   }
   if (busyMilliseconds > 0) sqlite3_busy_timeout(database, busyMilliseconds);
-  // A search's connection reads whole tables once: a mapped file spares one read call per page, which costs
-  // more than the page's rows under Wine. A file that cannot be mapped is read as before.
-  if (flags & SQLITE_OPEN_READONLY)
-    sqlite3_exec(database, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
   // SQLite reads the file lazily: a file that is no database shows only at the first read.
   if (sqlite3_exec(database, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_close(database);

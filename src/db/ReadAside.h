@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "db/Connection.h"
+#include "db/WorkerReadHold.h"
 #include "ui/WaitAside.h"
 
 namespace db {
@@ -14,6 +15,7 @@ namespace db {
 template <class Read>
 auto ReadAside(const Connection& main, Read read) {
   return tovimo::ui::WaitAside([file = main.File(), read = std::move(read)] {
+    HoldWorkerRead();
     Connection own;
     own.OpenReadOnly(file);
     return read(own);

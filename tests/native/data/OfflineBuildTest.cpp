@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "FixtureDatabase.h"
@@ -61,11 +62,14 @@ TEST(OfflineBuild, FixtureBuildsOfflineAndIsReusedWhenNothingChanged) {
   EXPECT_NE(second.output.find("up to date"), std::string::npos) << second.output;
   EXPECT_EQ(fs::last_write_time(out), written);
 
-  // A file whose stamp is gone is built again.
+  // A file whose stamp is gone is built again, without the log a program left beside the old one.
   fs::remove(out.string() + ".stamp");
+  for (const char* leftover : {"-wal", "-shm"}) std::ofstream(out.string() + leftover) << "left by a program";
   const RunResult third = RunBuilder(out);
   EXPECT_EQ(third.status, 0) << third.output;
   EXPECT_NE(third.output.find("wrote"), std::string::npos) << third.output;
+  EXPECT_FALSE(fs::exists(out.string() + "-wal"));
+  EXPECT_FALSE(fs::exists(out.string() + "-shm"));
   fs::remove_all(dir);
 }
 

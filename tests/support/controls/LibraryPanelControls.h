@@ -14,6 +14,7 @@ class LibraryPanelControls {
         LibrarySearchButton(p.LibrarySearchButton), LibraryScope(p.LibraryScope), LibraryHits(p.LibraryHits),
         LibraryHitsBack(p.LibraryHitsBack), xpButton51_0(p.xpButton51_0), xpButton52_0(p.xpButton52_0),
         xpButton52_5(p.xpButton52_5), xpButton52_6(p.xpButton52_6), xpButton53_0(p.xpButton53_0),
+        xpButton53_11(p.xpButton53_11),
         PassageColour(p.PassageColour), PassageSize(p.PassageSize), PassageBold(p.PassageBold),
         StripBookDiacritics(p.StripBookDiacritics), xpButton35(p.xpButton35), BookPageText(p.BookPageText),
         toolTips(p.toolTips_) {}
@@ -27,6 +28,7 @@ class LibraryPanelControls {
   tovimo::ui::OptionGroup& LibraryScope;
   tovimo::ui::ListBox& LibraryHits;
   tovimo::ui::Button &LibraryHitsBack, &xpButton51_0, &xpButton52_0, &xpButton52_5, &xpButton52_6, &xpButton53_0;
+  tovimo::ui::Button& xpButton53_11;  // opens the topic and article editor
   tovimo::ui::ColorSwatch& PassageColour;
   tovimo::ui::ComboBox& PassageSize;
   tovimo::ui::CheckBox &PassageBold, &StripBookDiacritics;

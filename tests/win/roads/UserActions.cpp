@@ -129,6 +129,23 @@ HWND ShownDialog() {
   return found;
 }
 
+HWND ShownWindow(const std::wstring& caption) {
+  struct Search {
+    const std::wstring& caption;
+    HWND found = nullptr;
+  } search{caption};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM s) {
+        auto& search = *reinterpret_cast<Search*>(s);
+        if (!IsWindowVisible(window) || WindowText(window) != search.caption) return TRUE;
+        search.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 void Choose(const tovimo::ui::Control& list, const std::wstring& entry) {
   const bool combo = IsComboBox(list.hwnd());
   const auto row = SendMessageW(list.hwnd(), combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT,

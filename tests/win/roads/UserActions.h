@@ -47,6 +47,9 @@ void Pump(int milliseconds = 20);
 void WhenReady(std::function<bool()> ready, std::function<void()> action);
 // The visible standard dialog (#32770) of this thread, such as the colour dialog; null when none is shown.
 HWND ShownDialog();
+// The visible top window of this thread with exactly this caption, such as an editor opened modally; null when
+// none is shown.
+HWND ShownWindow(const std::wstring& caption);
 // Call before the click that opens the colour dialog: the person types the colour's red, green and blue parts
 // into the dialog and presses OK.
 void AnswerColourDialog(int red, int green, int blue);
