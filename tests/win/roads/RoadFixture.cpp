@@ -8,6 +8,17 @@
 #include <filesystem>
 
 namespace roads {
+namespace {
+
+prayer::LocalTimeSource MorningAwayFromPrayers() {
+  const ULONGLONG start = GetTickCount64();
+  return [start] {
+    const auto seconds = static_cast<int>((GetTickCount64() - start) / 1000);
+    return prayer::LocalDateTime{2026, 12, 14, 10 + seconds / 3600, seconds / 60 % 60, seconds % 60};
+  };
+}
+
+}  // namespace
 
 void RoadTest::SetUpTestSuite() {
   client_ = std::make_unique<fakeclient::FakeClientProcess>();
@@ -66,7 +77,7 @@ void RoadTest::Start() {
                                  .delayClock = delayClock,
                                  .endsProgram = false,
                                  .adhanPlayer = std::move(adhan),
-                                 .localTime = localTime,
+                                 .localTime = localTime ? localTime : MorningAwayFromPrayers(),
                                  .mediaPlayer = platformMediaPlayer ? std::move(platformMediaPlayer)
                                                                     : std::unique_ptr<media::MediaPlayer>(std::move(media)),
                                  .tvWindowPlayer = std::move(tv),

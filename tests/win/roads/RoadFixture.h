@@ -64,7 +64,9 @@ class RoadTest : public testing::Test {
   std::unique_ptr<media::MediaPlayer> platformMediaPlayer;
   // The live TV window's player; its web panes and the main window's are FakeWebViews.
   media::StandInMediaPlayer* tvWindowPlayer = nullptr;
-  // The local date and time the prayer clock reads; set it before Start(). The system's when empty.
+  // The local date and time the prayer clock reads; set it before Start(). When empty, a winter morning from
+  // 10:00 that moves on with the road's own time: hours from every prayer of the default city, so an alarm of
+  // the real day never posts into a road that is not about prayers.
   prayer::LocalTimeSource localTime;
   // Every call the tray made to the shell, with the icon's data as it was sent.
   struct TrayCall {
