@@ -23,7 +23,7 @@ TEST_F(RoomLinesTest, TheWhisperLinesAreReadAtTheirOffsets) {
   client.AddLine(title, L"ali: salam");
   client.AddWhisper(title, L"user9", L"hi");
   EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"***** End Whisper\r");
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"user9: hi\r");
+  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"hi\r");
   EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"user9: (whisper)\r");
 }
 
@@ -39,7 +39,7 @@ TEST_F(RoomLinesTest, WithoutARoomInTheChooserTheNewestLineIsEmptyButWhispersSti
   const auto title = OpenAttachedRoom(L"Chooser");
   client.AddWhisper(title, L"user9", L"hi");
   EXPECT_EQ(bridge::CaptureLastRoomLine(L""), L"");
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"user9: hi\r");
+  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"hi\r");
 }
 
 // A message whose second display line begins like another user's line is read whole, from its sender.
