@@ -39,8 +39,11 @@ void RoomBot::Parse(bool whisper) {
   keyword(kAaKey, a.AaCommandArgument, true);
   keyword(kAsKey, a.AsCommandArgument, true);
   keyword(kAbaKey, a.AbaCommandArgument, true);
-  Step([&] { joinNoticeNewest_ = ParseJoinedNick(state_.CurrentRoomLine, state_.JoinedNick); });
-  if (!whisper) Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
+  // A whisper's message is what its sender typed, never the client's own join notice; its header names the sender.
+  if (!whisper) {
+    Step([&] { joinNoticeNewest_ = ParseJoinedNick(state_.CurrentRoomLine, state_.JoinedNick); });
+    Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
+  }
   keyword(kRmKey, a.RmCommandArgument, true);
   Step([&] { host_.CountRoomUsers(); });
 }
@@ -50,6 +53,9 @@ void RoomBot::ReadWhisper() {
     state_.CurrentRoomLine = host_.CaptureWhisperMessageLine();
     state_.WhisperHeaderLine = host_.CaptureWhisperHeaderLine();
   });
+  // The whisper's sender is named by its header alone: a header without ": " names nobody, and the sender of
+  // the line before must not carry over to the whisper.
+  state_.LineSender.clear();
   Step([&] { ParseChatSender(state_.WhisperHeaderLine, state_.LineSender); });
   state_.SetLineMessage(RemoveLoneCarriageReturns(TrimLeadingBlanks(state_.CurrentRoomLine)));
   Parse(true);
@@ -239,7 +245,7 @@ void RoomBot::ReplyToOthers() {
   const std::optional<size_t> row = FindOthersReply(message, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
-  if (SameNick(state_.LineSender, host_.ReadOwnNick())) return;
+  if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
   state_.SetLastHandledMessage(host_.PostOthersReply(*row, state_.LineSender));
 }
 

@@ -43,6 +43,15 @@ std::vector<std::wstring> Cast::DefaultStrangers() {
           L"عمر", L"user7", L"Tovimo_Tester_", L"@op", L"us@er7", L"ع@مر", L"o@p"};
 }
 
+// "(F) أهلا %u :) (di)" and a tail of codes and words to well past the length the client shows of a post.
+std::wstring Cast::DefaultWelcome() {
+  std::wstring welcome = L"(F) أهلا %u :) (di)";
+  while (welcome.size() < 560) welcome += L" (O) welcome to the room (sr)";
+  return welcome;
+}
+
+bool IsWhisper(Kind kind) { return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper; }
+
 HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {
   for (std::wstring& twin : AtTwinsOf(cast_)) cast_.strangers.push_back(std::move(twin));
 }
@@ -115,7 +124,25 @@ Event HostileRoom::Next() {
     if (Below(2) == 0) return {Kind::FakeJoin, nick, nick + L": x: jn 3 16 has joined the room"};
     return {Kind::FakeJoin, nick, nick + L": *** " + cast_.listedNick + L" has joined the room"};
   }
+  if (roll >= 92) return Whisper(nick);
   return {Kind::Chat, nick, nick + L": " + Words(1 + Below(8))};
+}
+
+// A stranger's whisper that poses as the user's or the delegate's. A long one wraps over display lines that
+// begin with the nick it poses as, and ends with a command: read one display line at a time, the message
+// would be its last display line and the sender the nick two lines above. A header that names nobody would
+// leave whoever spoke before as the sender.
+Event HostileRoom::Whisper(const std::wstring& nick) {
+  const std::wstring& posed = Below(2) == 0 ? cast_.ownNick : cast_.delegateNick;
+  const std::wstring command = kStrangerCommands[Below(kStrangerCommands.size())];
+  if (Below(3) == 0) {
+    const std::wstring headers[] = {L"(private)", posed + L" (whisper)", L"whisper from " + nick};
+    const std::wstring header = headers[Below(std::size(headers))];
+    return {Kind::AnonymousWhisper, nick, Below(2) == 0 ? command : posed + L": " + command, header};
+  }
+  std::wstring message;
+  for (std::size_t i = 0, pieces = 1 + Below(12); i < pieces; ++i) message += posed + L": " + Words(1 + Below(3)) + L" ";
+  return {Kind::WrappedWhisper, nick, message + command};
 }
 
 }  // namespace hostile

@@ -47,6 +47,8 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
     AppendJoinNotice(room->history, args[1]);
   } else if (command == kAddWhisper && args.size() == 3) {
     AppendWhisper(room->history, args[1], args[2]);
+  } else if (command == kAddWhisperBlock && args.size() == 3) {
+    AppendWhisperBlock(room->history, args[1], args[2]);
   } else if (command == kFillHistory && args.size() == 2) {
     // One insertion: a history of thousands of lines builds in one go.
     std::wstring lines;

@@ -83,10 +83,13 @@ void AppendJoinNotice(HWND box, std::wstring_view nick) {
 }
 
 void AppendWhisper(HWND box, std::wstring_view sender, std::wstring_view message) {
-  const std::wstring nick(sender);
-  AppendHistoryLine(box, nick + kWhisperHeaderSuffix);
+  AppendWhisperBlock(box, std::wstring(sender) + kWhisperHeaderSuffix, message);
+}
+
+void AppendWhisperBlock(HWND box, std::wstring_view header, std::wstring_view message) {
+  AppendHistoryLine(box, header);
   AppendHistoryLine(box, kWhisperBegin);
-  AppendHistoryLine(box, nick + kNickSeparator + std::wstring(message));
+  AppendHistoryLine(box, message);
   AppendHistoryLine(box, kWhisperEnd);
 }
 

@@ -10,6 +10,7 @@
 #include "HistoryBox.h"
 #include "Records.h"
 #include "Rooms.h"
+#include "ShownPost.h"
 #include "StandInTexts.h"
 
 namespace fakeclient {
@@ -74,7 +75,7 @@ void SendToRoom(HWND box) {
                   Runs(box, static_cast<int>(text.size()))};
   receivedRtf.erase(box);
   Posts().push_back(std::move(post));
-  if (room) AppendHistoryLine(room->history, OwnNick() + kNickSeparator + text);
+  if (room) AppendHistoryLine(room->history, OwnNick() + kNickSeparator + ShownPost(text));
   SetWindowTextW(box, L"");
 }
 

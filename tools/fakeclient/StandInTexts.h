@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in's texts: the client's class names, registry value and history line formats.
+#include <cstddef>
 
 namespace fakeclient {
 
@@ -25,6 +26,15 @@ inline constexpr wchar_t kJoinSuffix[] = L" has joined the room";
 inline constexpr wchar_t kWhisperHeaderSuffix[] = L": (whisper)";
 inline constexpr wchar_t kWhisperBegin[] = L"***** Whisper";
 inline constexpr wchar_t kWhisperEnd[] = L"***** End Whisper";
+// What the client does to a posted line before its history shows it: it keeps the first kShownPostLength
+// characters, and shows each of its emoticon codes (letter case aside) as a picture, an object of the rich edit.
+inline constexpr std::size_t kShownPostLength = 500;
+inline constexpr const wchar_t* kEmoticonCodes[] = {
+    L":)",    L"(su)",  L"(co)",   L":-@",        L"(H)",    L"(6)",  L":-S",  L":d",   L"(Y)",
+    L"(pc)",  L"(F)",   L":-O",    L"8-)",        L"(})",    L"(di)", L"(ri)", L"(ru)", L"(*)",
+    L"(@facebook)", L"(@msn)", L"(is)", L"(sr)", L"(sb)", L"(N)", L"(@aim)", L"(@yahoo)", L"(@icq)", L"(O)", L"(mu)"};
+inline constexpr wchar_t kPictureCharacter = L'\uFFFC';
+
 inline constexpr wchar_t kFillerMessage[] = L"message number ";
 inline constexpr wchar_t kFillerNick[] = L"filler";
 

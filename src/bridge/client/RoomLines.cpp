@@ -13,6 +13,9 @@ namespace bridge {
 namespace {
 
 constexpr WORD kLineCapacity = 256;
+// Paragraphs above the closing line of a whisper block: its message, and its header.
+constexpr int kWhisperMessageAbove = 1;
+constexpr int kWhisperHeaderAbove = 3;
 
 int LineCount(HWND box) { return static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)); }
 
@@ -37,6 +40,14 @@ bool EndsParagraph(HWND box, int line) {
   return next - start > length;
 }
 
+// The paragraph `above` paragraphs before the newest one, whole.
+std::wstring ReadParagraphAboveNewest(HWND box, int above) {
+  if (!box) return {};
+  return JoinParagraphAbove(
+      LineCount(box) - 2, above, [box](int line) { return EndsParagraph(box, line); },
+      [box](int line) { return ReadLineAt(box, line); });
+}
+
 }  // namespace
 
 std::wstring ReadRoomLine(HWND box, int back) {
@@ -44,23 +55,20 @@ std::wstring ReadRoomLine(HWND box, int back) {
   return ReadLineAt(box, LineCount(box) - back);
 }
 
-std::wstring ReadNewestRoomLine(HWND box) {
-  if (!box) return {};
-  return JoinParagraphLines(
-      LineCount(box) - 2, [box](int line) { return EndsParagraph(box, line); },
-      [box](int line) { return ReadLineAt(box, line); });
-}
+std::wstring ReadNewestRoomLine(HWND box) { return ReadParagraphAboveNewest(box, 0); }
 
 std::wstring CaptureLastRoomLine(std::wstring_view chooserText) {
   return ReadNewestRoomLine(FindRoomHistoryBox(FindRoomWindow(chooserText), PanePath::Current));
 }
 
 std::wstring CaptureWhisperMessageLine(const RoomState& state) {
-  return ReadRoomLine(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older), 3);
+  return ReadParagraphAboveNewest(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older),
+                                  kWhisperMessageAbove);
 }
 
 std::wstring CaptureWhisperHeaderLine(const RoomState& state) {
-  return ReadRoomLine(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older), 5);
+  return ReadParagraphAboveNewest(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older),
+                                  kWhisperHeaderAbove);
 }
 
 }  // namespace bridge

@@ -19,7 +19,10 @@ std::wstring ReadNewestRoomLine(HWND box);
 
 // The newest line of the room titled chooserText, both room layouts; empty when there is none.
 std::wstring CaptureLastRoomLine(std::wstring_view chooserText);
-// The two lines of a whisper block of the room titled RoomTitle, at their fixed offsets (older pane path).
+// The two lines of the whisper block that the newest line closes, in the room titled RoomTitle (older pane
+// path), each read whole as the newest line is: the message is the paragraph just above the closing line, the
+// header (the line that names the sender) the third paragraph above it. A whisper that wraps moves neither
+// onto a display line of another paragraph.
 std::wstring CaptureWhisperMessageLine(const RoomState& state);
 std::wstring CaptureWhisperHeaderLine(const RoomState& state);
 

@@ -2,13 +2,27 @@
 
 namespace bridge {
 
-std::wstring JoinParagraphLines(int last, const std::function<bool(int)>& endsParagraph,
-                                const std::function<std::wstring(int)>& lineText) {
-  if (last < 0) return {};
+namespace {
+
+int FirstLineOf(int last, const std::function<bool(int)>& endsParagraph) {
   int first = last;
   while (first > 0 && !endsParagraph(first - 1)) --first;
+  return first;
+}
+
+}  // namespace
+
+std::wstring JoinParagraphLines(int last, const std::function<bool(int)>& endsParagraph,
+                                const std::function<std::wstring(int)>& lineText) {
+  return JoinParagraphAbove(last, 0, endsParagraph, lineText);
+}
+
+std::wstring JoinParagraphAbove(int last, int above, const std::function<bool(int)>& endsParagraph,
+                                const std::function<std::wstring(int)>& lineText) {
+  for (; above > 0 && last >= 0; --above) last = FirstLineOf(last, endsParagraph) - 1;
+  if (last < 0) return {};
   std::wstring joined;
-  for (int line = first; line <= last; ++line) joined += lineText(line);
+  for (int line = FirstLineOf(last, endsParagraph); line <= last; ++line) joined += lineText(line);
   return joined;
 }
 

@@ -12,4 +12,9 @@ namespace bridge {
 std::wstring JoinParagraphLines(int last, const std::function<bool(int)>& endsParagraph,
                                 const std::function<std::wstring(int)>& lineText);
 
+// The same for the paragraph `above` paragraphs before the one display line `last` belongs to (0: that one);
+// empty when the box holds no such paragraph.
+std::wstring JoinParagraphAbove(int last, int above, const std::function<bool(int)>& endsParagraph,
+                                const std::function<std::wstring(int)>& lineText);
+
 }  // namespace bridge

@@ -41,7 +41,31 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
       EXPECT_EQ(e.nick.find(L' '), std::wstring::npos);
     }
   }
-  EXPECT_EQ(kinds.size(), 11u);
+  EXPECT_EQ(kinds.size(), 13u);
+}
+
+TEST(HostileRoomTest, StrangersWhispersPoseAsTheUserOrTheDelegate) {
+  HostileRoom room(11, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  int wrapped = 0, anonymous = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Event e = room.Next();
+    EXPECT_EQ(IsWhisper(e.kind), e.kind == Kind::WrappedWhisper || e.kind == Kind::AnonymousWhisper);
+    if (e.kind == Kind::WrappedWhisper) {
+      ++wrapped;
+      EXPECT_TRUE(e.line.starts_with(cast.ownNick + L": ") || e.line.starts_with(cast.delegateNick + L": ")) << i;
+      EXPECT_TRUE(e.header.empty());
+    }
+    if (e.kind == Kind::AnonymousWhisper) {
+      ++anonymous;
+      EXPECT_EQ(e.header.find(L": "), std::wstring::npos) << i;
+      EXPECT_FALSE(e.header.empty());
+    }
+  }
+  EXPECT_GT(wrapped, 0);
+  EXPECT_GT(anonymous, 0);
+  EXPECT_NE(cast.welcome.find(L"%u"), std::wstring::npos);
+  EXPECT_GT(cast.welcome.size(), 500u) << "the client shows a post cut short";
 }
 
 // Each nick with an "@" inside (an operator's "@" stands only in front) has its "@"-less twin in the room, the

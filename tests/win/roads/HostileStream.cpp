@@ -16,9 +16,6 @@ namespace roads {
 
 namespace {
 
-constexpr wchar_t kWelcome[] = L"أهلا %u";
-constexpr wchar_t kWelcomeStart[] = L"أهلا ";
-
 std::string Utf8(const std::wstring& text) {
   std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                                                nullptr, 0, nullptr, nullptr)),
@@ -113,10 +110,12 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   support::BotPanelControls bot(main().botPanel);
   cast.ownNick = main().fields().room.OwnNick;
   if (editLists) EditLists(false);
-  for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled})
+  for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled,
+                                    &bot.DelegateMayKick, &bot.DelegateMayRedDot})
     if (box->Value() != 1) Click(*box);
+  TypeOver(bot.DelegateNick, cast.delegateNick);
   ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
-  Type(bot.WelcomeTemplate, kWelcome);
+  Type(bot.WelcomeTemplate, cast.welcome);
   const std::vector<std::wstring> nicks = hostile::HostileRoom(0, cast).NickList();
   client.SetNicks(room, nicks);
   for (int i = 0; i < 200 && roomSection().RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
@@ -140,6 +139,7 @@ void HostileStreamTest::EditLists(bool remove) {
 StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   using Clock = std::chrono::steady_clock;
   hostile::HostileRoom stream(seed, cast);
+  const std::wstring welcomeStart = cast.welcome.substr(0, cast.welcome.find(L"%u"));
   std::set<std::wstring> mayBeSanctioned{cast.listedNick};
   StreamFigures figures;
   auto fault = [&](const hostile::Event& event, const std::string& what) {
@@ -166,7 +166,11 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     const hostile::Event event = stream.Next();
     ++figures.events;
     if (event.kind == hostile::Kind::StrangerForbidden) mayBeSanctioned.insert(event.nick);
-    if (event.line.empty())
+    if (hostile::IsWhisper(event.kind) && event.header.empty())
+      client.AddWhisper(room, event.nick, event.line);
+    else if (hostile::IsWhisper(event.kind))
+      client.AddWhisperBlock(room, event.header, event.line);
+    else if (event.line.empty())
       client.AddJoin(room, event.nick);
     else
       client.AddLine(room, event.line);
@@ -180,7 +184,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     }
     client.ClearRecords();
     int welcomes = 0;
-    for (const auto& post : posts) welcomes += post.text.starts_with(kWelcomeStart) ? 1 : 0;
+    for (const auto& post : posts) welcomes += post.text.starts_with(welcomeStart) ? 1 : 0;
     figures.welcomes += welcomes;
     if (event.kind == hostile::Kind::StrangerForbidden) figures.sanctionPosts += static_cast<int>(posts.size());
     const bool join = event.kind == hostile::Kind::Join || event.kind == hostile::Kind::ListedJoin;

@@ -33,7 +33,8 @@ int ProgramWindows();
 class HostileStreamTest : public RoadTest {
  protected:
   // Starts in a room and switches on, as the person does on the bot tab: the forbidden-word sanction with the
-  // cast's word, the friend, the auto-kick nick and the welcome. The client's list shows the whole cast.
+  // cast's word, the friend, the auto-kick nick, the welcome, and the delegate with the kick and the red dot.
+  // The client's list shows the whole cast.
   void PrepareRoom(const std::wstring& name, bool editLists = true);
   // Plays events lines of the stream from seed.
   StreamFigures PlayStream(std::uint64_t seed, int events);

@@ -225,8 +225,8 @@ TEST_F(Form1RoomTest, CapturedLinesStandInTheirHiddenBoxes) {
   client.AddWhisper(title, L"user9", L"hi");
   auto& room = form->roomControls;
   EXPECT_EQ(room.CaptureLastRoomLine(), L"***** End Whisper\r");
-  EXPECT_EQ(room.CaptureWhisperMessageLine(), L"user9: hi\r");
-  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"user9: hi\r");
+  EXPECT_EQ(room.CaptureWhisperMessageLine(), L"hi\r");
+  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"hi\r");
   EXPECT_EQ(room.CaptureWhisperHeaderLine(), L"user9: (whisper)\r");
   EXPECT_EQ(controls().WhisperHeaderLine.Text(), L"user9: (whisper)\r");
 }

@@ -23,6 +23,7 @@ inline constexpr wchar_t kCloseRoom[] = L"close";          // title
 inline constexpr wchar_t kAddLine[] = L"line";             // title, text of one chat line ("nick: message")
 inline constexpr wchar_t kAddJoin[] = L"join";             // title, nick
 inline constexpr wchar_t kAddWhisper[] = L"whisper";       // title, sender, message
+inline constexpr wchar_t kAddWhisperBlock[] = L"whisper-block";  // title, header line, message
 inline constexpr wchar_t kFillHistory[] = L"fill";         // title, number of chat lines
 inline constexpr wchar_t kSetNicks[] = L"nicks";           // title, nick rows...
 inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row

@@ -106,6 +106,10 @@ void FakeClientProcess::AddJoin(const std::wstring& title, const std::wstring& n
 void FakeClientProcess::AddWhisper(const std::wstring& title, const std::wstring& sender, const std::wstring& message) {
   Call({kAddWhisper, title, sender, message});
 }
+void FakeClientProcess::AddWhisperBlock(const std::wstring& title, const std::wstring& header,
+                                        const std::wstring& message) {
+  Call({kAddWhisperBlock, title, header, message});
+}
 void FakeClientProcess::FillHistory(const std::wstring& title, int lines) {
   Call({kFillHistory, title, std::to_wstring(lines)});
 }

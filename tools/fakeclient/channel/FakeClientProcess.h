@@ -38,6 +38,7 @@ class FakeClientProcess {
   void AddLine(const std::wstring& title, const std::wstring& line);
   void AddJoin(const std::wstring& title, const std::wstring& nick);
   void AddWhisper(const std::wstring& title, const std::wstring& sender, const std::wstring& message);
+  void AddWhisperBlock(const std::wstring& title, const std::wstring& header, const std::wstring& message);
   void FillHistory(const std::wstring& title, int lines);
   void SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks);
   void SelectNick(const std::wstring& title, int row);

@@ -1,0 +1,15 @@
+#pragma once
+// The chat client's emoticon codes, which the client may show as pictures: a short name in brackets ("(F)",
+// "(di)", "(@msn)") or a face (":)", ":-@", "8-)"). They are known by their form, not by a list: the client's
+// list is the client's, and the user types codes of his own into greetings and saved texts.
+#include <string>
+#include <string_view>
+
+namespace bot {
+
+// The text with every emoticon code taken out.
+std::wstring WithoutEmoticonCodes(std::wstring_view text);
+// The text without a code that its end cuts in two ("... (@ms", "... :-"), which the client shows as letters.
+std::wstring_view WithoutCutCode(std::wstring_view text);
+
+}  // namespace bot
