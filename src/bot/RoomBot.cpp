@@ -69,6 +69,12 @@ void RoomBot::UpdateJoinedNicks() {
 }
 
 void RoomBot::RoomBotTick() {
+  if (ticking_) return;
+  ticking_ = true;
+  struct EndOfTick {
+    bool& ticking;
+    ~EndOfTick() { ticking = false; }
+  } endOfTick{ticking_};
   Step([&] { state_.CurrentRoomLine = host_.CaptureLastRoomLine(); });
   Step([&] {
     std::wstring message = state_.LineMessage();

@@ -17,6 +17,8 @@ class RoomBot {
  public:
   explicit RoomBot(RoomBotHost& host) : host_(host) {}
 
+  // One tick over the room's newest line. A tick asked for while one waits inside a command is skipped: the
+  // line is the one the running tick handles.
   void RoomBotTick();
 
   // The steps, also offered to the panel.
@@ -52,6 +54,7 @@ class RoomBot {
   RoomBotHost& host_;
   LineState state_;
   std::vector<std::wstring> joinedNicks_;
+  bool ticking_ = false;
   bool joinNoticeNewest_ = false;  // this tick's newest line is a join notice
   bool newJoinNotice_ = false;     // ... and it was not the newest line on the tick before
   std::wstring lastJoinNotice_;

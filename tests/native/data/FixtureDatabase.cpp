@@ -25,6 +25,9 @@ Database::Database(const std::string& path, Mode mode) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     throw std::runtime_error("cannot open " + path);
   }
+  // Other test programs open the same file beside this one, and the program's connection switches its journal
+  // on opening and closing it: that moment's lock is waited out.
+  sqlite3_busy_timeout(db_, 10000);
   if (mode == Mode::ReadOnly) return;
   sqlite3* copy = nullptr;
   sqlite3_open(":memory:", &copy);

@@ -25,6 +25,9 @@ class FixtureUnderWine : public ::testing::Test {
     ASSERT_NE(GetFileAttributesA(support::FixtureDatabasePath().string().c_str()), INVALID_FILE_ATTRIBUTES)
         << support::FixtureDatabasePath().string() << " is missing: run scripts/make-database --fixture";
     ASSERT_EQ(sqlite3_open_v2(support::FixtureDatabasePath().string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // Test programs in other lanes open the same file, and the program's connection switches its journal on
+    // opening and closing it: that moment's lock is waited out.
+    sqlite3_busy_timeout(db_, 10000);
   }
   void TearDown() override { sqlite3_close(db_); }
 
