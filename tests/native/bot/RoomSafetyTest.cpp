@@ -116,6 +116,25 @@ TEST(RecentPostsTest, APostIsKnownByTheMessageTheRoomShowsForIt) {
       {L"a verse ends with.", L"with.", false},
       {L"", L"", false},
       {L"note: ", L"", false},
+      // The client shows emoticon codes as pictures (read back as "?", or as the object character) and cuts a
+      // long post short, even inside a code.
+      {L"(F) Welcome #x", L"? welcome #x", true},
+      {L"(F) Welcome #x", L"\uFFFC welcome #x", true},
+      {L"Welcome #x (F)(di):)", L"welcome #x ???", true},
+      {L" (@msn) peace &x (sr) (O) ", L"? peace &x ? ?", true},
+      {L"hello 8-) #x :-@ (*)", L"hello ? #x ? ?", true},
+      {L"(F) Welcome #x (F)", L"welcome #x (f)", true},  // a code the client does not show as a picture
+      // Cut at the client's length: the start of the message, maybe ending inside a code.
+      {L"(F) Welcome #x to the room of peace (O)", L"? welcome #x to the ro", true},
+      {L"(F) Welcome #x to the room (@msn) of peace", L"? welcome #x to the room (@ms", true},
+      {L"(F) Welcome #x to the room :-) of peace", L"? welcome #x to the room :-", true},
+      {L"first line\r\nlong: #x to the room of peace", L"#x to the ro", true},
+      // A stranger's own words, or the short commands, are no post's start.
+      {L"(F) Welcome #x", L"#x", false},
+      {L"(F) Welcome #x", L"welcome #y", false},
+      {L".\r\n.\r\nthe room's rule", L".", false},
+      {L"..and so on", L"..", false},
+      {L"(F)", L"?", false},
   };
   for (const EchoCase& c : cases) {
     RecentPosts posts;
