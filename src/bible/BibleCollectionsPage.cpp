@@ -4,6 +4,7 @@
 #include "bible/BiblePanel.h"
 #include "bible/BibleTexts.h"
 #include "bible/BibleTranslation.h"
+#include "db/DbTexts.h"
 #include "ui/Notice.h"
 
 namespace bible {
@@ -23,7 +24,7 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 }  // namespace
 
 // A change the database did not take is told; the chooser and the list stay as they were.
-void BiblePanel::NotStored() { tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), kStoreFailedMessage); }
+void BiblePanel::NotStored() { tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), db::kStoreFailedMessage); }
 
 // Refilled on every run of FillList4 (room commands among them): the chooser keeps the collection it showed, or
 // the text typed in it, and lists nothing anew.

@@ -56,8 +56,6 @@ inline constexpr wchar_t kAbbreviationsCaption[] = L"؟";
 // The question "×" asks before it deletes a collection; the collection's name follows it.
 inline constexpr wchar_t kDeleteCollectionTitle[] = L"مجموعات";
 inline constexpr wchar_t kDeleteCollectionQuestion[] = L"هل تريد حذف المجموعة";
-// A collection or a verse of one the database did not take; the typed name stays in the chooser.
-inline constexpr wchar_t kStoreFailedMessage[] = L"تعذر حفظ التغيير في قاعدة البيانات";
 
 // Check1's boxes on the Bible page.
 inline constexpr wchar_t kCommentaryWord[] = L"تفسير";

@@ -60,8 +60,6 @@ inline constexpr wchar_t kShowWordsCaption[] = L"اظهار الكلمات";
 // The forbidden words' text while they are not shown: barely visible on the list's light background.
 inline constexpr unsigned long kPaleWordsColour = 0xF3ECFF;
 inline constexpr wchar_t kHideWordsCaption[] = L"اخفاء الكلمات";
-// A list entry, reply pair, greeting, saved text or category the database did not take; the typed text stays.
-inline constexpr wchar_t kStoreFailedMessage[] = L"تعذر حفظ التغيير في قاعدة البيانات";
 
 // Users frame and room commands.
 inline constexpr wchar_t kUsersFrame[] = L" المستخدمين";

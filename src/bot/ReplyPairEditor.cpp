@@ -1,6 +1,7 @@
 #include "bot/ReplyPairEditor.h"
 
 #include "bot/BotTexts.h"
+#include "db/DbTexts.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -68,7 +69,7 @@ void ReplyPairEditor::SelectRow(int row) { Words.SetSelectedIndex(row); }
 // After a store the lists are reloaded and the boxes emptied; a store that failed is told and keeps what the
 // user typed.
 void ReplyPairEditor::Done(bool stored) {
-  if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), kStoreFailedMessage);
+  if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), db::kStoreFailedMessage);
   WordBox.SetText(L"");
   AnswerBox.SetText(L"");
   if (fillItt_) fillItt_();

@@ -1,5 +1,6 @@
 #include "library/ArticleEditor.h"
 
+#include "db/DbTexts.h"
 #include "library/LibraryTexts.h"
 #include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
@@ -80,7 +81,7 @@ void ArticleEditor::ShowModal() {
 }
 
 bool ArticleEditor::Store(bool stored) {
-  if (!stored && notify_) notify_(kStoreFailedMessage);
+  if (!stored && notify_) notify_(db::kStoreFailedMessage);
   return stored;
 }
 

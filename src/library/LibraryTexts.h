@@ -81,8 +81,7 @@ inline constexpr wchar_t kDeleteTopicMessage[] = L" حدد الموضوع الم
 inline constexpr wchar_t kAddArticleMessage[] = L" اكتب اسم المقال الجديد فضلا،وحدد الموضوع المراد الاضافة إليه ";
 inline constexpr wchar_t kEditArticleMessage[] = L" اكتب اسم المقال الجديد فضلا ";
 inline constexpr wchar_t kDeleteArticleMessage[] = L" حددالمقال المراد حذفه اولا ";
-// Said when an edit has no article chosen, and when the database refused a change.
+// Said when an edit has no article chosen.
 inline constexpr wchar_t kChooseArticleMessage[] = L"حدد المقال المراد تعديله اولا";
-inline constexpr wchar_t kStoreFailedMessage[] = L"تعذر حفظ التغيير في قاعدة البيانات";
 
 }  // namespace library

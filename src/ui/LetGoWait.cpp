@@ -11,8 +11,9 @@ WaitEnd WaitForEventAtMost(HANDLE event, DWORD milliseconds, const std::function
     if (!PumpPendingMessages()) return WaitEnd::Quit;
     if (!stillWanted()) return WaitEnd::NotWanted;
     const DWORD waited = GetTickCount() - start;
-    if (waited >= milliseconds) return WaitEnd::TimedOut;
-    MsgWaitForMultipleObjectsEx(1, &event, milliseconds - waited, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (milliseconds != INFINITE && waited >= milliseconds) return WaitEnd::TimedOut;
+    MsgWaitForMultipleObjectsEx(1, &event, milliseconds == INFINITE ? INFINITE : milliseconds - waited, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
   }
 }
 

@@ -16,8 +16,8 @@ namespace tovimo::ui {
 
 enum class WaitEnd { Done, TimedOut, NotWanted, Quit };
 
-// Runs window events until the event is set (Done) or another end comes first. A quit request stays queued for
-// the main loop.
+// Runs window events until the event is set (Done) or another end comes first; milliseconds may be INFINITE. A
+// quit request stays queued for the main loop.
 WaitEnd WaitForEventAtMost(HANDLE event, DWORD milliseconds, const std::function<bool()>& stillWanted);
 
 template <class Result>

@@ -1,18 +1,11 @@
 #include "ui/WaitAside.h"
 
-#include "ui/MessageLoop.h"
+#include "ui/LetGoWait.h"
 
 namespace tovimo::ui {
 
 void WaitForEventWithEvents(HANDLE event) {
-  for (;;) {
-    if (WaitForSingleObject(event, 0) == WAIT_OBJECT_0) return;
-    if (!PumpPendingMessages()) {
-      WaitForSingleObject(event, INFINITE);
-      return;
-    }
-    MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
+  if (WaitForEventAtMost(event, INFINITE, [] { return true; }) == WaitEnd::Quit) WaitForSingleObject(event, INFINITE);
 }
 
 }  // namespace tovimo::ui

@@ -43,9 +43,9 @@ bool EndsParagraph(HWND box, int line) {
 // The paragraph `above` paragraphs before the newest one, whole.
 std::wstring ReadParagraphAboveNewest(HWND box, int above) {
   if (!box) return {};
-  return JoinParagraphAbove(
-      LineCount(box) - 2, above, [box](int line) { return EndsParagraph(box, line); },
-      [box](int line) { return ReadLineAt(box, line); });
+  return JoinParagraphLines(
+      LineCount(box) - 2, [box](int line) { return EndsParagraph(box, line); },
+      [box](int line) { return ReadLineAt(box, line); }, above);
 }
 
 }  // namespace

@@ -13,12 +13,7 @@ int FirstLineOf(int last, const std::function<bool(int)>& endsParagraph) {
 }  // namespace
 
 std::wstring JoinParagraphLines(int last, const std::function<bool(int)>& endsParagraph,
-                                const std::function<std::wstring(int)>& lineText) {
-  return JoinParagraphAbove(last, 0, endsParagraph, lineText);
-}
-
-std::wstring JoinParagraphAbove(int last, int above, const std::function<bool(int)>& endsParagraph,
-                                const std::function<std::wstring(int)>& lineText) {
+                                const std::function<std::wstring(int)>& lineText, int above) {
   for (; above > 0 && last >= 0; --above) last = FirstLineOf(last, endsParagraph) - 1;
   if (last < 0) return {};
   std::wstring joined;

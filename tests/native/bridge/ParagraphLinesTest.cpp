@@ -52,9 +52,9 @@ TEST(ParagraphLinesTest, AParagraphAboveIsCountedInParagraphsNotDisplayLines) {
   };
   for (const AboveCase& c : cases) {
     const auto& lines = c.lines;
-    const std::wstring text = bridge::JoinParagraphAbove(
-        static_cast<int>(lines.size()) - 2, c.above, [&](int i) { return !lines[i].empty() && lines[i].back() == L'\r'; },
-        [&](int i) { return lines[i]; });
+    const std::wstring text = bridge::JoinParagraphLines(
+        static_cast<int>(lines.size()) - 2, [&](int i) { return !lines[i].empty() && lines[i].back() == L'\r'; },
+        [&](int i) { return lines[i]; }, c.above);
     EXPECT_EQ(text, c.paragraph) << c.above << L" " << lines[lines.size() - 2];
   }
 }

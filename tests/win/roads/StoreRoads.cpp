@@ -12,6 +12,7 @@
 #include "RoadFixture.h"
 #include "bot/BotTexts.h"
 #include "db/Connection.h"
+#include "db/DbTexts.h"
 #include "db/RowReader.h"
 #include "db/Utf8.h"
 #include "library/LibraryTexts.h"
@@ -218,7 +219,7 @@ TEST_F(StoreRoads, ASaveTheDatabaseRefusesIsToldAndKeepsTheTypedText) {
     shown.clear();
     if (std::string(store.name) != "article") answer();
     EXPECT_EQ(store.enter(value), value);
-    EXPECT_EQ(shown, bot::kStoreFailedMessage);
+    EXPECT_EQ(shown, db::kStoreFailedMessage);
     EXPECT_EQ(Count(store.count, value), 0);
   }
   sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
