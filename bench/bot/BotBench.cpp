@@ -70,7 +70,7 @@ struct BotHost {
     state.RoomAttached = true;
     state.OwnNick = L"Me";
     if (!window.Create({0, 0, 1000, 700}, false)) return false;
-    // The page index Data_fall opens at start-up.
+    // The page index ResetPagingCursors opens at start-up.
     if (!window.database.quran.pages.Open(quran::PageIndexQuery(), &window.database.connection(),
                                           db::CursorType::Static, db::LockType::Pessimistic))
       return false;

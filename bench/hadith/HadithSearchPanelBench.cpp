@@ -13,7 +13,7 @@
 #include "hadith/HadithTexts.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/search/HadithSearchPanel.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/controls/HadithSearchPanelControls.h"
@@ -30,7 +30,7 @@ int wmain(int argc, wchar_t** argv) {
   support::FeatureWindow main(fields, file);
   if (!WineBenchDatabaseOpened(main.Create({0, 0, 900, 700}, true), file)) return 1;
   tovimo::ui::Form& window = main.main;
-  shell::Timer3 timers;
+  shell::FeatureTimers timers;
   main.parts.features.timers = &timers;
   tovimo::ui::Timer& armed = timers.HadithPostTimer();
   tovimo::ui::TreeImages images;

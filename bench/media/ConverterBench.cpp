@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "media/converter/AVC.h"
-#include "media/converter/Form6.h"
+#include "media/converter/ConverterProcess.h"
+#include "media/converter/ConverterWindow.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/Delay.h"
 #include "ui/Timer.h"
@@ -48,19 +48,19 @@ double DrainRatio(const std::wstring& folder) {
   constexpr double kBytes = 4.0 * 1024 * 1024;
   constexpr double kPartRate = 256 / 0.3;
   tovimo::ui::Timer timer;
-  media::AVC avc(timer, folder);
+  media::ConverterProcess converterProcess(timer, folder);
   bool done = false;
-  avc.Complete = [&](const media::ConversionResult&) { done = true; };
-  avc.SetSourceFile(Source(folder, L"drain.wav", "output=4194304\nwrite=0\n"));
-  avc.SetDestFile(folder + L"\\drain.mp3");
+  converterProcess.Complete = [&](const media::ConversionResult&) { done = true; };
+  converterProcess.SetSourceFile(Source(folder, L"drain.wav", "output=4194304\nwrite=0\n"));
+  converterProcess.SetDestFile(folder + L"\\drain.mp3");
   const double start = Now();
-  avc.ConvertMedia(true);
+  converterProcess.ConvertMedia(true);
   WaitFor(done);
   const double seconds = Now() - start;
-  const double rate = static_cast<double>(avc.BytesDrained()) / seconds;
+  const double rate = static_cast<double>(converterProcess.BytesDrained()) / seconds;
   std::printf("drain: %.0f bytes in %.2f s = %.0f bytes/s; %.0f x the 256 bytes per tick (target >= 1000)\n",
-              static_cast<double>(avc.BytesDrained()), seconds, rate, rate / kPartRate);
-  return avc.BytesDrained() >= kBytes ? rate / kPartRate : 0;
+              static_cast<double>(converterProcess.BytesDrained()), seconds, rate, rate / kPartRate);
+  return converterProcess.BytesDrained() >= kBytes ? rate / kPartRate : 0;
 }
 
 struct Pinger {
@@ -86,9 +86,9 @@ DWORD WINAPI Ping(void* param) {
 double AnswerGapRatio(const std::wstring& folder) {
   constexpr double kSilence = 3.0;
   settings::MemorySettingsStore store;
-  media::Form6 converter(store, folder, nullptr);
+  media::ConverterWindow converter(store, folder, nullptr);
   converter.Load();
-  media::Form6::Window& w = *converter.Controls();
+  media::ConverterWindow::Window& w = *converter.Controls();
   w.form.Show();
   w.Text1.SetText(Source(folder, L"silent.wav", "silence=3000\nwrite=0\n"));
   w.fileTitle = L"silent.wav";

@@ -21,7 +21,7 @@
 #include "support/StandInMediaPlayer.h"
 #include "support/controls/PrayerPanelControls.h"
 #include "settings/SettingsTexts.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowBuild.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/MessageLoop.h"
@@ -61,18 +61,18 @@ prayer::LocalTimeSource MorningClock() {
 }
 
 // Brings the prayer tab to the front as a click on it does.
-void ShowPrayerTab(shell::Form1& main) {
+void ShowPrayerTab(shell::MainWindow& main) {
   HWND tabs = main.tabs();
   SendMessageW(tabs, TCM_SETCURSEL, kPrayerTab, 0);
   NMHDR header{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), TCN_SELCHANGE};
   SendMessageW(GetParent(tabs), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-void SwitchClockAndCountdowns(shell::Form1& main, bool on) {
-  main.Timer3[shell::kPrayerClockTimer].SetEnabled(on);
+void SwitchClockAndCountdowns(shell::MainWindow& main, bool on) {
+  main.featureTimers[shell::kPrayerClockTimer].SetEnabled(on);
   // The clock's tick switches the countdowns on; without it they stay off.
   if (!on)
-    for (int i = shell::kFajrCountdownTimer; i <= shell::kIshaCountdownTimer; ++i) main.Timer3[i].SetEnabled(false);
+    for (int i = shell::kFajrCountdownTimer; i <= shell::kIshaCountdownTimer; ++i) main.featureTimers[i].SetEnabled(false);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "bench_prayer_clock: the main window was not created\n");
     return 1;
   }
-  shell::Form1& main = *form;
+  shell::MainWindow& main = *form;
   ShowWindow(main.hwnd(), SW_SHOW);
   ShowPrayerTab(main);
   PumpFor(kWarmUpSeconds);  // the first ticks compute the day's times

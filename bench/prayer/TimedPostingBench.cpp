@@ -1,4 +1,4 @@
-// Timer3 with every feature off: the CPU time of 10 s of ticks as a share of those 10 s (target under 1 %).
+// FeatureTimers with every feature off: the CPU time of 10 s of ticks as a share of those 10 s (target under 1 %).
 // The second announcement rotation at a 1-second pause over 20 posts to the stand-in: the measured period
 // against the pause plus the time of one post (target within 10 %).
 // Usage: bench_prayer [database]; the database defaults to BUILD_ROOT/fixture/Tovimo.dll found from
@@ -19,7 +19,7 @@
 #include "bridge/richtext/RtfBytes.h"
 #include "channel/FakeClientProcess.h"
 #include "prayer/PrayerPanel.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
@@ -62,7 +62,7 @@ struct PrayerTab {
   bridge::RoomState& room = fields.room;
   support::FeatureWindow window;
   prayer::PrayerPanel panel;
-  shell::Timer3 timers;
+  shell::FeatureTimers timers;
   std::unique_ptr<bot::Announcements2Frame> frame;
 
   ~PrayerTab() { window.parts.features = {}; }

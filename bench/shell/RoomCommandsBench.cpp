@@ -20,7 +20,7 @@
 #include "support/controls/BiblePanelControls.h"
 #include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowBuild.h"
 #include "settings/MemorySettingsStore.h"
 #include "../WineBenchDatabase.h"
 #include "../WineBenchTiming.h"
@@ -53,7 +53,7 @@ const Command kCommands[] = {
     {L"%lo", nullptr, L"[Gn.1.1]", "% short word"},
 };
 
-std::unique_ptr<shell::Form1> Start(settings::MemorySettingsStore& store, const std::wstring& folder) {
+std::unique_ptr<shell::MainWindow> Start(settings::MemorySettingsStore& store, const std::wstring& folder) {
   return shell::BuildMainWindow({.store = store,
                                  .programFolder = folder,
                                  .recitationPlayer = std::make_unique<media::StandInMediaPlayer>(),

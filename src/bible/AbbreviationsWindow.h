@@ -1,5 +1,5 @@
 #pragma once
-// The abbreviations window Form11: every Bible book with its number, Arabic and English names and the short
+// The abbreviations window: every Bible book with its number, Arabic and English names and the short
 // name a room line begins with. Shown modally; every opening fills the list afresh.
 #include <windows.h>
 

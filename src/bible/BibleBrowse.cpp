@@ -211,7 +211,7 @@ void BiblePanel::ShowBibleChapter() {
 
 void BiblePanel::ShowBibleVerseMenu() {
   SelectBibleVerse();
-  Form8.Popup();
+  verseMenu.Popup();
 }
 
 }  // namespace bible

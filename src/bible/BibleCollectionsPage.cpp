@@ -74,7 +74,7 @@ void BiblePanel::Fora() {
 void BiblePanel::RefreshVerseMenu() {
   std::vector<std::wstring> names;
   for (const Collection& collection : collections_) names.push_back(collection.name);
-  Form8.SetCollectionCaptions(names);
+  verseMenu.SetCollectionCaptions(names);
 }
 
 void BiblePanel::LoadVerseMenuWindow() {

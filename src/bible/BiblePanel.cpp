@@ -157,9 +157,9 @@ void BiblePanel::Wire() {
   PreviousCommentaryButton.onClick = [this] {
     if (context_ && context_->xpButton53) context_->xpButton53(6);
   };
-  Form8.onLoad = [this] { LoadVerseMenuWindow(); };
-  Form8.onAddToCollection = [this](int index) { AddVerseToCollection(index); };
-  Form8.onRemoveVerse = [this] { RemoveVerseFromCollections(); };
+  verseMenu.onLoad = [this] { LoadVerseMenuWindow(); };
+  verseMenu.onAddToCollection = [this](int index) { AddVerseToCollection(index); };
+  verseMenu.onRemoveVerse = [this] { RemoveVerseFromCollections(); };
 }
 
 void BiblePanel::Combo9Click(int index) {

@@ -46,10 +46,10 @@ struct BiblePanelContext {
   db::Connection& connection;
   db::Recordset& recordset;
   db::Recordset& searchRecordset;
-  db::Recordset& commentaryRecordset;  // kept open by Data_fall
+  db::Recordset& commentaryRecordset;  // kept open by ResetPagingCursors
   std::wstring& CurrentBibleBookNum;
   std::wstring& CurrentBibleBookName;
-  std::function<HWND()> mainWindow;  // owner of Form11
+  std::function<HWND()> mainWindow;  // owner of the abbreviations window
   // The navigation dispatchers; the page's commentary buttons and the chapter choice run their elements.
   std::function<void(int index)> xpButton52, xpButton53;
 };
@@ -68,8 +68,8 @@ class BiblePanel {
   // Start-up: the lists' layout, the translation chosen first, the verse menu's load.
   void PrepareLists();
   void ChooseFirstTranslation();
-  // Loads Form8, whose load runs LoadVerseMenuWindow.
-  void LoadVerseMenu() { Form8.Load(); }
+  // Loads the verse menu, whose load runs LoadVerseMenuWindow.
+  void LoadVerseMenu() { verseMenu.Load(); }
   void LoadVerseMenuWindow();
 
   // Books and choosers.
@@ -147,8 +147,8 @@ class BiblePanel {
   // The commentary's navigation elements: xpButton53 6 and xpButton52 7 to 11 (8 is never shown).
   tovimo::ui::Button PreviousCommentaryButton, NextCommentaryButton, GoToCommentaryButton, FindCommentaryButton,
       LastCommentaryButton, FirstCommentaryButton;
-  VerseMenu Form8;
-  AbbreviationsWindow Form11;
+  VerseMenu verseMenu;
+  AbbreviationsWindow abbreviationsWindow;
 
   // Bible state of the main window that only this page reads.
   std::wstring SelectedBibleBookNum, SelectedBibleVerseNum, BibleCollectionId;

@@ -111,7 +111,7 @@ void BiblePanel::SendBibleVerse() {
 }
 
 void BiblePanel::ShowBookAbbreviations() {
-  Form11.ShowModal(context_->mainWindow ? context_->mainWindow() : nullptr,
+  abbreviationsWindow.ShowModal(context_->mainWindow ? context_->mainWindow() : nullptr,
                    [this] { return BibleData(context_->connection, context_->recordset).Books(); });
 }
 

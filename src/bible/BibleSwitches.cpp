@@ -52,7 +52,7 @@ void BiblePanel::ApplyModeControls() {
   BibleSearchText.SetEnabled(c.searchTextEnabled);
   xyptton14[4].SetEnabled(c.searchButtonEnabled);
   for (int i : {9, 10, 11}) xyptton14[i].SetEnabled(c.collectionButtonsEnabled);
-  Form8.SetRemoveEnabled(c.removeVerseItemEnabled);
+  verseMenu.SetRemoveEnabled(c.removeVerseItemEnabled);
 }
 
 }  // namespace bible

@@ -65,13 +65,13 @@ inline constexpr wchar_t kSearchModeCaption[] = L"بحث";
 inline constexpr wchar_t kAutoAdvanceCaption[] = L"انتقال تلقائي";
 inline constexpr wchar_t kHideCommentaryDiacriticsCaption[] = L"اخفاء التشكيل";
 
-// The verse menu window Form8.
+// The verse menu window.
 inline constexpr wchar_t kVerseMenuCaption[] = L"ty";
 inline constexpr wchar_t kRemoveVerseCaption[] = L"حذف";
 inline constexpr wchar_t kAddToCollectionsCaption[] = L"ارسال الى مجموعات";
 inline constexpr int kDesignedCollectionItems = 30;
 
-// The abbreviations window Form11.
+// The abbreviations window.
 inline constexpr wchar_t kAbbreviationsTitle[] = L"اختصارات";
 inline constexpr wchar_t kBookNumberHeader[] = L"رقم السفر";
 inline constexpr wchar_t kArabicNameHeader[] = L"السفر";

@@ -1,5 +1,5 @@
 #pragma once
-// The verse menu window Form8: a hidden window that only carries the verse list's pop-up menu aaaa, with "حذف"
+// The verse menu window: a hidden window that only carries the verse list's pop-up menu aaaa, with "حذف"
 // (ttt) and the submenu "ارسال الى مجموعات" (fh) of one item per collection (ss).
 #include <windows.h>
 

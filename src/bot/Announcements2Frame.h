@@ -1,6 +1,6 @@
 #pragma once
 // The second announcement rotation on the prayer tab: a saved-text category's texts posted in turn, with the
-// set pause after each post, on the tick of Timer3(3).
+// set pause after each post, on the tick of FeatureTimers(3).
 #include <windows.h>
 
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The topic and article editor (Form9): topics and the articles under them, added, renamed, edited and deleted
+// The topic and article editor: topics and the articles under them, added, renamed, edited and deleted
 // by the ids the choosers carry. A change that fails says so and keeps what the user typed.
 #include <windows.h>
 

@@ -97,7 +97,7 @@ class LibraryPanel {
   // Passage.
   void SendLibraryPassage();
 
-  // Opens the topic and article editor (Form9) over the main window; returns when it closes.
+  // Opens the topic and article editor over the main window; returns when it closes.
   void ShowArticleEditor();
 
   enum Scope { ScopePage = 0, ScopeIndex = 1, ScopeBook = 2 };

@@ -61,7 +61,7 @@ inline constexpr const wchar_t* kHeadingPhrases[] = {
     L"\u0648\u064E\u0627\u0644\u0652\u062C\u064E\u0648\u064E\u0627\u0628\u064F\u0020\u0645\u0650\u0646\u0652\u0020"
     L"\u0648\u064F\u062C\u064F\u0648\u0647"};
 
-// The topic and article editor (Form9).
+// The topic and article editor.
 inline constexpr wchar_t kEditorCaption[] = L"اضافة";
 inline constexpr wchar_t kArticlesTab[] = L"اضافة مقال جديد";
 inline constexpr wchar_t kTopicsTab[] = L"اضافة موضوع جديد";

@@ -3,7 +3,7 @@
 
 namespace media {
 
-// cMCI, under the alias CurrMp3.
+// MciAliasPlayer, under the alias CurrMp3.
 inline constexpr wchar_t kMciOpenPrefix[] = L"Open ";
 inline constexpr wchar_t kMciAliasSuffix[] = L" Alias CurrMp3";
 inline constexpr wchar_t kMciTimeFormat0[] = L"Set CurrMp3 time format 0";

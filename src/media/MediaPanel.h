@@ -12,7 +12,7 @@
 #include "media/RecorderFrame.h"
 #include "media/SwatchButton.h"
 #include "media/TransportBar.h"
-#include "media/cCommonDLG.h"
+#include "media/PlaylistFileDialog.h"
 #include "settings/SettingsStore.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -114,7 +114,7 @@ class MediaPanel {
   tovimo::ui::Label templateLabel_;
   HWND videoPane_ = nullptr;
   HWND playlistTip_ = nullptr;
-  std::unique_ptr<cCommonDLG> PlaylistFileDialog;
+  std::unique_ptr<PlaylistFileDialog> playlistDialog;
 };
 
 }  // namespace media

@@ -67,7 +67,7 @@ inline constexpr const wchar_t* kTvWindowTexts[] = {L"قناة الناس", L"ق
 inline constexpr wchar_t kTvWindowCaptionText[] = L"(بث مباشر)";
 inline constexpr int kTvWindowCaptionIndent = 72;
 inline constexpr wchar_t kTvHelpCaption[] = L"؟";
-// The TV window's picture buttons name their channel, in the order of kChannelButtons (Form7.h).
+// The TV window's picture buttons name their channel, in the order of kChannelButtons (LiveTvWindow.h).
 inline constexpr const wchar_t* kChannelNames[] = {L"صفا",           L"اقرأ",        L"دليل",      L"الجزيرة",
                                                    L"الجزيرة مباشر مصر", L"الجزيرة مباشر", L"المجد للقرآن", L"الحديث",
                                                    L"الناس",         L"الرحمة",      L"المجد"};

@@ -82,13 +82,13 @@ void MediaPanel::PlayPlaylistEntry() {
 }
 
 void MediaPanel::AddPlaylistFiles() {
-  if (!PlaylistFileDialog) PlaylistFileDialog = std::make_unique<cCommonDLG>();
-  PlaylistFileDialog->hwnd = GetAncestor(form_.hwnd(), GA_ROOT);
-  PlaylistFileDialog->Flags = std::to_wstring(kPlaylistOpenFlags);
-  PlaylistFileDialog->ShowOpen();
+  if (!playlistDialog) playlistDialog = std::make_unique<PlaylistFileDialog>();
+  playlistDialog->hwnd = GetAncestor(form_.hwnd(), GA_ROOT);
+  playlistDialog->Flags = std::to_wstring(kPlaylistOpenFlags);
+  playlistDialog->ShowOpen();
   std::vector<std::wstring> parsed;
   try {
-    cCommonDLG::ParseMultiFileName(PlaylistFileDialog->Filename, parsed);
+    PlaylistFileDialog::ParseMultiFileName(playlistDialog->Filename, parsed);
   } catch (const std::invalid_argument&) {
     return;
   }

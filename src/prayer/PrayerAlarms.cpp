@@ -45,9 +45,9 @@ Designators UserDesignators() {
 }
 
 PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
-    : form5(context.store, context.panel, context.mainWindow, context.designators, context.connection,
+    : alarmSettingsWindow(context.store, context.panel, context.mainWindow, context.designators, context.connection,
             context.recordset, context.localTime),
-      options(context.store, context.mainWindow),
+      adhanSoundWindow(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)) {
   PrayerPanel& panel = context_.panel;
@@ -55,12 +55,12 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
-  panel.xpButton18.onClick = [this] { form5.ShowModal(); };
-  panel.aads1.onClick = [this] { options.ShowModal(); };
+  panel.xpButton18.onClick = [this] { alarmSettingsWindow.ShowModal(); };
+  panel.aads1.onClick = [this] { adhanSoundWindow.ShowModal(); };
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
   alertWindow.onLoad = [this] { StartAlertWindow(); };
-  alertWindow.sendToRoom = [this] { return form5.SendToRoom(); };
+  alertWindow.sendToRoom = [this] { return alarmSettingsWindow.SendToRoom(); };
   alertWindow.prayerCity = [this] { return context_.panel.PrayerCity.Text(); };
   alertWindow.post = [this](tovimo::ui::RichTextBox& box) { Post(box); };
   alertWindow.onDismiss = [this] {
@@ -129,7 +129,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
   for (int prayer : AdhansDue(p.PrayerClock.Text(), ShownNightTimes())) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
-  if (!form5.EarlyAndIqama()) return;
+  if (!alarmSettingsWindow.EarlyAndIqama()) return;
   const FivePrayers left = {p.FajrCountdown.Text(), p.DhuhrCountdown.Text(), p.AsrCountdown.Text(),
                             p.MaghribCountdown.Text(), p.IshaCountdown.Text()};
   for (const Reminder& reminder : RemindersDue(left))
@@ -174,11 +174,11 @@ void PrayerAlarms::StartAdhanWindow() {
   tovimo::ui::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
   context_.adhanPlayer.SetUrl(AdhanSound());
   context_.adhanPlayer.SetVolume(100);
-  (form5.SendToRoom() ? announceTimer_ : adhanRearmTimer_).SetEnabled(true);
+  (alarmSettingsWindow.SendToRoom() ? announceTimer_ : adhanRearmTimer_).SetEnabled(true);
 }
 
 std::wstring PrayerAlarms::AdhanSound() {
-  if (options.SoundBoxText().empty()) return context_.programFolder + L"\\" + kDefaultAdhanSound;
+  if (adhanSoundWindow.SoundBoxText().empty()) return context_.programFolder + L"\\" + kDefaultAdhanSound;
   return settings::SettingsSection(context_.store, kAdhanSection).Read(kSoundKey);
 }
 
@@ -193,7 +193,7 @@ void PrayerAlarms::AnnounceAdhan() {
 }
 
 void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
-  frmSplash::Window& w = *adhanWindow.Controls();
+  AdhanWindow::Window& w = *adhanWindow.Controls();
   tovimo::ui::SetTopMost(w.form.hwnd(), false);
   const std::wstring name = w.Label2.Text();
   // The next prayer's time in this night: after an Isha before midnight, the Fajr of the date after.
@@ -209,7 +209,7 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
 
 void PrayerAlarms::OpenAlertWindow(int prayer, bool iqama) {
   alertWindow.Show();
-  frmSplash1::Window* w = alertWindow.Controls();
+  PrayerSoonWindow::Window* w = alertWindow.Controls();
   if (!w) return;
   w->Label2.SetText(kAlertPrayerNames[prayer]);
   if (iqama) w->Label1.SetText(kIqamaCaption);

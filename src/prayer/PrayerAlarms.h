@@ -14,12 +14,12 @@
 #include "prayer/AlertsDue.h"
 #include "prayer/ClockText.h"
 #include "prayer/DayTimes.h"
-#include "prayer/Form5.h"
+#include "prayer/PrayerAlarmSettingsWindow.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerPanel.h"
-#include "prayer/frmOption.h"
-#include "prayer/frmSplash.h"
-#include "prayer/frmSplash1.h"
+#include "prayer/AdhanSoundWindow.h"
+#include "prayer/AdhanWindow.h"
+#include "prayer/PrayerSoonWindow.h"
 #include "settings/SettingsStore.h"
 #include "ui/DelayClock.h"
 #include "ui/RichTextBox.h"
@@ -66,10 +66,10 @@ class PrayerAlarms {
   void CountdownToPrayer(int prayer);
   void ShowAdhanWindow(const std::wstring& name);
 
-  Form5 form5;
-  frmOption options;
-  frmSplash adhanWindow;
-  frmSplash1 alertWindow;
+  PrayerAlarmSettingsWindow alarmSettingsWindow;
+  AdhanSoundWindow adhanSoundWindow;
+  AdhanWindow adhanWindow;
+  PrayerSoonWindow alertWindow;
 
  private:
   // The times shown, as they stand for the night the clock stands in: what the adhans and the countdowns use.

@@ -19,7 +19,7 @@ class PrayerPanelControls;
 
 namespace prayer {
 
-class Form5;
+class PrayerAlarmSettingsWindow;
 class PrayerAlarms;
 
 class PrayerPanel {
@@ -41,9 +41,9 @@ class PrayerPanel {
   std::array<std::wstring, 5> TodaysPrayerTimes() const;
 
  private:
-  // The page's alarms and its settings window (Form5) drive these controls; the tests reach them through their
+  // The page's alarms and its settings window (PrayerAlarmSettingsWindow) drive these controls; the tests reach them through their
   // own view.
-  friend class Form5;
+  friend class PrayerAlarmSettingsWindow;
   friend class PrayerAlarms;
   friend class ::support::PrayerPanelControls;
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;

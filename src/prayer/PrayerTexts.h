@@ -29,36 +29,36 @@ inline constexpr wchar_t kIqamaCaption[] = L"قوموا الى صلاتكم ير
 inline constexpr wchar_t kEarlyWarningCaption[] = L"باقي 5 دقائق على أذان ";
 
 // The prayer-alarm settings window.
-inline constexpr wchar_t kForm5Caption[] = L"منبه الصلاة";
+inline constexpr wchar_t kPrayerAlarmSettingsCaption[] = L"منبه الصلاة";
 inline constexpr wchar_t kSendToRoomCaption[] = L"ارسال للغرفة";
 inline constexpr wchar_t kEarlyAndIqamaCaption[] = L"  تنبيه قبل وبعد الأذان";
 inline constexpr wchar_t kCountryCaption[] = L"الدولـة:";
 inline constexpr wchar_t kCityCaption[] = L"المدينة:";
 inline constexpr wchar_t kComputeCityCaption[] = L"حساب المواقيت";
-inline constexpr wchar_t kForm5ExitCaption[] = L"خــــروج";
+inline constexpr wchar_t kPrayerAlarmSettingsExitCaption[] = L"خــــروج";
 inline constexpr wchar_t kLatitudeCaption[] = L"خط العرض :";
 inline constexpr wchar_t kLongitudeCaption[] = L"خط الطول :";
 inline constexpr wchar_t kZoneCaption[] = L"فرق التوقيت عن غرينتش :";
 inline constexpr wchar_t kTimesTitle[] = L"مواعيد الصللاة";
 inline constexpr wchar_t kLabel9Caption[] = L"Label9";
 inline constexpr wchar_t kChooseCityMessage[] = L"فضلا اختر الدولة والمدينة أولا ";
-inline constexpr const wchar_t* kForm5TimeNames[] = {L"الفجر", L"الشروق", L"الظهر", L"العصر", L"المغرب", L"العشاء"};
+inline constexpr const wchar_t* kPrayerAlarmSettingsTimeNames[] = {L"الفجر", L"الشروق", L"الظهر", L"العصر", L"المغرب", L"العشاء"};
 inline constexpr wchar_t kTimesFont[] = L"Arabic Transparent";
 
 // Settings of the prayer-alarm settings window, in section "setting": read under one spelling, written under
 // another (keys ignore case).
-inline constexpr wchar_t kForm5Section[] = L"setting";
-struct Form5Key {
+inline constexpr wchar_t kPrayerAlarmSettingsSection[] = L"setting";
+struct PrayerAlarmSettingKey {
   const wchar_t* read;
   const wchar_t* written;
 };
-inline constexpr Form5Key kXpCheck1Key{L"Form5.xpcheck1.Value", L"form5.xpCheck1.Value"};
-inline constexpr Form5Key kCombo2Key{L"Form5.Combo2.text", L"form5.Combo2.Text"};
-inline constexpr Form5Key kCombo1Key{L"Form5.Combo1.text", L"form5.Combo1.Text"};
-inline constexpr Form5Key kXpTextBox1Key{L"Form5.xpTextBox1.text", L"form5.xpTextBox1.Text"};
-inline constexpr Form5Key kXpTextBox2Key{L"Form5.xpTextBox2.text", L"form5.xpTextBox2.Text"};
-inline constexpr Form5Key kXpTextBox3Key{L"Form5.xpTextBox3.text", L"form5.xpTextBox3.Text"};
-inline constexpr Form5Key kCheck1Key{L"Form5.check1.Value", L"form5.Check1.Value"};
+inline constexpr PrayerAlarmSettingKey kXpCheck1Key{L"Form5.xpcheck1.Value", L"form5.xpCheck1.Value"};
+inline constexpr PrayerAlarmSettingKey kCombo2Key{L"Form5.Combo2.text", L"form5.Combo2.Text"};
+inline constexpr PrayerAlarmSettingKey kCombo1Key{L"Form5.Combo1.text", L"form5.Combo1.Text"};
+inline constexpr PrayerAlarmSettingKey kXpTextBox1Key{L"Form5.xpTextBox1.text", L"form5.xpTextBox1.Text"};
+inline constexpr PrayerAlarmSettingKey kXpTextBox2Key{L"Form5.xpTextBox2.text", L"form5.xpTextBox2.Text"};
+inline constexpr PrayerAlarmSettingKey kXpTextBox3Key{L"Form5.xpTextBox3.text", L"form5.xpTextBox3.Text"};
+inline constexpr PrayerAlarmSettingKey kCheck1Key{L"Form5.check1.Value", L"form5.Check1.Value"};
 
 // The adhan sound options window.
 inline constexpr wchar_t kFrmOptionCaption[] = L"صوت الأذان";

@@ -46,7 +46,7 @@ struct QuranPanelContext {
   db::Connection& connection;
   db::Recordset& recordset;
   db::Recordset& searchRecordset;
-  db::Recordset& pageRecordset;  // the page index, opened by Data_fall
+  db::Recordset& pageRecordset;  // the page index, opened by ResetPagingCursors
   std::function<std::uint64_t()> databaseOpenings;  // changes when the text database is opened again
   std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
   std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)

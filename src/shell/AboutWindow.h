@@ -1,5 +1,5 @@
 #pragma once
-// The about window (Form3): name and version, a dedication scrolling up inside a frame, a sound, the contact
+// The about window: name and version, a dedication scrolling up inside a frame, a sound, the contact
 // buttons that appear after a few seconds, and the update check.
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 #include <windows.h>
 
-#include "shell/MainWindow.h"
+#include "shell/MainWindowBuild.h"
 #include "shell/ProgramFolder.h"
 #include "settings/SettingsStore.h"
 #include "ui/MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-  auto form1 = shell::BuildMainWindow({.store = settings::ProgramSettings(), .programFolder = shell::ProgramFolder()});
-  if (!form1) return 1;
-  ShowWindow(form1->hwnd(), showCommand);
+  auto mainWindow = shell::BuildMainWindow({.store = settings::ProgramSettings(), .programFolder = shell::ProgramFolder()});
+  if (!mainWindow) return 1;
+  ShowWindow(mainWindow->hwnd(), showCommand);
   return tovimo::ui::RunMessageLoop();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tray menu (Form2): a hidden window that only holds the menu popped up from the tray icon.
+// The tray menu: a hidden window that only holds the menu popped up from the tray icon.
 #include <windows.h>
 
 #include <array>

@@ -35,7 +35,7 @@ FeatureWindow::FeatureWindow(shell::MainWindowFields& fields, const std::filesys
 
 bool FeatureWindow::Create(const tovimo::ui::Rect& bounds, bool visible) {
   return database.Open(L"") &&
-         main.Create({.caption = L"Form1", .bounds = bounds, .rightToLeft = true, .visible = visible}) &&
+         main.Create({.caption = L"Main window", .bounds = bounds, .rightToLeft = true, .visible = visible}) &&
          buffers.Create(main.hwnd());
 }
 

@@ -3,7 +3,7 @@
 // test's text database, stand-in players, a memory store, helper programs recorded instead of started, and the
 // room fields the stand-in room state lives in.
 // A test connects the features it builds with these parts through the program's own connect functions
-// (shell/connect/FeatureConnections.h), as Form1 does; only the outside world differs.
+// (shell/connect/FeatureConnections.h), as MainWindow does; only the outside world differs.
 #include <windows.h>
 
 #include <filesystem>

@@ -37,7 +37,7 @@ struct HadithCollectionsContext {
   db::Recordset& gradedRecordset;
   // The main window's pictures of its trees.
   const tovimo::ui::ImageList& treeImages;
-  // The main window's reset of its paging recordsets (Data_fall).
+  // The main window's reset of its paging recordsets (ResetPagingCursors).
   std::function<void()> resetPagingRecordsets;
   // Another hadith is about to be shown: what others keep of the shown one (the search's narrator) is void.
   std::function<void()> showingAnotherHadith;

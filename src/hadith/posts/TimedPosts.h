@@ -1,5 +1,5 @@
 #pragma once
-// The timed posts of the shown hadith (Timer3 index 0) and of a commentary excerpt (index 1), composed in the
+// The timed posts of the shown hadith (FeatureTimers index 0) and of a commentary excerpt (index 1), composed in the
 // main window's HadithPostBuffer, two seconds apart.
 #include <windows.h>
 
@@ -19,8 +19,8 @@ struct TimedPostsContext {
   bridge::RoomState& room;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   HadithViewReader view;
-  tovimo::ui::Timer& hadithPostTimer;      // Timer3(0)
-  tovimo::ui::Timer& commentaryPostTimer;  // Timer3(1)
+  tovimo::ui::Timer& hadithPostTimer;      // FeatureTimers(0)
+  tovimo::ui::Timer& commentaryPostTimer;  // FeatureTimers(1)
   // The clock the pause between a post's parts is measured with.
   tovimo::ui::DelayClock& delayClock;
 };

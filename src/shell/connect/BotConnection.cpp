@@ -1,4 +1,4 @@
-#include "bot/Form10.h"
+#include "bot/ClearTextTemplateWindow.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #pragma once
 // Each feature's connection to the main window: its context built from the window's parts, its neighbours
-// reached through them. Form1 and the tests' builders connect every feature through these alone.
+// reached through them. MainWindow and the tests' builders connect every feature through these alone.
 #include "bible/BiblePanel.h"
 #include "bot/Announcements2Frame.h"
 #include "bot/BotPanel.h"
@@ -10,7 +10,7 @@
 #include "hadith/posts/TimedPosts.h"
 #include "hadith/search/HadithSearchPanel.h"
 #include "library/LibraryPanel.h"
-#include "media/Form7.h"
+#include "media/LiveTvWindow.h"
 #include "media/MediaPanel.h"
 #include "media/RecorderFrame.h"
 #include "media/web/WebPages.h"
@@ -38,7 +38,7 @@ hadith::HadithSearchContext HadithSearchContextOf(MainWindowParts& parts, hadith
 // send button's caption they set back.
 hadith::HadithViewReader HadithViewOf(MainWindowParts& parts);
 
-hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& timers);
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, FeatureTimers& timers);
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts);
 bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
@@ -47,7 +47,7 @@ prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer
 // widens the window from narrowWidth to wideWidth.
 media::RecorderContext RecorderContextOf(MainWindowParts& parts);
 media::MediaPanelContext MediaPanelContextOf(MainWindowParts& parts);
-media::Form7Context TvWindowContextOf(MainWindowParts& parts);
+media::LiveTvContext TvWindowContextOf(MainWindowParts& parts);
 media::WebPagesContext WebPagesContextOf(MainWindowParts& parts, int narrowWidth, int wideWidth);
 
 // The navigation arrays' operations of the features built.

@@ -1,5 +1,5 @@
-#include "shell/DataFall.h"
-#include "shell/Timer3.h"
+#include "shell/ResetPagingCursors.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
@@ -12,7 +12,7 @@ hadith::HadithCollectionsContext HadithCollectionsContextOf(MainWindowParts& par
           .recordset = database.hadith.rows,
           .gradedRecordset = database.hadith.graded,
           .treeImages = treeImages,
-          .resetPagingRecordsets = [&database] { Data_fall(database); },
+          .resetPagingRecordsets = [&database] { ResetPagingCursors(database); },
           .showingAnotherHadith =
               [&f] {
                 if (f.hadithSearch) f.hadithSearch->ForgetNarrator();

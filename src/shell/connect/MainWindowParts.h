@@ -1,6 +1,6 @@
 #pragma once
 // What a feature is connected with: the world the main window was built in, the window's shared fields and
-// boxes, and the other features, each null until it is built. Form1 holds one with every feature; a test's
+// boxes, and the other features, each null until it is built. MainWindow holds one with every feature; a test's
 // builder (tests/support) holds one with the features its test builds and the outside world replaced, and
 // both connect each feature through the same functions (FeatureConnections.h).
 #include <windows.h>
@@ -20,24 +20,24 @@
 #include "ui/DelayClock.h"
 
 namespace bible { class BiblePanel; }
-namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class Form10; }
+namespace bot { class Announcements2Frame; class BotPanel; class DebateFrame; class ClearTextTemplateWindow; }
 namespace hadith { class HadithCollectionsPanel; class HadithSearchPanel; }
 namespace library { class LibraryPanel; }
-namespace media { class Form7; }
-namespace posting { class Form4; }
+namespace media { class LiveTvWindow; }
+namespace posting { class PostStylesWindow; }
 namespace prayer { class PrayerAlarms; class PrayerPanel; }
 namespace quran { class QuranPanel; }
 
 namespace shell {
 
 class NavigationTable;
-class Timer3;
+class FeatureTimers;
 
 // The main window's features a connection reaches; a feature that is null is not built and is left alone.
 struct MainWindowFeatures {
   quran::QuranPanel* quran = nullptr;
   bot::BotPanel* bot = nullptr;
-  bot::Form10* clearTextWindow = nullptr;
+  bot::ClearTextTemplateWindow* clearTextWindow = nullptr;
   hadith::HadithCollectionsPanel* hadithCollections = nullptr;
   hadith::HadithSearchPanel* hadithSearch = nullptr;
   library::LibraryPanel* library = nullptr;
@@ -45,10 +45,10 @@ struct MainWindowFeatures {
   bible::BiblePanel* bible = nullptr;
   prayer::PrayerPanel* prayer = nullptr;
   prayer::PrayerAlarms* prayerAlarms = nullptr;
-  Timer3* timers = nullptr;
+  FeatureTimers* timers = nullptr;
   bot::Announcements2Frame* announcements2 = nullptr;
   bot::DebateFrame* debate = nullptr;
-  media::Form7* tvWindow = nullptr;
+  media::LiveTvWindow* tvWindow = nullptr;
 };
 
 struct MainWindowParts {

@@ -1,9 +1,9 @@
 #include "bridge/client/CodePage1256.h"
 #include "bridge/client/PostToRoom.h"
-#include "media/Form7.h"
+#include "media/LiveTvWindow.h"
 #include "media/MainCommonDialog.h"
 #include "media/MciMediaPlayer.h"
-#include "media/converter/Form6.h"
+#include "media/converter/ConverterWindow.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
@@ -19,7 +19,7 @@ media::RecorderContext RecorderContextOf(MainWindowParts& parts) {
           },
           // The converter window is loaded afresh for each showing, modal over the main window.
           .showConverter = [&store = parts.store, &folder = parts.programFolder, window = parts.mainWindow] {
-            media::Form6(store, folder, window()).ShowConverter();
+            media::ConverterWindow(store, folder, window()).ShowConverter();
           }};
 }
 
@@ -40,7 +40,7 @@ media::MediaPanelContext MediaPanelContextOf(MainWindowParts& parts) {
               }};
 }
 
-media::Form7Context TvWindowContextOf(MainWindowParts& parts) {
+media::LiveTvContext TvWindowContextOf(MainWindowParts& parts) {
   media::MediaPlayer& player = parts.tvWindowPlayer;
   return {.store = parts.store,
           .player = player,

@@ -1,11 +1,11 @@
 #include "bridge/client/PostToRoom.h"
 #include "prayer/LocalClock.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 
 namespace shell {
 
-hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, Timer3& timers) {
+hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, FeatureTimers& timers) {
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .view = HadithViewOf(parts),

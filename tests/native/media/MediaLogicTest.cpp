@@ -1,4 +1,4 @@
-// The media tab's window-free rules: file-dialog results, playlist rows, the playlist's store, cMCI's
+// The media tab's window-free rules: file-dialog results, playlist rows, the playlist's store, MciAliasPlayer's
 // commands and the recorder's status lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include "media/PlaylistStore.h"
 #include "media/RecorderStatus.h"
 #include "support/RecordingMciSender.h"
-#include "media/cMCI.h"
+#include "media/MciAliasPlayer.h"
 #include "settings/MemorySettingsStore.h"
 
 namespace media {
@@ -147,11 +147,11 @@ TEST_F(PlaylistStoreTest, ACountOutOfRangeLoadsNothing) {
   EXPECT_TRUE(Get_list(store).files.empty());
 }
 
-TEST(cMCITest, EachOperationSendsItsCommand) {
+TEST(MciAliasPlayerTest, EachOperationSendsItsCommand) {
   RecordingMciSender sender;
   sender.answers[L"Status CurrMp3 Mode"] = {0, L"playing"};
   sender.answers[L"Status CurrMp3 Length"] = {0, L"61000"};
-  cMCI player(sender);
+  MciAliasPlayer player(sender);
   player.OpenMCI();
   EXPECT_TRUE(sender.commands.empty());
   player.Filename(L"C:\\a b.mp3");

@@ -22,7 +22,7 @@ class BiblePanelControls {
         PreviousCommentaryButton(p.PreviousCommentaryButton), NextCommentaryButton(p.NextCommentaryButton),
         GoToCommentaryButton(p.GoToCommentaryButton), FindCommentaryButton(p.FindCommentaryButton),
         LastCommentaryButton(p.LastCommentaryButton), FirstCommentaryButton(p.FirstCommentaryButton),
-        Form8(p.Form8), SelectedBibleVerseNum(p.SelectedBibleVerseNum), BibleCollectionId(p.BibleCollectionId) {}
+        verseMenu(p.verseMenu), SelectedBibleVerseNum(p.SelectedBibleVerseNum), BibleCollectionId(p.BibleCollectionId) {}
 
   tovimo::ui::ListView& BibleBookList;
   bible::VerseList& BibleVerseList;
@@ -36,7 +36,7 @@ class BiblePanelControls {
   std::array<tovimo::ui::Button, 14>& xyptton14;
   tovimo::ui::Button &PreviousCommentaryButton, &NextCommentaryButton, &GoToCommentaryButton, &FindCommentaryButton,
       &LastCommentaryButton, &FirstCommentaryButton;
-  bible::VerseMenu& Form8;
+  bible::VerseMenu& verseMenu;
   const std::wstring &SelectedBibleVerseNum, &BibleCollectionId;
 };
 

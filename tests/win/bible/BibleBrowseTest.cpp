@@ -30,12 +30,12 @@ TEST_F(BiblePanelTest, TheVerseMenusLoadEmptiesTheListAndCaptionsTheCollections)
   EXPECT_EQ(controls().BibleVerseList.RowCount(), 0);
   EXPECT_EQ(controls().BibleVerseOut.Text(), L"");
   EXPECT_EQ(controls().BibleCollectionId, L"1");
-  ASSERT_EQ(controls().Form8.CollectionItemCount(), 30);
-  EXPECT_EQ(controls().Form8.CollectionCaption(0), L"مجموعة تجريبية");
-  EXPECT_EQ(controls().Form8.CollectionCaption(1), L"مجموعة تجريبية");
-  EXPECT_EQ(controls().Form8.CollectionCaption(2), L"مجموعة 100% 'تجريبية'");
-  EXPECT_EQ(controls().Form8.CollectionCaption(3), L"");
-  EXPECT_FALSE(controls().Form8.RemoveEnabled());
+  ASSERT_EQ(controls().verseMenu.CollectionItemCount(), 30);
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(0), L"مجموعة تجريبية");
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(1), L"مجموعة تجريبية");
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(2), L"مجموعة 100% 'تجريبية'");
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(3), L"");
+  EXPECT_FALSE(controls().verseMenu.RemoveEnabled());
   EXPECT_EQ(bookNum, L"1");
 }
 

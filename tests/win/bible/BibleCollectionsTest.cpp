@@ -47,7 +47,7 @@ class BibleCollectionsTest : public BiblePanelTest {
 
 TEST_F(BibleCollectionsTest, TwoCollectionsOfOneNameStayTwo) {
   controls().BibleCollectionsMode.SetChecked(true);
-  EXPECT_TRUE(controls().Form8.RemoveEnabled());
+  EXPECT_TRUE(controls().verseMenu.RemoveEnabled());
   EXPECT_FALSE(controls().BibleBookChooser.Enabled());
   ChooseCollection(1);
   EXPECT_EQ(controls().BibleCollectionId, L"2");
@@ -64,13 +64,13 @@ TEST_F(BibleCollectionsTest, RemovingAVerseInTwoCollectionsRemovesOnlyTheChosenR
   controls().BibleBookChooser.SetText(L"يوحنا");
   controls().BibleChapterChooser.SetText(L"3");
   ClickRow(15);
-  controls().Form8.ChooseCollectionItem(1);
+  controls().verseMenu.ChooseCollectionItem(1);
   EXPECT_EQ(controls().BibleCollectionId, L"2");
 
   controls().BibleCollectionsMode.SetChecked(true);
   ChooseCollection(0);
   ClickRow(2);
-  controls().Form8.ChooseRemove();
+  controls().verseMenu.ChooseRemove();
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Gn 1:1", L"Gn 1:2"}));
   ChooseCollection(1);
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Ps 23:1", L"Jn 3:16"}));
@@ -97,7 +97,7 @@ TEST_F(BibleCollectionsTest, DeleteActsOnTheShownCollectionNeverOnNamesLikeTheTe
   EXPECT_NE(questions[1].find(L"«مجموعة تجريبية»"), std::wstring::npos);
   ASSERT_EQ(controls().BibleCollectionChooser.Count(), 2);
   EXPECT_EQ(controls().BibleCollectionChooser.Item(1), L"مجموعة 100% 'تجريبية'");
-  EXPECT_EQ(controls().Form8.CollectionCaption(1), L"مجموعة 100% 'تجريبية'");
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(1), L"مجموعة 100% 'تجريبية'");
   ChooseCollection(0);
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Gn 1:1", L"Gn 1:2", L"Jn 3:16"}));
 }
@@ -108,15 +108,15 @@ TEST_F(BibleCollectionsTest, AddAndRenameRecaptionTheMenuWhichGrowsPastThirty) {
   SetWindowTextW(controls().BibleCollectionChooser.hwnd(), L"اسم جديد");
   controls().xyptton14[10].Click();
   EXPECT_EQ(controls().BibleCollectionChooser.Item(2), L"اسم جديد");
-  EXPECT_EQ(controls().Form8.CollectionCaption(2), L"اسم جديد");
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(2), L"اسم جديد");
 
   for (int i = 3; i < 31; ++i) {
     SetWindowTextW(controls().BibleCollectionChooser.hwnd(), (L"مجموعة " + std::to_wstring(i)).c_str());
     controls().xyptton14[9].Click();
   }
   EXPECT_EQ(controls().BibleCollectionChooser.Count(), 31);
-  EXPECT_EQ(controls().Form8.CollectionItemCount(), 31);
-  EXPECT_EQ(controls().Form8.CollectionCaption(30), L"مجموعة 30");
+  EXPECT_EQ(controls().verseMenu.CollectionItemCount(), 31);
+  EXPECT_EQ(controls().verseMenu.CollectionCaption(30), L"مجموعة 30");
   // An empty name adds nothing.
   SetWindowTextW(controls().BibleCollectionChooser.hwnd(), L"");
   controls().xyptton14[9].Click();

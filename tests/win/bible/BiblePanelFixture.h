@@ -11,7 +11,7 @@
 
 #include "bible/BiblePanel.h"
 #include "posting/styles/PostStyleValues.h"
-#include "shell/DataFall.h"
+#include "shell/ResetPagingCursors.h"
 #include "shell/connect/FeatureConnections.h"
 #include "shell/connect/NavigationTable.h"
 #include "support/FeatureWindow.h"
@@ -37,7 +37,7 @@ class BiblePanelTest : public StandInTest {
     // The main window's load, in its order.
     panel->PrepareLists();
     panel->FillBibleBookLists();
-    ASSERT_TRUE(shell::Data_fall(window.database));
+    ASSERT_TRUE(shell::ResetPagingCursors(window.database));
     bookNum = L"1";
     bookName = L"Gn";
     panel->ChooseFirstTranslation();

@@ -10,7 +10,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "prayer/PrayerPanel.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FakeDelayClock.h"
 #include "support/FeatureWindow.h"
@@ -82,7 +82,7 @@ class Announcements2Test : public StandInTest {
   db::Connection& connection = window.database.connection();
   prayer::PrayerPanel prayerPanel;
   std::unique_ptr<bot::Announcements2Frame> frame;
-  shell::Timer3 timers;
+  shell::FeatureTimers timers;
 };
 
 TEST_F(Announcements2Test, ACategorysTextsArePostedInTurnAMinuteApart) {

@@ -2,7 +2,7 @@
 // the quick texts and their editors, on the fixture database.
 #include "BotPanelFixture.h"
 #include "bot/DebateFrame.h"
-#include "bot/Form10.h"
+#include "bot/ClearTextTemplateWindow.h"
 #include "bot/TemplateFill.h"
 #include "prayer/PrayerPanel.h"
 #include "settings/MemorySettingsStore.h"
@@ -233,7 +233,7 @@ TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
 TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
   settings::MemorySettingsStore store;
   {
-    bot::Form10 form10(store, main.hwnd(), [this] { return state.RoomTitle; });
+    bot::ClearTextTemplateWindow form10(store, main.hwnd(), [this] { return state.RoomTitle; });
     const std::string rtf = form10.TemplateRtf();
     EXPECT_FALSE(Shown(form10.Controls().form.hwnd()));
     auto& box = form10.Controls().ClearTextTemplate;
@@ -251,7 +251,7 @@ TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
     form10.Controls().xpButton1.Click();
     EXPECT_FALSE(form10.Loaded());
   }
-  bot::Form10 restarted(store, main.hwnd(), [] { return std::wstring(); });
+  bot::ClearTextTemplateWindow restarted(store, main.hwnd(), [] { return std::wstring(); });
   EXPECT_EQ(restarted.Controls().ClearTextTemplate.Text(), L"clear");
 }
 

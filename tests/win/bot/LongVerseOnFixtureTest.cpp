@@ -31,7 +31,7 @@ class LongVerseOnFixture : public StandInTest {
     ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
                                    << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 1000, 700}, false));
-    // The page index Data_fall opens at start-up.
+    // The page index ResetPagingCursors opens at start-up.
     ASSERT_TRUE(window.database.quran.pages.Open(quran::PageIndexQuery(), &window.database.connection(),
                                                  db::CursorType::Static, db::LockType::Pessimistic));
     panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));

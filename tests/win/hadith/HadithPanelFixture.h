@@ -10,7 +10,7 @@
 
 #include "TreeClick.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
-#include "shell/DataFall.h"
+#include "shell/ResetPagingCursors.h"
 #include "shell/MainWindowFields.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FeatureWindow.h"
@@ -23,7 +23,7 @@ class HadithPanelTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(window.Create({0, 0, 900, 700}, true));
     // The paging recordsets as the start-up opens them.
-    shell::Data_fall(window.database);
+    shell::ResetPagingCursors(window.database);
     ASSERT_TRUE(window.database.quran.pages.IsOpen());
     // The reset runs as connected; the fixture only counts it.
     auto context = shell::HadithCollectionsContextOf(window.parts, images);

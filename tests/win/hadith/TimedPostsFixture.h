@@ -13,7 +13,7 @@
 #include "hadith/posts/HadithViewReader.h"
 #include "hadith/posts/TimedPosts.h"
 #include "hadith/search/HadithSearchPanel.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/ChosenDelayClock.h"
 #include "support/FakeDelayClock.h"
@@ -111,7 +111,7 @@ class TimedPostsTest : public StandInTest {
   support::ChosenDelayClock worldClock{clock};
   support::FeatureWindow window{fields, support::FixtureDatabasePath(), worldClock};
   tovimo::ui::Form& main = window.main;
-  shell::Timer3 timers;
+  shell::FeatureTimers timers;
   HadithViewWindow view{window.parts};
   std::unique_ptr<hadith::TimedPosts> posts;
 };

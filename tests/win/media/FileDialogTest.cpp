@@ -1,5 +1,5 @@
-// cCommonDLG with the platform's dialogs, answered as a person answers them.
-#include "media/cCommonDLG.h"
+// PlaylistFileDialog with the platform's dialogs, answered as a person answers them.
+#include "media/PlaylistFileDialog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ class FileDialogTest : public testing::Test {
   }
 
   tovimo::ui::Form owner;
-  cCommonDLG dialog;
+  PlaylistFileDialog dialog;
   std::wstring folder;
 };
 
@@ -59,7 +59,7 @@ TEST_F(FileDialogTest, TwoQuotedNamesGiveTheFolderAndBothNames) {
     dialog.ShowOpen();
   }
   std::vector<std::wstring> list;
-  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  PlaylistFileDialog::ParseMultiFileName(dialog.Filename, list);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[1], L"one.mp3");
   EXPECT_EQ(list[2], L"two b.wav");
@@ -69,7 +69,7 @@ TEST_F(FileDialogTest, TwoQuotedNamesGiveTheFolderAndBothNames) {
 TEST_F(FileDialogTest, OneFileGivesItsPathAndTheNextDialogStartsEmpty) {
   Answer(folder + L"\\one.mp3");
   std::vector<std::wstring> list;
-  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  PlaylistFileDialog::ParseMultiFileName(dialog.Filename, list);
   EXPECT_THAT(list, ElementsAre(folder + L"\\one.mp3"));
   EXPECT_EQ(Answer(folder + L"\\one.mp3"), L"");
 }
@@ -81,7 +81,7 @@ TEST_F(FileDialogTest, ACancelGivesAnEmptyNameAndNoList) {
   EXPECT_GE(DialogAnswers::Polls(), 1);
   EXPECT_EQ(dialog.Filename, L"");
   std::vector<std::wstring> list;
-  cCommonDLG::ParseMultiFileName(dialog.Filename, list);
+  PlaylistFileDialog::ParseMultiFileName(dialog.Filename, list);
   EXPECT_TRUE(list.empty());
 }
 

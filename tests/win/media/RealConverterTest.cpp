@@ -10,7 +10,7 @@
 #include "ConverterFixture.h"
 #include "DialogDriver.h"
 #include "media/converter/ConverterTexts.h"
-#include "media/converter/Form6.h"
+#include "media/converter/ConverterWindow.h"
 #include "settings/MemorySettingsStore.h"
 
 namespace media {
@@ -62,7 +62,7 @@ class RealConverterTest : public ConverterFolder {
     ASSERT_TRUE(CopyFileW(BesideTests(L"real-avformat.dll").c_str(), (folder + L"\\avformat.dll").c_str(), FALSE));
     source = folder + L"\\tone clip.wav";
     std::ofstream(source.c_str(), std::ios::binary) << HalfSecondWave();
-    window = std::make_unique<Form6>(store, folder, nullptr);
+    window = std::make_unique<ConverterWindow>(store, folder, nullptr);
     window->Load();
     window->Controls()->form.Show();
   }
@@ -73,7 +73,7 @@ class RealConverterTest : public ConverterFolder {
 
   // Converts the tone to the target through the window; returns the status line it ends with.
   std::wstring ConvertTo(const std::wstring& target) {
-    Form6::Window& w = *window->Controls();
+    ConverterWindow::Window& w = *window->Controls();
     if (w.Text1.Text().empty()) {
       DialogDriver driver([&](HWND dialog) { DialogDriver::OpenFile(dialog, source); });
       SendMessageW(w.Command2.hwnd(), BM_CLICK, 0, 0);
@@ -87,7 +87,7 @@ class RealConverterTest : public ConverterFolder {
   }
 
   settings::MemorySettingsStore store;
-  std::unique_ptr<Form6> window;
+  std::unique_ptr<ConverterWindow> window;
   std::wstring source;
 };
 

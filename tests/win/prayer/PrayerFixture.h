@@ -17,7 +17,7 @@
 
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerAlarms.h"
-#include "shell/Timer3.h"
+#include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FakeDelayClock.h"
 #include "support/FeatureWindow.h"
@@ -154,7 +154,7 @@ class PrayerFixture : public StandInTest {
   tovimo::ui::Form& main = window.main;
   PrayerPanel panel;
   support::PrayerPanelControls controls{panel};
-  shell::Timer3 timers;
+  shell::FeatureTimers timers;
   std::map<int, bool> switched;  // by the main window's index: each timer the alarms switched, as last switched
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
   int posted = 0;  // the program's posts so far, counted as each goes to the room

@@ -10,9 +10,9 @@ namespace {
 
 class SettingsWindowsTest : public PrayerFixture {
  protected:
-  Form5::Window& Hidden() {
-    alarms->form5.SendToRoom();
-    return *alarms->form5.Controls();
+  PrayerAlarmSettingsWindow::Window& Hidden() {
+    alarms->alarmSettingsWindow.SendToRoom();
+    return *alarms->alarmSettingsWindow.Controls();
   }
   static std::vector<std::wstring> Items(const tovimo::ui::ComboBox& box) {
     std::vector<std::wstring> items;
@@ -26,12 +26,12 @@ class SettingsWindowsTest : public PrayerFixture {
   // Runs steps while the window is shown modally, as the user would.
   void WhileShown(std::function<void()> steps) {
     LookAfter(200, std::move(steps));
-    alarms->form5.ShowModal();
+    alarms->alarmSettingsWindow.ShowModal();
   }
 };
 
 TEST_F(SettingsWindowsTest, ACountryListsItsCitiesInTableOrderAndACityGivesItsPlace) {
-  Form5::Window& w = Hidden();
+  PrayerAlarmSettingsWindow::Window& w = Hidden();
   EXPECT_FALSE(IsWindowVisible(w.form.hwnd()));
   ASSERT_GE(w.Combo1.Count(), 15);
   EXPECT_EQ(w.Combo1.Item(0), L"السعودية");
@@ -48,7 +48,7 @@ TEST_F(SettingsWindowsTest, ACountryListsItsCitiesInTableOrderAndACityGivesItsPl
 }
 
 TEST_F(SettingsWindowsTest, ANameWithAnApostropheIsJustAName) {
-  Form5::Window& w = Hidden();
+  PrayerAlarmSettingsWindow::Window& w = Hidden();
   Choose(w.Combo1, L"كندا");
   Choose(w.Combo2, L"سانت جونز (St. John's)");
   EXPECT_EQ(w.xpTextBox2.Text(), L"47.5667");
@@ -59,7 +59,7 @@ TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
   std::wstring message;
   bool computed = true;
   WhileShown([&] {
-    Form5::Window& w = *alarms->form5.Controls();
+    PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
     Choose(w.Combo1, L"مصر");
     const std::wstring before = w.Label15[1].Text();
     LookAfter(300, [&] {
@@ -80,7 +80,7 @@ TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
 TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMainWindow) {
   At(2012, 6, 1, 10, 0);
   WhileShown([&] {
-    Form5::Window& w = *alarms->form5.Controls();
+    PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
     Choose(w.Combo1, L"السعودية");
     Choose(w.Combo2, L"مكة المكرمة");
     w.Check1.SetChecked(false);
@@ -89,7 +89,7 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
     EXPECT_EQ(w.Label15[2].Text(), L"05:38 AM");
     w.xpButton1.Click();
   });
-  EXPECT_FALSE(alarms->form5.Loaded());
+  EXPECT_FALSE(alarms->alarmSettingsWindow.Loaded());
   auto stored = [&](const wchar_t* key) { return store.Read(L"Tovimo", L"SETTING", key, L"?"); };
   EXPECT_EQ(stored(L"form5.combo1.text"), L"السعودية");
   EXPECT_EQ(stored(L"form5.combo2.text"), L"مكة المكرمة");
@@ -104,43 +104,43 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
   EXPECT_EQ(controls.PrayerLatitude.Text(), L"21.4225");
   EXPECT_EQ(controls.PrayerTimeZone.Text(), L"3");
   // Loaded afresh, the window shows the stored choice.
-  Form5::Window& again = Hidden();
+  PrayerAlarmSettingsWindow::Window& again = Hidden();
   EXPECT_EQ(again.Combo2.Text(), L"مكة المكرمة");
   EXPECT_FALSE(again.Check1.Checked());
 }
 
 TEST_F(SettingsWindowsTest, AHiddenReadGivesTheStoredSwitchesOrOn) {
-  EXPECT_TRUE(alarms->form5.SendToRoom());
-  EXPECT_TRUE(alarms->form5.EarlyAndIqama());
-  EXPECT_FALSE(IsWindowVisible(alarms->form5.Controls()->form.hwnd()));
+  EXPECT_TRUE(alarms->alarmSettingsWindow.SendToRoom());
+  EXPECT_TRUE(alarms->alarmSettingsWindow.EarlyAndIqama());
+  EXPECT_FALSE(IsWindowVisible(alarms->alarmSettingsWindow.Controls()->form.hwnd()));
 }
 
 TEST_F(SettingsWindowsTest, StoredSwitchesOffAreReadHidden) {
   store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
   store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
-  EXPECT_FALSE(alarms->form5.EarlyAndIqama());
-  EXPECT_FALSE(alarms->form5.SendToRoom());
+  EXPECT_FALSE(alarms->alarmSettingsWindow.EarlyAndIqama());
+  EXPECT_FALSE(alarms->alarmSettingsWindow.SendToRoom());
 }
 
 TEST_F(SettingsWindowsTest, SoundOptionsOkStoresCancelDoesNot) {
   store.Write(L"Tovimo", L"Setting", L"Sound", L"D:\\old.mp3");
-  EXPECT_EQ(alarms->options.SoundBoxText(), L"D:\\old.mp3");
+  EXPECT_EQ(alarms->adhanSoundWindow.SoundBoxText(), L"D:\\old.mp3");
   LookAfter(200, [&] {
-    frmOption::Window& w = *alarms->options.Controls();
+    AdhanSoundWindow::Window& w = *alarms->adhanSoundWindow.Controls();
     EXPECT_TRUE(IsWindowVisible(w.form.hwnd()));
     EXPECT_FALSE(IsWindowVisible(w.Command5.hwnd()) && w.Command5.Bounds().y < w.form.ClientSize().cy);
     w.Text1.SetText(L"typed by hand.wav");
     w.Command4.Click();
   });
-  alarms->options.ShowModal();
+  alarms->adhanSoundWindow.ShowModal();
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L""), L"D:\\old.mp3");
   LookAfter(200, [&] {
-    frmOption::Window& w = *alarms->options.Controls();
+    AdhanSoundWindow::Window& w = *alarms->adhanSoundWindow.Controls();
     EXPECT_EQ(w.Text1.Text(), L"D:\\old.mp3");
     w.Text1.SetText(L"");
     w.Command3.Click();
   });
-  alarms->options.ShowModal();
+  alarms->adhanSoundWindow.ShowModal();
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L"?"), L"");
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Pic", L"?"), L"");
 }

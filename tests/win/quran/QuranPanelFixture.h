@@ -25,7 +25,7 @@ class QuranPanelTest : public StandInTest {
     std::filesystem::create_directories(folder_);
     ASSERT_EQ(quran::testing::WriteQuranDatabase(folder_ / "Tovimo.dll"), "");
     ASSERT_TRUE(window.Create({0, 0, 1000, 700}, true));
-    // The page index Data_fall opens at start-up.
+    // The page index ResetPagingCursors opens at start-up.
     ASSERT_TRUE(window.database.quran.pages.Open(quran::PageIndexQuery(), &connection, db::CursorType::Static,
                                                  db::LockType::Pessimistic));
     panel = std::make_unique<quran::QuranPanel>(shell::QuranContextOf(window.parts));

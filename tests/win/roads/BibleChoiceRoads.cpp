@@ -154,7 +154,7 @@ TEST_F(BibleChoiceRoads, AfterACommentaryChoiceTheVerseCommandsPostTheVerseTheyN
 // A verse the room asks for while the presets window is open takes the colours its controls show.
 TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours) {
   ShowTab(shell::kFeatureTabs[0]);
-  auto& presets = *main().Form4;
+  auto& presets = *main().PostStylesWindow;
   std::wstring posted;
   std::vector<fakeclient::Run> runs;
   WhenReady([&] { return presets.Loaded() && IsWindowVisible(presets.Controls()->form.hwnd()); },

@@ -46,7 +46,7 @@ class HadithSearchRoads : public RoadTest {
   }
   bool Armed() {
     return search().HadithSendButton.Text() == hadith::kStopSendingCaption &&
-           main().Timer3.HadithPostTimer().Enabled();
+           main().featureTimers.HadithPostTimer().Enabled();
   }
   // The delegate is named on the bot's page, then writes in the room; the bot reads it on its next ticks.
   void DelegateSays(const std::wstring& message) {
@@ -166,7 +166,7 @@ TEST_F(HadithSearchRoads, TheSendButtonArmsAndDisarmsAlsoAfterGoingBack) {
   Click(s.HadithBackButton);
   Click(s.HadithSendButton);
   EXPECT_EQ(s.HadithSendButton.Text(), hadith::kHadithSendCaption);
-  EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
+  EXPECT_FALSE(main().featureTimers.HadithPostTimer().Enabled());
 }
 
 TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
@@ -175,11 +175,11 @@ TEST_F(HadithSearchRoads, TheCommentaryButtonArmsOnlyWithASelection) {
   Search(hadith::kNineBooksMode, L"الحديث 4 من سنن أبي داود");
   ClickResult(0);
   Click(s.CommentarySendButton);
-  EXPECT_FALSE(main().Timer3.CommentaryPostTimer().Enabled());
+  EXPECT_FALSE(main().featureTimers.CommentaryPostTimer().Enabled());
   view().CommentaryView.SetSelStart(0);
   view().CommentaryView.SetSelLength(5);
   Click(s.CommentarySendButton);
-  EXPECT_TRUE(main().Timer3.CommentaryPostTimer().Enabled());
+  EXPECT_TRUE(main().featureTimers.CommentaryPostTimer().Enabled());
 }
 
 TEST_F(HadithSearchRoads, AnEmptyHashAStrangerAndAWordWithoutHitsPostNothing) {
@@ -211,7 +211,7 @@ TEST_F(HadithSearchRoads, TheDelegatesHashWordOpensTheFirstHitAndTheRoomReceives
   // The takhrij follows with the hit's source; then the button offers sending again.
   EXPECT_TRUE(PumpUntil([&] { return PostsHolding(hadith::kGradedSearchTitles[0]) > 0; }));
   EXPECT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == hadith::kHadithSendCaption; }));
-  EXPECT_FALSE(main().Timer3.HadithPostTimer().Enabled());
+  EXPECT_FALSE(main().featureTimers.HadithPostTimer().Enabled());
 }
 
 TEST_F(HadithSearchRoads, ASecondHashWordDuringAPostIsPostedNext) {

@@ -6,7 +6,7 @@
 
 #include "MediaRoadFixture.h"
 #include "UserActions.h"
-#include "media/Form7.h"
+#include "media/LiveTvWindow.h"
 #include "media/MediaAddresses.h"
 #include "media/MediaTexts.h"
 #include "settings/SettingsTexts.h"
@@ -25,7 +25,7 @@ class LiveRoads : public MediaRoads {
     Start();
     ShowMedia();
   }
-  media::Form7& tv() { return *main().Form7; }
+  media::LiveTvWindow& tv() { return *main().LiveTvWindow; }
   bool TvShown() { return tv().Loaded() && IsWindowVisible(tv().form().hwnd()); }
   void CloseTv() {
     SendMessageW(tv().form().hwnd(), WM_CLOSE, 0, 0);

@@ -54,8 +54,8 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   bool shown = false;
   WhileModal([&] {
-    shown = ShownWindowCaptioned(prayer::kForm5Caption);
-    auto& w = *main().prayerAlarms->form5.Controls();
+    shown = ShownWindowCaptioned(prayer::kPrayerAlarmSettingsCaption);
+    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
     Choose(w.Combo1, L"الهند");
     Choose(w.Combo2, L"دلهي");
     Click(w.Command1);
@@ -108,7 +108,7 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   WhileModal([&] {
-    auto& w = *main().prayerAlarms->form5.Controls();
+    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
     Choose(w.Combo1, L"النرويج");
     Choose(w.Combo2, L"أوسلو");
     Click(w.Command1);

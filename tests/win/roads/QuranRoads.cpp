@@ -106,7 +106,7 @@ TEST_F(QuranRoads, AVersePostTakesTheStylesChangedInThePresetsWindow) {
   auto q = reader();
   Choose(q.SuraList, kBaqara);
   ChooseRow(q.VerseList, 2);
-  auto& presets = *main().Form4;
+  auto& presets = *main().PostStylesWindow;
   bool changed = false;
   WhenReady([&] { return presets.Loaded() && IsWindowVisible(presets.Controls()->form.hwnd()); },
             [&] {
@@ -136,11 +136,11 @@ TEST_F(QuranRoads, AVersePostTakesTheStylesChangedInThePresetsWindow) {
   }
   EXPECT_TRUE(found);
   // The window stored what it was closed with: the next read loads it again from there.
-  EXPECT_EQ(main().Form4->Values().sizeBoxes[0], L"12");
+  EXPECT_EQ(main().PostStylesWindow->Values().sizeBoxes[0], L"12");
 }
 
 TEST_F(QuranRoads, TheQuranButtonBesideTheVerseListOpensThePresetsWindowToo) {
-  auto& presets = *main().Form4;
+  auto& presets = *main().PostStylesWindow;
   bool shown = false;
   WhenReady([&] { return presets.Loaded() && IsWindowVisible(presets.Controls()->form.hwnd()); },
             [&] {

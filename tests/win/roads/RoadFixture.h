@@ -15,7 +15,7 @@
 #include "UserActions.h"
 #include "channel/FakeClientProcess.h"
 #include "support/StandInMediaPlayer.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowBuild.h"
 #include "support/controls/RoomSectionControls.h"
 #include "settings/MemorySettingsStore.h"
 #include "ui/DelayClock.h"
@@ -50,8 +50,8 @@ class RoadTest : public testing::Test {
 
   fakeclient::FakeClientProcess& client = *client_;
   settings::MemorySettingsStore store;
-  std::unique_ptr<shell::Form1> form;
-  shell::Form1& main() { return *form; }
+  std::unique_ptr<shell::MainWindow> form;
+  shell::MainWindow& main() { return *form; }
   support::RoomSectionControls roomSection() { return support::RoomSectionControls{main().roomControls}; }
   // Owned by the main window; valid while it exists.
   media::StandInMediaPlayer* recitationPlayer = nullptr;

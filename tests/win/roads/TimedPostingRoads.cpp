@@ -1,5 +1,5 @@
 // The prayer tab's timed posting: the second announcement rotation and the debate countdown; the recitation
-// follow ticking as Timer3's index 11.
+// follow ticking as the feature timers' index 11.
 #include <string>
 #include <vector>
 
@@ -124,7 +124,7 @@ TEST_F(TimedPostingRoads, TheRecitationFollowMovesOnWhenTheVerseHasEnded) {
   ChooseRow(q.ReciterChooser, 0);
   Click(q.SendFollowedVerse);
   Click(q.RecitationButton);
-  ASSERT_TRUE(main().Timer3.RecitationFollowTimer().Enabled());
+  ASSERT_TRUE(main().featureTimers.RecitationFollowTimer().Enabled());
   recitationPlayer->SetState(media::PlayState::Stopped);
   for (int i = 0; i < 100 && q.VerseList.SelectedIndex() == 0; ++i) Pump(20);
   EXPECT_EQ(q.VerseList.SelectedIndex(), 1);
@@ -132,7 +132,7 @@ TEST_F(TimedPostingRoads, TheRecitationFollowMovesOnWhenTheVerseHasEnded) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_NE(posts[0].text.find(q.VerseList.Item(1)), std::wstring::npos);
   Click(q.RecitationButton);
-  EXPECT_FALSE(main().Timer3.RecitationFollowTimer().Enabled());
+  EXPECT_FALSE(main().featureTimers.RecitationFollowTimer().Enabled());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <shlobj.h>
 
-#include "shell/folder/cBrowseForFolder.h"
+#include "shell/folder/FolderChooser.h"
 
 namespace shell {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 TEST(RoomControlsTest, AlwaysOnTopLiftsTheMainWindowWithoutMovingIt) {
   tovimo::ui::Form main;
-  ASSERT_TRUE(main.Create({.caption = L"Form1", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
+  ASSERT_TRUE(main.Create({.caption = L"Main window", .bounds = {0, 0, 1000, 700}, .rightToLeft = true, .visible = true}));
   bridge::RoomState room;
   tovimo::ui::ComboBox chooser;
   RoomControls section(room, chooser);

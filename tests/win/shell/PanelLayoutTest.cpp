@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MainWindow.h"
+#include "shell/MainWindowBuild.h"
 #include "shell/ShellTexts.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/controls/HadithCollectionsPanelControls.h"
@@ -191,7 +191,7 @@ class PanelLayoutTest : public ::testing::Test {
   }
 
   settings::MemorySettingsStore store;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   HWND main = nullptr, tabs = nullptr;
   RECT tabArea{};
 };

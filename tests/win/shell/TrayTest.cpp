@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/ShellTexts.h"
-#include "shell/Sniper.h"
+#include "shell/TrayIcon.h"
 #include "shell/TrayMenu.h"
 
 namespace shell {
@@ -16,70 +16,70 @@ struct NotifyCall {
   std::wstring tip;
 };
 
-void Watch(Sniper& sniper, std::vector<NotifyCall>& calls) {
-  sniper.notify = [&calls](DWORD message, NOTIFYICONDATAW* data) {
+void Watch(TrayIcon& trayIcon, std::vector<NotifyCall>& calls) {
+  trayIcon.notify = [&calls](DWORD message, NOTIFYICONDATAW* data) {
     calls.push_back({message, data->uID, data->uFlags, data->szTip});
     return TRUE;
   };
 }
 
-TEST(Sniper, AddsOnceRemovesOnceAndTakesANewIdentifierEachTime) {
+TEST(TrayIcon, AddsOnceRemovesOnceAndTakesANewIdentifierEachTime) {
   std::vector<NotifyCall> calls;
   {
-    Sniper sniper;
-    Watch(sniper, calls);
-    sniper.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
-    sniper.SetVisible(false);
-    sniper.SetVisible(true);
-    sniper.SetVisible(true);
+    TrayIcon trayIcon;
+    Watch(trayIcon, calls);
+    trayIcon.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+    trayIcon.SetVisible(false);
+    trayIcon.SetVisible(true);
+    trayIcon.SetVisible(true);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].message, static_cast<DWORD>(NIM_ADD));
     EXPECT_EQ(calls[0].flags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON));
     EXPECT_GE(calls[0].id, 1u);
     EXPECT_LE(calls[0].id, 65535u);
-    sniper.SetVisible(false);
+    trayIcon.SetVisible(false);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(calls[1].id, calls[0].id);
     std::srand(7);
     std::vector<UINT> ids;
     for (int i = 0; i < 4; ++i) {
-      sniper.SetVisible(true);
-      ids.push_back(sniper.Identifier());
-      sniper.SetVisible(false);
+      trayIcon.SetVisible(true);
+      ids.push_back(trayIcon.Identifier());
+      trayIcon.SetVisible(false);
     }
     EXPECT_FALSE(ids[0] == ids[1] && ids[1] == ids[2] && ids[2] == ids[3]);
-    sniper.SetVisible(true);
+    trayIcon.SetVisible(true);
     calls.clear();
   }
   ASSERT_EQ(calls.size(), 1u);  // destroyed while shown: the icon goes with it
   EXPECT_EQ(calls[0].message, static_cast<DWORD>(NIM_DELETE));
 }
 
-TEST(Sniper, NoIconHidesAndLongTooltipsAreCut) {
+TEST(TrayIcon, NoIconHidesAndLongTooltipsAreCut) {
   std::vector<NotifyCall> calls;
-  Sniper sniper;
-  Watch(sniper, calls);
-  sniper.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
-  sniper.SetVisible(true);
-  sniper.SetIcon(nullptr);
-  EXPECT_FALSE(sniper.Visible());
+  TrayIcon trayIcon;
+  Watch(trayIcon, calls);
+  trayIcon.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+  trayIcon.SetVisible(true);
+  trayIcon.SetIcon(nullptr);
+  EXPECT_FALSE(trayIcon.Visible());
   EXPECT_EQ(calls.back().message, static_cast<DWORD>(NIM_DELETE));
 
-  sniper.SetToolTipText(L"  " + std::wstring(80, L'x') + L"  ");
-  EXPECT_EQ(sniper.ToolTipText(), std::wstring(80, L'x'));
+  trayIcon.SetToolTipText(L"  " + std::wstring(80, L'x') + L"  ");
+  EXPECT_EQ(trayIcon.ToolTipText(), std::wstring(80, L'x'));
   EXPECT_EQ(calls.back().tip, std::wstring(63, L'x'));
 }
 
-TEST(Sniper, MouseActionsOnTheIconRaiseTheirEvents) {
-  Sniper sniper;
+TEST(TrayIcon, MouseActionsOnTheIconRaiseTheirEvents) {
+  TrayIcon trayIcon;
   std::vector<std::string> events;
-  sniper.onClick = [&] { events.push_back("click"); };
-  sniper.onDoubleClick = [&] { events.push_back("double"); };
-  sniper.onMouseUp = [&](int button) { events.push_back("up" + std::to_string(button)); };
-  sniper.onMouseMove = [&] { events.push_back("move"); };
+  trayIcon.onClick = [&] { events.push_back("click"); };
+  trayIcon.onDoubleClick = [&] { events.push_back("double"); };
+  trayIcon.onMouseUp = [&](int button) { events.push_back("up" + std::to_string(button)); };
+  trayIcon.onMouseMove = [&] { events.push_back("move"); };
   for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONUP, WM_MOUSEMOVE})
-    SendMessageW(sniper.hwnd(), Sniper::kCallbackMessage, 0, m);
+    SendMessageW(trayIcon.hwnd(), TrayIcon::kCallbackMessage, 0, m);
   EXPECT_EQ(events, (std::vector<std::string>{"click", "double", "click", "up2", "move"}));
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+// The live TV window: a Qur'an radio in its player pane when it opens, and the live pages of eleven channels
+// in its browser pane, one picture button each. It exists once; closing it unloads it.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "media/MediaPlayer.h"
+#include "media/web/WebView.h"
+#include "settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/Form.h"
+#include "ui/SecondaryWindow.h"
+
+namespace media {
+
+struct LiveTvContext {
+  settings::SettingsStore& store;
+  // The player pane's player (Wind); it draws video in the pane when it can.
+  MediaPlayer& player;
+  std::function<void(HWND pane)> drawVideoIn;
+  // Takes the pane from the closing window so that the close does not wait for the player; without it the pane
+  // goes with the window.
+  std::function<void(HWND pane)> dropVideoPane;
+  WebViewFactory createWebView;
+};
+
+// The picture buttons that show a channel page, in the order of kChannelPages.
+struct ChannelButton {
+  const wchar_t* name;
+  bool rightColumn;
+  int topTwips;
+  // Some channels' pages leave the player pane in front.
+  bool hidesPlayer;
+  // These buttons skip a failing step; the others stop at it.
+  bool skipsFailures;
+};
+inline constexpr ChannelButton kChannelButtons[] = {
+    {L"xpButton11", false, 0, true, false},    {L"xpButton10", false, 960, true, false},
+    {L"xpButton9", false, 1920, false, false}, {L"xpButton7", false, 3000, false, true},
+    {L"xpButton4", false, 4080, true, false},  {L"xpButton8", false, 5160, false, false},
+    {L"xpButton3", true, 0, true, false},      {L"xpButton6", true, 960, true, false},
+    {L"Command1", true, 2880, true, true},     {L"xpButton1", true, 4080, true, true},
+    {L"xpButton5", true, 5280, true, false},
+};
+
+// The window's controls; they go in the reverse order, the browser first and the form last.
+struct LiveTvControls {
+  tovimo::ui::Form form;
+  HWND frame = nullptr, wind = nullptr;
+  tovimo::ui::Button xpButton12, xpButton2;
+  std::array<tovimo::ui::Button, std::size(kChannelButtons)> channelButtons;
+  std::unique_ptr<WebView> browser;
+};
+
+class LiveTvWindow : public tovimo::ui::SecondaryWindow<LiveTvControls> {
+ public:
+  explicit LiveTvWindow(LiveTvContext context) : context_(std::move(context)) {}
+  ~LiveTvWindow();
+
+  // Loads the window (running its load, which starts the radio) unless it is open, and shows it.
+  void Show();
+  // Loaded while its window is open: closing it destroys the window, and the next Show loads it anew.
+  bool Loaded() const { return window_ && window_->form.hwnd(); }
+
+  void PlayTvWindowRadio();
+  // index into kChannelButtons.
+  void ShowChannelPage(int index);
+
+  // Valid while loaded.
+  tovimo::ui::Form& form() { return window_->form; }
+  WebView& WebBrowser1() { return *window_->browser; }
+  HWND Wind() const { return window_ ? window_->wind : nullptr; }
+  std::array<tovimo::ui::Button, std::size(kChannelButtons)>& channelButtons() { return window_->channelButtons; }
+  tovimo::ui::Button& xpButton2() { return window_->xpButton2; }
+  tovimo::ui::Button& xpButton12() { return window_->xpButton12; }
+
+ private:
+  void Form_Load();
+
+  LiveTvContext context_;
+};
+
+}  // namespace media

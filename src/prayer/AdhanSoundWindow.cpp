@@ -1,0 +1,117 @@
+#include "prayer/AdhanSoundWindow.h"
+
+#include <commdlg.h>
+
+#include "prayer/PrayerTexts.h"
+#include "settings/SettingsSection.h"
+
+namespace prayer {
+namespace {
+
+constexpr int kWidth = 386;   // 5790 twips
+constexpr int kHeight = 87;   // 1305 twips
+// The options the dialog always had, without the hook and template bits that make it fail without a hook.
+constexpr DWORD kDialogFlags = 999654 & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE);
+
+}  // namespace
+
+AdhanSoundWindow::AdhanSoundWindow(settings::SettingsStore& store, HWND owner) : SecondaryWindow(owner), store_(store) {}
+
+AdhanSoundWindow::~AdhanSoundWindow() = default;
+
+void AdhanSoundWindow::ShowModal() {
+  Load();
+  if (!window_->form.Created()) return;
+  RunModal();
+  DropControls();
+}
+
+std::wstring AdhanSoundWindow::SoundBoxText() {
+  Load();
+  return window_->Text1.Text();
+}
+
+void AdhanSoundWindow::SaveAdhanOptions() {
+  settings::SettingsSection(store_, kAdhanSection).Write(kSoundKey, window_->Text1.Text());
+  settings::SettingsSection(store_, kAdhanSection).Write(kPictureKey, window_->Text2.Text());
+}
+
+void AdhanSoundWindow::Unload() {
+  closing_ = true;
+  window_->form.Hide();
+}
+
+void AdhanSoundWindow::Load() {
+  if (!MakeControls()) return;
+  Build();
+  Window& w = *window_;
+  w.Text1.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kSoundKey));
+  w.Text2.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kPictureKey));
+  w.Command1.onClick = [this] {
+    if (auto file = ShowOpenDialog(kSoundDialogTitle, kSoundFilter)) window_->Text1.SetText(*file);
+  };
+  w.Command2.onClick = [this] {
+    if (auto file = ShowOpenDialog(kPictureDialogTitle, kPictureFilter)) window_->Text2.SetText(*file);
+  };
+  w.Command3.onClick = [this] {
+    SaveAdhanOptions();
+    Unload();
+  };
+  w.Command4.onClick = [this] { Unload(); };
+  w.Command5.onClick = [this] { SaveAdhanOptions(); };
+  w.form.onClose = [this](bool& cancel) {
+    cancel = true;
+    Unload();
+  };
+}
+
+void AdhanSoundWindow::Build() {
+  Window& w = *window_;
+  tovimo::ui::Form::CreateArgs args;
+  args.caption = kFrmOptionCaption;
+  args.bounds = {CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight};
+  args.rightToLeft = true;
+  args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
+  args.clientSize = true;
+  args.owner = owner_;
+  w.form.Create(args);
+  w.form.onMessage = [](UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (msg != WM_ERASEBKGND) return false;
+    RECT r;
+    GetClipBox(reinterpret_cast<HDC>(wParam), &r);
+    FillRect(reinterpret_cast<HDC>(wParam), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    result = 1;
+    return true;
+  };
+  const HWND p = w.form.hwnd();
+  w.Frame1.Create({p, {6, 2, kWidth - 12, 48}, kSoundFrameCaption});
+  w.Text1.Create({p, {14, 20, kWidth - 110, 24}, L"", false, false, true});
+  w.Command1.Create({p, {kWidth - 90, 20, 76, 24}, kBrowseCaption});
+  w.Command3.Create({p, {kWidth - 170, 56, 80, 26}, kOkCaption});
+  w.Command4.Create({p, {kWidth - 256, 56, 80, 26}, kCancelCaption});
+  // Below the client area: never seen.
+  w.Command5.Create({p, {14, kHeight + 10, 80, 26}, kApplyCaption});
+  w.Frame2.Create({p, {6, kHeight + 40, kWidth - 12, 48}, kPictureFrameCaption});
+  w.Text2.Create({p, {14, kHeight + 58, kWidth - 110, 24}, L"", false, false, true});
+  w.Command2.Create({p, {kWidth - 90, kHeight + 58, 76, 24}, kPictureBrowseCaption});
+}
+
+std::optional<std::wstring> AdhanSoundWindow::ShowOpenDialog(const wchar_t* title, const wchar_t* filter) {
+  wchar_t file[MAX_PATH] = {};
+  lastFile_.copy(file, MAX_PATH - 1);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = window_->form.hwnd();
+  ofn.lpstrFilter = filter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrTitle = title;
+  ofn.Flags = kDialogFlags;
+  if (!GetOpenFileNameW(&ofn)) return std::nullopt;
+  lastFile_ = file;
+  return lastFile_;
+}
+
+}  // namespace prayer

@@ -1,0 +1,81 @@
+#pragma once
+// "منبه الصلاة", the prayer-alarm settings window: the user picks a country and a city, the window takes the
+// city's place and computes the day's six times; two switches say whether alarms are announced in the room and
+// whether the early warning and the iqama reminder run. Closing it stores its state and hands the times and the
+// place to the main window's prayer frame. Reading a switch loads the window hidden when it is not loaded.
+#include <windows.h>
+
+#include <array>
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "prayer/ClockText.h"
+#include "prayer/LocalClock.h"
+#include "prayer/PrayerPanel.h"
+#include "settings/SettingsStore.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/SecondaryWindow.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace prayer {
+
+// The window's controls.
+struct PrayerAlarmSettingsControls {
+  tovimo::ui::Form form;
+  tovimo::ui::CheckBox Check1, xpCheck1;
+  std::array<tovimo::ui::Label, 7> Label15;  // 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
+  std::array<tovimo::ui::Label, 6> names;
+  tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
+  tovimo::ui::ComboBox Combo1, Combo2;
+  tovimo::ui::Button Command1, xpButton1, xpButton2;
+  tovimo::ui::TextBox xpTextBox1, xpTextBox2, xpTextBox3;  // longitude, latitude, zone
+  tovimo::ui::Label Label9, Label6, Label7, Label8, Label16;
+  tovimo::ui::Timer Timer1;
+};
+
+class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarmSettingsControls> {
+ public:
+  using Window = PrayerAlarmSettingsControls;
+
+  // The countries and cities are read through recordset on connection; the date from localTime.
+  PrayerAlarmSettingsWindow(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
+        db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
+  ~PrayerAlarmSettingsWindow();
+
+  // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
+  void ShowModal();
+  // The switches as the alarms read them; each loads the window hidden when needed.
+  bool SendToRoom();
+  bool EarlyAndIqama();
+
+  void FillIt5();
+  void loadd();
+  void xp();
+  void ListCitiesOfCountry();
+  void TakeCityCoordinates();
+  void ComputeCityPrayerTimes();
+  void RefreshAlarmWindowDate();
+  void SaveAlarmWindowState();
+
+ private:
+  void Load();
+  void Build();
+  void WireHandlers();
+  std::wstring Read(const wchar_t* key) const;
+  void Write(const wchar_t* key, const std::wstring& value);
+
+  settings::SettingsStore& store_;
+  PrayerPanel& main_;
+  Designators designators_;
+  db::Connection& connection_;
+  db::Recordset& recordset_;
+  LocalTimeSource localTime_;
+  HFONT timesFont_ = nullptr;
+};
+
+}  // namespace prayer

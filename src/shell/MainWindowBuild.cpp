@@ -1,0 +1,11 @@
+#include "shell/MainWindowBuild.h"
+
+namespace shell {
+
+std::unique_ptr<MainWindow> BuildMainWindow(MainWindowWorld world) {
+  std::unique_ptr<MainWindow> form(new MainWindow(std::move(world)));
+  if (!form->Form_Initialize()) return nullptr;
+  return form;
+}
+
+}  // namespace shell

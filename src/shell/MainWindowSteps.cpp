@@ -1,0 +1,94 @@
+// The start-up and shutdown steps, in the order they run; each panel's part is an operation of that panel.
+#include "db/DbTexts.h"
+#include "db/TextDatabase.h"
+#include "settings/SettingsSection.h"
+#include "shell/ResetPagingCursors.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellTexts.h"
+#include "ui/ProgramIcon.h"
+
+namespace shell {
+
+std::vector<Step> MainWindow::StartupSteps() {
+  return {
+      {"tray icon", [this] {
+         trayIcon_.SetIcon(tovimo::ui::ProgramIcon(true));
+         trayIcon_.SetVisible(true);
+       }},
+      {"mute preload player", [this] { PreloadPlayer.SetVolume(0); }},
+      {"start picture", [this] {
+         webPages.ShowStartPicture(settings::SettingsSection(store_, kAddressSection).Read(kStartPictureKey));
+       }},
+      {"mirror lists", [this] { hadithSearchPanel.MirrorResults(); }},
+      {"hadith result columns", [this] { hadithSearchPanel.PrepareResultColumns(); }},
+      {"bible verse columns", [this] { biblePanel.PrepareLists(); }},
+      {"RefreshRoomList", [this] { roomControls.RefreshRoomList(); }},
+      {"hide hadith results", [this] { hadithSearchPanel.HideResults(); }},
+      {"choosers", [this] { libraryPanel.FillChooser(); }},
+      {"OpenTextDatabase", [this] {
+         database_.Open(settings::SettingsSection(store_, kDatabaseSection)
+                            .Read(kDatabasePasswordKey, db::kDefaultDatabasePassword));
+       }},
+      {"commentary alignment", [this] { hadithCollectionsPanel.AlignCommentaryRight(); }},
+      {"columns", [this] {
+         fields_.SuraNameColumn = L"SuraName_ar";
+         fields_.BookNumColumn = L"BookNum";
+         fields_.VerseColumn = L"Quran_AR";
+       }},
+      {"FillList4", [this] { quranPanel.FillList4(); }},
+      {"FillList5", [this] { quranPanel.FillList5(); }},
+      // The hadith tree is mirrored, with its pictures, when its panel is created.
+      {"mirror trees", [this] { libraryPanel.MirrorTree(); }},
+      {"tree images", [this] { libraryPanel.SetTreeImages(TreeImages); }},
+      {"tree roots", [this] {
+         libraryPanel.AddLibraryRoot();
+         hadithCollectionsPanel.AddStartupRoot();
+       }},
+      {"FillIt", [this] { libraryPanel.FillIt(); }},
+      {"FillR", [this] { libraryPanel.FillR(); }},
+      // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
+      {"hadith tree", [this] { hadithCollectionsPanel.FillStartupTreeLater(); }},
+      {"FillItt", [this] { botPanel.FillItt(); }},
+      {"Fil", [this] { botPanel.Fil(); }},
+      {"Fir", [this] { botPanel.Fir(); }},
+      {"admin", [this] { botPanel.admin(); }},
+      {"expand roots", [this] { libraryPanel.ExpandRoot(); }},
+      {"Get_list", [this] { mediaPanel.Get_list(); }},
+      {"ResetPagingCursors", [this] { ResetPagingCursors(database_); }},
+      {"bible book", [this] {
+         fields_.CurrentBibleBookNum = L"1";
+         fields_.CurrentBibleBookName = L"Gn";
+       }},
+      {"ChooseBibleTranslation", [this] { biblePanel.ChooseFirstTranslation(); }},
+      {"verse menu", [this] { biblePanel.LoadVerseMenu(); }},
+      {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }},
+      {"right alignment", [this] {
+         hadithCollectionsPanel.AlignTextsRight();
+         libraryPanel.AlignPageRight();
+         botPanel.AlignSavedTextRight();
+       }},
+      {"TafsirChooser ReciterChooser HadithSearchMode", [this] {
+         quranPanel.ChooseStartEntries();
+         hadithSearchPanel.ChooseFirstSearchMode();
+       }},
+      {"LoadMainSettings", [this] { LoadMainSettings(store_, settingControls_); }},
+      // Empty settings get their defaults; a first start's city then gets its place.
+      {"defaults", [this] {
+         mediaPanel.FillDefaults();
+         prayerPanel.FillDefaults();
+         prayerAlarms->FillCityPlace();
+         botPanel.FillDefaults();
+       }},
+  };
+}
+
+std::vector<Step> MainWindow::ShutdownSteps() {
+  return {
+      {"Save_list", [this] { mediaPanel.Save_list(); }},
+      {"clear-text template window", [this] { clearTextWindow->Unload(); }},
+      {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
+      {"tray icon", [this] { trayIcon_.SetVisible(false); }},
+  };
+}
+
+}  // namespace shell
