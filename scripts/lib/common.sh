@@ -80,7 +80,8 @@ tovimo_start_xvfb() {
     tovimo_xvfb_pids+=("$pid")
     for _ in $(seq 600); do
       kill -0 "$pid" 2>/dev/null || break
-      if [ -e "/tmp/.X11-unix/X$n" ]; then
+      # The display is ours only when its lock names our server: another run's Xvfb may have taken it first.
+      if [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ]; then
         export DISPLAY=":$n"
         return 0
       fi
