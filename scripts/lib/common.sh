@@ -126,6 +126,8 @@ tovimo_boot_wine() {
 tovimo_open_lanes() {
   local count=$1 lanes="$BUILD_ROOT/lanes-$WINEARCH" lane i outer=${DISPLAY-}
   export TOVIMO_LANES=$lanes
+  # A lane left by an earlier run with more lanes has no display now: in-lane takes only lanes with one.
+  rm -f "$lanes"/lane-*/display
   for i in $(seq "$count"); do
     lane="$lanes/lane-$i"
     mkdir -p "$lane"
