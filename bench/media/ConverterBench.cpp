@@ -90,7 +90,7 @@ double AnswerGapRatio(const std::wstring& folder) {
   converter.Load();
   media::ConverterWindow::Window& w = *converter.Controls();
   w.form.Show();
-  w.Text1.SetText(Source(folder, L"silent.wav", "silence=3000\nwrite=0\n"));
+  w.SourceFileBox.SetText(Source(folder, L"silent.wav", "silence=3000\nwrite=0\n"));
   w.fileTitle = L"silent.wav";
   w.Combo[0].SetText(L"MP3 Sound (MP3)");
   Pinger pinger{w.form.hwnd()};
@@ -99,14 +99,14 @@ double AnswerGapRatio(const std::wstring& folder) {
   pinger.longestGap = 0;
   // The click starts the converter; the platform's process start is reported apart from the conversion.
   const double clicked = Now();
-  w.Command1.Click();
+  w.ConvertButton.Click();
   const double started = Now();
   pinger.longestGap = 0;
   bool done = false;
   const double end = Now() + 60;
   while (!done && Now() < end) {
     tovimo::ui::Delay(0.01);
-    done = w.Command1.Enabled();
+    done = w.ConvertButton.Enabled();
   }
   pinger.stop = true;
   WaitForSingleObject(thread, 15000);

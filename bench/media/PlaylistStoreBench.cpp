@@ -57,9 +57,9 @@ Timing Time(settings::SettingsStore& store, int rows) {
   Timing best{1e9, 1e9};
   for (int round = 0; round < 3; ++round) {
     double start = Now();
-    media::Save_list(store, playlist);
+    media::SavePlaylist(store, playlist);
     const double saved = Now();
-    const media::StoredPlaylist loaded = media::Get_list(store);
+    const media::StoredPlaylist loaded = media::LoadPlaylist(store);
     const double done = Now();
     if (loaded.files.size() != static_cast<size_t>(rows)) std::fprintf(stderr, "load gave %zu rows\n", loaded.files.size());
     best.save = std::min(best.save, saved - start);

@@ -76,7 +76,7 @@ std::wstring BotPanel::PostOthersReply(size_t row, const std::wstring& sender) {
                                                          ReplaceNickPlaceholder(reply, sender));
     if (!bridge::RenderTaggedText(ReplyBuffer, tagged)) return L"";
   } else {
-    auto& piece = context_->buffers->PieceBuffer1;
+    auto& piece = context_->buffers->SuraPieceBuffer;
     piece.SetText(reply);
     if (piece.Text().empty()) return ReplyBuffer.Text();
     StyleReply(piece, OthersReplyColour.Color());
@@ -91,7 +91,7 @@ std::wstring BotPanel::PostOthersReply(size_t row, const std::wstring& sender) {
 std::wstring BotPanel::PostOwnReply(size_t row) {
   if (!context_ || !context_->buffers) return L"";
   OwnReplies.SelectRow(static_cast<int>(row));
-  auto& piece = context_->buffers->PieceBuffer1;
+  auto& piece = context_->buffers->SuraPieceBuffer;
   piece.SetText(OwnReplies.Pairs().answers.at(row));
   if (piece.Text().empty()) return L"";
   StyleReply(piece, OwnReplyColour.Color());

@@ -18,14 +18,14 @@ constexpr int kButtonWidthTwips = 930, kButtonHeightTwips = 900;
 LiveTvWindow::~LiveTvWindow() { DropControls(); }
 
 void LiveTvWindow::Show() {
-  if (!Loaded()) Form_Load();
+  if (!Loaded()) Load();
   if (Loaded()) {
     window_->form.Show();
     SetForegroundWindow(window_->form.hwnd());
   }
 }
 
-void LiveTvWindow::Form_Load() {
+void LiveTvWindow::Load() {
   DropControls();  // one closed by the user goes first
   MakeControls();
   LiveTvControls& c = *window_;
@@ -44,9 +44,9 @@ void LiveTvWindow::Form_Load() {
                            frame.y, frame.width, frame.height, w, nullptr, GetModuleHandleW(nullptr), nullptr);
   // The page starts 4200 twips left of and 4680 above the frame: the frame shows the part of it that matters.
   c.browser = context_.createWebView(c.frame, TwipsRect(-4200, -4680, 16815, 11640));
-  c.wind = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT | WS_CLIPSIBLINGS, 0, 0,
+  c.playerPane = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT | WS_CLIPSIBLINGS, 0, 0,
                            frame.width, frame.height, c.frame, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetWindowPos(c.wind, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(c.playerPane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   for (size_t i = 0; i < std::size(kChannelButtons); ++i) {
     const ChannelButton& button = kChannelButtons[i];
     c.channelButtons[i].Create(
@@ -54,17 +54,18 @@ void LiveTvWindow::Form_Load() {
          kChannelNames[i]});
     c.channelButtons[i].onClick = [this, i] { ShowChannelPage(static_cast<int>(i)); };
   }
-  c.xpButton2.Create({w, TwipsRect(9840, 1920, kButtonWidthTwips, kButtonHeightTwips), kTvRadioName});
-  c.xpButton2.onClick = [this] { PlayTvWindowRadio(); };
-  c.xpButton12.Create({w, TwipsRect(360, 360, 255, 225), kTvHelpCaption});
+  c.QuranRadioButton.Create({w, TwipsRect(9840, 1920, kButtonWidthTwips, kButtonHeightTwips), kTvRadioName});
+  c.QuranRadioButton.onClick = [this] { PlayTvWindowRadio(); };
+  c.HelpButton.Create({w, TwipsRect(360, 360, 255, 225), kTvHelpCaption});
   c.form.onClose = [this](bool&) {
     context_.player.SetUrl(L"");
-    if (context_.dropVideoPane && window_->wind) context_.dropVideoPane(std::exchange(window_->wind, nullptr));
+    if (context_.dropVideoPane && window_->playerPane)
+      context_.dropVideoPane(std::exchange(window_->playerPane, nullptr));
   };
   c.form.onDestroy = [this] {
-    if (window_) window_->frame = window_->wind = nullptr;  // none while the controls are being dropped
+    if (window_) window_->frame = window_->playerPane = nullptr;  // none while the controls are being dropped
   };
-  if (context_.drawVideoIn) context_.drawVideoIn(c.wind);
+  if (context_.drawVideoIn) context_.drawVideoIn(c.playerPane);
   PlayTvWindowRadio();
 }
 
@@ -72,7 +73,7 @@ void LiveTvWindow::PlayTvWindowRadio() {
   if (!Loaded()) return;
   context_.player.SetUrl(AddressOf(context_.store, kTvWindowRadio));
   if (window_->browser) window_->browser->SetVisible(false);
-  ShowWindow(window_->wind, SW_SHOW);
+  ShowWindow(window_->playerPane, SW_SHOW);
   context_.player.SetVolume(100);
 }
 
@@ -82,8 +83,8 @@ void LiveTvWindow::ShowChannelPage(int index) {
   const std::function<bool()> steps[] = {
       [&] { return window_->browser && (window_->browser->SetVisible(true), true); },
       [&] {
-        if (button.hidesPlayer) ShowWindow(window_->wind, SW_HIDE);
-        return window_->wind != nullptr;
+        if (button.hidesPlayer) ShowWindow(window_->playerPane, SW_HIDE);
+        return window_->playerPane != nullptr;
       },
       [&] { return context_.player.SetVolume(0), true; },
       [&] {

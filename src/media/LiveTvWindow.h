@@ -17,7 +17,7 @@ namespace media {
 
 struct LiveTvContext {
   settings::SettingsStore& store;
-  // The player pane's player (Wind); it draws video in the pane when it can.
+  // The player pane's player; it draws video in the pane when it can.
   MediaPlayer& player;
   std::function<void(HWND pane)> drawVideoIn;
   // Takes the pane from the closing window so that the close does not wait for the player; without it the pane
@@ -48,8 +48,8 @@ inline constexpr ChannelButton kChannelButtons[] = {
 // The window's controls; they go in the reverse order, the browser first and the form last.
 struct LiveTvControls {
   tovimo::ui::Form form;
-  HWND frame = nullptr, wind = nullptr;
-  tovimo::ui::Button xpButton12, xpButton2;
+  HWND frame = nullptr, playerPane = nullptr;
+  tovimo::ui::Button HelpButton, QuranRadioButton;
   std::array<tovimo::ui::Button, std::size(kChannelButtons)> channelButtons;
   std::unique_ptr<WebView> browser;
 };
@@ -70,14 +70,14 @@ class LiveTvWindow : public tovimo::ui::SecondaryWindow<LiveTvControls> {
 
   // Valid while loaded.
   tovimo::ui::Form& form() { return window_->form; }
-  WebView& WebBrowser1() { return *window_->browser; }
-  HWND Wind() const { return window_ ? window_->wind : nullptr; }
+  WebView& Browser() { return *window_->browser; }
+  HWND PlayerPane() const { return window_ ? window_->playerPane : nullptr; }
   std::array<tovimo::ui::Button, std::size(kChannelButtons)>& channelButtons() { return window_->channelButtons; }
-  tovimo::ui::Button& xpButton2() { return window_->xpButton2; }
-  tovimo::ui::Button& xpButton12() { return window_->xpButton12; }
+  tovimo::ui::Button& QuranRadioButton() { return window_->QuranRadioButton; }
+  tovimo::ui::Button& HelpButton() { return window_->HelpButton; }
 
  private:
-  void Form_Load();
+  void Load();
 
   LiveTvContext context_;
 };

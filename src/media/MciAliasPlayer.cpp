@@ -19,7 +19,7 @@ std::wstring Decimal(float value) {
 void MciAliasPlayer::OpenMCI() {
   if (filename_.empty()) return;
   Send(kMciOpenPrefix + filename_ + kMciAliasSuffix);
-  Send(kMciTimeFormat0);
+  Send(kMciTimeFormatMilliseconds);
 }
 
 void MciAliasPlayer::SetVolume(short Volume) { Send(kMciVolumePrefix + std::to_wstring(Volume)); }

@@ -6,7 +6,7 @@ namespace media {
 // MciAliasPlayer, under the alias CurrMp3.
 inline constexpr wchar_t kMciOpenPrefix[] = L"Open ";
 inline constexpr wchar_t kMciAliasSuffix[] = L" Alias CurrMp3";
-inline constexpr wchar_t kMciTimeFormat0[] = L"Set CurrMp3 time format 0";
+inline constexpr wchar_t kMciTimeFormatMilliseconds[] = L"Set CurrMp3 time format 0";
 inline constexpr wchar_t kMciVolumePrefix[] = L"Setaudio CurrMp3 Volume to ";
 inline constexpr wchar_t kMciClose[] = L"Close CurrMp3";
 inline constexpr wchar_t kMciPlayPrefix[] = L"Play CurrMp3 from ";

@@ -38,7 +38,7 @@ inline constexpr LiveStreamRow kLiveStreams[] = {
 // The TV window's Qur'an radio: the same station as the chooser's row 2.
 inline constexpr MediaAddress kTvWindowRadio{L"TvWindowRadio", L"mms://radio.tovimo.example/quran-cairo"};
 
-// The TV window's channel pages, in the order of kChannelButtons (TvWindow.h).
+// The TV window's channel pages, in the order of kChannelButtons (LiveTvWindow.h).
 inline constexpr MediaAddress kChannelPages[] = {
     {L"ChannelSafa", L"https://tv.tovimo.example/live/safa"},
     {L"ChannelIqraa", L"https://tv.tovimo.example/live/iqraa"},
@@ -53,7 +53,7 @@ inline constexpr MediaAddress kChannelPages[] = {
     {L"ChannelMajd", L"https://tv.tovimo.example/live/almajd"},
 };
 
-// The site buttons xpButto(0), xpButto(1), xpButto(2) and xpButton5, with their captions.
+// The site buttons SiteButtons(0..2) and ProgramSiteButton, with their captions.
 struct SitePage {
   const wchar_t* caption;
   MediaAddress address;
@@ -65,7 +65,7 @@ inline constexpr SitePage kSitePages[] = {
     {L"موقع البرنامج", {L"SiteMain", L"https://tovimo.example/"}},
 };
 
-// The partner rooms of pButton14(0..13); index 12 carries index 1's caption and opens nothing.
+// The partner rooms of PartnerRoomButtons(0..13); index 12 carries index 1's caption and opens nothing.
 struct PartnerRoom {
   const wchar_t* caption;
   const wchar_t* title;  // the room's name as the chat client writes it

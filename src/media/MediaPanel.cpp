@@ -16,13 +16,13 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   PlaylistAutoNext.Create({p, {90, 380, 150, 24}, kAutoNextCaption});
   AnnouncePlaylistTitle.Create({p, {250, 380, 150, 24}, kAnnounceCaption});
   LiveStreamChooser.Create({p, {8, 420, 330, 28}, true, false, 320});
-  xpButton8.Create({p, {346, 420, 92, 28}, kPlayCaption});
+  PlayLiveStreamButton.Create({p, {346, 420, 92, 28}, kPlayCaption});
   PlaylistTitles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL | WS_HSCROLL});
   PlaylistFiles.Create({p, {450, 8, 500, 260}, false, WS_VSCROLL});
   PlaylistFiles.SetVisible(false);
-  xpButton11.Create({p, {450, 272, 160, 28}, kAddToListCaption});
-  xpButton12.Create({p, {620, 272, 160, 28}, kRemoveSelectedCaption});
-  xpButton13.Create({p, {790, 272, 160, 28}, kClearListCaption});
+  AddToPlaylistButton.Create({p, {450, 272, 160, 28}, kAddToListCaption});
+  RemoveFromPlaylistButton.Create({p, {620, 272, 160, 28}, kRemoveSelectedCaption});
+  ClearPlaylistButton.Create({p, {790, 272, 160, 28}, kClearListCaption});
   PlaybackTimeLabel.Create({p, {450, 306, 500, 24}});
   videoPane_ = tovimo::ui::CreateNativeChild(p, L"STATIC", SS_BLACKRECT, {450, 336, 500, 220});
   transport.Create(p, {450, 562, 500, 62});
@@ -34,13 +34,13 @@ bool MediaPanel::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   PlaylistTimer.onTick = [this] { AdvancePlaylist(); };
   PlaylistTitles.onSelectionChanged = [this] { SelectPlaylistEntry(); };
   PlaylistTitles.onDoubleClick = [this] { PlayPlaylistEntry(); };
-  xpButton11.onClick = [this] { AddPlaylistFiles(); };
-  xpButton12.onClick = [this] { RemovePlaylistEntry(); };
-  xpButton13.onClick = [this] { ClearPlaylist(); };
+  AddToPlaylistButton.onClick = [this] { AddPlaylistFiles(); };
+  RemoveFromPlaylistButton.onClick = [this] { RemovePlaylistEntry(); };
+  ClearPlaylistButton.onClick = [this] { ClearPlaylist(); };
   TemplateTextColour.onClick = [this] { PickPlaylistColour(0); };
   NowPlayingColour.onClick = [this] { PickPlaylistColour(1); };
   PlaylistAutoNext.onClick = [this] { TogglePlaylistAutoNext(); };
-  xpButton8.onClick = [this] { PlayLiveStream(); };
+  PlayLiveStreamButton.onClick = [this] { PlayLiveStream(); };
   return true;
 }
 

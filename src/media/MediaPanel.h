@@ -73,8 +73,8 @@ class MediaPanel {
   void PlayLiveStream();
 
   // The start-up's and the shutdown's playlist steps.
-  void Get_list();
-  void Save_list();
+  void LoadPlaylist();
+  void SavePlaylist();
   // The start-up's default of an empty now-playing template.
   void FillDefaults();
   // Names the control that holds the media tab's main setting, the now-playing template.
@@ -85,22 +85,22 @@ class MediaPanel {
   friend class ::support::MediaPanelControls;
   RecorderFrame recorder;
 
-  tovimo::ui::RichTextBox NowPlayingTemplate;  // RichTextBox19(0)
-  tovimo::ui::ListBox PlaylistTitles;          // List25
-  tovimo::ui::ListBox PlaylistFiles;           // List26, hidden
-  tovimo::ui::CheckBox PlaylistAutoNext;       // Check1(0)
-  tovimo::ui::CheckBox AnnouncePlaylistTitle;  // Check1(1)
+  tovimo::ui::RichTextBox NowPlayingTemplate;
+  tovimo::ui::ListBox PlaylistTitles;  // its rows are stored in section "List25"
+  tovimo::ui::ListBox PlaylistFiles;   // hidden
+  tovimo::ui::CheckBox PlaylistAutoNext;
+  tovimo::ui::CheckBox AnnouncePlaylistTitle;
   tovimo::ui::Label PlaybackTimeLabel;
-  SwatchButton TemplateTextColour;  // Picture4(0)
-  SwatchButton NowPlayingColour;    // Picture4(1)
-  tovimo::ui::Button xpButton11, xpButton12, xpButton13;
+  SwatchButton TemplateTextColour;
+  SwatchButton NowPlayingColour;
+  tovimo::ui::Button AddToPlaylistButton, RemoveFromPlaylistButton, ClearPlaylistButton;
   tovimo::ui::RichTextBox NowPlayingBuffer;  // hidden, empty between uses
   // Ticks every 100 ms while PlaylistAutoNext is checked.
   tovimo::ui::Timer PlaylistTimer;
   // Play, pause, stop, position and volume of MediaPlayer, under the pane it draws in.
   TransportBar transport;
-  tovimo::ui::ComboBox LiveStreamChooser;  // Combo5
-  tovimo::ui::Button xpButton8;
+  tovimo::ui::ComboBox LiveStreamChooser;
+  tovimo::ui::Button PlayLiveStreamButton;
   // The tooltip PlaylistTitles shows: its selected row's text.
   std::wstring playlistTip;
 

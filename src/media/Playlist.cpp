@@ -167,20 +167,20 @@ void MediaPanel::ComposeNowPlayingNotice(const std::wstring& title) {
   if (AnnouncePlaylistTitle.Checked()) context_->post(NowPlayingBuffer.Rtf());
 }
 
-void MediaPanel::Get_list() {
+void MediaPanel::LoadPlaylist() {
   if (!context_) return;
-  StoredPlaylist stored = media::Get_list(context_->store);
+  StoredPlaylist stored = media::LoadPlaylist(context_->store);
   tovimo::ui::Control::Filling titles(PlaylistTitles), files(PlaylistFiles);
   for (const auto& file : stored.files) PlaylistFiles.AddItem(file);
   for (const auto& title : stored.titles) PlaylistTitles.AddItem(title);
 }
 
-void MediaPanel::Save_list() {
+void MediaPanel::SavePlaylist() {
   if (!context_) return;
   StoredPlaylist playlist;
   for (int i = 0; i < PlaylistFiles.Count(); ++i) playlist.files.push_back(PlaylistFiles.Item(i));
   for (int i = 0; i < PlaylistTitles.Count(); ++i) playlist.titles.push_back(PlaylistTitles.Item(i));
-  media::Save_list(context_->store, playlist);
+  media::SavePlaylist(context_->store, playlist);
 }
 
 void MediaPanel::FillDefaults() {

@@ -35,12 +35,12 @@ std::vector<std::wstring> LoadRows(const settings::SettingsSectionReader& sectio
 
 }  // namespace
 
-void Save_list(settings::SettingsStore& store, const StoredPlaylist& playlist) {
+void SavePlaylist(settings::SettingsStore& store, const StoredPlaylist& playlist) {
   SaveRows({store, kPlaylistFilesSection}, kPlaylistFileKey, kPlaylistFilesCountKey, playlist.files);
   SaveRows({store, kPlaylistTitlesSection}, kPlaylistTitleKey, kPlaylistTitlesCountKey, playlist.titles);
 }
 
-StoredPlaylist Get_list(const settings::SettingsStore& store) {
+StoredPlaylist LoadPlaylist(const settings::SettingsStore& store) {
   return {LoadRows({store, kPlaylistFilesSection}, kPlaylistFileKey, kPlaylistFilesCountKey),
           LoadRows({store, kPlaylistTitlesSection}, kPlaylistTitleKey, kPlaylistTitlesCountKey)};
 }

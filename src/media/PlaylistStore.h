@@ -13,8 +13,8 @@ struct StoredPlaylist {
 };
 
 // Writes each row without blanks at its ends, then the count; keys of a longer earlier list stay.
-void Save_list(settings::SettingsStore& store, const StoredPlaylist& playlist);
+void SavePlaylist(settings::SettingsStore& store, const StoredPlaylist& playlist);
 // Reads as many rows as each stored count says; a missing row key reads as an empty row.
-StoredPlaylist Get_list(const settings::SettingsStore& store);
+StoredPlaylist LoadPlaylist(const settings::SettingsStore& store);
 
 }  // namespace media

@@ -9,32 +9,32 @@
 namespace media {
 
 bool RecorderFrame::Create(HWND parent, const tovimo::ui::Rect& bounds) {
-  if (!xpFrame1.Create({parent, bounds})) return false;
-  HWND f = xpFrame1.hwnd();
+  if (!RecorderBox.Create({parent, bounds})) return false;
+  HWND f = RecorderBox.hwnd();
   const int w = 130, h = 28, gap = 6, x0 = 10;
   int y = 20;
   cmdRecord.Create({f, {x0, y, w, h}, kRecordCaption});
   cmdStop.Create({f, {x0 + w + gap, y, w, h}, kStopRecordingCaption});
-  xpButton16.Create({f, {x0 + 2 * (w + gap), y, w, h}, kPauseCaption});
+  PauseButton.Create({f, {x0 + 2 * (w + gap), y, w, h}, kPauseCaption});
   y += h + gap;
   cmdPlay.Create({f, {x0, y, w, h}, kPlayRecordingCaption});
   cmdSaveAs.Create({f, {x0 + w + gap, y, w, h}, kSaveAsCaption});
-  cm56.Create({f, {x0 + 2 * (w + gap), y, w, h}, kMixerCaption});
+  MixerButton.Create({f, {x0 + 2 * (w + gap), y, w, h}, kMixerCaption});
   y += h + gap;
-  xpOption1.Add({f, {x0, y, 60, 24}, kXpCaption});
-  xpOption1.Add({f, {x0 + 66, y, 70, 24}, kVistaCaption});
-  xpButton17.Create({f, {x0 + w + gap, y, 2 * w + gap, h}, kConverterButtonCaption});
+  MixerVersion.Add({f, {x0, y, 60, 24}, kXpCaption});
+  MixerVersion.Add({f, {x0 + 66, y, 70, 24}, kVistaCaption});
+  ConverterButton.Create({f, {x0 + w + gap, y, 2 * w + gap, h}, kConverterButtonCaption});
   y += h + gap;
   txtStatus.Create({.parent = f, .bounds = {x0, y, 3 * w + 2 * gap, bounds.height - y - 10}, .multiLine = true,
                     .readOnly = true});
-  xpOption1.SetValue(0, true);
+  MixerVersion.SetValue(0, true);
   cmdRecord.onClick = [this] { cmdRecordClick(); };
   cmdStop.onClick = [this] { cmdStopClick(); };
-  xpButton16.onClick = [this] { xpButton16Click(); };
+  PauseButton.onClick = [this] { PauseButtonClick(); };
   cmdPlay.onClick = [this] { cmdPlayClick(); };
   cmdSaveAs.onClick = [this] { cmdSaveAsClick(); };
-  cm56.onClick = [this] { cm56Click(); };
-  xpButton17.onClick = [this] {
+  MixerButton.onClick = [this] { MixerButtonClick(); };
+  ConverterButton.onClick = [this] {
     if (context_ && context_->showConverter) context_->showConverter();
   };
   tmrStatus.onTick = [this] { tmrStatusTick(); };
@@ -44,9 +44,9 @@ bool RecorderFrame::Create(HWND parent, const tovimo::ui::Rect& bounds) {
 }
 
 void RecorderFrame::SetStartButtons() {
-  for (auto* button : {&cmdRecord, &cmdStop, &xpButton16, &cmdPlay, &cmdSaveAs}) button->SetEnabled(true);
+  for (auto* button : {&cmdRecord, &cmdStop, &PauseButton, &cmdPlay, &cmdSaveAs}) button->SetEnabled(true);
   cmdRecord.SetText(kRecordCaption);
-  xpButton16.SetText(kPauseCaption);
+  PauseButton.SetText(kPauseCaption);
   cmdPlay.SetText(kPlayRecordingCaption);
 }
 
@@ -70,7 +70,7 @@ void RecorderFrame::cmdRecordClick() {
   cmdSaveAs.SetEnabled(false);
   cmdRecord.SetText(kRecordingCaption);
   cmdRecord.SetEnabled(false);
-  xpButton16.SetEnabled(true);
+  PauseButton.SetEnabled(true);
   tmrStatus.Tick();
   tmrStatus.SetEnabled(true);
   cmdPlay.SetText(kPlayRecordingCaption);
@@ -85,17 +85,17 @@ void RecorderFrame::cmdStopClick() {
   cmdRecord.SetText(kNewRecordingCaption);
   cmdStop.SetEnabled(false);
   tmrStatus.SetEnabled(true);
-  xpButton16.SetEnabled(false);
-  xpButton16.SetText(kPauseCaption);
+  PauseButton.SetEnabled(false);
+  PauseButton.SetText(kPauseCaption);
 }
 
-void RecorderFrame::xpButton16Click() {
+void RecorderFrame::PauseButtonClick() {
   if (!context_) return;
-  if (xpButton16.Text() == kPauseCaption) {
+  if (PauseButton.Text() == kPauseCaption) {
     context_->mci.Send(kCapturePause);
-    xpButton16.SetText(kResumeCaption);
+    PauseButton.SetText(kResumeCaption);
   } else {
-    xpButton16.SetText(kPauseCaption);
+    PauseButton.SetText(kPauseCaption);
     context_->mci.Send(kCaptureRecord);
   }
 }
@@ -121,9 +121,9 @@ void RecorderFrame::cmdSaveAsClick() {
   SaveRecording(context_->mci, *chosen);
 }
 
-void RecorderFrame::cm56Click() {
+void RecorderFrame::MixerButtonClick() {
   if (!context_ || !context_->launch) return;
-  const std::wstring program = SystemProgramPath(xpOption1.Value(1) ? kVistaMixer : kXpMixer);
+  const std::wstring program = SystemProgramPath(MixerVersion.Value(1) ? kVistaMixer : kXpMixer);
   if (!program.empty()) context_->launch(program, kMixerArguments);
 }
 

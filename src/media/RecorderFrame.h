@@ -1,5 +1,5 @@
 #pragma once
-// The sound recorder, frame xpFrame1(1) of the media tab: records the default wave input into one MCI device
+// The sound recorder, a frame of the media tab: records the default wave input into one MCI device
 // under the alias "capture", shows its status every second, plays it back and saves it as a WAV file. The
 // captions of its two toggle buttons are its state.
 #include <functional>
@@ -40,24 +40,24 @@ class RecorderFrame {
 
   void cmdRecordClick();
   void cmdStopClick();
-  void xpButton16Click();
+  void PauseButtonClick();
   void cmdPlayClick();
   void cmdSaveAsClick();
-  void cm56Click();
+  void MixerButtonClick();
   void tmrStatusTick();
 
  private:
   // The tests reach the controls through their own view.
   friend class ::support::RecorderFrameControls;
 
-  tovimo::ui::Frame xpFrame1;  // index 1
-  tovimo::ui::Button cmdRecord, cmdStop, xpButton16, cmdPlay, cmdSaveAs;
+  tovimo::ui::Frame RecorderBox;
+  tovimo::ui::Button cmdRecord, cmdStop, PauseButton, cmdPlay, cmdSaveAs;
   tovimo::ui::TextBox txtStatus;
   tovimo::ui::Timer tmrStatus;
-  tovimo::ui::Button cm56;  // index 3: the recording mixer
-  tovimo::ui::OptionGroup xpOption1;  // 0 "xp", 1 "vista"
+  tovimo::ui::Button MixerButton;  // opens the recording mixer
+  tovimo::ui::OptionGroup MixerVersion;  // 0 "xp", 1 "vista": the mixer program MixerButton runs
   // Shows the audio and video converter.
-  tovimo::ui::Button xpButton17;
+  tovimo::ui::Button ConverterButton;
 
   // A refused open or record: the device's error text in the status box, the buttons as at the start.
   void ShowRefusal(unsigned code);

@@ -55,12 +55,13 @@ void QuranPanel::SendCurrentVerse() {
   const VerseStyles styles = ReadVerseStyles(context_.postStyles());
   const std::wstring sura = SuraNameLabel.Text();
   const VersePieces pieces = CurrentVersePieces(sura, AyaNumberList.Text(), VerseList.Text());
-  StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
-  StylePiece(b.PieceBuffer2, pieces.number, styles.number);
+  StylePiece(b.SuraPieceBuffer, pieces.sura, styles.sura);
+  StylePiece(b.VerseNumberPieceBuffer, pieces.number, styles.number);
   // The reference's closing bracket takes the sura's colour.
-  bridge::ColorWords(b.PieceBuffer2, L"]", styles.sura.colour);
-  StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
-  for (RichTextBox* piece : {&b.PieceBuffer1, &b.PieceBuffer2, &b.PieceBuffer3}) bridge::AppendRichText(b.PostBuffer, *piece);
+  bridge::ColorWords(b.VerseNumberPieceBuffer, L"]", styles.sura.colour);
+  StylePiece(b.VerseTextPieceBuffer, pieces.verse, styles.verse);
+  for (RichTextBox* piece : {&b.SuraPieceBuffer, &b.VerseNumberPieceBuffer, &b.VerseTextPieceBuffer})
+    bridge::AppendRichText(b.PostBuffer, *piece);
 
   if (!VerseList.Text().empty()) {
     if (auto split = SplitVersePost(b.PostBuffer.Text())) {
@@ -85,10 +86,11 @@ void QuranPanel::SendVerseTextFirst() {
   b.PostBuffer.SetText(L"");
   const VerseStyles styles = ReadVerseStyles(context_.postStyles());
   const VersePieces pieces = VerseTextFirstPieces(SuraNameLabel.Text(), AyaNumberList.Text(), VerseList.Text());
-  StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
-  StylePiece(b.PieceBuffer2, pieces.number, styles.number);
-  StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
-  for (RichTextBox* piece : {&b.PieceBuffer3, &b.PieceBuffer2, &b.PieceBuffer1}) bridge::AppendRichText(b.PostBuffer, *piece);
+  StylePiece(b.SuraPieceBuffer, pieces.sura, styles.sura);
+  StylePiece(b.VerseNumberPieceBuffer, pieces.number, styles.number);
+  StylePiece(b.VerseTextPieceBuffer, pieces.verse, styles.verse);
+  for (RichTextBox* piece : {&b.VerseTextPieceBuffer, &b.VerseNumberPieceBuffer, &b.SuraPieceBuffer})
+    bridge::AppendRichText(b.PostBuffer, *piece);
   if (!QuranPageText.Text().empty()) Post(b.PostBuffer);
 }
 
@@ -105,10 +107,11 @@ void QuranPanel::SendVerseTranslation() {
   if (sura && translation) {
     const VerseStyles styles = ReadVerseStyles(context_.postStyles());
     const VersePieces pieces = TranslationPieces(*sura, AyaNumberList.Text(), *translation);
-    StylePiece(b.PieceBuffer1, pieces.sura, styles.sura);
-    StylePiece(b.PieceBuffer2, pieces.number, styles.number);
-    StylePiece(b.PieceBuffer3, pieces.verse, styles.verse);
-    for (RichTextBox* piece : {&b.PieceBuffer3, &b.PieceBuffer2, &b.PieceBuffer1}) bridge::AppendRichText(b.PostBuffer, *piece);
+    StylePiece(b.SuraPieceBuffer, pieces.sura, styles.sura);
+    StylePiece(b.VerseNumberPieceBuffer, pieces.number, styles.number);
+    StylePiece(b.VerseTextPieceBuffer, pieces.verse, styles.verse);
+    for (RichTextBox* piece : {&b.VerseTextPieceBuffer, &b.VerseNumberPieceBuffer, &b.SuraPieceBuffer})
+      bridge::AppendRichText(b.PostBuffer, *piece);
     if (!SelectedVerse.Text().empty()) Post(b.PostBuffer);
   }
   if (ContinuousVerseSend.Checked() && VerseList.SelectedIndex() + 1 < VerseList.Count())

@@ -53,7 +53,7 @@ std::vector<Step> MainWindow::StartupSteps() {
       {"Fir", [this] { botPanel.Fir(); }},
       {"admin", [this] { botPanel.admin(); }},
       {"expand roots", [this] { libraryPanel.ExpandRoot(); }},
-      {"Get_list", [this] { mediaPanel.Get_list(); }},
+      {"LoadPlaylist", [this] { mediaPanel.LoadPlaylist(); }},
       {"ResetPagingCursors", [this] { ResetPagingCursors(database_); }},
       {"bible book", [this] {
          fields_.CurrentBibleBookNum = L"1";
@@ -84,7 +84,7 @@ std::vector<Step> MainWindow::StartupSteps() {
 
 std::vector<Step> MainWindow::ShutdownSteps() {
   return {
-      {"Save_list", [this] { mediaPanel.Save_list(); }},
+      {"SavePlaylist", [this] { mediaPanel.SavePlaylist(); }},
       {"clear-text template window", [this] { clearTextWindow->Unload(); }},
       {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
       {"tray icon", [this] { trayIcon_.SetVisible(false); }},

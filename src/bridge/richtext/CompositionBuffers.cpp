@@ -8,7 +8,8 @@ bool CompositionBuffers::Create(HWND mainWindow) {
   args.bounds = {0, 0, 200, 100};
   args.visible = false;
   bool created = true;
-  for (tovimo::ui::RichTextBox* box : {&PostBuffer, &PieceBuffer1, &PieceBuffer2, &PieceBuffer3, &NoticeBuffer})
+  for (tovimo::ui::RichTextBox* box :
+       {&PostBuffer, &SuraPieceBuffer, &VerseNumberPieceBuffer, &VerseTextPieceBuffer, &NoticeBuffer})
     created = box->Create(args) && created;
   return created;
 }

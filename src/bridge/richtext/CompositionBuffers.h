@@ -7,10 +7,12 @@
 namespace bridge {
 
 struct CompositionBuffers {
-  tovimo::ui::RichTextBox PostBuffer;    // the whole post; its RTF goes to PostToRoom
-  tovimo::ui::RichTextBox PieceBuffer1;  // pieces styled one by one, then appended to PostBuffer
-  tovimo::ui::RichTextBox PieceBuffer2;
-  tovimo::ui::RichTextBox PieceBuffer3;
+  tovimo::ui::RichTextBox PostBuffer;  // the whole post; its RTF goes to PostToRoom
+  // A verse post's pieces, styled one by one, then appended to PostBuffer; the bot styles its replies in the
+  // sura's box too.
+  tovimo::ui::RichTextBox SuraPieceBuffer;
+  tovimo::ui::RichTextBox VerseNumberPieceBuffer;
+  tovimo::ui::RichTextBox VerseTextPieceBuffer;
   tovimo::ui::RichTextBox NoticeBuffer;  // the bot's welcome and debate notices
 
   // Creates the four boxes, hidden, as children of the main window.

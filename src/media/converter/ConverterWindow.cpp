@@ -38,26 +38,26 @@ void ConverterWindow::Load() {
   WireHandlers();
   Window& w = *window_;
   tovimo::ui::SetTopMost(w.form.hwnd(), true);
-  w.converterProcess = std::make_unique<ConverterProcess>(w.Timer1, programFolder_);
-  w.converterProcess->Converting = [this] { window_->Label9.SetText(NextProgressText(window_->ProgressStep)); };
+  w.converterProcess = std::make_unique<ConverterProcess>(w.PollingTimer, programFolder_);
+  w.converterProcess->Converting = [this] { window_->StatusLabel.SetText(NextProgressText(window_->ProgressStep)); };
   w.converterProcess->Complete = [this](const ConversionResult& result) {
-    window_->Label9.SetText(CompletionText(result));
+    window_->StatusLabel.SetText(CompletionText(result));
     BackToIdle();
   };
   w.converterProcess->ErrorEvent = [this](std::wstring& ErrorMessage) {
-    window_->Label9.SetText(ErrorMessage);
+    window_->StatusLabel.SetText(ErrorMessage);
     BackToIdle();
   };
   w.ProgressStep = 0;
   FillConverterLists();
-  w.Text2.SetText(programFolder_ + kConverterOutputSubfolder);
+  w.OutputFolderBox.SetText(programFolder_ + kConverterOutputSubfolder);
   // One level only; a folder that cannot be made is the converter's to report.
-  CreateDirectoryW(w.Text2.Text().c_str(), nullptr);
+  CreateDirectoryW(w.OutputFolderBox.Text().c_str(), nullptr);
   RestoreSettings();
   if (w.Combo[8].Text().empty()) w.Combo[8].SetText(L".avi");
   EnableCustomFormat();
-  w.Timer2.SetInterval(500);
-  w.Timer2.SetEnabled(true);
+  w.CustomFormatTimer.SetInterval(500);
+  w.CustomFormatTimer.SetEnabled(true);
 }
 
 void ConverterWindow::Close() {
@@ -69,7 +69,7 @@ void ConverterWindow::Unload() {
   closing_ = true;
   // The converter's child is ended with it: nobody would drain its output any more.
   w.converterProcess.reset();
-  w.Timer2.SetEnabled(false);
+  w.CustomFormatTimer.SetEnabled(false);
   StoreSettings();
   w.form.Hide();
 }
@@ -99,7 +99,8 @@ void ConverterWindow::RestoreSettings() {
     } else if (number <= 8) {
       w.Combo[static_cast<std::size_t>(number - 1)].SetText(text);
     } else if (number <= 10) {
-      if (const auto ticked = CheckSettingValue(text)) (number == 9 ? w.Check1 : w.Check2).SetChecked(*ticked);
+      if (const auto ticked = CheckSettingValue(text))
+        (number == 9 ? w.SameQualityBox : w.DeInterlaceBox).SetChecked(*ticked);
     } else if (number <= 12) {
       if (const auto on = OptionSettingValue(text)) w.Options.SetValue(number - 11, *on);
     } else {
@@ -113,7 +114,7 @@ void ConverterWindow::StoreSettings() {
   for (int number = 1; number <= kConverterSettingCount; ++number) {
     std::wstring text;
     if (number <= 8) text = w.Combo[static_cast<std::size_t>(number - 1)].Text();
-    else if (number <= 10) text = CheckSettingText((number == 9 ? w.Check1 : w.Check2).Checked());
+    else if (number <= 10) text = CheckSettingText((number == 9 ? w.SameQualityBox : w.DeInterlaceBox).Checked());
     else if (number <= 12) text = OptionSettingText(w.Options.Value(number - 11));
     else text = w.Combo[8].Text();
     WriteConverterSetting(store_, number, text);

@@ -27,14 +27,14 @@ namespace media {
 // The window's controls.
 struct ConverterControls {
   tovimo::ui::Form form;
-  tovimo::ui::Timer Timer1, Timer2;
-  StatusLine Label9;
-  tovimo::ui::Frame Frame5, Frame4, Frame6, Frame1, Frame2;
-  tovimo::ui::TextBox Text1, Text2;
-  tovimo::ui::Button Command1, Command2, Command3, xpButton1;
+  tovimo::ui::Timer PollingTimer, CustomFormatTimer;
+  StatusLine StatusLabel;
+  tovimo::ui::Frame SourceFrame, TargetFrame, FolderFrame, VideoFrame, AudioFrame;
+  tovimo::ui::TextBox SourceFileBox, OutputFolderBox;
+  tovimo::ui::Button ConvertButton, BrowseButton, CancelButton, ExitButton;
   // Combo1 to Combo9 at their numbers less one.
   std::array<tovimo::ui::ComboBox, 9> Combo;
-  tovimo::ui::CheckBox Check1, Check2;
+  tovimo::ui::CheckBox SameQualityBox, DeInterlaceBox;
   // Option1 ("Mono") at index 0, Option2 ("Stereo") at 1.
   tovimo::ui::OptionGroup Options;
   std::array<tovimo::ui::Label, 9> labels;

@@ -33,40 +33,42 @@ void ConverterWindow::Build() {
   w.form.Create(args);
   const HWND form = w.form.hwnd();
 
-  w.Label9.Create({form, TwipsRect(600, 90, 5235, 300), L"", tovimo::ui::Label::Align::Center});
+  w.StatusLabel.Create({form, TwipsRect(600, 90, 5235, 300), L"", tovimo::ui::Label::Align::Center});
 
-  w.Frame5.Create({form, TwipsRect(120, 420, 6195, 780), kSourceFrameCaption, BS_RIGHT});
-  w.Text1.Create({w.Frame5.hwnd(), TwipsRect(1335, 330, 4740, kRowHeight), L"", false, true, false, false, ES_CENTER});
-  w.Command2.Create({w.Frame5.hwnd(), TwipsRect(120, 300, 1095, 375), kBrowseCaption});
+  w.SourceFrame.Create({form, TwipsRect(120, 420, 6195, 780), kSourceFrameCaption, BS_RIGHT});
+  w.SourceFileBox.Create(
+      {w.SourceFrame.hwnd(), TwipsRect(1335, 330, 4740, kRowHeight), L"", false, true, false, false, ES_CENTER});
+  w.BrowseButton.Create({w.SourceFrame.hwnd(), TwipsRect(120, 300, 1095, 375), kBrowseCaption});
 
-  w.Frame4.Create({form, TwipsRect(120, 1260, 6195, 780), kTargetFrameCaption, BS_RIGHT});
-  w.Combo[0].Create({w.Frame4.hwnd(), TwipsRect(120, 330, 5955, kRowHeight), false, false, 300});
+  w.TargetFrame.Create({form, TwipsRect(120, 1260, 6195, 780), kTargetFrameCaption, BS_RIGHT});
+  w.Combo[0].Create({w.TargetFrame.hwnd(), TwipsRect(120, 330, 5955, kRowHeight), false, false, 300});
   tovimo::ui::SetRtL(w.Combo[0].hwnd(), true);
 
-  w.Frame6.Create({form, TwipsRect(120, 2100, 6195, 780), kFolderFrameCaption, BS_RIGHT});
-  w.Text2.Create({w.Frame6.hwnd(), TwipsRect(120, 330, 5955, kRowHeight), L"", false, false, false, false, ES_CENTER});
+  w.FolderFrame.Create({form, TwipsRect(120, 2100, 6195, 780), kFolderFrameCaption, BS_RIGHT});
+  w.OutputFolderBox.Create(
+      {w.FolderFrame.hwnd(), TwipsRect(120, 330, 5955, kRowHeight), L"", false, false, false, false, ES_CENTER});
 
-  w.Command1.Create({form, TwipsRect(4620, 3060, 1455, kButtonHeight), kConvertCaption});
-  w.Command3.Create({form, TwipsRect(2490, 3060, 1455, kButtonHeight), kCancelCaption});
-  w.xpButton1.Create({form, TwipsRect(360, 3060, 1455, kButtonHeight), kExitCaption});
+  w.ConvertButton.Create({form, TwipsRect(4620, 3060, 1455, kButtonHeight), kConvertCaption});
+  w.CancelButton.Create({form, TwipsRect(2490, 3060, 1455, kButtonHeight), kCancelCaption});
+  w.ExitButton.Create({form, TwipsRect(360, 3060, 1455, kButtonHeight), kExitCaption});
 
   // Custom Format: a caption and a typed list per row.
   auto row = [&](std::size_t label, HWND frame, int top, const wchar_t* caption, std::size_t combo) {
     w.labels[label].Create({frame, TwipsRect(120, top + 45, 1050, 255), caption});
     w.Combo[combo].Create({frame, TwipsRect(1200, top, 1680, kRowHeight), true, false, 200});
   };
-  w.Frame1.Create({form, TwipsRect(6480, 60, 3060, 3600), kVideoFrameCaption});
-  const HWND video = w.Frame1.hwnd();
+  w.VideoFrame.Create({form, TwipsRect(6480, 60, 3060, 3600), kVideoFrameCaption});
+  const HWND video = w.VideoFrame.hwnd();
   row(0, video, 300, kCodecLabel, 1);
   row(1, video, 720, kBitrateLabel, 2);
   row(2, video, 1140, kFramerateLabel, 6);
   row(3, video, 1560, kSizeLabel, 7);
   row(4, video, 1980, kExtensionLabel, 8);
-  w.Check1.Create({video, TwipsRect(120, 2520, 2700, 300), kSameQualityCaption});
-  w.Check2.Create({video, TwipsRect(120, 2940, 2700, 300), kDeInterlaceCaption});
+  w.SameQualityBox.Create({video, TwipsRect(120, 2520, 2700, 300), kSameQualityCaption});
+  w.DeInterlaceBox.Create({video, TwipsRect(120, 2940, 2700, 300), kDeInterlaceCaption});
 
-  w.Frame2.Create({form, TwipsRect(9660, 60, 2820, 3600), kAudioFrameCaption});
-  const HWND audio = w.Frame2.hwnd();
+  w.AudioFrame.Create({form, TwipsRect(9660, 60, 2820, 3600), kAudioFrameCaption});
+  const HWND audio = w.AudioFrame.hwnd();
   row(5, audio, 300, kCodecLabel, 3);
   row(6, audio, 720, kBitrateLabel, 4);
   row(7, audio, 1140, kSamplesLabel, 5);
@@ -78,11 +80,11 @@ void ConverterWindow::Build() {
 
 void ConverterWindow::WireHandlers() {
   Window& w = *window_;
-  w.Command2.onClick = [this] { Browse(); };
-  w.Command1.onClick = [this] { ConvertNow(); };
-  w.Command3.onClick = [this] { Cancel(); };
-  w.xpButton1.onClick = [this] { Close(); };
-  w.Timer2.onTick = [this] { EnableCustomFormat(); };
+  w.BrowseButton.onClick = [this] { Browse(); };
+  w.ConvertButton.onClick = [this] { ConvertNow(); };
+  w.CancelButton.onClick = [this] { Cancel(); };
+  w.ExitButton.onClick = [this] { Close(); };
+  w.CustomFormatTimer.onTick = [this] { EnableCustomFormat(); };
   w.form.onClose = [this](bool& cancel) {
     // Destroyed once the modal loop has ended, outside this handler.
     cancel = true;

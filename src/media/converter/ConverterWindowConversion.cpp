@@ -12,33 +12,33 @@ void ConverterWindow::Browse() {
   if (chosen.title.empty() || !Loaded()) return;
   Window& w = *window_;
   w.fileTitle = chosen.title;
-  w.Text1.SetText(chosen.path);
-  w.Label9.SetText(kLoadedPrefix + chosen.title);
+  w.SourceFileBox.SetText(chosen.path);
+  w.StatusLabel.SetText(kLoadedPrefix + chosen.title);
 }
 
 void ConverterWindow::ConvertNow() {
   Window& w = *window_;
-  if (w.Text1.Text().empty()) return Browse();
-  if (w.Text2.Text().empty()) return;
-  w.Command1.SetEnabled(false);
-  w.Command2.SetEnabled(false);
-  w.Command3.SetVisible(true);
-  w.Command3.SetEnabled(true);
+  if (w.SourceFileBox.Text().empty()) return Browse();
+  if (w.OutputFolderBox.Text().empty()) return;
+  w.ConvertButton.SetEnabled(false);
+  w.BrowseButton.SetEnabled(false);
+  w.CancelButton.SetVisible(true);
+  w.CancelButton.SetEnabled(true);
   ApplyConverterPreset(w.Combo[0].Text());
 }
 
 void ConverterWindow::Cancel() {
   Window& w = *window_;
   w.converterProcess->CancelConvert();
-  w.Command3.SetEnabled(false);
+  w.CancelButton.SetEnabled(false);
 }
 
 void ConverterWindow::EnableCustomFormat() {
   Window& w = *window_;
   const bool custom = w.Combo[0].Text() == kCustomFormat;
   for (std::size_t box : {8u, 1u, 2u, 3u, 4u, 5u, 6u, 7u}) w.Combo[box].SetEnabled(custom);
-  w.Check1.SetEnabled(custom);
-  w.Check2.SetEnabled(custom);
+  w.SameQualityBox.SetEnabled(custom);
+  w.DeInterlaceBox.SetEnabled(custom);
   for (int option = 0; option < w.Options.Count(); ++option) EnableWindow(w.Options.OptionHwnd(option), custom);
 }
 
@@ -58,8 +58,8 @@ void ConverterWindow::ApplyConverterPreset(const std::wstring& target) {
     custom.stereo = w.Options.Value(1);
     custom.audioBitrate = w.Combo[4].Text();
     custom.audioSamples = w.Combo[5].Text();
-    custom.sameQuality = w.Check1.Checked();
-    custom.deInterlace = w.Check2.Checked();
+    custom.sameQuality = w.SameQualityBox.Checked();
+    custom.deInterlace = w.DeInterlaceBox.Checked();
     extension = ApplyCustomFormat(custom, converter);
   } else if (const TargetPreset* preset = FindTargetPreset(target)) {
     extension = ApplyTargetPreset(*preset, converter);
@@ -67,24 +67,24 @@ void ConverterWindow::ApplyConverterPreset(const std::wstring& target) {
     const std::wstring text = kNotSupportedPrefix + target + kNotSupportedSuffix;
     MessageBoxW(w.form.hwnd(), text.c_str(), kNotSupportedTitle, MB_OK | MB_ICONEXCLAMATION);
     if (!Loaded()) return;
-    w.Command1.SetEnabled(true);
-    w.Command2.SetEnabled(true);
-    w.Command3.SetEnabled(true);
-    w.Command3.SetVisible(false);
+    w.ConvertButton.SetEnabled(true);
+    w.BrowseButton.SetEnabled(true);
+    w.CancelButton.SetEnabled(true);
+    w.CancelButton.SetVisible(false);
     return;
   }
-  converter.SetSourceFile(w.Text1.Text());
-  converter.SetDestFile(ConverterDestination(w.Text2.Text(), w.fileTitle, extension));
+  converter.SetSourceFile(w.SourceFileBox.Text());
+  converter.SetDestFile(ConverterDestination(w.OutputFolderBox.Text(), w.fileTitle, extension));
   converter.ConvertMedia(true);
 }
 
 void ConverterWindow::BackToIdle() {
   Window& w = *window_;
-  w.Timer1.SetEnabled(false);
-  w.Command1.SetEnabled(true);
-  w.Command2.SetEnabled(true);
-  w.Command3.SetEnabled(true);
-  w.Command3.SetVisible(false);
+  w.PollingTimer.SetEnabled(false);
+  w.ConvertButton.SetEnabled(true);
+  w.BrowseButton.SetEnabled(true);
+  w.CancelButton.SetEnabled(true);
+  w.CancelButton.SetVisible(false);
   w.ProgressStep = 0;
 }
 

@@ -12,7 +12,7 @@ bool WebPages::Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovim
   if (!sitesForm_.Create({.parent = parent, .bounds = sitePage, .visible = false})) return false;
   HWND s = sitesForm_.hwnd();
   for (size_t i = 0; i < 4; ++i) {
-    tovimo::ui::Button& button = i < 3 ? xpButto[i] : xpButton5;
+    tovimo::ui::Button& button = i < 3 ? SiteButtons[i] : ProgramSiteButton;
     button.Create({s, {8 + static_cast<int>(i) * 150, 8, 140, 28}, kSitePages[i].caption});
     button.onClick = [this, i] { OpenSitePage(static_cast<int>(i)); };
   }
@@ -24,18 +24,19 @@ bool WebPages::Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovim
   partnersFrame.SetVisible(false);
   HWND f = partnersFrame.hwnd();
   const int buttonWidth = (partnerColumn.width - 24) / 2;
-  for (size_t i = 0; i < pButton14.size(); ++i) {
+  for (size_t i = 0; i < PartnerRoomButtons.size(); ++i) {
     const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
-    pButton14[i].Create({f, {8 + column * (buttonWidth + 8), 24 + row * 30, buttonWidth, 26}, kPartnerRooms[i].caption});
-    pButton14[i].onClick = [this, i] { OpenPartnerRoomPage(static_cast<int>(i)); };
+    PartnerRoomButtons[i].Create(
+        {f, {8 + column * (buttonWidth + 8), 24 + row * 30, buttonWidth, 26}, kPartnerRooms[i].caption});
+    PartnerRoomButtons[i].onClick = [this, i] { OpenPartnerRoomPage(static_cast<int>(i)); };
   }
   const int titleTop = 24 + 7 * 30 + 4;
   PartnerRoomTitle.Create({f, {8, titleTop, partnerColumn.width - 16, 24}});
   PartnerRoomBrowser =
       createWebView(f, {8, titleTop + 28, partnerColumn.width - 16, partnerColumn.height - titleTop - 36});
 
-  xpButto24.Create({parent, widthButton, kWidenCaption});
-  xpButto24.onClick = [this] { ToggleMainWindowWidth(); };
+  WidthButton.Create({parent, widthButton, kWidenCaption});
+  WidthButton.onClick = [this] { ToggleMainWindowWidth(); };
   for (WebView* view : {SiteBrowser.get(), PartnerRoomBrowser.get()}) {
     if (!view) continue;
     view->onProgress = [this](long progress, long maximum) { TrackPageProgress(progress, maximum); };
@@ -55,7 +56,7 @@ void WebPages::ToggleMainWindowWidth() {
   GetWindowRect(context_->mainWindow, &outer);
   // Wide is the width the last widening gave: a screen narrower than the wide width holds the window back.
   const bool wide = widened_ > 0 && outer.right - outer.left == widened_;
-  xpButto24.SetText(wide ? kWidenCaption : kNarrowCaption);
+  WidthButton.SetText(wide ? kWidenCaption : kNarrowCaption);
   partnersFrame.SetVisible(!wide);
   SetWindowPos(context_->mainWindow, nullptr, 0, 0, wide ? context_->narrowWidth : context_->wideWidth,
                outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -30,13 +30,13 @@ struct WebPagesContext {
 
 class WebPages {
  public:
-  // sitePage: the tab's page; partnerColumn: the column past the tabs; widthButton: xpButto(24)'s place.
+  // sitePage: the tab's page; partnerColumn: the column past the tabs; widthButton: WidthButton's place.
   bool Create(HWND parent, const tovimo::ui::Rect& sitePage, const tovimo::ui::Rect& partnerColumn,
               const tovimo::ui::Rect& widthButton, const WebViewFactory& createWebView);
   void Connect(WebPagesContext context) { context_.emplace(std::move(context)); }
   tovimo::ui::Form& sitesForm() { return sitesForm_; }
 
-  // site: 0 to 2 for xpButto, 3 for xpButton5.
+  // site: 0 to 2 for SiteButtons, 3 for ProgramSiteButton.
   void OpenSitePage(int site);
   void ToggleMainWindowWidth();
   void OpenPartnerRoomPage(int index);
@@ -48,14 +48,13 @@ class WebPages {
  private:
   // The tests reach the controls through their own view.
   friend class ::support::WebPagesControls;
-  // WebBrowser1(1) and WebBrowser1(2); index 0 is never sent anywhere and is not created.
   std::unique_ptr<WebView> SiteBrowser, PartnerRoomBrowser;
-  tovimo::ui::ProgressBar PageLoadProgress;  // ProgressBar1
-  std::array<tovimo::ui::Button, 3> xpButto;  // indexes 0 to 2
-  tovimo::ui::Button xpButton5;
-  tovimo::ui::Button xpButto24;  // the width button
+  tovimo::ui::ProgressBar PageLoadProgress;
+  std::array<tovimo::ui::Button, 3> SiteButtons;  // indexes 0 to 2
+  tovimo::ui::Button ProgramSiteButton;
+  tovimo::ui::Button WidthButton;
   tovimo::ui::Frame partnersFrame;
-  std::array<tovimo::ui::Button, 14> pButton14;
+  std::array<tovimo::ui::Button, 14> PartnerRoomButtons;
   tovimo::ui::Label PartnerRoomTitle;
 
   std::optional<WebPagesContext> context_;

@@ -82,27 +82,27 @@ class PlaylistStoreTest : public testing::Test {
 };
 
 TEST_F(PlaylistStoreTest, SavesEveryRowTrimmedUnderItsKeysAndTheCounts) {
-  Save_list(store, {{L"  C:\\a.mp3 ", L"C:\\b.mp3"}, {L" 1. a.mp3", L"2. b.mp3  ", L"3. c.mp3"}});
+  SavePlaylist(store, {{L"  C:\\a.mp3 ", L"C:\\b.mp3"}, {L" 1. a.mp3", L"2. b.mp3  ", L"3. c.mp3"}});
   EXPECT_EQ(Key(L"setting", L"SAVEINTEXT0"), L"C:\\a.mp3");
   EXPECT_EQ(Key(L"SETTING", L"saveintext1"), L"C:\\b.mp3");
   EXPECT_EQ(Key(L"SETTING", L"R"), L"2");
   EXPECT_EQ(Key(L"List25", L"Saveing0"), L"1. a.mp3");
   EXPECT_EQ(Key(L"List25", L"Saveing1"), L"2. b.mp3");
   EXPECT_EQ(Key(L"List25", L"X"), L"3");
-  auto loaded = Get_list(store);
+  auto loaded = LoadPlaylist(store);
   EXPECT_THAT(loaded.files, ElementsAre(L"C:\\a.mp3", L"C:\\b.mp3"));
   EXPECT_THAT(loaded.titles, ElementsAre(L"1. a.mp3", L"2. b.mp3", L"3. c.mp3"));
 }
 
 TEST_F(PlaylistStoreTest, EmptyListsWriteZeroAndAFirstStartLoadsNothing) {
-  auto first = Get_list(store);
+  auto first = LoadPlaylist(store);
   EXPECT_TRUE(first.files.empty());
   EXPECT_TRUE(first.titles.empty());
-  Save_list(store, {});
+  SavePlaylist(store, {});
   EXPECT_EQ(Key(L"SETTING", L"R"), L"0");
   EXPECT_EQ(Key(L"List25", L"X"), L"0");
   EXPECT_EQ(Key(L"SETTING", L"SAVEINTEXT0"), L"<none>");
-  EXPECT_TRUE(Get_list(store).files.empty());
+  EXPECT_TRUE(LoadPlaylist(store).files.empty());
 }
 
 TEST_F(PlaylistStoreTest, AShrunkListLeavesItsOldKeysUnread) {
@@ -111,12 +111,12 @@ TEST_F(PlaylistStoreTest, AShrunkListLeavesItsOldKeysUnread) {
     five.files.push_back(L"C:\\" + std::to_wstring(i) + L".mp3");
     five.titles.push_back(std::to_wstring(i + 1) + L". " + std::to_wstring(i) + L".mp3");
   }
-  Save_list(store, five);
+  SavePlaylist(store, five);
   five.files.resize(3);
   five.titles.resize(3);
-  Save_list(store, five);
+  SavePlaylist(store, five);
   EXPECT_EQ(Key(L"SETTING", L"SAVEINTEXT4"), L"C:\\4.mp3");
-  auto loaded = Get_list(store);
+  auto loaded = LoadPlaylist(store);
   EXPECT_THAT(loaded.files, ElementsAreArray(five.files));
   EXPECT_THAT(loaded.titles, ElementsAreArray(five.titles));
 }
@@ -128,7 +128,7 @@ TEST_F(PlaylistStoreTest, CountsLoadAsStoredEvenWhenTheyDiffer) {
   store.Write(app, L"List25", L"X", L"2 rows");
   store.Write(app, L"List25", L"Saveing0", L"1. a.mp3");
   store.Write(app, L"List25", L"Saveing1", L"3. c.mp3");
-  auto loaded = Get_list(store);
+  auto loaded = LoadPlaylist(store);
   EXPECT_THAT(loaded.files, ElementsAre(L"C:\\a.mp3", L"", L"C:\\c.mp3"));
   EXPECT_THAT(loaded.titles, ElementsAre(L"1. a.mp3", L"3. c.mp3"));
 }
@@ -139,12 +139,12 @@ TEST_F(PlaylistStoreTest, ACountOutOfRangeLoadsNothing) {
   for (const std::wstring count : {L"1" + std::wstring(400, L'0'), std::wstring(L"99999999999"), std::wstring(L"32768")}) {
     store.Write(app, L"SETTING", L"R", count);
     store.Write(app, L"List25", L"X", count);
-    const auto loaded = Get_list(store);
+    const auto loaded = LoadPlaylist(store);
     EXPECT_TRUE(loaded.files.empty()) << count;
     EXPECT_TRUE(loaded.titles.empty()) << count;
   }
   store.Write(app, L"SETTING", L"R", L"-5");
-  EXPECT_TRUE(Get_list(store).files.empty());
+  EXPECT_TRUE(LoadPlaylist(store).files.empty());
 }
 
 TEST(MciAliasPlayerTest, EachOperationSendsItsCommand) {

@@ -10,24 +10,25 @@ namespace support {
 class MediaPanelControls {
  public:
   explicit MediaPanelControls(media::MediaPanel& p)
-      : xpButton17(RecorderFrameControls(p.recorder).xpButton17), NowPlayingTemplate(p.NowPlayingTemplate), PlaylistTitles(p.PlaylistTitles),
-        PlaylistFiles(p.PlaylistFiles), PlaylistAutoNext(p.PlaylistAutoNext),
+      : ConverterButton(RecorderFrameControls(p.recorder).ConverterButton), NowPlayingTemplate(p.NowPlayingTemplate),
+        PlaylistTitles(p.PlaylistTitles), PlaylistFiles(p.PlaylistFiles), PlaylistAutoNext(p.PlaylistAutoNext),
         AnnouncePlaylistTitle(p.AnnouncePlaylistTitle), PlaybackTimeLabel(p.PlaybackTimeLabel),
-        TemplateTextColour(p.TemplateTextColour), xpButton11(p.xpButton11), xpButton12(p.xpButton12),
-        xpButton13(p.xpButton13), NowPlayingBuffer(p.NowPlayingBuffer), transport(p.transport),
-        LiveStreamChooser(p.LiveStreamChooser), xpButton8(p.xpButton8), playlistTip(p.playlistTip) {}
+        TemplateTextColour(p.TemplateTextColour), AddToPlaylistButton(p.AddToPlaylistButton),
+        RemoveFromPlaylistButton(p.RemoveFromPlaylistButton), ClearPlaylistButton(p.ClearPlaylistButton),
+        NowPlayingBuffer(p.NowPlayingBuffer), transport(p.transport), LiveStreamChooser(p.LiveStreamChooser),
+        PlayLiveStreamButton(p.PlayLiveStreamButton), playlistTip(p.playlistTip) {}
 
-  tovimo::ui::Button& xpButton17;  // the recorder's converter button
+  tovimo::ui::Button& ConverterButton;  // the recorder's converter button
   tovimo::ui::RichTextBox& NowPlayingTemplate;
   tovimo::ui::ListBox &PlaylistTitles, &PlaylistFiles;
   tovimo::ui::CheckBox &PlaylistAutoNext, &AnnouncePlaylistTitle;
   tovimo::ui::Label& PlaybackTimeLabel;
   media::SwatchButton& TemplateTextColour;
-  tovimo::ui::Button &xpButton11, &xpButton12, &xpButton13;
+  tovimo::ui::Button &AddToPlaylistButton, &RemoveFromPlaylistButton, &ClearPlaylistButton;
   tovimo::ui::RichTextBox& NowPlayingBuffer;
   media::TransportBar& transport;
   tovimo::ui::ComboBox& LiveStreamChooser;
-  tovimo::ui::Button& xpButton8;
+  tovimo::ui::Button& PlayLiveStreamButton;
   const std::wstring& playlistTip;  // the tooltip PlaylistTitles shows
 };
 

@@ -7,16 +7,16 @@ namespace support {
 class RecorderFrameControls {
  public:
   explicit RecorderFrameControls(media::RecorderFrame& r)
-      : cmdRecord(r.cmdRecord), cmdStop(r.cmdStop), xpButton16(r.xpButton16), cmdPlay(r.cmdPlay),
-        cmdSaveAs(r.cmdSaveAs), txtStatus(r.txtStatus), tmrStatus(r.tmrStatus), cm56(r.cm56),
-        xpOption1(r.xpOption1), xpButton17(r.xpButton17) {}
+      : cmdRecord(r.cmdRecord), cmdStop(r.cmdStop), PauseButton(r.PauseButton), cmdPlay(r.cmdPlay),
+        cmdSaveAs(r.cmdSaveAs), txtStatus(r.txtStatus), tmrStatus(r.tmrStatus), MixerButton(r.MixerButton),
+        MixerVersion(r.MixerVersion), ConverterButton(r.ConverterButton) {}
 
-  tovimo::ui::Button &cmdRecord, &cmdStop, &xpButton16, &cmdPlay, &cmdSaveAs;
+  tovimo::ui::Button &cmdRecord, &cmdStop, &PauseButton, &cmdPlay, &cmdSaveAs;
   tovimo::ui::TextBox& txtStatus;
   tovimo::ui::Timer& tmrStatus;
-  tovimo::ui::Button& cm56;
-  tovimo::ui::OptionGroup& xpOption1;
-  tovimo::ui::Button& xpButton17;  // the converter button
+  tovimo::ui::Button& MixerButton;
+  tovimo::ui::OptionGroup& MixerVersion;
+  tovimo::ui::Button& ConverterButton;
 };
 
 }  // namespace support

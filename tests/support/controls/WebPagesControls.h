@@ -11,15 +11,16 @@ class WebPagesControls {
  public:
   explicit WebPagesControls(media::WebPages& w)
       : SiteBrowser(w.SiteBrowser), PartnerRoomBrowser(w.PartnerRoomBrowser), PageLoadProgress(w.PageLoadProgress),
-        xpButto(w.xpButto), xpButton5(w.xpButton5), xpButto24(w.xpButto24), partnersFrame(w.partnersFrame),
-        pButton14(w.pButton14), PartnerRoomTitle(w.PartnerRoomTitle) {}
+        SiteButtons(w.SiteButtons), ProgramSiteButton(w.ProgramSiteButton), WidthButton(w.WidthButton),
+        partnersFrame(w.partnersFrame), PartnerRoomButtons(w.PartnerRoomButtons),
+        PartnerRoomTitle(w.PartnerRoomTitle) {}
 
   std::unique_ptr<media::WebView> &SiteBrowser, &PartnerRoomBrowser;
   tovimo::ui::ProgressBar& PageLoadProgress;
-  std::array<tovimo::ui::Button, 3>& xpButto;
-  tovimo::ui::Button &xpButton5, &xpButto24;
+  std::array<tovimo::ui::Button, 3>& SiteButtons;
+  tovimo::ui::Button &ProgramSiteButton, &WidthButton;
   tovimo::ui::Frame& partnersFrame;
-  std::array<tovimo::ui::Button, 14>& pButton14;
+  std::array<tovimo::ui::Button, 14>& PartnerRoomButtons;
   tovimo::ui::Label& PartnerRoomTitle;
 };
 

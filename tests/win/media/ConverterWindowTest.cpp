@@ -47,14 +47,15 @@ class ConverterWindowTest : public ConverterFolder {
   // Picks the source through the Browse button's dialog.
   void Browse(ConverterWindow::Window& w, const std::wstring& path) {
     DialogDriver driver([&](HWND dialog) { DialogDriver::OpenFile(dialog, path); });
-    Click(w.Command2);
+    Click(w.BrowseButton);
     ASSERT_TRUE(driver.Acted());
   }
 
   std::wstring Stored(const wchar_t* key) { return store.Read(L"VarivizUV", L"Options", key, L"<missing>"); }
 
   static bool Idle(ConverterWindow::Window& w) {
-    return w.Command1.Enabled() && w.Command2.Enabled() && w.Command3.Enabled() && !w.Command3.Visible();
+    return w.ConvertButton.Enabled() && w.BrowseButton.Enabled() && w.CancelButton.Enabled() &&
+           !w.CancelButton.Visible();
   }
 
   settings::MemorySettingsStore store;
@@ -75,21 +76,21 @@ TEST_F(ConverterWindowTest, FirstUseShowsTheDefaultsAndTheFullListsWithTheCustom
     }
   }
   EXPECT_EQ(w.Combo[0].Item(0), kCustomFormat);
-  EXPECT_FALSE(w.Check1.Checked());
-  EXPECT_FALSE(w.Check2.Checked());
+  EXPECT_FALSE(w.SameQualityBox.Checked());
+  EXPECT_FALSE(w.DeInterlaceBox.Checked());
   EXPECT_FALSE(w.Options.Value(0));
   EXPECT_TRUE(w.Options.Value(1));
-  EXPECT_FALSE(w.Check1.Enabled());
+  EXPECT_FALSE(w.SameQualityBox.Enabled());
   EXPECT_FALSE(IsWindowEnabled(w.Options.OptionHwnd(1)));
-  EXPECT_EQ(w.Label9.Text(), L"");
-  EXPECT_EQ(w.Text2.Text(), folder + L"\\Tovimo\\");
+  EXPECT_EQ(w.StatusLabel.Text(), L"");
+  EXPECT_EQ(w.OutputFolderBox.Text(), folder + L"\\Tovimo\\");
   EXPECT_TRUE(Exists(folder + L"\\Tovimo"));
-  EXPECT_TRUE(w.Command3.Visible());
-  EXPECT_TRUE(w.Command3.Enabled());
+  EXPECT_TRUE(w.CancelButton.Visible());
+  EXPECT_TRUE(w.CancelButton.Enabled());
   // Both panels lie inside the window, where the user can reach them.
   RECT client, frame;
   GetClientRect(w.form.hwnd(), &client);
-  GetWindowRect(w.Frame2.hwnd(), &frame);
+  GetWindowRect(w.AudioFrame.hwnd(), &frame);
   MapWindowPoints(nullptr, w.form.hwnd(), reinterpret_cast<POINT*>(&frame), 2);
   EXPECT_LE(frame.right, client.right);
 }
@@ -100,8 +101,8 @@ TEST_F(ConverterWindowTest, CustomFormatEnablesTheTwelveControlsAtTheNextTimerTi
   EXPECT_FALSE(w.Combo[8].Enabled());
   ASSERT_TRUE(WaitUntil([&] { return w.Combo[8].Enabled(); }, 1.5));
   for (std::size_t i = 1; i < 9; ++i) EXPECT_TRUE(w.Combo[i].Enabled()) << i;
-  EXPECT_TRUE(w.Check1.Enabled());
-  EXPECT_TRUE(w.Check2.Enabled());
+  EXPECT_TRUE(w.SameQualityBox.Enabled());
+  EXPECT_TRUE(w.DeInterlaceBox.Enabled());
   EXPECT_TRUE(IsWindowEnabled(w.Options.OptionHwnd(0)));
   Choose(w.Combo[0], L"Zune WMV");
   ASSERT_TRUE(WaitUntil([&] { return !w.Combo[8].Enabled(); }, 1.5));
@@ -120,9 +121,9 @@ TEST_F(ConverterWindowTest, TheChoicesSurviveTwoShowingsWithoutDuplicateEntries)
     w.Combo[6].SetText(L"25");
     w.Combo[7].SetText(L"640x480");
     w.Combo[8].SetText(L".mp4");
-    w.Check1.SetChecked(true);
+    w.SameQualityBox.SetChecked(true);
     w.Options.SetValue(0, true);
-    Click(w.xpButton1);
+    Click(w.ExitButton);
     EXPECT_FALSE(converter().Loaded());
   }
   const struct {
@@ -141,8 +142,8 @@ TEST_F(ConverterWindowTest, TheChoicesSurviveTwoShowingsWithoutDuplicateEntries)
     EXPECT_EQ(w.Combo[2].Text(), L"999");
     EXPECT_EQ(w.Combo[3].Text(), L"mp3 -f wav");
     EXPECT_EQ(w.Combo[8].Text(), L".mp4");
-    EXPECT_TRUE(w.Check1.Checked());
-    EXPECT_FALSE(w.Check2.Checked());
+    EXPECT_TRUE(w.SameQualityBox.Checked());
+    EXPECT_FALSE(w.DeInterlaceBox.Checked());
     EXPECT_TRUE(w.Options.Value(0));
     EXPECT_FALSE(w.Options.Value(1));
     EXPECT_TRUE(w.Combo[8].Enabled());
@@ -160,16 +161,16 @@ TEST_F(ConverterWindowTest, BrowseShowsTheChosenFileAndConvertRunsTheTargetToThe
   ConverterWindow::Window& w = Loaded();
   const std::wstring source = Source(L"my clip.wav", "silence=700\n");
   Browse(w, source);
-  EXPECT_EQ(w.Text1.Text(), source);
-  EXPECT_EQ(w.Label9.Text(), L"Loaded my clip.wav");
+  EXPECT_EQ(w.SourceFileBox.Text(), source);
+  EXPECT_EQ(w.StatusLabel.Text(), L"Loaded my clip.wav");
   Choose(w.Combo[0], L"MP3 Sound (MP3)");
-  Click(w.Command1);
-  EXPECT_FALSE(w.Command1.Enabled());
-  EXPECT_FALSE(w.Command2.Enabled());
-  EXPECT_TRUE(w.Command3.Visible());
-  ASSERT_TRUE(WaitUntil([&] { return w.Label9.Text() == kProgressTexts[1]; }));
+  Click(w.ConvertButton);
+  EXPECT_FALSE(w.ConvertButton.Enabled());
+  EXPECT_FALSE(w.BrowseButton.Enabled());
+  EXPECT_TRUE(w.CancelButton.Visible());
+  ASSERT_TRUE(WaitUntil([&] { return w.StatusLabel.Text() == kProgressTexts[1]; }));
   ASSERT_TRUE(WaitUntil([&] { return Idle(w); }));
-  EXPECT_EQ(w.Label9.Text(), kConvertedText);
+  EXPECT_EQ(w.StatusLabel.Text(), kConvertedText);
   const std::wstring destination = folder + L"\\Tovimo\\my clip.mp3";
   EXPECT_EQ(ReadFile(destination), ReadFile(source));
   const auto arguments = LoggedArguments(source);
@@ -185,11 +186,11 @@ TEST_F(ConverterWindowTest, ConvertWithoutASourceOpensTheDialogAndCancelledChang
     EXPECT_EQ(DialogDriver::Texts(dialog).front(), L"Select File To Convert");
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  Click(w.Command1);
+  Click(w.ConvertButton);
   EXPECT_TRUE(driver.Acted());
-  EXPECT_EQ(w.Text1.Text(), L"");
-  EXPECT_EQ(w.Label9.Text(), L"");
-  EXPECT_TRUE(w.Command1.Enabled());
+  EXPECT_EQ(w.SourceFileBox.Text(), L"");
+  EXPECT_EQ(w.StatusLabel.Text(), L"");
+  EXPECT_TRUE(w.ConvertButton.Enabled());
 }
 
 TEST_F(ConverterWindowTest, AStoredTargetNotInTheListEndsInNotSupportedAndIdle) {
@@ -205,35 +206,35 @@ TEST_F(ConverterWindowTest, AStoredTargetNotInTheListEndsInNotSupportedAndIdle) 
       texts = DialogDriver::Texts(box);
       DialogDriver::PressOk(box);
     });
-    Click(w.Command1);
+    Click(w.ConvertButton);
     ASSERT_TRUE(driver.Acted());
   }
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front(), L"Not Supported");
   EXPECT_NE(std::find(texts.begin(), texts.end(), L"Error:  is not defined."), texts.end());
   EXPECT_TRUE(Idle(w));
-  EXPECT_EQ(w.Label9.Text(), L"Loaded a.wav");
+  EXPECT_EQ(w.StatusLabel.Text(), L"Loaded a.wav");
   EXPECT_FALSE(Exists(source + L".args"));
 }
 
 TEST_F(ConverterWindowTest, CancelWhileIdleEndsNothingAndDuringAConversionShowsTheCancel) {
   ConverterWindow::Window& w = Loaded();
   HANDLE other = StartOtherStandIn(Source(L"other.wav", "forever=1\n"));
-  Click(w.Command3);
-  EXPECT_FALSE(w.Command3.Enabled());
-  EXPECT_TRUE(w.Command1.Enabled());
+  Click(w.CancelButton);
+  EXPECT_FALSE(w.CancelButton.Enabled());
+  EXPECT_TRUE(w.ConvertButton.Enabled());
   WaitUntil([] { return false; }, 0.3);
   EXPECT_TRUE(StillRunning(other));
 
   Browse(w, Source(L"a.wav", "forever=1\n"));
   Choose(w.Combo[0], L"WAVE Sound (WAV)");
-  Click(w.Command1);
-  EXPECT_TRUE(w.Command3.Enabled());
-  ASSERT_TRUE(WaitUntil([&] { return w.Label9.Text() == kProgressTexts[2]; }));
-  Click(w.Command3);
-  EXPECT_FALSE(w.Command3.Enabled());
+  Click(w.ConvertButton);
+  EXPECT_TRUE(w.CancelButton.Enabled());
+  ASSERT_TRUE(WaitUntil([&] { return w.StatusLabel.Text() == kProgressTexts[2]; }));
+  Click(w.CancelButton);
+  EXPECT_FALSE(w.CancelButton.Enabled());
   ASSERT_TRUE(WaitUntil([&] { return Idle(w); }));
-  EXPECT_EQ(w.Label9.Text(), kCancelledText);
+  EXPECT_EQ(w.StatusLabel.Text(), kCancelledText);
   EXPECT_TRUE(StillRunning(other));
 }
 
@@ -242,25 +243,25 @@ TEST_F(ConverterWindowTest, RefusalsShowTheirTextAndReturnToIdle) {
   const std::wstring source = Source(L"a.wav", "");
   Browse(w, source);
   // The source's own folder with its own extension names the source itself.
-  w.Text2.SetText(folder);
+  w.OutputFolderBox.SetText(folder);
   Choose(w.Combo[0], L"WAVE Sound (WAV)");
-  Click(w.Command1);
-  EXPECT_EQ(w.Label9.Text(), kSameFileRefused);
+  Click(w.ConvertButton);
+  EXPECT_EQ(w.StatusLabel.Text(), kSameFileRefused);
   EXPECT_TRUE(Idle(w));
 
   DeleteFileW((folder + L"\\avformat.dll").c_str());
   Choose(w.Combo[0], L"MP3 Sound (MP3)");
-  Click(w.Command1);
-  EXPECT_EQ(w.Label9.Text(), L"Unable to locate avformat.dll");
+  Click(w.ConvertButton);
+  EXPECT_EQ(w.StatusLabel.Text(), L"Unable to locate avformat.dll");
   EXPECT_TRUE(Idle(w));
 }
 
 TEST_F(ConverterWindowTest, AFailingConverterShowsItsExitCode) {
   ConverterWindow::Window& w = Loaded();
   Browse(w, Source(L"a.wav", "exit=3\n"));
-  Click(w.Command1);
+  Click(w.ConvertButton);
   ASSERT_TRUE(WaitUntil([&] { return Idle(w); }));
-  EXPECT_EQ(w.Label9.Text(), L"فشل التحويل (3)");
+  EXPECT_EQ(w.StatusLabel.Text(), L"فشل التحويل (3)");
 }
 
 TEST_F(ConverterWindowTest, ClosingMidConversionEndsTheChildAndSaves) {
@@ -268,7 +269,7 @@ TEST_F(ConverterWindowTest, ClosingMidConversionEndsTheChildAndSaves) {
   const std::wstring source = Source(L"a.wav", "forever=1\n");
   Browse(w, source);
   Choose(w.Combo[0], L"Zune WMV");
-  Click(w.Command1);
+  Click(w.ConvertButton);
   HANDLE child = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (child = StandInProcess(source)) != nullptr; }));
   SendMessageW(w.form.hwnd(), WM_CLOSE, 0, 0);
@@ -278,8 +279,8 @@ TEST_F(ConverterWindowTest, ClosingMidConversionEndsTheChildAndSaves) {
   EXPECT_EQ(Stored(L"Op1"), L"Zune WMV");
   // The next showing starts idle.
   ConverterWindow::Window& again = Loaded();
-  EXPECT_TRUE(again.Command1.Enabled());
-  EXPECT_EQ(again.Label9.Text(), L"");
+  EXPECT_TRUE(again.ConvertButton.Enabled());
+  EXPECT_EQ(again.StatusLabel.Text(), L"");
 }
 
 TEST_F(ConverterWindowTest, ShownModallyOwnedByTheMainWindowAndTopmost) {
@@ -296,7 +297,7 @@ TEST_F(ConverterWindowTest, ShownModallyOwnedByTheMainWindowAndTopmost) {
     ownerDisabled = !IsWindowEnabled(owner.hwnd());
     owned = GetWindow(w->form.hwnd(), GW_OWNER) == owner.hwnd();
     topmost = (GetWindowLongPtrW(w->form.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    Click(w->xpButton1);
+    Click(w->ExitButton);
   };
   check.SetInterval(100);
   check.SetEnabled(true);

@@ -74,16 +74,16 @@ class RealConverterTest : public ConverterFolder {
   // Converts the tone to the target through the window; returns the status line it ends with.
   std::wstring ConvertTo(const std::wstring& target) {
     ConverterWindow::Window& w = *window->Controls();
-    if (w.Text1.Text().empty()) {
+    if (w.SourceFileBox.Text().empty()) {
       DialogDriver driver([&](HWND dialog) { DialogDriver::OpenFile(dialog, source); });
-      SendMessageW(w.Command2.hwnd(), BM_CLICK, 0, 0);
+      SendMessageW(w.BrowseButton.hwnd(), BM_CLICK, 0, 0);
     }
     const LRESULT index = SendMessageW(w.Combo[0].hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(target.c_str()));
     SendMessageW(w.Combo[0].hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageW(w.Command1.hwnd(), BM_CLICK, 0, 0);
-    WaitUntil([&] { return w.Command1.Enabled(); }, 60);
-    return w.Label9.Text();
+    SendMessageW(w.ConvertButton.hwnd(), BM_CLICK, 0, 0);
+    WaitUntil([&] { return w.ConvertButton.Enabled(); }, 60);
+    return w.StatusLabel.Text();
   }
 
   settings::MemorySettingsStore store;

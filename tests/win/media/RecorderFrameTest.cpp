@@ -41,7 +41,7 @@ class RecorderFrameTest : public testing::Test {
   static void Click(tovimo::ui::Button& button) { SendMessageW(button.hwnd(), BM_CLICK, 0, 0); }
   // The five buttons' enabled states: record, stop, pause, play, save.
   std::vector<bool> Enabled() {
-    return {controls.cmdRecord.Enabled(), controls.cmdStop.Enabled(), controls.xpButton16.Enabled(),
+    return {controls.cmdRecord.Enabled(), controls.cmdStop.Enabled(), controls.PauseButton.Enabled(),
             controls.cmdPlay.Enabled(), controls.cmdSaveAs.Enabled()};
   }
   std::vector<std::wstring> Sent() {
@@ -92,19 +92,19 @@ TEST_F(RecorderFrameTest, StartRecordingPausedStoppedPlaying) {
   EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, false}));
   EXPECT_TRUE(controls.tmrStatus.Enabled());
 
-  Click(controls.xpButton16);
+  Click(controls.PauseButton);
   EXPECT_THAT(Sent(), ElementsAre(L"Pause capture"));
-  EXPECT_EQ(controls.xpButton16.Text(), kResumeCaption);
-  Click(controls.xpButton16);
+  EXPECT_EQ(controls.PauseButton.Text(), kResumeCaption);
+  Click(controls.PauseButton);
   EXPECT_THAT(Sent(), ElementsAre(L"record capture"));
-  EXPECT_EQ(controls.xpButton16.Text(), kPauseCaption);
-  Click(controls.xpButton16);
+  EXPECT_EQ(controls.PauseButton.Text(), kPauseCaption);
+  Click(controls.PauseButton);
   Sent();
 
   Click(controls.cmdStop);
   EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
   EXPECT_EQ(controls.cmdRecord.Text(), kNewRecordingCaption);
-  EXPECT_EQ(controls.xpButton16.Text(), kPauseCaption);
+  EXPECT_EQ(controls.PauseButton.Text(), kPauseCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
 
   Click(controls.cmdPlay);
@@ -171,9 +171,9 @@ TEST_F(RecorderFrameTest, ACancelledSaveSendsNothing) {
 }
 
 TEST_F(RecorderFrameTest, TheMixerFollowsTheChosenSystem) {
-  Click(controls.cm56);
-  controls.xpOption1.SetValue(1, true);
-  Click(controls.cm56);
+  Click(controls.MixerButton);
+  controls.MixerVersion.SetValue(1, true);
+  Click(controls.MixerButton);
   ASSERT_EQ(launched.size(), 2u);
   EXPECT_NE(launched[0].find(L"\\sndvol32.exe|/rec"), std::wstring::npos) << launched[0];
   EXPECT_NE(launched[1].find(L"\\Sndvol.exe|/rec"), std::wstring::npos) << launched[1];

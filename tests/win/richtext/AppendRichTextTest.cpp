@@ -28,7 +28,8 @@ class ComposeFixture : public BoxFixture {
   }
 
   void Compose() {
-    tovimo::ui::RichTextBox* boxes[] = {&buffers.PieceBuffer1, &buffers.PieceBuffer2, &buffers.PieceBuffer3};
+    tovimo::ui::RichTextBox* boxes[] = {&buffers.SuraPieceBuffer, &buffers.VerseNumberPieceBuffer,
+                                        &buffers.VerseTextPieceBuffer};
     buffers.PostBuffer.SetText(L"");
     for (int i = 0; i < 3; ++i) {
       boxes[i]->SetText(kPieces[i].text);
@@ -74,7 +75,7 @@ TEST_F(ComposeFixture, ThePostsRtfCarriesThePiecesIntoAnotherBox) {
 }
 
 TEST_F(ComposeFixture, ASizeOtherThanEightTenOrTwelveLeavesTheSize) {
-  tovimo::ui::RichTextBox& box = buffers.PieceBuffer1;
+  tovimo::ui::RichTextBox& box = buffers.SuraPieceBuffer;
   box.SetText(L"x");
   SelectWholeText(box);
   box.SetSelFontSize(12);

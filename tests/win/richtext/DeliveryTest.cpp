@@ -52,7 +52,8 @@ TEST_F(DeliveryTest, APostOfThreeStyledPiecesKeepsEachPiecesStyle) {
       {L"[nick {\\b}<i>]", {0xFF0000, L"8", false, true, true}},
       {L"[بسم الله الرحمن الرحيم]", {255, L"10", false, false, false}},
   };
-  tovimo::ui::RichTextBox* boxes[] = {&buffers.PieceBuffer1, &buffers.PieceBuffer2, &buffers.PieceBuffer3};
+  tovimo::ui::RichTextBox* boxes[] = {&buffers.SuraPieceBuffer, &buffers.VerseNumberPieceBuffer,
+                                      &buffers.VerseTextPieceBuffer};
   buffers.PostBuffer.SetText(L"");
   std::wstring joined;
   for (int i = 0; i < 3; ++i) {

@@ -154,7 +154,7 @@ class ConverterRoads : public RoadTest {
   void UseConverter(std::vector<std::function<bool()>> steps) {
     ShowTab(shell::kFeatureTabs[kMediaTab]);
     Script script(std::move(steps));
-    Click(support::MediaPanelControls(main().mediaPanel).xpButton17);
+    Click(support::MediaPanelControls(main().mediaPanel).ConverterButton);
     EXPECT_TRUE(script.Finished()) << "stopped at step " << script.StepsDone();
     EXPECT_EQ(converter.window(), nullptr);
   }

@@ -31,7 +31,7 @@ class LiveRoads : public MediaRoads {
     SendMessageW(tv().form().hwnd(), WM_CLOSE, 0, 0);
     Pump(0);
   }
-  media::FakeWebView& Page() { return static_cast<media::FakeWebView&>(tv().WebBrowser1()); }
+  media::FakeWebView& Page() { return static_cast<media::FakeWebView&>(tv().Browser()); }
 };
 
 TEST_F(LiveRoads, TheLiveChooserPlaysStreamsInThePlayer) {
@@ -39,17 +39,17 @@ TEST_F(LiveRoads, TheLiveChooserPlaysStreamsInThePlayer) {
   ASSERT_EQ(media().LiveStreamChooser.Count(), 14);
   for (const auto& stream : media::kLiveStreams) {
     ChooseRow(media().LiveStreamChooser, stream.row);
-    Click(media().xpButton8);
+    Click(media().PlayLiveStreamButton);
     EXPECT_EQ(mediaPlayer->Url(), stream.address.fallback) << stream.row;
   }
   store.Write(settings::kApplicationKey, media::kAddressesSection, L"LiveStream0", L"http://radio.local/mine");
   ChooseRow(media().LiveStreamChooser, 0);
-  Click(media().xpButton8);
+  Click(media().PlayLiveStreamButton);
   EXPECT_EQ(mediaPlayer->Url(), L"http://radio.local/mine");
   const size_t played = mediaPlayer->Addresses().size();
   for (int row : {5, 6, 12, 13}) {
     ChooseRow(media().LiveStreamChooser, row);
-    Click(media().xpButton8);
+    Click(media().PlayLiveStreamButton);
   }
   EXPECT_EQ(mediaPlayer->Addresses().size(), played) << "the channels watched as pages start nothing here";
 }
@@ -66,52 +66,52 @@ TEST_F(LiveRoads, TheChannelsWatchedAsPagesOpenTheTvWindowByRowOrText) {
     } else {
       ChooseRow(media().LiveStreamChooser, c.row);
     }
-    Click(media().xpButton8);
+    Click(media().PlayLiveStreamButton);
     EXPECT_TRUE(TvShown());
     CloseTv();
     EXPECT_FALSE(TvShown());
   }
   for (int row : {0, 4, 11}) {
     ChooseRow(media().LiveStreamChooser, row);
-    Click(media().xpButton8);
+    Click(media().PlayLiveStreamButton);
     EXPECT_FALSE(TvShown()) << row;
   }
 }
 
 TEST_F(LiveRoads, PlayWithNothingChosenOpensTheRadioOnceUntilTheWindowCloses) {
-  Click(media().xpButton8);
+  Click(media().PlayLiveStreamButton);
   ASSERT_TRUE(TvShown());
   EXPECT_EQ(tv().form().Caption(), std::wstring(72, L' ') + L"(بث مباشر)");
   EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback);
   EXPECT_EQ(tvWindowPlayer->Volume(), 100);
   EXPECT_FALSE(Page().Visible());
-  EXPECT_TRUE(IsWindowVisible(tv().Wind()));
-  Click(media().xpButton8);
+  EXPECT_TRUE(IsWindowVisible(tv().PlayerPane()));
+  Click(media().PlayLiveStreamButton);
   EXPECT_EQ(tvWindowPlayer->Addresses().size(), 1u) << "showing the open window starts nothing again";
   CloseTv();
-  Click(media().xpButton8);
+  Click(media().PlayLiveStreamButton);
   EXPECT_EQ(tvWindowPlayer->Addresses().back(), media::kTvWindowRadio.fallback);
   EXPECT_EQ(tvWindowPlayer->Addresses().size(), 3u) << "closing stopped the radio, reopening starts it";
   CloseTv();
 }
 
 TEST_F(LiveRoads, EachChannelButtonShowsItsPageSilencingTheRadio) {
-  Click(media().xpButton8);
+  Click(media().PlayLiveStreamButton);
   ASSERT_TRUE(TvShown());
   for (size_t i = 0; i < std::size(media::kChannelButtons); ++i) {
     SCOPED_TRACE(media::kChannelButtons[i].name);
-    Click(tv().xpButton2());
+    Click(tv().QuranRadioButton());
     EXPECT_EQ(tvWindowPlayer->Volume(), 100);
     EXPECT_FALSE(Page().Visible());
     Click(tv().channelButtons()[i]);
     EXPECT_TRUE(Page().Visible());
     EXPECT_EQ(Page().Address(), media::kChannelPages[i].fallback);
     EXPECT_EQ(tvWindowPlayer->Volume(), 0);
-    EXPECT_EQ(IsWindowVisible(tv().Wind()) != FALSE, !media::kChannelButtons[i].hidesPlayer);
+    EXPECT_EQ(IsWindowVisible(tv().PlayerPane()) != FALSE, !media::kChannelButtons[i].hidesPlayer);
     EXPECT_EQ(tvWindowPlayer->Url(), media::kTvWindowRadio.fallback) << "the radio plays on, silent";
   }
   const size_t pages = Page().addresses.size();
-  Click(tv().xpButton12());
+  Click(tv().HelpButton());
   EXPECT_EQ(Page().addresses.size(), pages);
   CloseTv();
 }
@@ -122,18 +122,18 @@ TEST_F(LiveRoads, PartnerRoomsSitesAndTheProgressBar) {
   auto& site = static_cast<media::FakeWebView&>(*web.SiteBrowser);
   EXPECT_TRUE(partner.addresses.empty()) << "nothing is fetched at start-up";
   EXPECT_TRUE(site.addresses.empty());
-  Click(web.xpButto24);
-  Click(web.pButton14[4]);
+  Click(web.WidthButton);
+  Click(web.PartnerRoomButtons[4]);
   EXPECT_EQ(partner.Address(), media::kPartnerRooms[4].page.fallback);
   EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
-  Click(web.pButton14[12]);
+  Click(web.PartnerRoomButtons[12]);
   EXPECT_EQ(partner.addresses.size(), 1u);
   EXPECT_EQ(web.PartnerRoomTitle.Text(), media::kPartnerRooms[4].title);
-  EXPECT_EQ(web.pButton14[12].Text(), web.pButton14[1].Text());
+  EXPECT_EQ(web.PartnerRoomButtons[12].Text(), web.PartnerRoomButtons[1].Text());
 
   ShowTab(shell::kFeatureTabs[7]);
   for (int i = 0; i < 4; ++i) {
-    Click(i < 3 ? web.xpButto[static_cast<size_t>(i)] : web.xpButton5);
+    Click(i < 3 ? web.SiteButtons[static_cast<size_t>(i)] : web.ProgramSiteButton);
     EXPECT_EQ(site.Address(), media::kSitePages[i].address.fallback);
   }
   HWND bar = web.PageLoadProgress.hwnd();
@@ -154,22 +154,22 @@ TEST_F(LiveRoads, TheWidthButtonShowsAndHidesThePartnerColumn) {
     return static_cast<int>(r.right - r.left);
   };
   const int narrow = width();
-  EXPECT_EQ(web.xpButto24.Text(), L">");
+  EXPECT_EQ(web.WidthButton.Text(), L">");
   EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
-  Click(web.xpButto24);
+  Click(web.WidthButton);
   const int wide = width();
   EXPECT_GT(wide, narrow) << "as wide as the screen lets it be, up to the partner column";
   EXPECT_LE(wide, narrow + 320);
-  EXPECT_EQ(web.xpButto24.Text(), L"<");
+  EXPECT_EQ(web.WidthButton.Text(), L"<");
   EXPECT_TRUE(IsWindowVisible(web.partnersFrame.hwnd()));
-  Click(web.xpButto24);
+  Click(web.WidthButton);
   EXPECT_EQ(width(), narrow);
-  EXPECT_EQ(web.xpButto24.Text(), L">");
+  EXPECT_EQ(web.WidthButton.Text(), L">");
   EXPECT_FALSE(IsWindowVisible(web.partnersFrame.hwnd()));
   SetWindowPos(main().hwnd(), nullptr, 0, 0, narrow - 100, 700, SWP_NOMOVE | SWP_NOZORDER);
-  Click(web.xpButto24);
+  Click(web.WidthButton);
   EXPECT_EQ(width(), wide);
-  EXPECT_EQ(web.xpButto24.Text(), L"<");
+  EXPECT_EQ(web.WidthButton.Text(), L"<");
 }
 
 class StartPictureRoads : public MediaRoads {};

@@ -44,7 +44,7 @@ TEST_F(MediaRoads, TheOpenDialogGivenTwoQuotedNamesAddsTwoRowsAndTheyOutliveARes
   Start();
   ShowMedia();
   DialogAnswers answers(DialogAnswers::ChooseIn(folder, L"\"one.mp3\" \"two b.wav\""));
-  Click(media().xpButton11);
+  Click(media().AddToPlaylistButton);
   ASSERT_EQ(media().PlaylistTitles.Count(), 2);
   EXPECT_EQ(media().PlaylistTitles.Item(0), L"1. one.mp3");
   EXPECT_EQ(media().PlaylistTitles.Item(1), L"2. two b.wav");
@@ -69,7 +69,7 @@ TEST_F(MediaRoads, RemovingARowAndClearingTheListAfterItsQuestion) {
   Start();
   ShowMedia();
   ChooseRow(media().PlaylistTitles, 0);
-  Click(media().xpButton12);
+  Click(media().RemoveFromPlaylistButton);
   ASSERT_EQ(media().PlaylistTitles.Count(), 2);
   EXPECT_EQ(media().PlaylistTitles.Item(0), L"2. b.mp3");
   EXPECT_EQ(media().PlaylistFiles.Item(0), L"C:\\talks\\b.mp3");
@@ -82,13 +82,13 @@ TEST_F(MediaRoads, RemovingARowAndClearingTheListAfterItsQuestion) {
     };
   };
   WhenReady([] { return ShownDialog() != nullptr; }, answer(IDNO));
-  Click(media().xpButton13);
+  Click(media().ClearPlaylistButton);
   EXPECT_EQ(media().PlaylistTitles.Count(), 2);
   WhenReady([] { return ShownDialog() != nullptr; }, [&] {
     answer(IDYES)();
     WhenReady([] { return ShownDialog() != nullptr; }, answer(IDOK));
   });
-  Click(media().xpButton13);
+  Click(media().ClearPlaylistButton);
   EXPECT_EQ(media().PlaylistTitles.Count(), 0);
   EXPECT_EQ(media().PlaylistFiles.Count(), 0);
   ASSERT_EQ(questions.size(), 3u);
@@ -220,9 +220,9 @@ TEST_F(MediaRoads, UncheckedOrEmptyTheListDoesNotFollowOn) {
   EXPECT_TRUE(PostsAfterAWhile().empty());
 
   ChooseRow(media().PlaylistTitles, 0);
-  Click(media().xpButton12);
+  Click(media().RemoveFromPlaylistButton);
   ChooseRow(media().PlaylistTitles, 0);
-  Click(media().xpButton12);
+  Click(media().RemoveFromPlaylistButton);
   ASSERT_EQ(media().PlaylistTitles.Count(), 0);
   Click(media().PlaylistAutoNext);
   TitleEnds();
@@ -416,7 +416,7 @@ TEST_F(PlayerBarRoads, TheLiveRadioIsPausedStoppedAndTurnedDownButNotMoved) {
   Start();
   ShowMedia();
   ChooseRow(media().LiveStreamChooser, 0);
-  Click(media().xpButton8);
+  Click(media().PlayLiveStreamButton);
   AWhile();
   EXPECT_EQ(bar().PlayPause.Text(), media::kPauseCaption);
   EXPECT_FALSE(bar().PositionSlider.Enabled()) << "a stream has no length";
