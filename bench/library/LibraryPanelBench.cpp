@@ -48,8 +48,8 @@ int wmain(int argc, wchar_t** argv) {
   panel.form().SetVisible(true);
   for (const wchar_t* entry : library::kLibraryEntries) controls.LibraryChooser.AddItem(entry);
   panel.AddLibraryRoot();
-  panel.FillIt();
-  panel.FillR();
+  panel.AddTopicNodes();
+  panel.AddArticleNodes();
 
   const double chosen = TimeStep([&] { controls.LibraryChooser.SetSelectedIndex(2); });
   std::printf("choice of entry 3 (%d tree nodes, %d pages)   %9.1f ms  (target 500)\n",
@@ -58,7 +58,7 @@ int wmain(int argc, wchar_t** argv) {
   // Next page from the first page, twenty times, then back: the longest and the mean step.
   const int kSteps = 20;
   double longest = 0, total = 0;
-  for (tovimo::ui::Button* button : {&controls.xpButton52_0, &controls.xpButton53_0})
+  for (tovimo::ui::Button* button : {&controls.NextBookPageButton, &controls.PreviousBookPageButton})
     for (int i = 0; i < kSteps; ++i) {
       const double step = TimeStep([&] { Click(*button); });
       longest = std::max(longest, step);
@@ -66,9 +66,9 @@ int wmain(int argc, wchar_t** argv) {
     }
   std::printf("page step (%d steps, page now %ls)   mean %6.2f ms  longest %6.2f ms  (target 20)\n", 2 * kSteps,
               controls.BookPageNumber.Text().c_str(), total / (2 * kSteps), longest);
-  const double last = TimeStep([&] { Click(controls.xpButton52_6); });
+  const double last = TimeStep([&] { Click(controls.LastBookPageButton); });
   const std::wstring lastPage = controls.BookPageNumber.Text();
-  const double first = TimeStep([&] { Click(controls.xpButton52_5); });
+  const double first = TimeStep([&] { Click(controls.FirstBookPageButton); });
   std::printf("last page (%ls) %6.2f ms, first page %6.2f ms\n", lastPage.c_str(), last, first);
 
   // Whole-book searches: a sentence on one page and a word on every page.

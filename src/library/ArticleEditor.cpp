@@ -49,27 +49,28 @@ bool ArticleEditor::Create(HWND owner) {
   labels_[2].Create({articles, TwipsRect(4380, 1080, 1500, 285), kNewArticleLabel});
   ArticleTextBox.Create({.parent = articles, .bounds = TwipsRect(120, 1440, 5775, 2535), .multiLine = true,
                          .rightAligned = true, .verticalScroll = true});
-  xpButton4.Create({.parent = articles, .bounds = TwipsRect(4080, 3960, 1695, 375), .text = kAddArticleCaption});
-  xpButton5.Create({.parent = articles, .bounds = TwipsRect(2400, 3960, 1455, 375), .text = kEditCaption});
-  xpButton6.Create({.parent = articles, .bounds = TwipsRect(600, 3960, 1575, 375), .text = kDeleteArticleCaption});
+  AddArticleButton.Create({.parent = articles, .bounds = TwipsRect(4080, 3960, 1695, 375), .text = kAddArticleCaption});
+  EditArticleButton.Create({.parent = articles, .bounds = TwipsRect(2400, 3960, 1455, 375), .text = kEditCaption});
+  DeleteArticleButton.Create(
+      {.parent = articles, .bounds = TwipsRect(600, 3960, 1575, 375), .text = kDeleteArticleCaption});
 
   TopicChooser.Create({topics, TwipsRect(240, 1440, 4215, 315), false, false, 200});
   labels_[3].Create({topics, TwipsRect(4500, 1440, 1300, 315), kAvailableTopicsLabel});
   TopicNameBox.Create({.parent = topics, .bounds = TwipsRect(240, 2160, 4215, 405), .rightAligned = true});
   labels_[4].Create({topics, TwipsRect(4500, 2160, 1300, 405), kTopicNameLabel});
-  xpButton1.Create({.parent = topics, .bounds = TwipsRect(4080, 3000, 1695, 375), .text = kAddTopicCaption});
-  xpButton2.Create({.parent = topics, .bounds = TwipsRect(2160, 3000, 1695, 375), .text = kEditCaption});
-  xpButton3.Create({.parent = topics, .bounds = TwipsRect(240, 3000, 1695, 375), .text = kDeleteTopicCaption});
+  AddTopicButton.Create({.parent = topics, .bounds = TwipsRect(4080, 3000, 1695, 375), .text = kAddTopicCaption});
+  RenameTopicButton.Create({.parent = topics, .bounds = TwipsRect(2160, 3000, 1695, 375), .text = kEditCaption});
+  DeleteTopicButton.Create({.parent = topics, .bounds = TwipsRect(240, 3000, 1695, 375), .text = kDeleteTopicCaption});
 
   TopicChooser.onSelectionChanged = [this] { ChooseTopic(); };
   ArticleTopicChooser.onSelectionChanged = [this] { ChooseArticleTopic(); };
   ArticleChooser.onSelectionChanged = [this] { ChooseArticle(); };
-  xpButton1.onClick = [this] { AddTopic(); };
-  xpButton2.onClick = [this] { RenameTopic(); };
-  xpButton3.onClick = [this] { DeleteTopic(); };
-  xpButton4.onClick = [this] { AddArticle(); };
-  xpButton5.onClick = [this] { EditArticle(); };
-  xpButton6.onClick = [this] { DeleteArticle(); };
+  AddTopicButton.onClick = [this] { AddTopic(); };
+  RenameTopicButton.onClick = [this] { RenameTopic(); };
+  DeleteTopicButton.onClick = [this] { DeleteTopic(); };
+  AddArticleButton.onClick = [this] { AddArticle(); };
+  EditArticleButton.onClick = [this] { EditArticle(); };
+  DeleteArticleButton.onClick = [this] { DeleteArticle(); };
   tabs.SetSelectedIndex(0);
   FillTopicLists();
   return true;

@@ -48,9 +48,10 @@ class ArticleEditor {
   // The tests reach the controls through their own view.
   friend class ::support::ArticleEditorControls;
   tovimo::ui::Tab tabs;
-  tovimo::ui::ComboBox ArticleTopicChooser, ArticleChooser, TopicChooser;  // Combo2, Combo3, Combo1
-  tovimo::ui::TextBox ArticleTitleBox, ArticleTextBox, TopicNameBox;     // Text2, Text3, Text1
-  tovimo::ui::Button xpButton1, xpButton2, xpButton3, xpButton4, xpButton5, xpButton6;
+  tovimo::ui::ComboBox ArticleTopicChooser, ArticleChooser, TopicChooser;
+  tovimo::ui::TextBox ArticleTitleBox, ArticleTextBox, TopicNameBox;
+  tovimo::ui::Button AddTopicButton, RenameTopicButton, DeleteTopicButton, AddArticleButton, EditArticleButton,
+      DeleteArticleButton;
   // Runs a change; when the database refuses it, says so and returns false.
   bool Store(bool stored);
 

@@ -23,7 +23,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   SendMessageW(FindWindowExW(LibraryChooser.hwnd(), nullptr, L"Edit", nullptr), EM_SETREADONLY, TRUE, 0);
   LibraryChooser.SetText(kLibraryEntries[0]);
   ExpandButton.Create({.parent = p, .bounds = {treeLeft + 428, 8, 28, 26}, .text = kExpandCaption});
-  xpButton51_0.Create({.parent = p, .bounds = {treeLeft + 460, 8, 28, 26}, .text = kCollapseCaption});
+  CollapseButton.Create({.parent = p, .bounds = {treeLeft + 460, 8, 28, 26}, .text = kCollapseCaption});
   LibraryTreeView.Create({.parent = p, .bounds = {treeLeft, 44, treeWidth, h - 160}});
   LibraryTree = LibraryTreeView.hwnd();
   LibraryHits.Create({.parent = p, .bounds = {treeLeft, 40, treeWidth, h - 196}});
@@ -57,19 +57,19 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   pageWidthTwips_ = 7575;
   LibraryPage.Create({.parent = p, .bounds = pageBounds_, .readOnly = false, .rightToLeft = true});
   const int nav = h - 44;
-  xpButton53_0.Create({.parent = p, .bounds = {pageLeft, nav, 32, 28}, .text = kPreviousPageCaption});
-  xpButton52_0.Create({.parent = p, .bounds = {pageLeft + 36, nav, 32, 28}, .text = kNextPageCaption});
-  xpButton52_5.Create({.parent = p, .bounds = {pageLeft + 72, nav, 32, 28}, .text = kFirstPageCaption});
-  xpButton52_6.Create({.parent = p, .bounds = {pageLeft + 108, nav, 32, 28}, .text = kLastPageCaption});
+  PreviousBookPageButton.Create({.parent = p, .bounds = {pageLeft, nav, 32, 28}, .text = kPreviousPageCaption});
+  NextBookPageButton.Create({.parent = p, .bounds = {pageLeft + 36, nav, 32, 28}, .text = kNextPageCaption});
+  FirstBookPageButton.Create({.parent = p, .bounds = {pageLeft + 72, nav, 32, 28}, .text = kFirstPageCaption});
+  LastBookPageButton.Create({.parent = p, .bounds = {pageLeft + 108, nav, 32, 28}, .text = kLastPageCaption});
   pageLabel_.Create({p, {pageLeft + 148, nav + 4, 60, 22}, kPageNumberLabel});
   BookPageNumber.Create({.parent = p, .bounds = {pageLeft + 210, nav + 2, 70, 24}});
-  xpButton51_1.Create({.parent = p, .bounds = {pageLeft + 284, nav, 28, 28}, .text = kGoToCaption});
-  xpButton51_1.SetVisible(false);
+  GoToBookPageButton.Create({.parent = p, .bounds = {pageLeft + 284, nav, 28, 28}, .text = kGoToCaption});
+  GoToBookPageButton.SetVisible(false);
   volumeLabel_.Create({p, {pageLeft + 284, nav + 4, 50, 22}, kVolumeLabel});
   BookVolume.Create({.parent = p, .bounds = {pageLeft + 336, nav + 2, 50, 24}});
-  xpButton53_9.Create({.parent = p, .bounds = {pageLeft + 392, nav, 32, 28}, .text = kPageWidthCaption});
-  xpButton53_11.Create({.parent = p, .bounds = {pageLeft + 430, nav, 70, 28}, .text = kArticleEditorCaption});
-  xpButton35.Create({.parent = p, .bounds = {w - 130, nav, 120, 28}, .text = kSendPassageCaption});
+  BookPageWidthButton.Create({.parent = p, .bounds = {pageLeft + 392, nav, 32, 28}, .text = kPageWidthCaption});
+  ArticleEditorButton.Create({.parent = p, .bounds = {pageLeft + 430, nav, 70, 28}, .text = kArticleEditorCaption});
+  SendPassageButton.Create({.parent = p, .bounds = {w - 130, nav, 120, 28}, .text = kSendPassageCaption});
 
   PassagePostBuffer.Create({.parent = p, .bounds = {0, 0, 10, 10}, .visible = false});
   PassagePostBuffer.SetSelFontName(L"Arabic Transparent");
@@ -85,7 +85,7 @@ bool LibraryPanel::Create(HWND parent, const Rect& bounds) {
   LibraryScope.onClick = [this](int index) {
     if (index == ScopeIndex) ChooseIndexScope();
   };
-  xpButton35.onClick = [this] { SendLibraryPassage(); };
+  SendPassageButton.onClick = [this] { SendLibraryPassage(); };
   StripBookDiacritics.onClick = [this] { ToggleBookDiacritics(); };
   return true;
 }
@@ -97,14 +97,14 @@ void LibraryPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
 }
 
 void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
-  arrays.AdoptButton51(0, xpButton51_0);
-  arrays.AdoptButton51(1, xpButton51_1);
-  arrays.AdoptButton52(0, xpButton52_0);
-  arrays.AdoptButton52(5, xpButton52_5);
-  arrays.AdoptButton52(6, xpButton52_6);
-  arrays.AdoptButton53(0, xpButton53_0);
-  arrays.AdoptButton53(9, xpButton53_9);
-  arrays.AdoptButton53(11, xpButton53_11);
+  arrays.AdoptButton51(0, CollapseButton);
+  arrays.AdoptButton51(1, GoToBookPageButton);
+  arrays.AdoptButton52(0, NextBookPageButton);
+  arrays.AdoptButton52(5, FirstBookPageButton);
+  arrays.AdoptButton52(6, LastBookPageButton);
+  arrays.AdoptButton53(0, PreviousBookPageButton);
+  arrays.AdoptButton53(9, BookPageWidthButton);
+  arrays.AdoptButton53(11, ArticleEditorButton);
   arrays.AdoptTextBox5(0, LibrarySearchWord);
   arrays.AdoptTextBox5(1, BookPageNumber);
   arrays.AdoptTextBox5(4, BookVolume);

@@ -70,8 +70,8 @@ class LibraryPanel {
 
   // Trees (the start-up's library half and the chooser).
   void AddLibraryRoot();  // the start-up's root "Main"
-  void FillIt();          // the topics
-  void FillR();           // the articles
+  void AddTopicNodes();
+  void AddArticleNodes();
   void ChooseLibraryEntry();
   void ExpandLibraryTree();
   void CollapseBookTree();
@@ -105,24 +105,25 @@ class LibraryPanel {
  private:
   // The tests reach the controls through their own view.
   friend class ::support::LibraryPanelControls;
-  tovimo::ui::ComboBox LibraryChooser;  // xpComboBox2
-  tovimo::ui::TreeView LibraryTreeView;  // TreeView1
-  HWND LibraryTree = nullptr;           // the same tree's window
-  tovimo::ui::RichTextBox LibraryPage;  // RichTextBox19(7)
+  tovimo::ui::ComboBox LibraryChooser;
+  tovimo::ui::TreeView LibraryTreeView;
+  HWND LibraryTree = nullptr;  // the same tree's window
+  tovimo::ui::RichTextBox LibraryPage;
   tovimo::ui::TextBox LibrarySearchWord, BookPageNumber, BookVolume;  // xpTextBox5 0, 1, 4
-  tovimo::ui::Button LibrarySearchButton;  // xpButton10(0)
-  tovimo::ui::OptionGroup LibraryScope;    // Option1, Option8, Option9
-  tovimo::ui::ListBox LibraryHits;         // List24; its tip repeats the line last clicked
-  tovimo::ui::Button LibraryHitsBack;      // xpButton7
-  tovimo::ui::Button xpButton51_0, xpButton51_1, xpButton52_0, xpButton52_5, xpButton52_6, xpButton53_0,
-      xpButton53_9, xpButton53_11;
-  tovimo::ui::Button ExpandButton;  // xpButton54(0)
-  tovimo::ui::ColorSwatch PassageBookColour, PassageColour;  // Picture4(2), Picture3
-  tovimo::ui::ComboBox PassageSize;                      // Combo3
-  tovimo::ui::CheckBox PassageBold;                      // Check1(15)
-  tovimo::ui::CheckBox StripBookDiacritics;              // Check1(16)
-  tovimo::ui::Button xpButton35;                         // "إرسال للغرفة"
-  tovimo::ui::RichTextBox PassagePostBuffer;             // RichTextBox18, hidden
+  tovimo::ui::Button LibrarySearchButton;
+  tovimo::ui::OptionGroup LibraryScope;
+  tovimo::ui::ListBox LibraryHits;  // its tip repeats the line last clicked
+  tovimo::ui::Button LibraryHitsBack;
+  // Elements of the navigation arrays (JoinNavigation).
+  tovimo::ui::Button CollapseButton, GoToBookPageButton, NextBookPageButton, FirstBookPageButton, LastBookPageButton,
+      PreviousBookPageButton, BookPageWidthButton, ArticleEditorButton;
+  tovimo::ui::Button ExpandButton;
+  tovimo::ui::ColorSwatch PassageBookColour, PassageColour;
+  tovimo::ui::ComboBox PassageSize;
+  tovimo::ui::CheckBox PassageBold;
+  tovimo::ui::CheckBox StripBookDiacritics;
+  tovimo::ui::Button SendPassageButton;
+  tovimo::ui::RichTextBox PassagePostBuffer;  // hidden
 
   // The plain text of LibraryPage as last put in.
   std::wstring BookPageText;

@@ -78,7 +78,7 @@ void LibraryPanel::AddLibraryRoot() {
   AddNode(L"", kRootKey, kLibraryTreeRoot, kRootImage);
 }
 
-void LibraryPanel::FillIt() {
+void LibraryPanel::AddTopicNodes() {
   if (!context_.connection) return;
   tovimo::ui::TreeView::Filling filling(LibraryTreeView);
   ArticleStore store(*context_.connection);
@@ -87,7 +87,7 @@ void LibraryPanel::FillIt() {
     for (const Topic& topic : *topics) AddNode(kRootKey, L"G" + std::to_wstring(topic.gid), topic.title, kInnerImage);
 }
 
-void LibraryPanel::FillR() {
+void LibraryPanel::AddArticleNodes() {
   if (!context_.connection) return;
   tovimo::ui::TreeView::Filling filling(LibraryTreeView);
   ArticleStore store(*context_.connection);
@@ -99,8 +99,8 @@ void LibraryPanel::FillR() {
 
 void LibraryPanel::LoadArticlesTree(const wchar_t* rootText) {
   AddNode(L"", kRootKey, rootText, kRootImage);
-  FillIt();
-  FillR();
+  AddTopicNodes();
+  AddArticleNodes();
   LibraryTreeView.Expand(kRootKey);
 }
 

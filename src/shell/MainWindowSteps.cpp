@@ -44,8 +44,8 @@ std::vector<Step> MainWindow::StartupSteps() {
          libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      {"FillIt", [this] { libraryPanel.FillIt(); }},
-      {"FillR", [this] { libraryPanel.FillR(); }},
+      {"FillIt", [this] { libraryPanel.AddTopicNodes(); }},
+      {"FillR", [this] { libraryPanel.AddArticleNodes(); }},
       // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
       {"hadith tree", [this] { hadithCollectionsPanel.FillStartupTreeLater(); }},
       {"FillItt", [this] { botPanel.FillItt(); }},

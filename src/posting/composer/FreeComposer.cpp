@@ -26,8 +26,8 @@ bool FreeComposer::Create(const CreateArgs& args) {
   box.rightToLeft = true;
   if (!QuickSendBox.Create(box)) return false;
   subclassed_ = tovimo::ui::Subclass(QuickSendBox.hwnd(), BoxProc, kEnterSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  if (!xpButton30.Create({args.parent, args.buttonBounds, kQuickSendCaption})) return false;
-  xpButton30.onClick = [this] { Send(); };
+  if (!QuickSendButton.Create({args.parent, args.buttonBounds, kQuickSendCaption})) return false;
+  QuickSendButton.onClick = [this] { Send(); };
   return subclassed_;
 }
 
@@ -44,7 +44,7 @@ void FreeComposer::InsertEmoticon(int buttonIndex) {
 void FreeComposer::Show(bool shown) {
   const int show = shown ? SW_SHOW : SW_HIDE;
   ShowWindow(QuickSendBox.hwnd(), show);
-  ShowWindow(xpButton30.hwnd(), show);
+  ShowWindow(QuickSendButton.hwnd(), show);
 }
 
 void FreeComposer::ColourFirstCharacters(int count, COLORREF colour) {

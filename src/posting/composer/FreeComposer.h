@@ -47,7 +47,7 @@ class FreeComposer {
   friend class ::support::FreeComposerControls;
 
   tovimo::ui::RichTextBox QuickSendBox;
-  tovimo::ui::Button xpButton30;
+  tovimo::ui::Button QuickSendButton;
 
   static LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 

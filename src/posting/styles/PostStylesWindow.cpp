@@ -45,11 +45,11 @@ PostStyleValues PostStylesWindow::Values() {
   }
   PostStyleValues values;
   Window& w = *window_;
-  for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = w.xpSpin[i].Text();
-  for (std::size_t i = 0; i < kSwatchCount; ++i) values.swatches[i] = w.Picture[i].Color();
-  for (std::size_t i = 0; i < kToggleCount; ++i) values.toggles[i] = w.Check[i].Checked();
+  for (std::size_t i = 0; i < kSizeBoxCount; ++i) values.sizeBoxes[i] = w.SizeBoxes[i].Text();
+  for (std::size_t i = 0; i < kSwatchCount; ++i) values.swatches[i] = w.Swatches[i].Color();
+  for (std::size_t i = 0; i < kToggleCount; ++i) values.toggles[i] = w.Toggles[i].Checked();
   for (std::size_t i = 0; i < kPreviewCount; ++i)
-    values.previewColours[i] = static_cast<std::int32_t>(w.Label[i].TextColour());
+    values.previewColours[i] = static_cast<std::int32_t>(w.Previews[i].TextColour());
   return values;
 }
 
@@ -70,8 +70,8 @@ void PostStylesWindow::Load() {
   unloadedValues_.reset();
   // The preview labels follow a swatch only when the user picks its colour, so this is wired after restoring.
   for (const PreviewLink& link : kPreviewLinks) {
-    auto& swatch = window_->Picture[static_cast<std::size_t>(link.label - 1)];
-    auto& label = window_->Label[static_cast<std::size_t>(link.label - 1)];
+    auto& swatch = window_->Swatches[static_cast<std::size_t>(link.label - 1)];
+    auto& label = window_->Previews[static_cast<std::size_t>(link.label - 1)];
     swatch.onColorChanged = [&swatch, &label] { label.SetTextColour(swatch.Shown()); };
   }
 }
@@ -109,10 +109,10 @@ void PostStylesWindow::Build() {
     return w.frames[index].hwnd();
   };
   auto swatch = [&](int number, HWND parent, Rect bounds) {
-    w.Picture[static_cast<std::size_t>(number - 1)].Create({parent, bounds, 0});
+    w.Swatches[static_cast<std::size_t>(number - 1)].Create({parent, bounds, 0});
   };
   auto spin = [&](int number, HWND parent, Rect bounds, bool typing) {
-    auto& box = w.xpSpin[static_cast<std::size_t>(number - 1)];
+    auto& box = w.SizeBoxes[static_cast<std::size_t>(number - 1)];
     box.Create({parent, bounds, 8, 12, 10, static_cast<DWORD>(typing ? 0 : ES_READONLY), kSizeArrowStep});
   };
   w.tips = CreateToolTips(form);
@@ -125,13 +125,13 @@ void PostStylesWindow::Build() {
     } boxes[] = {{bold, kBoldCaption, kBoldTip}, {italic, italicCaption, kItalicTip},
                  {underline, underlineCaption, kUnderlineTip}};
     for (int i = 0; i < 3; ++i) {
-      auto& box = w.Check[static_cast<std::size_t>(boxes[i].number - 1)];
+      auto& box = w.Toggles[static_cast<std::size_t>(boxes[i].number - 1)];
       box.Create({parent, {x + i * 28, y, 26, 24}, boxes[i].caption, BS_PUSHLIKE});
       if (withTips) AddToolTip(w.tips, box.hwnd(), boxes[i].tip);
     }
   };
   auto preview = [&](int number, HWND parent, Rect bounds, const wchar_t* caption) {
-    PreviewLabel& label = w.Label[static_cast<std::size_t>(number - 1)];
+    PreviewLabel& label = w.Previews[static_cast<std::size_t>(number - 1)];
     label.Create({parent, bounds, caption, tovimo::ui::Label::Align::Center});
     label.Refresh();
   };
@@ -170,17 +170,17 @@ void PostStylesWindow::Build() {
   HWND text = frame(7, bible, {270, 20, 120, 110}, kBibleTextFrameCaption);
   swatch(8, text, {10, 24, 28, 24});
   spin(7, text, {10, 60, 50, 24}, true);
-  AddToolTip(w.tips, w.xpSpin[0].hwnd(), kSizeTip);
+  AddToolTip(w.tips, w.SizeBoxes[0].hwnd(), kSizeTip);
 }
 
 void PostStylesWindow::WireHandlers() {
   Window& w = *window_;
   for (const PreviewLink& link : kPreviewLinks) {
-    PreviewLabel& label = w.Label[static_cast<std::size_t>(link.label - 1)];
-    auto& bold = w.Check[static_cast<std::size_t>(link.bold - 1)];
-    auto& italic = w.Check[static_cast<std::size_t>(link.italic - 1)];
-    auto& underline = w.Check[static_cast<std::size_t>(link.underline - 1)];
-    auto& spin = w.xpSpin[static_cast<std::size_t>(link.spin - 1)];
+    PreviewLabel& label = w.Previews[static_cast<std::size_t>(link.label - 1)];
+    auto& bold = w.Toggles[static_cast<std::size_t>(link.bold - 1)];
+    auto& italic = w.Toggles[static_cast<std::size_t>(link.italic - 1)];
+    auto& underline = w.Toggles[static_cast<std::size_t>(link.underline - 1)];
+    auto& spin = w.SizeBoxes[static_cast<std::size_t>(link.spin - 1)];
     bold.onClick = [&label, &bold] { label.SetBold(bold.Checked()); };
     italic.onClick = [&label, &italic] { label.SetItalic(italic.Checked()); };
     underline.onClick = [&label, &underline] { label.SetUnderline(underline.Checked()); };
@@ -192,11 +192,11 @@ void PostStylesWindow::WireHandlers() {
 
 void PostStylesWindow::Restore(const PostStyleValues& values) {
   Window& w = *window_;
-  for (std::size_t i = 0; i < kSwatchCount; ++i) w.Picture[i].SetColor(values.swatches[i]);
+  for (std::size_t i = 0; i < kSwatchCount; ++i) w.Swatches[i].SetColor(values.swatches[i]);
   for (std::size_t i = 0; i < kPreviewCount; ++i)
-    w.Label[i].SetTextColour(static_cast<COLORREF>(values.previewColours[i]));
-  for (std::size_t i = 0; i < kToggleCount; ++i) w.Check[i].SetChecked(values.toggles[i]);
-  for (std::size_t i = 0; i < kSizeBoxCount; ++i) SetSizeText(w.xpSpin[i], values.sizeBoxes[i]);
+    w.Previews[i].SetTextColour(static_cast<COLORREF>(values.previewColours[i]));
+  for (std::size_t i = 0; i < kToggleCount; ++i) w.Toggles[i].SetChecked(values.toggles[i]);
+  for (std::size_t i = 0; i < kSizeBoxCount; ++i) SetSizeText(w.SizeBoxes[i], values.sizeBoxes[i]);
 }
 
 void PostStylesWindow::Store() { StorePostStyleValues(store_, Values()); }

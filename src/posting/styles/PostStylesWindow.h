@@ -25,11 +25,11 @@ namespace posting {
 struct PostStylesControls {
   tovimo::ui::Form form;
   std::array<tovimo::ui::Frame, 8> frames;
-  std::array<tovimo::ui::ColorSwatch, kSwatchCount> Picture;
-  std::array<tovimo::ui::SpinBox, kSizeBoxCount> xpSpin;
-  std::array<tovimo::ui::CheckBox, kToggleCount> Check;
-  std::array<PreviewLabel, kPreviewCount> Label;
-  HWND tips = nullptr;  // the verse frames' toggles and xpSpin1
+  std::array<tovimo::ui::ColorSwatch, kSwatchCount> Swatches;
+  std::array<tovimo::ui::SpinBox, kSizeBoxCount> SizeBoxes;
+  std::array<tovimo::ui::CheckBox, kToggleCount> Toggles;
+  std::array<PreviewLabel, kPreviewCount> Previews;
+  HWND tips = nullptr;  // the verse frames' toggles and SizeBoxes[0]
 };
 
 class PostStylesWindow : public tovimo::ui::SecondaryWindow<PostStylesControls> {

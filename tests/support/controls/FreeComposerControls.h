@@ -6,10 +6,11 @@ namespace support {
 
 class FreeComposerControls {
  public:
-  explicit FreeComposerControls(posting::FreeComposer& c) : QuickSendBox(c.QuickSendBox), xpButton30(c.xpButton30) {}
+  explicit FreeComposerControls(posting::FreeComposer& c)
+      : QuickSendBox(c.QuickSendBox), QuickSendButton(c.QuickSendButton) {}
 
   tovimo::ui::RichTextBox& QuickSendBox;
-  tovimo::ui::Button& xpButton30;
+  tovimo::ui::Button& QuickSendButton;
 };
 
 }  // namespace support

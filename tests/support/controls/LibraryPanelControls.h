@@ -12,12 +12,12 @@ class LibraryPanelControls {
       : LibraryChooser(p.LibraryChooser), LibraryTreeView(p.LibraryTreeView), LibraryTree(p.LibraryTree),
         LibraryPage(p.LibraryPage), LibrarySearchWord(p.LibrarySearchWord), BookPageNumber(p.BookPageNumber),
         LibrarySearchButton(p.LibrarySearchButton), LibraryScope(p.LibraryScope), LibraryHits(p.LibraryHits),
-        LibraryHitsBack(p.LibraryHitsBack), xpButton51_0(p.xpButton51_0), xpButton52_0(p.xpButton52_0),
-        xpButton52_5(p.xpButton52_5), xpButton52_6(p.xpButton52_6), xpButton53_0(p.xpButton53_0),
-        xpButton53_11(p.xpButton53_11),
+        LibraryHitsBack(p.LibraryHitsBack), CollapseButton(p.CollapseButton), NextBookPageButton(p.NextBookPageButton),
+        FirstBookPageButton(p.FirstBookPageButton), LastBookPageButton(p.LastBookPageButton),
+        PreviousBookPageButton(p.PreviousBookPageButton), ArticleEditorButton(p.ArticleEditorButton),
         PassageColour(p.PassageColour), PassageSize(p.PassageSize), PassageBold(p.PassageBold),
-        StripBookDiacritics(p.StripBookDiacritics), xpButton35(p.xpButton35), BookPageText(p.BookPageText),
-        toolTips(p.toolTips_) {}
+        StripBookDiacritics(p.StripBookDiacritics), SendPassageButton(p.SendPassageButton),
+        BookPageText(p.BookPageText), toolTips(p.toolTips_) {}
 
   tovimo::ui::ComboBox& LibraryChooser;
   tovimo::ui::TreeView& LibraryTreeView;
@@ -27,12 +27,13 @@ class LibraryPanelControls {
   tovimo::ui::Button& LibrarySearchButton;
   tovimo::ui::OptionGroup& LibraryScope;
   tovimo::ui::ListBox& LibraryHits;
-  tovimo::ui::Button &LibraryHitsBack, &xpButton51_0, &xpButton52_0, &xpButton52_5, &xpButton52_6, &xpButton53_0;
-  tovimo::ui::Button& xpButton53_11;  // opens the topic and article editor
+  tovimo::ui::Button &LibraryHitsBack, &CollapseButton, &NextBookPageButton, &FirstBookPageButton, &LastBookPageButton,
+      &PreviousBookPageButton;
+  tovimo::ui::Button& ArticleEditorButton;  // opens the topic and article editor
   tovimo::ui::ColorSwatch& PassageColour;
   tovimo::ui::ComboBox& PassageSize;
   tovimo::ui::CheckBox &PassageBold, &StripBookDiacritics;
-  tovimo::ui::Button& xpButton35;
+  tovimo::ui::Button& SendPassageButton;
   std::wstring& BookPageText;  // the plain text of LibraryPage as last put in
   const HWND& toolTips;
 };

@@ -26,9 +26,12 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
     tovimo::ui::Button& button;
     const wchar_t* message;
   } const cases[] = {
-      {editorControls.xpButton1, kAddTopicMessage},   {editorControls.xpButton2, kRenameTopicMessage},
-      {editorControls.xpButton3, kDeleteTopicMessage}, {editorControls.xpButton4, kAddArticleMessage},
-      {editorControls.xpButton5, kEditArticleMessage}, {editorControls.xpButton6, kDeleteArticleMessage},
+      {editorControls.AddTopicButton, kAddTopicMessage},
+      {editorControls.RenameTopicButton, kRenameTopicMessage},
+      {editorControls.DeleteTopicButton, kDeleteTopicMessage},
+      {editorControls.AddArticleButton, kAddArticleMessage},
+      {editorControls.EditArticleButton, kEditArticleMessage},
+      {editorControls.DeleteArticleButton, kDeleteArticleMessage},
   };
   for (const auto& c : cases) {
     messages.clear();
@@ -41,13 +44,13 @@ TEST_F(ArticleEditorTest, EachInputTestSaysItsMessage) {
 
 TEST_F(ArticleEditorTest, ATopicAndAnArticleMakeTheRoundTripToTheTree) {
   editorControls.TopicNameBox.SetText(L"موضوع الاختبار");
-  UserClick(editorControls.xpButton1);
+  UserClick(editorControls.AddTopicButton);
   ASSERT_EQ(editorControls.TopicChooser.Count(), 4);
   EXPECT_TRUE(editorControls.TopicNameBox.Text().empty());
   editorControls.ArticleTopicChooser.SetSelectedIndex(3);
   editorControls.ArticleTitleBox.SetText(L"مقالة الاختبار");
   editorControls.ArticleTextBox.SetText(L"سطر\r\nسطر آخر");
-  UserClick(editorControls.xpButton4);
+  UserClick(editorControls.AddArticleButton);
   EXPECT_TRUE(messages.empty());
   // Choosing the articles entry builds the tree again from the tables.
   Choose(1);
@@ -66,7 +69,7 @@ TEST_F(ArticleEditorTest, TheChosenOfTwoSameTitledArticlesIsTheOneEdited) {
   editorControls.ArticleChooser.SetSelectedIndex(0);
   EXPECT_NE(editorControls.ArticleTextBox.Text().find(L"بالعنوان نفسه"), std::wstring::npos);
   editorControls.ArticleTitleBox.SetText(L"عنوان جديد");
-  UserClick(editorControls.xpButton5);
+  UserClick(editorControls.EditArticleButton);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(editorControls.ArticleChooser.Count(), 3);
   Choose(1);
@@ -74,7 +77,7 @@ TEST_F(ArticleEditorTest, TheChosenOfTwoSameTitledArticlesIsTheOneEdited) {
   EXPECT_EQ(controls.LibraryTreeView.Text(L"F2"), L"مقالة تجريبية مكررة") << "its namesake is untouched";
   // Deleting the topic takes its articles with it.
   editorControls.TopicChooser.SetSelectedIndex(1);
-  UserClick(editorControls.xpButton3);
+  UserClick(editorControls.DeleteTopicButton);
   EXPECT_EQ(editorControls.TopicChooser.Count(), 2);
   Choose(1);
   EXPECT_FALSE(controls.LibraryTreeView.Exists(L"F3"));

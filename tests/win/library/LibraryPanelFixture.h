@@ -36,8 +36,8 @@ class LibraryPanelTest : public StandInTest {
     // The start-up's steps: the chooser's entries, the root and the articles.
     for (const wchar_t* entry : library::kLibraryEntries) controls.LibraryChooser.AddItem(entry);
     panel.AddLibraryRoot();
-    panel.FillIt();
-    panel.FillR();
+    panel.AddTopicNodes();
+    panel.AddArticleNodes();
   }
   void TearDown() override {
     window.database.Close();

@@ -40,19 +40,19 @@ TEST_F(LibraryPanelTest, ARepeatedHeadingOpensItsOwnPageWithItsTitleRed) {
   EXPECT_NE(text.find(L"الصفحة 6 "), std::wstring::npos);
   EXPECT_EQ(controls.BookPageText, text);
   // The page number paged on from the heading's row.
-  UserClick(controls.xpButton52_0);
+  UserClick(controls.NextBookPageButton);
   EXPECT_EQ(controls.BookPageNumber.Text(), L"7");
 }
 
 TEST_F(LibraryPanelTest, PagingAndGoingToANumber) {
   Choose(2);  // book11: offset +1, ids 0..11
-  UserClick(controls.xpButton52_5);
+  UserClick(controls.FirstBookPageButton);
   EXPECT_EQ(controls.BookPageNumber.Text(), L"0");
-  UserClick(controls.xpButton53_0);
+  UserClick(controls.PreviousBookPageButton);
   EXPECT_EQ(controls.BookPageNumber.Text(), L"0") << "previous on the first page stays";
-  UserClick(controls.xpButton52_6);
+  UserClick(controls.LastBookPageButton);
   EXPECT_EQ(controls.BookPageNumber.Text(), L"11");
-  UserClick(controls.xpButton52_0);
+  UserClick(controls.NextBookPageButton);
   EXPECT_EQ(controls.BookPageNumber.Text(), L"11") << "next on the last page stays";
   Type(controls.BookPageNumber, L"4");
   EXPECT_EQ(controls.BookPageNumber.Text(), L"4") << "page number 4 is the row at position 5, id 4";
@@ -68,17 +68,17 @@ TEST_F(LibraryPanelTest, ArticlesStepThroughTheTree) {
   auto& tree = controls.LibraryTreeView;
   ClickTreeNode(tree, L"F2");  // last article of the first topic
   EXPECT_NE(controls.LibraryPage.Text().find(L"عنوان مكرر"), std::wstring::npos);
-  UserClick(controls.xpButton52_0);
+  UserClick(controls.NextBookPageButton);
   EXPECT_EQ(tree.SelectedKey(), L"F3") << "the first article of the next topic";
   EXPECT_NE(controls.LibraryPage.Text().find(L"بالعنوان نفسه"), std::wstring::npos) << "same title, its own text";
-  UserClick(controls.xpButton53_0);
+  UserClick(controls.PreviousBookPageButton);
   EXPECT_EQ(tree.SelectedKey(), L"F1");
 }
 
 TEST_F(LibraryPanelTest, BracketSpansAndHeadingPhrasesAreColoured) {
   ASSERT_TRUE(connection.Execute(db::Sql(L"UPDATE book33 SET NASS = 'قبل [بين] بعد تفسيره' WHERE id = 1")));
   Choose(4);
-  UserClick(controls.xpButton52_5);
+  UserClick(controls.FirstBookPageButton);
   auto& page = controls.LibraryPage;
   const std::wstring text = page.Text();
   EXPECT_EQ(PageColourAt(page, static_cast<int>(text.find(L'['))), 128u);
@@ -123,7 +123,7 @@ TEST_F(LibraryPanelTest, SearchScopesAndHits) {
   EXPECT_TRUE(controls.LibraryPage.Text().empty());
   UserClick(controls.LibraryHitsBack);
   EXPECT_FALSE(Shown(controls.LibraryHits.hwnd()));
-  UserClick(controls.xpButton51_0);
+  UserClick(controls.CollapseButton);
   EXPECT_EQ(controls.LibraryTreeView.ForeColor(L"Main"), 32768u);
   EXPECT_EQ(controls.LibraryTreeView.ForeColor(L"G1"), 0u) << "collapsing the tree takes the marks away";
 }
@@ -142,7 +142,7 @@ TEST_F(LibraryPanelTest, APassageIsPostedInItsColoursSizeAndWeight) {
   controls.PassageColour.SetColor(0x00AA00);
   controls.PassageSize.SetSelectedIndex(2);
   controls.PassageBold.SetChecked(true);
-  UserClick(controls.xpButton35);
+  UserClick(controls.SendPassageButton);
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring caption = L"[" + std::wstring(library::kLibraryEntries[0]) + L"]";

@@ -61,7 +61,7 @@ TEST_F(ComposerFixture, EnterPutsNoLineBreakInTheBoxWhenThePostFails) {
 }
 
 TEST_F(ComposerFixture, TheSendButtonPostsAnEmptyBoxToo) {
-  controls.xpButton30.Click();
+  controls.QuickSendButton.Click();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(delivered[0].rfind("{\\rtf", 0), 0u);
 }

@@ -96,8 +96,8 @@ TEST_F(PostStylesWindowTest, TheFirstReadsValuesStayUntilTheWindowIsClosed) {
   StorePostStyleValues(store, changed);
   EXPECT_EQ(presets.Values(), first);
   PostStylesWindow::Window& w = LoadedControls();
-  EXPECT_FALSE(w.Check[0].Checked());
-  EXPECT_EQ(w.xpSpin[3].Text(), L"10");
+  EXPECT_FALSE(w.Toggles[0].Checked());
+  EXPECT_EQ(w.SizeBoxes[3].Text(), L"10");
   PostMessageW(w.form.hwnd(), WM_CLOSE, 0, 0);
   presets.ShowPostStyles();
   EXPECT_EQ(presets.Values(), first);  // what the window stored on closing
@@ -117,9 +117,9 @@ TEST_F(PostStylesWindowTest, StoredValuesComeBackIntoTheControls) {
 
 TEST_F(PostStylesWindowTest, ClosingStoresEveryValueAndUnloads) {
   PostStylesWindow::Window& w = LoadedControls();
-  w.Check[9].SetChecked(true);
-  w.xpSpin[2].SetValue(12);
-  w.Picture[4].SetColor(0x00AA00);
+  w.Toggles[9].SetChecked(true);
+  w.SizeBoxes[2].SetValue(12);
+  w.Swatches[4].SetColor(0x00AA00);
   PostMessageW(w.form.hwnd(), WM_CLOSE, 0, 0);
   presets.ShowPostStyles();
   EXPECT_FALSE(presets.Loaded());
@@ -135,9 +135,9 @@ TEST_F(PostStylesWindowTest, ClosingStoresEveryValueAndUnloads) {
 
 TEST_F(PostStylesWindowTest, APickedVerseColourAlsoColoursItsPreview) {
   PostStylesWindow::Window& w = LoadedControls();
-  w.Picture[0].SetColor(0x0000AA);
-  w.Picture[3].SetColor(0x00BB00);
-  EXPECT_EQ(w.Label[0].TextColour(), 0x0000AAu);
+  w.Swatches[0].SetColor(0x0000AA);
+  w.Swatches[3].SetColor(0x00BB00);
+  EXPECT_EQ(w.Previews[0].TextColour(), 0x0000AAu);
   const PostStyleValues values = presets.Values();
   EXPECT_EQ(values.previewColours[0], 0x0000AA);
   EXPECT_EQ(values.previewColours[1], 0xFF0000);  // no tafsir preview
@@ -149,18 +149,20 @@ TEST_F(PostStylesWindowTest, TheVerseFramesTogglesAndTheVerseSizeBoxCarryTips) {
   const struct {
     HWND control;
     const wchar_t* tip;
-  } cases[] = {{w.Check[0].hwnd(), kBoldTip},  {w.Check[2].hwnd(), kItalicTip},  {w.Check[1].hwnd(), kUnderlineTip},
-               {w.Check[3].hwnd(), kBoldTip},  {w.Check[5].hwnd(), kItalicTip},  {w.Check[4].hwnd(), kUnderlineTip},
-               {w.Check[7].hwnd(), kBoldTip},  {w.Check[6].hwnd(), kItalicTip},  {w.Check[8].hwnd(), kUnderlineTip},
-               {w.xpSpin[0].hwnd(), kSizeTip}, {w.Check[9].hwnd(), L""},         {w.Check[12].hwnd(), L""},
-               {w.xpSpin[1].hwnd(), L""}};
+  } cases[] = {{w.Toggles[0].hwnd(), kBoldTip},      {w.Toggles[2].hwnd(), kItalicTip},
+               {w.Toggles[1].hwnd(), kUnderlineTip}, {w.Toggles[3].hwnd(), kBoldTip},
+               {w.Toggles[5].hwnd(), kItalicTip},    {w.Toggles[4].hwnd(), kUnderlineTip},
+               {w.Toggles[7].hwnd(), kBoldTip},      {w.Toggles[6].hwnd(), kItalicTip},
+               {w.Toggles[8].hwnd(), kUnderlineTip}, {w.SizeBoxes[0].hwnd(), kSizeTip},
+               {w.Toggles[9].hwnd(), L""},           {w.Toggles[12].hwnd(), L""},
+               {w.SizeBoxes[1].hwnd(), L""}};
   for (const auto& c : cases) EXPECT_EQ(TipOf(w.tips, c.control), c.tip) << GetDlgCtrlID(c.control);
 }
 
 TEST_F(PostStylesWindowTest, AnArrowClickMovesASizeByTwoWithinEightToTwelve) {
   PostStylesWindow::Window& w = LoadedControls();
   for (std::size_t box : {0u, 4u}) {  // one that takes no typing, one that does
-    HWND arrows = ArrowsOf(w.xpSpin[box].hwnd());
+    HWND arrows = ArrowsOf(w.SizeBoxes[box].hwnd());
     ASSERT_NE(arrows, nullptr) << box;
     const struct {
       bool up;
@@ -168,7 +170,7 @@ TEST_F(PostStylesWindowTest, AnArrowClickMovesASizeByTwoWithinEightToTwelve) {
     } clicks[] = {{true, L"12"}, {true, L"12"}, {false, L"10"}, {false, L"8"}, {false, L"8"}};
     for (const auto& click : clicks) {
       ClickArrow(arrows, click.up);
-      EXPECT_EQ(w.xpSpin[box].Text(), click.shows) << box;
+      EXPECT_EQ(w.SizeBoxes[box].Text(), click.shows) << box;
     }
   }
 }
@@ -183,11 +185,11 @@ TEST_F(PostStylesWindowTest, ControlsStandOnWhiteAndSwatchesKeepTheirColour) {
   };
   EXPECT_EQ(brushFor(w.frames[0].hwnd(), WM_CTLCOLORSTATIC), white);
   EXPECT_EQ(brushFor(w.frames[5].hwnd(), WM_CTLCOLORSTATIC), white);  // an inner frame of the Bible frame
-  EXPECT_EQ(brushFor(w.Check[0].hwnd(), WM_CTLCOLORBTN), white);
-  EXPECT_EQ(brushFor(w.Check[12].hwnd(), WM_CTLCOLORSTATIC), white);
-  EXPECT_EQ(brushFor(w.xpSpin[0].hwnd(), WM_CTLCOLORSTATIC), white);  // read-only
+  EXPECT_EQ(brushFor(w.Toggles[0].hwnd(), WM_CTLCOLORBTN), white);
+  EXPECT_EQ(brushFor(w.Toggles[12].hwnd(), WM_CTLCOLORSTATIC), white);
+  EXPECT_EQ(brushFor(w.SizeBoxes[0].hwnd(), WM_CTLCOLORSTATIC), white);  // read-only
   EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
-  EXPECT_NE(brushFor(w.Picture[1].hwnd(), WM_CTLCOLORSTATIC), white);
+  EXPECT_NE(brushFor(w.Swatches[1].hwnd(), WM_CTLCOLORSTATIC), white);
   DeleteDC(dc);
 }
 

@@ -131,7 +131,7 @@ TEST_F(ComposerDeliveryTest, WithoutAnAttachedRoomTheTextStaysInTheComposer) {
   client.OpenRoom(chooserText);
   MakeComposer();
   controls.QuickSendBox.SetText(L"draft");
-  controls.xpButton30.Click();
+  controls.QuickSendButton.Click();
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_EQ(controls.QuickSendBox.Text(), L"draft");
 }

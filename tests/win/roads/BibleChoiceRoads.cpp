@@ -161,7 +161,7 @@ TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours)
             [&] {
               auto& w = *presets.Controls();
               AnswerColourDialog(0, 255, 0);
-              Click(w.Picture[7]);  // the Bible text's colour
+              Click(w.Swatches[7]);  // the Bible text's colour
               client.ClearRecords();
               client.AddLine(title, L"Deputy: +");
               const auto posts = WaitForPosts(1);

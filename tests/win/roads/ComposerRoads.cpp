@@ -43,7 +43,7 @@ TEST_F(ComposerRoads, TheSendButtonPostsInTheChosenColour) {
   AnswerColourDialog(0, 0, 255);
   Click(bot().QuickSendColour);
   ASSERT_EQ(bot().QuickSendColour.Color(), 0xFF0000) << "the colour dialog did not answer";
-  Click(composer().xpButton30);
+  Click(composer().QuickSendButton);
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"hello");

@@ -29,7 +29,7 @@ class LibraryRoads : public RoadTest {
     auto l = panel();
     SendMessageW(l.LibraryPage.hwnd(), EM_SETSEL, 0, 5);
     const std::wstring selection = SelectedText(l.LibraryPage);
-    Click(l.xpButton35);
+    Click(l.SendPassageButton);
     auto posts = WaitForPosts(1);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].text, L"[" + caption + L"]-[" + selection + L"]");
@@ -51,7 +51,7 @@ TEST_F(LibraryRoads, TheStartUpShowsTheArticlesAndAnArticleReads) {
   ClickNode(L"G1");
   ClickNode(L"F1");
   EXPECT_NE(l.LibraryPage.Text().find(L"فقرة ثانية من الرد"), std::wstring::npos);
-  Click(l.xpButton52_0);
+  Click(l.NextBookPageButton);
   EXPECT_EQ(l.LibraryTreeView.SelectedKey(), L"F2");
 }
 
@@ -61,13 +61,13 @@ TEST_F(LibraryRoads, ABookPagesAndGoesToATypedPage) {
   EXPECT_EQ(l.LibraryTreeView.Text(L"Main"), L"(" + std::wstring(library::kLibraryEntries[1]) + L")");
   ClickNode(L"G6");  // "الباب الثاني": the book's sixth page, id 5
   EXPECT_EQ(l.BookPageNumber.Text(), L"5");
-  Click(l.xpButton52_0);
+  Click(l.NextBookPageButton);
   EXPECT_EQ(l.BookPageNumber.Text(), L"6");
   TypeOver(l.BookPageNumber, L"10");
   PressEnter(l.BookPageNumber);
   EXPECT_EQ(l.BookPageNumber.Text(), L"10");
   EXPECT_NE(l.LibraryPage.Text().find(L"الصفحة 10 "), std::wstring::npos);
-  Click(l.xpButton52_6);
+  Click(l.LastBookPageButton);
   EXPECT_EQ(l.BookPageNumber.Text(), L"11");
 }
 
@@ -107,8 +107,8 @@ TEST_F(LibraryRoads, APassageNamesTheBookItsPageCameFromAndTheArticlesTurnNoBook
   Click(marks);
   ASSERT_EQ(l.LibraryPage.Text(), page);
   // First and Last of the articles turn no pages of the book chosen before.
-  Click(l.xpButton52_5);
-  Click(l.xpButton52_6);
+  Click(l.FirstBookPageButton);
+  Click(l.LastBookPageButton);
   EXPECT_EQ(l.LibraryPage.Text(), page);
   PostsTheSelectionUnder(library::kLibraryEntries[3]);
 }

@@ -111,10 +111,10 @@ TEST_F(QuranRoads, AVersePostTakesTheStylesChangedInThePresetsWindow) {
   WhenReady([&] { return presets.Loaded() && IsWindowVisible(presets.Controls()->form.hwnd()); },
             [&] {
               auto& w = *presets.Controls();
-              ClickArrow(w.xpSpin[0], true);  // the verse text's size: 10 -> 12
+              ClickArrow(w.SizeBoxes[0], true);  // the verse text's size: 10 -> 12
               AnswerColourDialog(0, 255, 0);
-              Click(w.Picture[2]);  // the verse text's colour
-              changed = w.xpSpin[0].Text() == L"12" && w.Picture[2].Color() == 0x00FF00;
+              Click(w.Swatches[2]);  // the verse text's colour
+              changed = w.SizeBoxes[0].Text() == L"12" && w.Swatches[2].Color() == 0x00FF00;
               SendMessageW(w.form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             });
   Click(q.xyptton14[5]);

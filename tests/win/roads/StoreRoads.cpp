@@ -147,7 +147,7 @@ class StoreRoads : public RoadTest {
       left = shown;
       PostMessageW(editor, WM_CLOSE, 0, 0);
     });
-    Click(support::LibraryPanelControls(main().libraryPanel).xpButton53_11);
+    Click(support::LibraryPanelControls(main().libraryPanel).ArticleEditorButton);
     return left;
   }
 
