@@ -84,7 +84,7 @@ struct BotHost {
     window.parts.features.bot = &bot;
     bot.StopRoomBot();  // ticks are driven by hand until the reaction run
     state.RoomAttached = true;
-    bot.admin();
+    bot.ReloadBotLists();
     support::BotPanelControls(bot).DelegateNick.SetText(L"Deputy");
     return true;
   }

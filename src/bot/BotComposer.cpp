@@ -33,9 +33,9 @@ void BotPanel::CreateComposerRow(HWND p, int top) {
   QuickSendColour.Create({p, {406, top, kHeight, kHeight}, kQuickSendDesignColour});
   int x = 406 + kHeight + kGap;
   for (const posting::EmoticonButton& emoticon : posting::kComposerEmoticons) {
-    auto& button = xpButton14[static_cast<std::size_t>(emoticon.index)];
+    auto& button = BotButtons[static_cast<std::size_t>(emoticon.index)];
     button.Create({p, {x, top, kEmoticonWidth, kHeight}, Trimmed(emoticon.code)});
-    button.onClick = [this, index = emoticon.index] { xpButton14Click(index); };
+    button.onClick = [this, index = emoticon.index] { BotButtonClick(index); };
     x += kEmoticonWidth + 2;
   }
 }

@@ -32,7 +32,7 @@ BotSwitches BotPanel::Switches() {
           .ForbiddenPartialMatch = ForbiddenMatch.Value(1),
           .LinkSanctionEnabled = LinkSanctionEnabled.Value() == 1,
           .AutoSanctionEnabled = AutoSanctionEnabled.Value() == 1,
-          .SanctionByKick = Option2.Value(1),
+          .SanctionByKick = SanctionKind.Value(1),
           .ClearTextAfterKick = ClearTextAfterKick.Value() == 1,
           .DelegateMayRedDot = DelegateMayRedDot.Value() == 1,
           .DelegateMayKick = DelegateMayKick.Value() == 1,

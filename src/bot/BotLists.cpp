@@ -14,7 +14,7 @@ BotPanel::ListSlot& BotPanel::SlotOf(BotList table) {
   return slots_.front();
 }
 
-void BotPanel::admin() {
+void BotPanel::ReloadBotLists() {
   for (BotList table : {BotList::AutoKickNicks, BotList::AutoDotNicks, BotList::FriendNicks, BotList::ForbiddenWords}) {
     SlotOf(table).list->Clear();
     SlotOf(table).rows.clear();
@@ -62,7 +62,7 @@ void BotPanel::EditBotList(int index) {
   }
   if (!stored) return tovimo::ui::ShowNotice(slot.box->hwnd(), db::kStoreFailedMessage);
   try {
-    admin();
+    ReloadBotLists();
   } catch (...) {
   }
   slot.box->SetText(L"");

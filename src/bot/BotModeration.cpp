@@ -30,7 +30,7 @@ int FindPrefixIgnoringCase(const std::vector<std::wstring>& rows, const std::wst
 
 }  // namespace
 
-void BotPanel::xpButton14Click(int index) {
+void BotPanel::BotButtonClick(int index) {
   if (!context_) return;
   const std::wstring& title = room().RoomTitle;
   switch (index) {

@@ -19,8 +19,8 @@ BotPanel::BotPanel() {
             {BotList::AutoKickNicks, &AutoKickNicks, &AutoKickNickBox, {}},
             {BotList::FriendNicks, &FriendNicks, &FriendNickBox, {}},
             {BotList::ForbiddenWords, &ForbiddenWords, &ForbiddenWordBox, {}}};
-  Timer1.SetInterval(kTickMilliseconds);
-  Timer1.onTick = [this] {
+  RoomBotTimer.SetInterval(kTickMilliseconds);
+  RoomBotTimer.onTick = [this] {
     if (context_ && room().RoomAttached) bot_.RoomBotTick();
   };
   bot_.lineState().onMirrorLine = [this](const std::wstring& sender, const std::wstring& message) {
@@ -41,12 +41,12 @@ void BotPanel::Connect(BotPanelContext context) {
   greetings.Connect(connection, recordset);
   savedTexts.Connect(connection, recordset);
   savedTexts.fillAnnouncements2Categories = context_->fillAnnouncements2Categories;
-  OthersReplies.Connect(connection, recordset, [this] { FillItt(); });
-  OwnReplies.Connect(connection, recordset, [this] { FillItt(); });
+  OthersReplies.Connect(connection, recordset, [this] { ReloadReplyPairs(); });
+  OwnReplies.Connect(connection, recordset, [this] { ReloadReplyPairs(); });
   FollowRoomAttached();
 }
 
-void BotPanel::FollowRoomAttached() { Timer1.SetEnabled(context_ && room().RoomAttached); }
+void BotPanel::FollowRoomAttached() { RoomBotTimer.SetEnabled(context_ && room().RoomAttached); }
 
 void BotPanel::StopRoomBot() {
   if (context_) room().RoomAttached = false;
@@ -69,10 +69,10 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
   ForbiddenWordSanction.Create({p, {16, y, 324, 26}, kForbiddenWordSanctionText, 1});
   ForbiddenMatch.Add({p, {32, y += kRow, 130, 26}, kForbiddenExactMatchText});
   ForbiddenMatch.Add({p, {170, y, 136, 26}, kForbiddenPartialMatchText});
-  Option2.Add({p, {170, y += kRow, 136, 26}, kSanctionByDotText});
-  Option2.Add({p, {32, y, 130, 26}, kSanctionByKickText});
+  SanctionKind.Add({p, {170, y += kRow, 136, 26}, kSanctionByDotText});
+  SanctionKind.Add({p, {32, y, 130, 26}, kSanctionByKickText});
   ForbiddenMatch.SetValue(0, true);
-  Option2.SetValue(1, true);
+  SanctionKind.SetValue(1, true);
   LinkSanctionEnabled.Create({p, {16, y += kRow, 324, 26}, kLinkSanctionText});
   AutoSanctionEnabled.Create({p, {16, y += kRow, 324, 26}, kAutoSanctionText});
   ClearTextAfterKick.Create({p, {16, y += kRow, 324, 26}, kClearTextAfterKickText, 1});
@@ -92,15 +92,15 @@ bool BotPanel::Create(HWND parent, const Rect& bounds) {
 void BotPanel::CreateListFrames(HWND p) {
   // Frames in the order of the add and delete buttons: auto-dot, auto-kick, friends, forbidden words.
   const wchar_t* captions[] = {kAutoDotFrame, kAutoKickFrame, kFriendsFrame, kForbiddenWordsFrame};
-  Command60.Share(&tovimo::ui::Button::onClick, [this](int index) { EditBotList(index); });
+  BotListButtons.Share(&tovimo::ui::Button::onClick, [this](int index) { EditBotList(index); });
   for (int i = 0; i < 4; ++i) {
     const int x = 8 + i * 146, y = 368;
     listFrames_[i].Create({p, {x, y, 140, 158}, captions[i]});
     slots_[i].box->Create({p, {x + 6, y + 20, 128, 24}});
     // The forbidden words' list leaves room for the button that shows its words.
     slots_[i].list->Create({p, {x + 6, y + 48, 128, slots_[i].list == &ForbiddenWords ? 48 : 76}});
-    Command60.Add({p, {x + 6, y + 126, 62, 26}, kAddCaption});
-    Command60.Add({p, {x + 72, y + 126, 62, 26}, kDeleteCaption});
+    BotListButtons.Add({p, {x + 6, y + 126, 62, 26}, kAddCaption});
+    BotListButtons.Add({p, {x + 72, y + 126, 62, 26}, kDeleteCaption});
   }
   // The forbidden words are pale until the button shows them.
   const int wordsFrameX = 8 + 3 * 146;
@@ -130,14 +130,14 @@ void BotPanel::CreateUsersAndDelegate(HWND p) {
   };
   for (const Place& place : places) {
     const DWORD style = place.index >= 41 ? BS_BITMAP : 0;
-    xpButton14[place.index].Create({p, place.bounds, place.text, style});
-    xpButton14[place.index].onClick = [this, index = place.index] { xpButton14Click(index); };
+    BotButtons[place.index].Create({p, place.bounds, place.text, style});
+    BotButtons[place.index].onClick = [this, index = place.index] { BotButtonClick(index); };
   }
   // The picture buttons keep their captions and show a drawn picture in their place.
   constexpr ButtonPicture kPictures[] = {ButtonPicture::Hand, ButtonPicture::Mic, ButtonPicture::NoCam};
   for (int i = 0; i < 3; ++i) {
     pictures_[i] = DrawButtonPicture(kPictures[i], 16);
-    SendMessageW(xpButton14[41 + i].hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
+    SendMessageW(BotButtons[41 + i].hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
   }
 
   // Three columns of three rows; the last column holds the long explanation, so it is the widest.

@@ -53,14 +53,15 @@ struct BotPanelContext {
   db::Recordset& recordset;
   quran::QuranOperations* quran = nullptr;  // the Qur'an reader the verse requests drive
   std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
-  // Operations of the hadith search and the Bible texts; until those land they are empty and do nothing.
+  // Operations of the hadith search and the Bible texts; a room command whose operation is not set does nothing.
   std::function<void()> LookupBibleReference;
   std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
   std::function<void(int offset)> SendBibleVerse;  // +1 next, -1 previous, 0 the current verse
   std::function<void(const std::wstring& word)> StartBibleSearch;  // search, select the first hit, send it
   // The main window's hidden boxes the canned texts are composed in; without them nothing is composed.
   bridge::CompositionBuffers* buffers = nullptr;
-  // Features of the prayer and timed-posting subsystem; empty until they exist.
+  // The debate countdown and the second announcement rotation; when not set, the bot sees no debate and the
+  // rotation's chooser is not filled.
   std::function<std::optional<RunningDebate>()> runningDebate;       // nothing while no debate is timed
   std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories;
   // Seconds on a steady clock; the tick count when not set.
@@ -84,7 +85,7 @@ class BotPanel : private RoomBotHost {
   void BindSettings(tovimo::ui::SettingBinder& binder);
   // Gives the bot what it works on; the loop ticks only once it is connected.
   void Connect(BotPanelContext context);
-  // Timer1 runs while RoomAttached is on; called whenever RoomAttached may have changed.
+  // RoomBotTimer runs while RoomAttached is on; called whenever RoomAttached may have changed.
   void FollowRoomAttached();
   void StopRoomBot();
 
@@ -93,23 +94,23 @@ class BotPanel : private RoomBotHost {
   LineState& lineState() { return bot_.lineState(); }
 
   // Bot lists.
-  void admin();
+  void ReloadBotLists();
   void EditBotList(int index);
   void PickBotListEntry(int index);
   void FindAutoDotNick();
   // Users frame and moderation buttons.
-  void xpButton14Click(int index);
+  void BotButtonClick(int index);
   void KickNick() override;
   void RedDotNick() override;
   void FindRoomNick();
   void RefreshRoomNicks();
   void ToggleRoomView();
 
-  // The canned texts: the start-up loaders, the reading panel's buttons xyptton14 0, 1, 12 and 18, and the
-  // quick texts.
-  void FillItt();
-  void Fil() { greetings.Fil(); }
-  void Fir() { savedTexts.Fir(); }
+  // The canned texts: the start-up loaders, the reading panel's category and clear-text commands 0, 1, 12 and 18
+  // (CannedTextCommand), and the quick texts.
+  void ReloadReplyPairs();
+  void ReloadGreetings() { greetings.ReloadGreetings(); }
+  void ReloadSavedCategories() { savedTexts.ReloadSavedCategories(); }
   void ChooseFirstSavedCategory();
   // The start-up's right alignment of the saved text's box, and its default of an empty reply font size.
   void AlignSavedTextRight();
@@ -138,12 +139,12 @@ class BotPanel : private RoomBotHost {
  private:
   friend class ::support::BotPanelControls;
 
-  tovimo::ui::Timer Timer1;
+  tovimo::ui::Timer RoomBotTimer;
   tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
   // Option5 (index 0, whole words) and Option6 (index 1, anywhere).
   tovimo::ui::OptionGroup ForbiddenMatch;
-  // Option2(0) red dot, Option2(1) kick.
-  tovimo::ui::OptionGroup Option2;
+  // 0 red dot, 1 kick.
+  tovimo::ui::OptionGroup SanctionKind;
   // The canned texts' pages: welcome, announcements, replies to others, replies to own phrases.
   tovimo::ui::Tab CannedTextPages;
   GreetingEditor greetings;
@@ -163,13 +164,13 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::RichTextBox& SavedTextBox = savedTexts.SavedTextBox;
   // Hidden boxes of the whispered welcome's nick, the posted reply and the quick texts.
   tovimo::ui::RichTextBox WelcomeNickBuffer, ReplyBuffer, QuickTextBuffer;
-  // The quick texts (xpytrn14, xpButtffon14, xpBuffcvtton14) and the clear-text send button (xyptton14 18).
-  tovimo::ui::Button xpytrn14, xpButtffon14, xpBuffcvtton14, SendClearTextButton;
+  // The quick texts and the clear-text send button (CannedTextCommand 18).
+  tovimo::ui::Button SalaamButton, SalaamReplyButton, FarewellButton, SendClearTextButton;
 
   // The lists, by PickBotListEntry's index: 0 auto-kick, 1 auto-dot, 2 friends, 3 forbidden words, 4 joined.
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
   tovimo::ui::TextBox AutoDotNickBox, AutoKickNickBox, FriendNickBox, ForbiddenWordBox;
-  tovimo::ui::ControlArray<tovimo::ui::Button> Command60;
+  tovimo::ui::ControlArray<tovimo::ui::Button> BotListButtons;
   // xpButton53(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
   tovimo::ui::Button ForbiddenWordsViewButton;
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
@@ -178,7 +179,7 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::RichTextBox RoomLog;
   // 10, 11, 19 to 23 and 41 to 43 stand in the users frame; 1, 3 to 9, 12 to 14 and 25 to 27 are the
   // composer's emoticons.
-  std::array<tovimo::ui::Button, 44> xpButton14;
+  std::array<tovimo::ui::Button, 44> BotButtons;
   // The free composer, and the colour of its text and of the user's own lines in the room log.
   posting::FreeComposer composer;
   tovimo::ui::ColorSwatch QuickSendColour;
@@ -251,7 +252,7 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::Frame sanctionsFrame_, usersFrame_, delegateFrame_, othersStyleFrame_;
   std::array<tovimo::ui::Frame, 4> listFrames_;
   std::array<tovimo::ui::Label, std::size(kDelegateFrameTexts)> delegateTexts_;
-  std::array<HBITMAP, 3> pictures_{};  // of xpButton14 41 to 43
+  std::array<HBITMAP, 3> pictures_{};  // of BotButtons 41 to 43
 };
 
 }  // namespace bot

@@ -16,8 +16,8 @@ void BotPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
   binder.Bind(S::WelcomeTemplate, WelcomeTemplate);
   binder.Bind(S::ForbiddenExactMatch, ForbiddenMatch, 0);
   binder.Bind(S::ForbiddenPartialMatch, ForbiddenMatch, 1);
-  binder.Bind(S::SanctionByKick, Option2, 1);
-  binder.Bind(S::SanctionByDot, Option2, 0);
+  binder.Bind(S::SanctionByKick, SanctionKind, 1);
+  binder.Bind(S::SanctionByDot, SanctionKind, 0);
   binder.Bind(S::Announcements1Slider, Announcements1Slider);
   binder.Bind(S::Announcements1Interval, Announcements1Interval);
   binder.Bind(S::ReplyFontSize, ReplyFontSize);

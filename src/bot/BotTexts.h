@@ -118,7 +118,7 @@ inline constexpr wchar_t kAddCategoryPicture[] = L"+";
 inline constexpr wchar_t kDeleteCategoryPicture[] = L"\u00D7";
 inline constexpr wchar_t kRenameCategoryPicture[] = L"\u270E";
 
-// The emoticon codes the saved-text editor's buttons insert, by xpButton14 index; the blanks belong to them.
+// The emoticon codes the saved-text editor's buttons insert, by BotButtons index; the blanks belong to them.
 struct SavedTextEmoticon {
   int index;
   const wchar_t* code;

@@ -29,7 +29,7 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
   tovimo::ui::Form& announcements = CannedTextPages.AddPage(kAnnouncementsPage);
   s = size(announcements);
   savedTexts.Create(announcements.hwnd(), s.cx, s.cy);
-  savedTexts.xpButton14Click = [this](int index) { xpButton14Click(index); };
+  savedTexts.botButtonClick = [this](int index) { BotButtonClick(index); };
 
   tovimo::ui::Form& others = CannedTextPages.AddPage(kOthersRepliesPage);
   s = size(others);
@@ -61,17 +61,17 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
 
 // Under the room log: the room view's switch, the quick texts and the clear text.
 void BotPanel::CreateQuickButtons(HWND p) {
-  xpButton14[15].Create({p, {kRoomLogBounds.x + kRoomLogBounds.width + 4, kRoomLogBounds.y, 24, 24},
+  BotButtons[15].Create({p, {kRoomLogBounds.x + kRoomLogBounds.width + 4, kRoomLogBounds.y, 24, 24},
                          kToggleRoomViewPicture});
-  xpButton14[15].onClick = [this] { xpButton14Click(15); };
+  BotButtons[15].onClick = [this] { BotButtonClick(15); };
   struct Quick {
     tovimo::ui::Button* button;
     const wchar_t* caption;
     void (BotPanel::*send)();
   };
-  const Quick quick[] = {{&xpytrn14, kSalaamCaption, &BotPanel::SendSalaam},
-                         {&xpButtffon14, kSalaamReplyCaption, &BotPanel::SendSalaamReply},
-                         {&xpBuffcvtton14, kFarewellCaption, &BotPanel::SendFarewell},
+  const Quick quick[] = {{&SalaamButton, kSalaamCaption, &BotPanel::SendSalaam},
+                         {&SalaamReplyButton, kSalaamReplyCaption, &BotPanel::SendSalaamReply},
+                         {&FarewellButton, kFarewellCaption, &BotPanel::SendFarewell},
                          {&SendClearTextButton, kClearTextCaption, &BotPanel::SendClearText}};
   // Two to a row under the room log.
   for (size_t i = 0; i < std::size(quick); ++i) {
@@ -81,7 +81,7 @@ void BotPanel::CreateQuickButtons(HWND p) {
   }
 }
 
-void BotPanel::FillItt() {
+void BotPanel::ReloadReplyPairs() {
   if (!context_) return;
   std::vector<ReplyPairRow> others, own;
   LoadReplyPairs(ReplyTable::Others, context_->connection, context_->recordset, others);
@@ -157,7 +157,7 @@ void BotPanel::ToggleRoomView() {
     ShowWindow(slots_[i].list->hwnd(), show);
     ShowWindow(slots_[i].box->hwnd(), show);
   }
-  for (int i = 0; i < Command60.Count(); ++i) ShowWindow(Command60[i].hwnd(), show);
+  for (int i = 0; i < BotListButtons.Count(); ++i) ShowWindow(BotListButtons[i].hwnd(), show);
   ShowWindow(ForbiddenWordsViewButton.hwnd(), show);
   SetWindowPos(RoomLog.hwnd(), HWND_TOP, log.x, log.y, log.width, log.height, 0);
   composer.Show(enlarge);

@@ -53,12 +53,12 @@ void ClearTextTemplateWindow::Build() {
   w.form.Create(args);
   HWND p = w.form.hwnd();
   w.ClearTextTemplate.Create({.parent = p, .bounds = Twips(0, 360, 7455, 5415), .rightToLeft = true});
-  w.Check1.Create({.parent = p, .bounds = Twips(6600, 0, 375, 375), .text = kBoldText, .style = BS_PUSHLIKE});
-  w.Picture1.Create({p, Twips(7080, 0, 375, 375), kSwatchDesignColour});
-  w.xpButton1.Create({p, Twips(2640, 5760, 1815, 375), kCloseCaption});
-  w.Check1.onClick = [this] { ToggleClearTextBold(); };
-  w.Picture1.onColorChanged = [this] { ChooseClearTextColour(); };
-  w.xpButton1.onClick = [this] { window_->form.Close(); };
+  w.ClearTextBold.Create({.parent = p, .bounds = Twips(6600, 0, 375, 375), .text = kBoldText, .style = BS_PUSHLIKE});
+  w.ClearTextColour.Create({p, Twips(7080, 0, 375, 375), kSwatchDesignColour});
+  w.CloseButton.Create({p, Twips(2640, 5760, 1815, 375), kCloseCaption});
+  w.ClearTextBold.onClick = [this] { ToggleClearTextBold(); };
+  w.ClearTextColour.onColorChanged = [this] { ChooseClearTextColour(); };
+  w.CloseButton.onClick = [this] { window_->form.Close(); };
   // Closing stores the template; the window goes once its handlers have returned.
   w.form.onClose = [this](bool& cancel) {
     cancel = true;
@@ -109,7 +109,7 @@ void ClearTextTemplateWindow::ToggleClearTextBold() {
   auto& box = window_->ClearTextTemplate;
   box.SetSelStart(0);
   box.SetSelLength(static_cast<int>(box.Text().size()));
-  box.SetSelBold(window_->Check1.Checked());
+  box.SetSelBold(window_->ClearTextBold.Checked());
 }
 
 void ClearTextTemplateWindow::ChooseClearTextColour() {
@@ -118,7 +118,7 @@ void ClearTextTemplateWindow::ChooseClearTextColour() {
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(box.Text().size()));
   }
-  box.SetSelColor(window_->Picture1.Color());
+  box.SetSelColor(window_->ClearTextColour.Color());
 }
 
 }  // namespace bot

@@ -20,9 +20,9 @@ namespace bot {
 struct ClearTextTemplateControls {
   tovimo::ui::Form form;
   tovimo::ui::RichTextBox ClearTextTemplate;
-  tovimo::ui::CheckBox Check1;
-  tovimo::ui::ColorSwatch Picture1;
-  tovimo::ui::Button xpButton1;
+  tovimo::ui::CheckBox ClearTextBold;
+  tovimo::ui::ColorSwatch ClearTextColour;
+  tovimo::ui::Button CloseButton;
 };
 
 class ClearTextTemplateWindow : public tovimo::ui::SecondaryWindow<ClearTextTemplateControls> {

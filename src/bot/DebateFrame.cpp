@@ -25,29 +25,29 @@ bool DebateFrame::Create(HWND parent, const tovimo::ui::Rect& b) {
   DebatePostInterval.Create({parent, {x + 105, y + 34, 50, 24}, std::to_wstring(kPostIntervalDefault)});
   tovimo::ui::AttachNumberArrows(DebatePostInterval.hwnd(),
                                  {kPostIntervalMin, kPostIntervalMax, 1, tovimo::ui::NumberArrowsArgs::Place::Beside});
-  xpButton32.Create({parent, {x, y + 70, 90, 28}, kDebateStartCaption});
-  xpButton33.Create({parent, {x + 95, y + 70, 90, 28}, kDebatePauseCaption});
-  xpButton50.Create({parent, {x + 190, y + 70, 90, 28}, kDebateStopCaption});
-  xpButton34.Create({parent, {x + 285, y + 70, 140, 28}, kDebatePostNowCaption});
+  StartDebateButton.Create({parent, {x, y + 70, 90, 28}, kDebateStartCaption});
+  PauseDebateButton.Create({parent, {x + 95, y + 70, 90, 28}, kDebatePauseCaption});
+  StopDebateButton.Create({parent, {x + 190, y + 70, 90, 28}, kDebateStopCaption});
+  PostRemainingTimeButton.Create({parent, {x + 285, y + 70, 140, 28}, kDebatePostNowCaption});
   DebateTimer.SetInterval(kDebateTickMilliseconds);
 
   DebateTimer.onTick = [this] { TickDebateTimer(); };
   DebateSeconds.onTextChanged = [this] { FormatDebateSeconds(); };
   DebateMinutes.onTextChanged = [this] { FormatDebateMinutes(); };
   DebateHours.onTextChanged = [this] { FormatDebateHours(); };
-  xpButton32.onClick = [this] { StartDebateTimer(); };
-  xpButton33.onClick = [this] { PauseDebateTimer(); };
-  xpButton50.onClick = [this] { StopDebateTimer(); };
-  xpButton34.onClick = [this] { PostRemainingTime(); };
-  return xpButton34.hwnd() != nullptr;
+  StartDebateButton.onClick = [this] { StartDebateTimer(); };
+  PauseDebateButton.onClick = [this] { PauseDebateTimer(); };
+  StopDebateButton.onClick = [this] { StopDebateTimer(); };
+  PostRemainingTimeButton.onClick = [this] { PostRemainingTime(); };
+  return PostRemainingTimeButton.hwnd() != nullptr;
 }
 
 void DebateFrame::TickDebateTimer() {
   DebateTick tick = TickDebate(Time());
   if (tick.finished) {
     DebateTimer.SetEnabled(false);
-    xpButton32.SetEnabled(true);
-    xpButton33.SetEnabled(false);
+    StartDebateButton.SetEnabled(true);
+    PauseDebateButton.SetEnabled(false);
     return;
   }
   DebateHours.SetText(tick.time.hours);
@@ -58,26 +58,27 @@ void DebateFrame::TickDebateTimer() {
 void DebateFrame::StartDebateTimer() {
   if (!context_.room.RoomAttached) return;
   if (IsZero(Time())) {
-    MessageBoxW(xpButton32.hwnd() ? GetParent(xpButton32.hwnd()) : nullptr, kEnterTimeMessage, kDebateMessageTitle, MB_OK);
+    MessageBoxW(StartDebateButton.hwnd() ? GetParent(StartDebateButton.hwnd()) : nullptr, kEnterTimeMessage,
+                kDebateMessageTitle, MB_OK);
     return;
   }
   DebateTimer.SetEnabled(true);
-  xpButton32.SetEnabled(false);
-  xpButton33.SetEnabled(true);
+  StartDebateButton.SetEnabled(false);
+  PauseDebateButton.SetEnabled(true);
   DebateSeconds.SetEnabled(false);
   DebateMinutes.SetEnabled(false);
 }
 
 void DebateFrame::PauseDebateTimer() {
-  xpButton32.SetEnabled(true);
-  xpButton33.SetEnabled(false);
+  StartDebateButton.SetEnabled(true);
+  PauseDebateButton.SetEnabled(false);
   DebateTimer.SetEnabled(false);
 }
 
 void DebateFrame::StopDebateTimer() {
   DebateSeconds.SetText(kDebateTimeDefault);
   DebateMinutes.SetText(kDebateTimeDefault);
-  xpButton32.SetEnabled(true);
+  StartDebateButton.SetEnabled(true);
   DebateTimer.SetEnabled(false);
   DebateSeconds.SetEnabled(true);
   DebateMinutes.SetEnabled(true);

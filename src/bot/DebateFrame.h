@@ -61,7 +61,7 @@ class DebateFrame {
   friend class ::support::DebateFrameControls;
   tovimo::ui::TextBox DebaterName, DebateHours, DebateMinutes, DebateSeconds;
   tovimo::ui::TextBox DebatePostInterval;  // a number box with arrows
-  tovimo::ui::Button xpButton32, xpButton33, xpButton50, xpButton34;  // start, pause, stop, post now
+  tovimo::ui::Button StartDebateButton, PauseDebateButton, StopDebateButton, PostRemainingTimeButton;
   tovimo::ui::Timer DebateTimer;
 
   static void FormatTwoDigitBox(tovimo::ui::TextBox& box) { box.SetText(FormatTwoDigits(box.Text())); }

@@ -32,13 +32,13 @@ void GreetingEditor::Create(HWND p, int width, int height) {
   GreetingList.Create({p, {8, 48, 192, height - 100}});
   GreetingIds.Create({p, {0, 0, 10, 10}});
   ShowWindow(GreetingIds.hwnd(), SW_HIDE);
-  xpButton21.Create({p, {8, height - 44, 60, 26}, kAddCaption});
-  xpButton22.Create({p, {74, height - 44, 60, 26}, kUpdateCaption});
-  xpButton23.Create({p, {140, height - 44, 60, 26}, kDeleteCaption});
+  AddGreetingButton.Create({p, {8, height - 44, 60, 26}, kAddCaption});
+  UpdateGreetingButton.Create({p, {74, height - 44, 60, 26}, kUpdateCaption});
+  DeleteGreetingButton.Create({p, {140, height - 44, 60, 26}, kDeleteCaption});
 
-  xpButton21.onClick = [this] { AddGreeting(); };
-  xpButton22.onClick = [this] { UpdateGreeting(); };
-  xpButton23.onClick = [this] { DeleteGreeting(); };
+  AddGreetingButton.onClick = [this] { AddGreeting(); };
+  UpdateGreetingButton.onClick = [this] { UpdateGreeting(); };
+  DeleteGreetingButton.onClick = [this] { DeleteGreeting(); };
   GreetingList.onSelectionChanged = [this] { ShowGreeting(); };
   WelcomeBold.onClick = [this] { ToggleWelcomeBold(); };
   WelcomeItalic.onClick = [this] { ToggleWelcomeItalic(); };
@@ -52,7 +52,7 @@ void GreetingEditor::Connect(db::Connection& connection, db::Recordset& recordse
   recordset_ = &recordset;
 }
 
-void GreetingEditor::Fil() {
+void GreetingEditor::ReloadGreetings() {
   GreetingList.Clear();
   GreetingIds.Clear();
   ids_.clear();
@@ -77,7 +77,7 @@ void GreetingEditor::ShowGreeting() {
 // A store that failed is told, and the template keeps what the user wrote.
 void GreetingEditor::Stored(bool stored) {
   if (!stored) return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), db::kStoreFailedMessage);
-  Fil();
+  ReloadGreetings();
   WelcomeTemplate.SetText(L"");
 }
 

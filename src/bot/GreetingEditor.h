@@ -28,7 +28,7 @@ class GreetingEditor {
   void Create(HWND page, int width, int height);
   void Connect(db::Connection& connection, db::Recordset& recordset);
 
-  void Fil();
+  void ReloadGreetings();
   void ShowGreeting();
   // "اضافة", "تعديل", "حذف": a store that failed keeps the template; update and delete need a chosen greeting.
   void AddGreeting();
@@ -54,7 +54,7 @@ class GreetingEditor {
   tovimo::ui::ColorSwatch WelcomeColour;
   tovimo::ui::SpinBox WelcomeSizeSpin;
   tovimo::ui::ListBox GreetingList, GreetingIds;
-  tovimo::ui::Button xpButton21, xpButton22, xpButton23;
+  tovimo::ui::Button AddGreetingButton, UpdateGreetingButton, DeleteGreetingButton;
 
   void Stored(bool stored);
 

@@ -30,10 +30,11 @@ void ReplyPairEditor::Create(HWND p, const Rect& f, const wchar_t* caption) {
   Answers.onScroll = [this] { Words.SetTopIndex(Answers.TopIndex()); };
 }
 
-void ReplyPairEditor::Connect(db::Connection& connection, db::Recordset& recordset, std::function<void()> fillItt) {
+void ReplyPairEditor::Connect(db::Connection& connection, db::Recordset& recordset,
+                              std::function<void()> reloadReplyPairs) {
   connection_ = &connection;
   recordset_ = &recordset;
-  fillItt_ = std::move(fillItt);
+  reloadReplyPairs_ = std::move(reloadReplyPairs);
 }
 
 void ReplyPairEditor::Show(const std::vector<ReplyPairRow>& rows) {
@@ -72,7 +73,7 @@ void ReplyPairEditor::Done(bool stored) {
   if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), db::kStoreFailedMessage);
   WordBox.SetText(L"");
   AnswerBox.SetText(L"");
-  if (fillItt_) fillItt_();
+  if (reloadReplyPairs_) reloadReplyPairs_();
 }
 
 void ReplyPairEditor::AddReply() {

@@ -1,6 +1,6 @@
 #pragma once
 // One frame of reply pairs on the bot tab: the trigger and reply lists row for row, the two boxes of the pair
-// being edited and its add, delete and update buttons. Both frames reload together through FillItt.
+// being edited and its add, delete and update buttons. Both frames reload together through ReloadReplyPairs.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@ class ReplyPairEditor {
  public:
   explicit ReplyPairEditor(ReplyTable table) : table_(table) {}
   void Create(HWND parent, const tovimo::ui::Rect& frame, const wchar_t* caption);
-  void Connect(db::Connection& connection, db::Recordset& recordset, std::function<void()> fillItt);
+  void Connect(db::Connection& connection, db::Recordset& recordset, std::function<void()> reloadReplyPairs);
 
   // The lists and the pairs after a load; no row is selected afterwards.
   void Show(const std::vector<ReplyPairRow>& rows);
@@ -52,7 +52,7 @@ class ReplyPairEditor {
   ReplyTable table_;
   db::Connection* connection_ = nullptr;
   db::Recordset* recordset_ = nullptr;
-  std::function<void()> fillItt_;
+  std::function<void()> reloadReplyPairs_;
   ReplyPairs pairs_;
   std::vector<std::int64_t> ids_;
   tovimo::ui::Frame frame_;

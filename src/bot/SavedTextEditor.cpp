@@ -45,9 +45,9 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   SavedTextSizeSpin.Create({p, {x - 100, 168, 56, 22}, kSmallestSize, kLargestSize, kDesignSize, 0, kSizeStep});
 
   const int buttonWidth = (boxWidth - 24) / 4;
-  Command53.Create({p, {right - buttonWidth, 194, buttonWidth, 26}, kAddCaption});
-  Command54.Create({p, {right - 2 * buttonWidth - 8, 194, buttonWidth, 26}, kDeleteCaption});
-  xpButton4.Create({p, {right - 3 * buttonWidth - 16, 194, buttonWidth, 26}, kUpdateCaption});
+  AddSavedTextButton.Create({p, {right - buttonWidth, 194, buttonWidth, 26}, kAddCaption});
+  DeleteSavedTextButton.Create({p, {right - 2 * buttonWidth - 8, 194, buttonWidth, 26}, kDeleteCaption});
+  UpdateSavedTextButton.Create({p, {right - 3 * buttonWidth - 16, 194, buttonWidth, 26}, kUpdateCaption});
   sendButton.Create({p, {boxLeft, 194, buttonWidth, 26}, std::wstring(kSendArrowPicture) + L" " + kSendCaption});
 
   // Three rows of emoticons under the buttons, inside the page.
@@ -58,7 +58,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
                                {right - (column + 1) * emoticonWidth - column * 6, 226 + row * 24, emoticonWidth, 22},
                                TrimBlanks(kSavedTextEmoticons[i].code)});
     emoticonButtons[i].onClick = [this, i] {
-      if (xpButton14Click) xpButton14Click(kSavedTextEmoticons[i].index);
+      if (botButtonClick) botButtonClick(kSavedTextEmoticons[i].index);
     };
   }
   (void)height;
@@ -70,11 +70,11 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
     if (SavedTextList.SelectedIndex() != SavedTextIds.SelectedIndex())
       SavedTextList.SetSelectedIndex(SavedTextIds.SelectedIndex());
   };
-  Command53.onClick = [this] { AddSavedText(); };
-  Command54.onClick = [this] { DeleteSavedText(); };
-  xpButton4.onClick = [this] { UpdateSavedText(); };
+  AddSavedTextButton.onClick = [this] { AddSavedText(); };
+  DeleteSavedTextButton.onClick = [this] { DeleteSavedText(); };
+  UpdateSavedTextButton.onClick = [this] { UpdateSavedText(); };
   sendButton.onClick = [this] {
-    if (xpButton14Click) xpButton14Click(24);
+    if (botButtonClick) botButtonClick(24);
   };
   SavedTextBold.onClick = [this] { ToggleSavedTextBold(); };
   SavedTextUnderline.onClick = [this] { ToggleSavedTextUnderline(); };
@@ -91,7 +91,7 @@ void SavedTextEditor::Connect(db::Connection& connection, db::Recordset& records
   recordset_ = &recordset;
 }
 
-void SavedTextEditor::Fir() {
+void SavedTextEditor::ReloadSavedCategories() {
   SavedCategoryChooser.Clear();
   SavedCategoryChooser.SetText(L"");
   SavedTextIds.Clear();
@@ -118,11 +118,11 @@ void SavedTextEditor::ChooseSavedCategory() {
   const int row = SavedCategoryChooser.SelectedIndex();
   const std::wstring name = row >= 0 ? SavedCategoryChooser.Item(row) : SavedCategoryChooser.Text();
   if (const auto id = FindCategory(*connection_, *recordset_, name)) SavedCategoryId.SetText(std::to_wstring(*id));
-  Fir1();
+  ReloadSavedTexts();
   SavedTextBox.SetText(L"");
 }
 
-void SavedTextEditor::Fir1() {
+void SavedTextEditor::ReloadSavedTexts() {
   SavedTextIds.Clear();
   SavedTextList.Clear();
   ids_.clear();
@@ -152,7 +152,7 @@ void SavedTextEditor::LoadSavedText(std::int64_t id) {
 // A store that failed is told, and the box keeps what the user wrote.
 void SavedTextEditor::Stored(bool stored) {
   if (!stored) return tovimo::ui::ShowNotice(SavedTextBox.hwnd(), db::kStoreFailedMessage);
-  Fir1();
+  ReloadSavedTexts();
   SavedTextBox.SetText(L"");
 }
 
@@ -238,7 +238,7 @@ void SavedTextEditor::CategoryNotStored() { tovimo::ui::ShowNotice(SavedCategory
 void SavedTextEditor::AddSavedCategory() {
   const std::wstring name = SavedCategoryChooser.Text();
   if (!connection_ || name.empty()) return;
-  if (AddCategory(*connection_, *recordset_, name)) return Fir();
+  if (AddCategory(*connection_, *recordset_, name)) return ReloadSavedCategories();
   if (!FindCategory(*connection_, *recordset_, name)) CategoryNotStored();
 }
 
@@ -252,7 +252,7 @@ void SavedTextEditor::DeleteSavedCategory() {
     SavedCategoryId.SetText(L"");
     SavedCategoryChooser.SetText(L"");
     SavedTextBox.SetText(L"");
-    Fir();
+    ReloadSavedCategories();
     return;
   }
 }
@@ -267,7 +267,7 @@ void SavedTextEditor::RenameSavedCategory() {
     return;
   }
   if (!RenameCategory(*connection_, id, name)) return CategoryNotStored();
-  Fir();
+  ReloadSavedCategories();
   SavedCategoryChooser.SetText(L"");
 }
 

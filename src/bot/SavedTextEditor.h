@@ -34,8 +34,8 @@ class SavedTextEditor {
   void Create(HWND page, int width, int height);
   void Connect(db::Connection& connection, db::Recordset& recordset);
 
-  void Fir();
-  void Fir1();
+  void ReloadSavedCategories();
+  void ReloadSavedTexts();
   void ChooseSavedCategory();
   void ShowSavedText();
   // Loads one saved text into the editor by its id, as the second announcement rotation does.
@@ -51,15 +51,15 @@ class SavedTextEditor {
   void SetAnnouncements1Interval();
   void ListSavedCategories();
   void InsertEmoticon(int index);
-  // The category buttons: xyptton14 0, 1 and 12.
+  // The category buttons: CannedTextCommand 0, 1 and 12.
   void AddSavedCategory();
   void DeleteSavedCategory();
   void RenameSavedCategory();
 
-  // The category names also go to the second announcement rotation's chooser, once it exists.
+  // The category names also go to the second announcement rotation's chooser, when it is set.
   std::function<void(const std::vector<std::wstring>& names)> fillAnnouncements2Categories;
-  // The send button and emoticon buttons belong to xpButton14, whose one handler runs them.
-  std::function<void(int index)> xpButton14Click;
+  // The send button and emoticon buttons are indexes of the bot panel's BotButtons, whose one handler runs them.
+  std::function<void(int index)> botButtonClick;
 
  private:
   friend class ::support::SavedTextEditorControls;
@@ -70,15 +70,16 @@ class SavedTextEditor {
   tovimo::ui::TextBox Announcements1Interval;
   tovimo::ui::ComboBox SavedCategoryChooser;
   tovimo::ui::Label SavedCategoryId;
-  std::array<tovimo::ui::Button, 3> categoryButtons;  // xyptton14 0, 1, 12
+  std::array<tovimo::ui::Button, 3> categoryButtons;  // CannedTextCommand 0, 1, 12
   tovimo::ui::ListBox SavedTextList, SavedTextIds;
   tovimo::ui::RichTextBox SavedTextBox;
   tovimo::ui::CheckBox SavedTextBold, SavedTextUnderline;
   tovimo::ui::CheckBox SavedTextItalic;
   tovimo::ui::ColorSwatch SavedTextColour;
   tovimo::ui::SpinBox SavedTextSizeSpin;
-  tovimo::ui::Button Command53, Command54, xpButton4, sendButton;  // add, delete, update; xpButton14 24
-  std::array<tovimo::ui::Button, 15> emoticonButtons;              // xpButton14 17, 18, 28 to 40
+  tovimo::ui::Button AddSavedTextButton, DeleteSavedTextButton, UpdateSavedTextButton;
+  tovimo::ui::Button sendButton;                       // BotButtons 24
+  std::array<tovimo::ui::Button, 15> emoticonButtons;  // BotButtons 17, 18, 28 to 40
 
   void WholeText();
   void Stored(bool stored);

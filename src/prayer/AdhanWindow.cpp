@@ -50,7 +50,7 @@ bool AdhanWindow::Show() {
   Window& w = *window_;
   w.Timer2.onTick = [this] { CloseWhenAdhanEnds(); };
   w.Check1.onClick = [this] { MuteAdhan(); };
-  w.jjj.onClick = [this] { DismissAdhanWindow(); };
+  w.ExitButton.onClick = [this] { DismissAdhanWindow(); };
   w.form.onClose = [this](bool& cancel) {
     cancel = true;
     Close();
@@ -116,8 +116,8 @@ void AdhanWindow::Build() {
   w.Label2.Create({p, {x(2500), y(480), x(1900), y(480)}, L"", tovimo::ui::Label::Align::Center});
   w.Label2.SetFont(nameFont_);
   w.Check1.Create({p, {x(6300), y(2400), x(1700), y(300)}, kMuteCaption});
-  w.jjj.Create({p, {x(3960), y(2300), x(735), y(375)}, kAdhanExitCaption});
-  w.jjj.SetFont(buttonFont_);
+  w.ExitButton.Create({p, {x(3960), y(2300), x(735), y(375)}, kAdhanExitCaption});
+  w.ExitButton.SetFont(buttonFont_);
   w.RichTextBox1.Create({p, {0, 0, 10, 10}, false});
 }
 

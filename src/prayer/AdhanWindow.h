@@ -22,7 +22,7 @@ struct AdhanControls {
   tovimo::ui::Form form;
   tovimo::ui::Label Label1, Label2;
   tovimo::ui::CheckBox Check1;
-  tovimo::ui::Button jjj;
+  tovimo::ui::Button ExitButton;
   tovimo::ui::RichTextBox RichTextBox1;
   tovimo::ui::Timer Timer2;
 };

@@ -56,7 +56,7 @@ class PrayerPanel {
   tovimo::ui::TextBox FajrCountdown, DhuhrCountdown, AsrCountdown, MaghribCountdown, IshaCountdown;
   tovimo::ui::Button xpButton18, aads1;
   // The elements 16 ("حساب", UpdatePrayerTimes) and 0 (blank, nothing) of the moderation button array
-  // xpButton14, which stand in the times frame.
+  // BotButtons, which stand in the times frame.
   tovimo::ui::Button ComputeButton, BlankButton;
 
   tovimo::ui::Form form_;

@@ -112,16 +112,16 @@ void AboutWindow::CreateContents() {
   label(window_, kAboutBasmala, 0, 120, kDesignWidth, 300);
   frame_ = CreateWindowExW(0, kFrameClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER, Px(840),
                            Px(720), Px(kFrameWidth), Px(855), window_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  label8_ = label(frame_, kAboutVersionLine, 0, 0, kFrameWidth, 240);
-  label17_ = label(frame_, kAboutDedicationTitle, 0, 0, kFrameWidth, 240);
-  label18_ = label(frame_, kAboutDedications, 0, 0, kFrameWidth, 3400);
-  label19_ = label(frame_, kAboutPrayer, 0, 0, kFrameWidth, 720);
+  versionLine_ = label(frame_, kAboutVersionLine, 0, 0, kFrameWidth, 240);
+  dedicationTitle_ = label(frame_, kAboutDedicationTitle, 0, 0, kFrameWidth, 240);
+  dedications_ = label(frame_, kAboutDedications, 0, 0, kFrameWidth, 3400);
+  prayer_ = label(frame_, kAboutPrayer, 0, 0, kFrameWidth, 720);
   PlaceScrollingLabels();
   label(window_, kAboutAskDua, 0, 1800, kDesignWidth, 300);
   label(window_, kAboutBrother, 0, 2280, kDesignWidth, 300);
   label(window_, kAboutAuthor, 0, 2640, kDesignWidth, 300);
-  label16_ = label(window_, kAboutContactTitle, 0, 3960, kDesignWidth, 300);
-  ShowWindow(label16_, SW_HIDE);
+  contactTitle_ = label(window_, kAboutContactTitle, 0, 3960, kDesignWidth, 300);
+  ShowWindow(contactTitle_, SW_HIDE);
   const wchar_t* contactTexts[] = {L"@", L"", L""};
   const int contactLefts[] = {1920, 2400, 2880};
   for (int i = 0; i < 3; ++i) {
@@ -135,34 +135,35 @@ void AboutWindow::CreateContents() {
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUpdateId)), GetModuleHandleW(nullptr),
                             nullptr);
   SendMessageW(update_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  lblVerNew_ = label(window_, L"", 0, 6360 - 720, kDesignWidth, 300);
-  ShowWindow(lblVerNew_, SW_HIDE);
-  lblLink_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_CENTER | SS_NOTIFY, 0, Px(6720 - 720),
+  updateNotice_ = label(window_, L"", 0, 6360 - 720, kDesignWidth, 300);
+  ShowWindow(updateNotice_, SW_HIDE);
+  downloadLinkLabel_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_CENTER | SS_NOTIFY, 0, Px(6720 - 720),
                              Px(kDesignWidth), Px(300), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLinkId)),
                              GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(lblLink_, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
+  SendMessageW(downloadLinkLabel_, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
 }
 
 void AboutWindow::PlaceScrollingLabels() {
   const std::pair<HWND, int> labels[] = {
-      {label8_, label8Top_}, {label17_, label17Top_}, {label18_, label18Top_}, {label19_, label19Top_}};
+      {versionLine_, versionLineTop_}, {dedicationTitle_, dedicationTitleTop_}, {dedications_, dedicationsTop_},
+      {prayer_, prayerTop_}};
   for (const auto& [hwnd, top] : labels)
     SetWindowPos(hwnd, nullptr, 0, Px(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void AboutWindow::ScrollAboutLabels() {
-  label17Top_ -= kScrollStep;
-  label8Top_ -= kScrollStep;
-  label18Top_ -= kScrollStep;
-  label19Top_ -= kScrollStep;
+  dedicationTitleTop_ -= kScrollStep;
+  versionLineTop_ -= kScrollStep;
+  dedicationsTop_ -= kScrollStep;
+  prayerTop_ -= kScrollStep;
   PlaceScrollingLabels();
-  if (label19Top_ == 0) KillTimer(window_, kScrollTimer);
+  if (prayerTop_ == 0) KillTimer(window_, kScrollTimer);
 }
 
 UINT AboutWindow::RevealNextContactButton() {
   switch (revealStep_++) {
     case 0: return 3000;
-    case 1: ShowWindow(label16_, SW_SHOW); return 500;
+    case 1: ShowWindow(contactTitle_, SW_SHOW); return 500;
     case 2: ShowWindow(contact_[0], SW_SHOW); return 1000;
     case 3: ShowWindow(contact_[1], SW_SHOW); return 1000;
     case 4: ShowWindow(contact_[2], SW_SHOW); return 0;
@@ -198,15 +199,15 @@ void AboutWindow::CheckForUpdate() {
       break;
     case UpdateOutcome::Newer:
       downloadLink_ = IsOpenableDownloadLink(result.file.link) ? result.file.link : L"";
-      SetWindowTextW(lblVerNew_, (kNewerVersionPrefix + result.file.version).c_str());
-      ShowWindow(lblVerNew_, SW_SHOW);
-      SetWindowTextW(lblLink_, kDownloadLinkCaption);
-      ShowWindow(lblLink_, downloadLink_.empty() ? SW_HIDE : SW_SHOW);
+      SetWindowTextW(updateNotice_, (kNewerVersionPrefix + result.file.version).c_str());
+      ShowWindow(updateNotice_, SW_SHOW);
+      SetWindowTextW(downloadLinkLabel_, kDownloadLinkCaption);
+      ShowWindow(downloadLinkLabel_, downloadLink_.empty() ? SW_HIDE : SW_SHOW);
       SetHeightTwips(kHeightWithLink);
       break;
     case UpdateOutcome::Latest:
-      SetWindowTextW(lblVerNew_, kLatestVersionMessage);
-      ShowWindow(lblVerNew_, SW_SHOW);
+      SetWindowTextW(updateNotice_, kLatestVersionMessage);
+      ShowWindow(updateNotice_, SW_SHOW);
       SetHeightTwips(kHeightWithVersion);
       break;
   }
@@ -255,7 +256,7 @@ LRESULT AboutWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       else if (LOWORD(wParam) == kLinkId && HIWORD(wParam) == STN_CLICKED) OpenDownloadLink();
       return 0;
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wParam) == lblLink_) {
+      if (reinterpret_cast<HWND>(wParam) == downloadLinkLabel_) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }

@@ -36,11 +36,11 @@ class AboutWindow {
   UINT RevealNextContactButton();
 
   HWND hwnd() const { return window_; }
-  HWND VersionLabel() const { return lblVerNew_; }
-  HWND LinkLabel() const { return lblLink_; }
+  HWND VersionLabel() const { return updateNotice_; }
+  HWND LinkLabel() const { return downloadLinkLabel_; }
   HWND ContactButton(int index) const { return contact_[index]; }
-  HWND ContactTitle() const { return label16_; }
-  int LastLabelTopTwips() const { return label19Top_; }
+  HWND ContactTitle() const { return contactTitle_; }
+  int LastLabelTopTwips() const { return prayerTop_; }
   const std::wstring& DownloadLink() const { return downloadLink_; }
 
   // Message boxes of the window: OK only, right-aligned right-to-left text.
@@ -62,13 +62,13 @@ class AboutWindow {
   HWND owner_ = nullptr;
   HWND window_ = nullptr;
   HWND frame_ = nullptr;
-  HWND label8_ = nullptr, label17_ = nullptr, label18_ = nullptr, label19_ = nullptr;
-  HWND label16_ = nullptr;
+  HWND versionLine_ = nullptr, dedicationTitle_ = nullptr, dedications_ = nullptr, prayer_ = nullptr;
+  HWND contactTitle_ = nullptr;
   HWND contact_[3] = {};
   HWND update_ = nullptr;
-  HWND lblVerNew_ = nullptr;
-  HWND lblLink_ = nullptr;
-  int label8Top_ = 960, label17Top_ = 1200, label18Top_ = 1440, label19Top_ = 5040;
+  HWND updateNotice_ = nullptr;
+  HWND downloadLinkLabel_ = nullptr;
+  int versionLineTop_ = 960, dedicationTitleTop_ = 1200, dedicationsTop_ = 1440, prayerTop_ = 5040;
   int revealStep_ = 0;
   bool soundOpen_ = false;
   std::wstring downloadLink_;

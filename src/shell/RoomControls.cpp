@@ -17,8 +17,8 @@ RoomControls::RoomControls(bridge::RoomState& room, tovimo::ui::ComboBox& roomCh
 
 bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column) {
   owner_ = parent;
-  bool created = Command1.Create({parent, refreshButton, kRefreshRoomsCaption});
-  Command1.onClick = [this] { RefreshRoomList(); };
+  bool created = RefreshRoomsButton.Create({parent, refreshButton, kRefreshRoomsCaption});
+  RefreshRoomsButton.onClick = [this] { RefreshRoomList(); };
   const tovimo::ui::Rect voiceOption{refreshButton.x + refreshButton.width + kButtonGap, refreshButton.y, 70,
                                      refreshButton.height};
   created = VoiceRoomsOption.Add({parent, voiceOption, kVoiceRoomsCaption}) == 0 && created;
@@ -32,12 +32,14 @@ bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, co
   created = RoomNicks.Create({parent, {column.x, column.y, column.width, listHeight}}) && created;
   int y = column.y + listHeight + kButtonGap;
   for (const auto& [index, caption] : kTopNickButtons) {
-    created = xpfhhtton14[index].Create({parent, {column.x, y, column.width, kButtonHeight}, caption}) && created;
-    xpfhhtton14[index].onClick = [this, i = index] { xpfhhtton14Click(i); };
+    created = RoomButtons[index].Create({parent, {column.x, y, column.width, kButtonHeight}, caption}) && created;
+    RoomButtons[index].onClick = [this, i = index] { RoomButtonClick(i); };
     y += kButtonHeight + kButtonGap;
   }
-  created = Command11.Create({parent, {column.x, y, column.width, kButtonHeight}, kToggleVisitorsCaption}) && created;
-  Command11.onClick = [this] { ToggleVisitors(); };
+  created =
+      ToggleVisitorsButton.Create({parent, {column.x, y, column.width, kButtonHeight}, kToggleVisitorsCaption}) &&
+      created;
+  ToggleVisitorsButton.onClick = [this] { ToggleVisitors(); };
 
   tovimo::ui::RichTextBox::CreateArgs hidden;
   hidden.parent = parent;
@@ -68,7 +70,7 @@ void RoomControls::ChooseRoom() {
   if (onRoomAttachedChanged) onRoomAttachedChanged();
 }
 
-void RoomControls::xpfhhtton14Click(int index) {
+void RoomControls::RoomButtonClick(int index) {
   switch (index) {
     case 0: {
       std::wstring joinedNick;

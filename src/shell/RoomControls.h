@@ -30,7 +30,7 @@ class RoomControls {
   RoomControls(const RoomControls&) = delete;
   RoomControls& operator=(const RoomControls&) = delete;
 
-  // Command1 goes beside the chooser, VoiceRoomsOption and AlwaysOnTop beside it; the nick list and the
+  // RefreshRoomsButton goes beside the chooser, VoiceRoomsOption and AlwaysOnTop beside it; the nick list and the
   // buttons fill the column from its top. parent is the main window.
   bool Create(HWND parent, const tovimo::ui::Rect& refreshButton, const tovimo::ui::Rect& column);
 
@@ -38,7 +38,7 @@ class RoomControls {
   void RefreshRoomList();
   // The chooser's click: RoomTitle, RoomAttached on, then the signature goes into the room.
   void ChooseRoom();
-  void xpfhhtton14Click(int index);
+  void RoomButtonClick(int index);
   void ToggleVisitors();
   void EditClearText();
   // The last open room whose title marks the kind VoiceRoomsOption chooses: voice rooms when it is set,
@@ -54,14 +54,14 @@ class RoomControls {
   // The tests reach the controls through their own view.
   friend class ::support::RoomSectionControls;
 
-  tovimo::ui::Button Command1;
+  tovimo::ui::Button RefreshRoomsButton;
   tovimo::ui::OptionGroup VoiceRoomsOption;  // one option, "Voice"
-  // Check1(14): ticked, the main window stays above the other windows.
+  // Ticked, the main window stays above the other windows.
   tovimo::ui::CheckBox AlwaysOnTop;
   tovimo::ui::ListBox RoomNicks;
   // One click handler for every index; the indexes without a button do nothing.
-  std::array<tovimo::ui::Button, 17> xpfhhtton14;
-  tovimo::ui::Button Command11;
+  std::array<tovimo::ui::Button, 17> RoomButtons;
+  tovimo::ui::Button ToggleVisitorsButton;
   tovimo::ui::RichTextBox SignatureBuffer, CurrentRoomLine, WhisperHeaderLine;
 
  public:

@@ -8,7 +8,7 @@ namespace shell {
 
 struct Step {
   std::string name;
-  std::function<void()> run;  // an empty slot is a loader that has not been built yet
+  std::function<void()> run;  // an empty slot is skipped
 };
 
 // Returns the names of the steps that failed, in order.

@@ -12,25 +12,27 @@ namespace support {
 class BotPanelControls {
  public:
   explicit BotPanelControls(bot::BotPanel& p)
-      : Timer1(p.Timer1), ForbiddenWordSanction(p.ForbiddenWordSanction), AutoSanctionEnabled(p.AutoSanctionEnabled),
-        LinkSanctionEnabled(p.LinkSanctionEnabled), Option2(p.Option2), CannedTextPages(p.CannedTextPages),
-        greetings(p.greetings), savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
-        WelcomeEnabled(p.WelcomeEnabled), WelcomeTemplate(p.WelcomeTemplate), OwnAutoReplyEnabled(p.OwnAutoReplyEnabled),
-        OthersAutoReplyEnabled(p.OthersAutoReplyEnabled), ReplyFontSize(p.ReplyFontSize), ReplyGradient(p.ReplyGradient),
-        OthersReplyColour(p.OthersReplyColour), OthersReplyNickColour(p.OthersReplyNickColour),
-        Announcements1Enabled(p.Announcements1Enabled), Announcements1Slider(p.Announcements1Slider),
-        Announcements1Interval(p.Announcements1Interval), SavedTextBox(p.SavedTextBox), xpytrn14(p.xpytrn14),
-        xpButtffon14(p.xpButtffon14), xpBuffcvtton14(p.xpBuffcvtton14), SendClearTextButton(p.SendClearTextButton),
-        AutoKickNicks(p.AutoKickNicks), ForbiddenWords(p.ForbiddenWords), JoinedNicks(p.JoinedNicks),
-        AutoKickNickBox(p.AutoKickNickBox), FriendNickBox(p.FriendNickBox), ForbiddenWordBox(p.ForbiddenWordBox),
-        Command60(p.Command60), ForbiddenWordsViewButton(p.ForbiddenWordsViewButton), DelegateNick(p.DelegateNick),
+      : RoomBotTimer(p.RoomBotTimer), ForbiddenWordSanction(p.ForbiddenWordSanction),
+        AutoSanctionEnabled(p.AutoSanctionEnabled), LinkSanctionEnabled(p.LinkSanctionEnabled),
+        SanctionKind(p.SanctionKind), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
+        savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
+        WelcomeEnabled(p.WelcomeEnabled), WelcomeTemplate(p.WelcomeTemplate),
+        OwnAutoReplyEnabled(p.OwnAutoReplyEnabled), OthersAutoReplyEnabled(p.OthersAutoReplyEnabled),
+        ReplyFontSize(p.ReplyFontSize), ReplyGradient(p.ReplyGradient), OthersReplyColour(p.OthersReplyColour),
+        OthersReplyNickColour(p.OthersReplyNickColour), Announcements1Enabled(p.Announcements1Enabled),
+        Announcements1Slider(p.Announcements1Slider), Announcements1Interval(p.Announcements1Interval),
+        SavedTextBox(p.SavedTextBox), SalaamButton(p.SalaamButton), SalaamReplyButton(p.SalaamReplyButton),
+        FarewellButton(p.FarewellButton), SendClearTextButton(p.SendClearTextButton), AutoKickNicks(p.AutoKickNicks),
+        ForbiddenWords(p.ForbiddenWords), JoinedNicks(p.JoinedNicks), AutoKickNickBox(p.AutoKickNickBox),
+        FriendNickBox(p.FriendNickBox), ForbiddenWordBox(p.ForbiddenWordBox), BotListButtons(p.BotListButtons),
+        ForbiddenWordsViewButton(p.ForbiddenWordsViewButton), DelegateNick(p.DelegateNick),
         DelegateMayRedDot(p.DelegateMayRedDot), DelegateMayKick(p.DelegateMayKick), RoomLog(p.RoomLog),
-        xpButton14(p.xpButton14), composer(p.composer), QuickSendColour(p.QuickSendColour),
-        greetingEditor(p.greetings), savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
+        BotButtons(p.BotButtons), composer(p.composer), QuickSendColour(p.QuickSendColour), greetingEditor(p.greetings),
+        savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
 
-  tovimo::ui::Timer& Timer1;
+  tovimo::ui::Timer& RoomBotTimer;
   tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled;
-  tovimo::ui::OptionGroup& Option2;
+  tovimo::ui::OptionGroup& SanctionKind;
   tovimo::ui::Tab& CannedTextPages;
   GreetingEditorControls greetings;
   SavedTextEditorControls savedTexts;
@@ -45,15 +47,15 @@ class BotPanelControls {
   tovimo::ui::Slider& Announcements1Slider;
   tovimo::ui::TextBox& Announcements1Interval;
   tovimo::ui::RichTextBox& SavedTextBox;
-  tovimo::ui::Button &xpytrn14, &xpButtffon14, &xpBuffcvtton14, &SendClearTextButton;
+  tovimo::ui::Button &SalaamButton, &SalaamReplyButton, &FarewellButton, &SendClearTextButton;
   tovimo::ui::ListBox &AutoKickNicks, &ForbiddenWords, &JoinedNicks;
   tovimo::ui::TextBox &AutoKickNickBox, &FriendNickBox, &ForbiddenWordBox;
-  tovimo::ui::ControlArray<tovimo::ui::Button>& Command60;
+  tovimo::ui::ControlArray<tovimo::ui::Button>& BotListButtons;
   tovimo::ui::Button& ForbiddenWordsViewButton;
   tovimo::ui::TextBox& DelegateNick;
   tovimo::ui::CheckBox &DelegateMayRedDot, &DelegateMayKick;
   tovimo::ui::RichTextBox& RoomLog;
-  std::array<tovimo::ui::Button, 44>& xpButton14;
+  std::array<tovimo::ui::Button, 44>& BotButtons;
   posting::FreeComposer& composer;
   tovimo::ui::ColorSwatch& QuickSendColour;
   // The editors whose operations the tests run directly.

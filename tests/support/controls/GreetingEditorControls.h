@@ -8,13 +8,13 @@ class GreetingEditorControls {
  public:
   explicit GreetingEditorControls(bot::GreetingEditor& e)
       : WelcomeEnabled(e.WelcomeEnabled), WelcomeKind(e.WelcomeKind), WelcomeTemplate(e.WelcomeTemplate),
-        GreetingList(e.GreetingList), xpButton21(e.xpButton21) {}
+        GreetingList(e.GreetingList), AddGreetingButton(e.AddGreetingButton) {}
 
   tovimo::ui::CheckBox& WelcomeEnabled;
   tovimo::ui::OptionGroup& WelcomeKind;
   tovimo::ui::RichTextBox& WelcomeTemplate;
   tovimo::ui::ListBox& GreetingList;
-  tovimo::ui::Button& xpButton21;
+  tovimo::ui::Button& AddGreetingButton;
 };
 
 }  // namespace support

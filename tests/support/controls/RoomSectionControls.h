@@ -9,16 +9,16 @@ namespace support {
 class RoomSectionControls {
  public:
   explicit RoomSectionControls(shell::RoomControls& r)
-      : Command1(r.Command1), VoiceRoomsOption(r.VoiceRoomsOption), AlwaysOnTop(r.AlwaysOnTop),
-        RoomNicks(r.RoomNicks), xpfhhtton14(r.xpfhhtton14), Command11(r.Command11),
+      : RefreshRoomsButton(r.RefreshRoomsButton), VoiceRoomsOption(r.VoiceRoomsOption), AlwaysOnTop(r.AlwaysOnTop),
+        RoomNicks(r.RoomNicks), RoomButtons(r.RoomButtons), ToggleVisitorsButton(r.ToggleVisitorsButton),
         CurrentRoomLine(r.CurrentRoomLine), WhisperHeaderLine(r.WhisperHeaderLine) {}
 
-  tovimo::ui::Button& Command1;
+  tovimo::ui::Button& RefreshRoomsButton;
   tovimo::ui::OptionGroup& VoiceRoomsOption;
   tovimo::ui::CheckBox& AlwaysOnTop;
   tovimo::ui::ListBox& RoomNicks;
-  std::array<tovimo::ui::Button, 17>& xpfhhtton14;
-  tovimo::ui::Button& Command11;
+  std::array<tovimo::ui::Button, 17>& RoomButtons;
+  tovimo::ui::Button& ToggleVisitorsButton;
   tovimo::ui::RichTextBox &CurrentRoomLine, &WhisperHeaderLine;
 };
 

@@ -11,7 +11,7 @@ class SavedTextEditorControls {
   explicit SavedTextEditorControls(bot::SavedTextEditor& e)
       : Announcements1Enabled(e.Announcements1Enabled), Announcements1Interval(e.Announcements1Interval),
         SavedCategoryChooser(e.SavedCategoryChooser), categoryButtons(e.categoryButtons),
-        SavedTextList(e.SavedTextList), SavedTextBox(e.SavedTextBox), Command53(e.Command53),
+        SavedTextList(e.SavedTextList), SavedTextBox(e.SavedTextBox), AddSavedTextButton(e.AddSavedTextButton),
         sendButton(e.sendButton) {}
 
   tovimo::ui::CheckBox& Announcements1Enabled;
@@ -20,7 +20,7 @@ class SavedTextEditorControls {
   std::array<tovimo::ui::Button, 3>& categoryButtons;
   tovimo::ui::ListBox& SavedTextList;
   tovimo::ui::RichTextBox& SavedTextBox;
-  tovimo::ui::Button &Command53, &sendButton;
+  tovimo::ui::Button &AddSavedTextButton, &sendButton;
 };
 
 }  // namespace support

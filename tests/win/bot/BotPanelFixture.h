@@ -28,7 +28,7 @@ class BotPanelTest : public QuranPanelTest {
     ASSERT_TRUE(bot->Create(main.hwnd(), {0, 0, 980, 660}));
     bot->Connect(shell::BotContextOf(window.parts));
     window.parts.features.bot = bot.get();
-    bot->admin();
+    bot->ReloadBotLists();
     botControls().DelegateNick.SetText(L"Deputy");
   }
 
@@ -54,7 +54,7 @@ class BotPanelTest : public QuranPanelTest {
   }
   // Every command the stand-in has handled but the markers, once a marker posted just now has arrived.
   std::vector<fakeclient::CommandRecord> HandledCommands() {
-    bot->xpButton14Click(23);  // a marker command at the end of the queue
+    bot->BotButtonClick(23);  // a marker command at the end of the queue
     auto commands = WaitForCommands(1);
     for (int attempt = 0; attempt < 100 && (commands.empty() || commands.back().id != bridge::CmdLowerHands); ++attempt) {
       PumpAndSleep();

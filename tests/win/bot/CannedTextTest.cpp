@@ -206,10 +206,10 @@ TEST_F(CannedTextTest, QuickTextsAreExactAndBlueAndNeedARoom) {
 TEST_F(CannedTextTest, SavedTextEmoticonsGoToTheEditor) {
   botControls().SavedTextBox.SetText(L"ab");
   botControls().SavedTextBox.SetSelStart(1);
-  bot->xpButton14Click(17);
-  bot->xpButton14Click(40);
+  bot->BotButtonClick(17);
+  bot->BotButtonClick(40);
   EXPECT_EQ(botControls().SavedTextBox.Text(), L"a (di)  (@icq) b");
-  for (int index : {0, 2, 44, -1}) bot->xpButton14Click(index);
+  for (int index : {0, 2, 44, -1}) bot->BotButtonClick(index);
   EXPECT_EQ(botControls().SavedTextBox.Text(), L"a (di)  (@icq) b");
   EXPECT_TRUE(Posts().empty());
 }
@@ -217,12 +217,12 @@ TEST_F(CannedTextTest, SavedTextEmoticonsGoToTheEditor) {
 TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
   RECT before;
   GetWindowRect(botControls().RoomLog.hwnd(), &before);
-  bot->xpButton14Click(15);
+  bot->BotButtonClick(15);
   RECT large;
   GetWindowRect(botControls().RoomLog.hwnd(), &large);
   EXPECT_GT(large.right - large.left, before.right - before.left);
   EXPECT_FALSE(Shown(botControls().AutoKickNicks.hwnd()));
-  bot->xpButton14Click(15);
+  bot->BotButtonClick(15);
   RECT after;
   GetWindowRect(botControls().RoomLog.hwnd(), &after);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
@@ -233,23 +233,23 @@ TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
 TEST_F(CannedTextTest, TheClearTextLoadsHiddenInBlueAndKeepsAnEdit) {
   settings::MemorySettingsStore store;
   {
-    bot::ClearTextTemplateWindow form10(store, main.hwnd(), [this] { return state.RoomTitle; });
-    const std::string rtf = form10.TemplateRtf();
-    EXPECT_FALSE(Shown(form10.Controls().form.hwnd()));
-    auto& box = form10.Controls().ClearTextTemplate;
+    bot::ClearTextTemplateWindow templateWindow(store, main.hwnd(), [this] { return state.RoomTitle; });
+    const std::string rtf = templateWindow.TemplateRtf();
+    EXPECT_FALSE(Shown(templateWindow.Controls().form.hwnd()));
+    auto& box = templateWindow.Controls().ClearTextTemplate;
     EXPECT_EQ(box.Text().size(), 217u - 32u);  // each line break is one character in the box
     box.SetSelStart(3);
     box.SetSelLength(1);
     EXPECT_EQ(box.SelColor(), 0xFF0000u);
-    window.parts.features.clearTextWindow = &form10;
+    window.parts.features.clearTextWindow = &templateWindow;
     bot->Connect(shell::BotContextOf(window.parts));
     window.parts.features.clearTextWindow = nullptr;
     box.SetText(L"clear");
     bot->CannedTextCommand(18);
     ASSERT_EQ(Posts().size(), 1u);
     EXPECT_EQ(Posts()[0].text, L"clear");
-    form10.Controls().xpButton1.Click();
-    EXPECT_FALSE(form10.Loaded());
+    templateWindow.Controls().CloseButton.Click();
+    EXPECT_FALSE(templateWindow.Loaded());
   }
   bot::ClearTextTemplateWindow restarted(store, main.hwnd(), [] { return std::wstring(); });
   EXPECT_EQ(restarted.Controls().ClearTextTemplate.Text(), L"clear");

@@ -103,7 +103,7 @@ TEST_F(DebateFrameTest, WithoutARoomStartDoesNothingAndAtZeroItAsksForTheTime) {
   SetTime(L"00", L"00", L"00");
   EXPECT_EQ(MessageOf([&] { frame.StartDebateTimer(); }), bot::kEnterTimeMessage);
   EXPECT_FALSE(controls().DebateTimer.Enabled());
-  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_TRUE(controls().StartDebateButton.Enabled());
   EXPECT_TRUE(controls().DebateSeconds.Enabled());
 }
 
@@ -111,8 +111,8 @@ TEST_F(DebateFrameTest, CountsDownPausesResumesAndStopsKeepingTheHours) {
   SetTime(L"01", L"00", L"01");
   frame.StartDebateTimer();
   EXPECT_TRUE(controls().DebateTimer.Enabled());
-  EXPECT_FALSE(controls().xpButton32.Enabled());
-  EXPECT_TRUE(controls().xpButton33.Enabled());
+  EXPECT_FALSE(controls().StartDebateButton.Enabled());
+  EXPECT_TRUE(controls().PauseDebateButton.Enabled());
   EXPECT_FALSE(controls().DebateSeconds.Enabled());
   EXPECT_FALSE(controls().DebateMinutes.Enabled());
   EXPECT_TRUE(controls().DebateHours.Enabled());
@@ -123,8 +123,8 @@ TEST_F(DebateFrameTest, CountsDownPausesResumesAndStopsKeepingTheHours) {
 
   frame.PauseDebateTimer();
   EXPECT_FALSE(controls().DebateTimer.Enabled());
-  EXPECT_TRUE(controls().xpButton32.Enabled());
-  EXPECT_FALSE(controls().xpButton33.Enabled());
+  EXPECT_TRUE(controls().StartDebateButton.Enabled());
+  EXPECT_FALSE(controls().PauseDebateButton.Enabled());
   EXPECT_FALSE(controls().DebateSeconds.Enabled());  // paused: the boxes stay as they were
   frame.StartDebateTimer();
   EXPECT_TRUE(controls().DebateTimer.Enabled());
@@ -133,7 +133,7 @@ TEST_F(DebateFrameTest, CountsDownPausesResumesAndStopsKeepingTheHours) {
   frame.StopDebateTimer();
   EXPECT_EQ(Shown(), L"02:00:00");
   EXPECT_FALSE(controls().DebateTimer.Enabled());
-  EXPECT_TRUE(controls().xpButton32.Enabled());
+  EXPECT_TRUE(controls().StartDebateButton.Enabled());
   EXPECT_TRUE(controls().DebateSeconds.Enabled());
   EXPECT_TRUE(controls().DebateMinutes.Enabled());
 }
@@ -148,8 +148,8 @@ TEST_F(DebateFrameTest, TheTimerCountsEverySecondAndStopsTheTickAfterZero) {
   }
   EXPECT_EQ(Shown(), L"00:00:00");
   EXPECT_FALSE(controls().DebateTimer.Enabled());
-  EXPECT_TRUE(controls().xpButton32.Enabled());
-  EXPECT_FALSE(controls().xpButton33.Enabled());
+  EXPECT_TRUE(controls().StartDebateButton.Enabled());
+  EXPECT_FALSE(controls().PauseDebateButton.Enabled());
   EXPECT_FALSE(controls().DebateSeconds.Enabled());  // until stopped
 }
 
@@ -160,7 +160,7 @@ TEST_F(DebateFrameTest, NegativeTimeCountsOnAndPostNowPostsTheShownTime) {
   EXPECT_EQ(Shown(), L"00:00:-02");
   EXPECT_TRUE(controls().DebateTimer.Enabled());
   controls().DebaterName.SetText(L"Zaid");
-  SendMessageW(controls().xpButton34.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(controls().PostRemainingTimeButton.hwnd(), BM_CLICK, 0, 0);
   // One post: the name and the shown time, as the bot puts them in the room.
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);

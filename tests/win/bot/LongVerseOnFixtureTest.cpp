@@ -95,7 +95,7 @@ TEST_F(LongVerseOnFixture, TheBotAnswersARequestForTheThroneVerseInTwoParts) {
   ASSERT_TRUE(bot->Create(main.hwnd(), {0, 0, 980, 660}));
   bot->Connect(shell::BotContextOf(window.parts));
   window.parts.features.bot = bot.get();
-  bot->admin();
+  bot->ReloadBotLists();
   support::BotPanelControls(*bot).DelegateNick.SetText(L"Deputy");
   client.AddLine(title, L"Deputy: البقرة255");
   for (int tick = 0; tick < 3; ++tick) bot->RoomBotTick();

@@ -21,7 +21,7 @@ class BotSanctionTest : public BotPanelTest {
 };
 
 TEST_F(BotSanctionTest, AStrangersForbiddenWordsGetOneKickAndOneHelper) {
-  botControls().Option2.SetValue(1, true);
+  botControls().SanctionKind.SetValue(1, true);
   See(L"Stranger: bad so bad", 3);
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
@@ -31,7 +31,7 @@ TEST_F(BotSanctionTest, AStrangersForbiddenWordsGetOneKickAndOneHelper) {
 }
 
 TEST_F(BotSanctionTest, ARedDotStartsNoHelper) {
-  botControls().Option2.SetValue(0, true);
+  botControls().SanctionKind.SetValue(0, true);
   See(L"Stranger: bad");
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
@@ -46,7 +46,7 @@ TEST_F(BotSanctionTest, FriendsAndNicksOutsideTheRoomGetNoCommand) {
 }
 
 TEST_F(BotSanctionTest, ALinkWithSeveralMarkersIsOneSanction) {
-  botControls().Option2.SetValue(0, true);
+  botControls().SanctionKind.SetValue(0, true);
   botControls().LinkSanctionEnabled.SetValue(1);
   See(L"user7: http://www.x.com", 3);
   const auto commands = HandledCommands();

@@ -81,7 +81,7 @@ TEST_F(CannedTextRoads, AGreetingAddedInItsEditorWelcomesEachJoinerOnce) {
   auto g = bot().greetings;
   const int before = g.GreetingList.Count();
   Type(g.WelcomeTemplate, L"أهلا %u");
-  Click(g.xpButton21);
+  Click(g.AddGreetingButton);
   EXPECT_EQ(g.WelcomeTemplate.Text(), L"");
   ASSERT_EQ(g.GreetingList.Count(), before + 1);
   Choose(g.GreetingList, L"أهلا %u");
@@ -126,7 +126,7 @@ TEST_F(CannedTextRoads, TheUsersOwnPhraseTypedInTheComposerIsAnsweredOnce) {
   ASSERT_FALSE(HasFatalFailure());
   ShowPage(bot::kOwnRepliesPage);
   Click(bot().OwnAutoReplyEnabled);
-  Click(bot().xpButton14[15]);  // the enlarged room view shows the composer
+  Click(bot().BotButtons[15]);  // the enlarged room view shows the composer
   Type(composer().QuickSendBox, kOwnPhrase);
   PressEnter(composer().QuickSendBox);
   const std::vector<PostRecord> posts = PostsSettled(2);
@@ -168,7 +168,7 @@ TEST_F(CannedTextRoads, ASavedTextAddedInANewCategoryIsSentWithItsButton) {
   Choose(s.SavedCategoryChooser, L"فئة الطريق");
   EXPECT_EQ(s.SavedTextList.Count(), 0);
   Type(s.SavedTextBox, L"نص الطريق");
-  Click(s.Command53);
+  Click(s.AddSavedTextButton);
   ASSERT_EQ(s.SavedTextList.Count(), 1);
   EXPECT_EQ(s.SavedTextBox.Text(), L"");
   ChooseRow(s.SavedTextList, 0);
@@ -186,9 +186,9 @@ TEST_F(CannedTextRoads, ASavedTextAddedInANewCategoryIsSentWithItsButton) {
 TEST_F(CannedTextRoads, TheQuickTextsReachTheRoomExactlyAndBlue) {
   StartOnBotTab(L"Quick");
   ASSERT_FALSE(HasFatalFailure());
-  Click(bot().xpytrn14);
-  Click(bot().xpButtffon14);
-  Click(bot().xpBuffcvtton14);
+  Click(bot().SalaamButton);
+  Click(bot().SalaamReplyButton);
+  Click(bot().FarewellButton);
   const std::vector<PostRecord> posts = PostsSettled(3);
   ASSERT_EQ(posts.size(), 3u);
   EXPECT_EQ(posts[0].text, bot::kSalaamText);
@@ -206,9 +206,9 @@ TEST_F(CannedTextRoads, TheClearTextEditedInItsWindowIsSentByItsButton) {
             [&window, &shown] {
               shown = window.Controls().ClearTextTemplate.Text();
               TypeOver(window.Controls().ClearTextTemplate, L"road clear");
-              Click(window.Controls().xpButton1);
+              Click(window.Controls().CloseButton);
             });
-  Click(roomSection().xpfhhtton14[4]);
+  Click(roomSection().RoomButtons[4]);
   EXPECT_FALSE(IsWindowVisible(window.Controls().form.hwnd()));
   EXPECT_NE(shown.find(L"الغرفة"), std::wstring::npos) << "the default filler";
   Click(bot().SendClearTextButton);
@@ -230,7 +230,7 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   TypeOver(debate.DebateMinutes, L"5");
   TypeOver(debate.DebateSeconds, L"40");
   TypeOver(debate.DebatePostInterval, L"20");
-  Click(debate.xpButton32);
+  Click(debate.StartDebateButton);
 
   // " (O)   [الوقت المتبقي]---[Ulvane]---[00:", then the minutes and seconds counted down, two digits each.
   std::wstring notice = bot::ComposeRemainingTime(L"Ulvane", L"00", L"", L"").text;
@@ -254,7 +254,7 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   ASSERT_EQ(posts.size(), 3u) << "one notice per interval";
   EXPECT_TRUE(isNotice(posts[2])) << testing::PrintToString(posts[2].text) << " colour " << ColourAt(posts[2], 0);
 
-  Click(debate.xpButton50);
+  Click(debate.StopDebateButton);
   clock.now += 60;
   EXPECT_EQ(Settled().size(), 3u) << "a stopped debate posts nothing";
 }

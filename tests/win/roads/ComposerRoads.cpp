@@ -16,7 +16,7 @@ class ComposerRoads : public RoadTest {
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[0]);
     // The composer shows with the enlarged room view.
-    Click(bot().xpButton14[15]);
+    Click(bot().BotButtons[15]);
   }
   support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
@@ -27,7 +27,7 @@ TEST_F(ComposerRoads, TextAndAnEmoticonSentWithEnterReachTheRoomAndTheComposerEm
   auto& box = composer().QuickSendBox;
   ASSERT_TRUE(IsWindowVisible(box.hwnd()));
   Type(box, L"السلام عليكم ");
-  Click(bot().xpButton14[1]);
+  Click(bot().BotButtons[1]);
   EXPECT_EQ(box.Text(), L"السلام عليكم :)");
   PressEnter(box);
   const auto posts = WaitForPosts(1);

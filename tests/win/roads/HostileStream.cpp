@@ -123,17 +123,17 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   client.ClearRecords();
 }
 
-// The lists' add buttons are Command60 2 (auto-kick), 4 (friends) and 6 (forbidden words); each delete is
+// The lists' add buttons are BotListButtons 2 (auto-kick), 4 (friends) and 6 (forbidden words); each delete is
 // the button after its add.
 void HostileStreamTest::EditLists(bool remove) {
   support::BotPanelControls bot(main().botPanel);
   const int step = remove ? 1 : 0;
   TypeOver(bot.FriendNickBox, cast.friendNick);
-  Click(bot.Command60[4 + step]);
+  Click(bot.BotListButtons[4 + step]);
   TypeOver(bot.ForbiddenWordBox, cast.forbiddenWord);
-  Click(bot.Command60[6 + step]);
+  Click(bot.BotListButtons[6 + step]);
   TypeOver(bot.AutoKickNickBox, cast.listedNick);
-  Click(bot.Command60[2 + step]);
+  Click(bot.BotListButtons[2 + step]);
 }
 
 StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
@@ -151,7 +151,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   // always be due again and the messages would never run dry.
   auto tick = [&] {
     const auto start = Clock::now();
-    support::BotPanelControls(main().botPanel).Timer1.Tick();
+    support::BotPanelControls(main().botPanel).RoomBotTimer.Tick();
     figures.slowestTickMs = std::max(
         figures.slowestTickMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     MSG msg;

@@ -42,7 +42,7 @@ class RoomSafetyRoads : public RoadTest {
   // Adds (or deletes) a bot list entry as the person does: types it into the list's box and clicks.
   void EditList(tovimo::ui::TextBox& box, int button, const std::wstring& value) {
     TypeOver(box, value);
-    Click(bot().Command60[button]);
+    Click(bot().BotListButtons[button]);
   }
 
   std::wstring room;
@@ -77,7 +77,7 @@ TEST_F(RoomSafetyRoads, TheUsersButtonsReachAnOperatorsRowAndNeverAnAbsentNick) 
   ASSERT_FALSE(HasFatalFailure());
   client.SelectNick(room, 1);
   Choose(roomNicks(), L"@Op");
-  Click(bot().xpButton14[11]);
+  Click(bot().BotButtons[11]);
   std::vector<CommandRecord> commands = WaitForCommands(1);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].id, bridge::CmdRedDotUser);
@@ -89,8 +89,8 @@ TEST_F(RoomSafetyRoads, TheUsersButtonsReachAnOperatorsRowAndNeverAnAbsentNick) 
   SetNicks({L"@Op"});
   ASSERT_FALSE(HasFatalFailure());
   client.SelectNick(room, 0);
-  Click(bot().xpButton14[11]);
-  Click(bot().xpButton14[10]);
+  Click(bot().BotButtons[11]);
+  Click(bot().BotButtons[10]);
   Settle();
   EXPECT_TRUE(client.Commands().empty());
 }
@@ -127,9 +127,9 @@ TEST_F(RoomSafetyRoads, TheRedDotTwiceReachesTheSameUserWhenAUserIsNamedAsItsRow
   SetNicks({L"3", L"amir", L"john", L"omar"});
   ASSERT_FALSE(HasFatalFailure());
   Choose(roomNicks(), L"omar");
-  Click(bot().xpButton14[11]);
+  Click(bot().BotButtons[11]);
   WaitForCommands(1);
-  Click(bot().xpButton14[11]);
+  Click(bot().BotButtons[11]);
   WaitForCommands(2);
   Settle();
   const std::vector<CommandRecord> commands = client.Commands();
@@ -185,7 +185,7 @@ TEST_F(RoomSafetyRoads, BeforeARoomIsChosenTheMicrophoneButtonPostsNowhere) {
   ASSERT_TRUE(untitled);
   ASSERT_EQ(FindWindowW(nullptr, L""), untitled) << "the untitled window a stray command would reach";
   micCommands = 0;
-  Click(bot().xpButton14[42]);
+  Click(bot().BotButtons[42]);
   Pump(100);
   EXPECT_EQ(micCommands, 0);
   EXPECT_TRUE(client.Commands().empty());

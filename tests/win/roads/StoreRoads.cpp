@@ -125,7 +125,7 @@ class StoreRoads : public RoadTest {
   std::wstring InBotList(tovimo::ui::TextBox& box, int button, const std::wstring& value) {
     ShowTab(shell::kFeatureTabs[0]);
     TypeOver(box, value);
-    Click(bot().Command60[button]);
+    Click(bot().BotListButtons[button]);
     return box.Text();
   }
 
@@ -165,7 +165,7 @@ class StoreRoads : public RoadTest {
     ChooseTab(bot().CannedTextPages, bot::kAnnouncementsPage);
     auto s = bot().savedTexts;
     TypeOver(s.SavedTextBox, text);
-    Click(s.Command53);
+    Click(s.AddSavedTextButton);
     return s.SavedTextBox.Text();
   }
 

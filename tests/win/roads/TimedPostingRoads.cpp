@@ -86,20 +86,20 @@ TEST_F(TimedPostingRoads, TheDebateCountdownCountsPausesResumesAndStops) {
   TypeOver(debate().DebateHours, L"1");
   TypeOver(debate().DebateSeconds, L"3");
   EXPECT_EQ(Shown(), L"01:00:03");
-  Click(debate().xpButton32);
-  EXPECT_FALSE(debate().xpButton32.Enabled());
+  Click(debate().StartDebateButton);
+  EXPECT_FALSE(debate().StartDebateButton.Enabled());
   EXPECT_FALSE(debate().DebateSeconds.Enabled());
   for (int i = 0; i < 120 && debate().DebateSeconds.Text() != L"01"; ++i) Pump(25);
   EXPECT_EQ(Shown(), L"01:00:01");
-  Click(debate().xpButton33);
+  Click(debate().PauseDebateButton);
   Pump(1300);
   EXPECT_EQ(Shown(), L"01:00:01");
-  Click(debate().xpButton32);
+  Click(debate().StartDebateButton);
   for (int i = 0; i < 160 && debate().DebateMinutes.Text() != L"59"; ++i) Pump(25);
   EXPECT_EQ(Shown(), L"00:59:59");
-  Click(debate().xpButton50);
+  Click(debate().StopDebateButton);
   EXPECT_EQ(Shown(), L"00:00:00");
-  EXPECT_TRUE(debate().xpButton32.Enabled());
+  EXPECT_TRUE(debate().StartDebateButton.Enabled());
   EXPECT_TRUE(debate().DebateSeconds.Enabled());
 }
 
@@ -108,10 +108,10 @@ TEST_F(TimedPostingRoads, WithoutARoomTheCountdownDoesNotStart) {
   ASSERT_FALSE(HasFatalFailure());
   ShowTab(shell::kFeatureTabs[5]);
   TypeOver(debate().DebateMinutes, L"2");
-  Click(debate().xpButton32);
+  Click(debate().StartDebateButton);
   Pump(1300);
   EXPECT_EQ(Shown(), L"00:02:00");
-  EXPECT_TRUE(debate().xpButton32.Enabled());
+  EXPECT_TRUE(debate().StartDebateButton.Enabled());
 }
 
 TEST_F(TimedPostingRoads, TheRecitationFollowMovesOnWhenTheVerseHasEnded) {

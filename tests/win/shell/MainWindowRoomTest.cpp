@@ -173,12 +173,12 @@ TEST_F(MainWindowRoomTest, EachRoomButtonSendsItsCommandToItsWindowWithTheRightR
   };
   const std::wstring main = fakeclient::kMainWindowTarget;
   const Case cases[] = {
-      {[&] { controls().xpfhhtton14[0].Click(); }, bridge::CmdKickUser, title, L"@amir"},
-      {[&] { controls().xpfhhtton14[1].Click(); }, bridge::CmdRedDotUser, title, L"@amir"},
-      {[&] { controls().xpfhhtton14[2].Click(); }, bridge::CmdStatusDoNotDisturb, main, L""},
-      {[&] { controls().xpfhhtton14[3].Click(); }, bridge::CmdStatusAway, main, L""},
-      {[&] { controls().xpfhhtton14[16].Click(); }, bridge::CmdStatusOnline, main, L""},
-      {[&] { controls().Command11.Click(); }, bridge::CmdToggleVisitors, title, L"john"},
+      {[&] { controls().RoomButtons[0].Click(); }, bridge::CmdKickUser, title, L"@amir"},
+      {[&] { controls().RoomButtons[1].Click(); }, bridge::CmdRedDotUser, title, L"@amir"},
+      {[&] { controls().RoomButtons[2].Click(); }, bridge::CmdStatusDoNotDisturb, main, L""},
+      {[&] { controls().RoomButtons[3].Click(); }, bridge::CmdStatusAway, main, L""},
+      {[&] { controls().RoomButtons[16].Click(); }, bridge::CmdStatusOnline, main, L""},
+      {[&] { controls().ToggleVisitorsButton.Click(); }, bridge::CmdToggleVisitors, title, L"john"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     client.SelectNick(title, 1);
@@ -204,7 +204,7 @@ TEST_F(MainWindowRoomTest, TargetNickFollowsTheNickListsSelectionBothWays) {
   Attach(title);
   auto& state = form->fields().room;
   auto& list = controls().RoomNicks;
-  controls().xpfhhtton14[1].Click();
+  controls().RoomButtons[1].Click();
   WaitForCommands(1);
 
   list.SetSelectedIndex(1);
@@ -234,9 +234,9 @@ TEST_F(MainWindowRoomTest, CapturedLinesStandInTheirHiddenBoxes) {
 TEST_F(MainWindowRoomTest, WithNoRoomChosenNothingIsSentOrShown) {
   Start();
   auto& room = form->roomControls;
-  controls().xpfhhtton14[0].Click();
-  controls().xpfhhtton14[1].Click();
-  controls().Command11.Click();
+  controls().RoomButtons[0].Click();
+  controls().RoomButtons[1].Click();
+  controls().ToggleVisitorsButton.Click();
   EXPECT_EQ(room.CaptureLastRoomLine(), L"");
   EXPECT_EQ(controls().CurrentRoomLine.Text(), L"");
   EXPECT_TRUE(SettledCommands().empty());
@@ -252,11 +252,11 @@ TEST_F(MainWindowRoomTest, RefreshingTheRoomListDropsTheChosenRoomAndPostsStop) 
   const auto title = OpenRoom(L"Refresh");
   Start();
   Attach(title);
-  controls().Command1.Click();
+  controls().RefreshRoomsButton.Click();
   EXPECT_EQ(form->fields().room.RoomTitle, L"");
   EXPECT_TRUE(form->fields().room.RoomAttached);
   EXPECT_EQ(form->RoomChooser.SelectedIndex(), -1);
-  controls().Command11.Click();
+  controls().ToggleVisitorsButton.Click();
   EXPECT_TRUE(SettledCommands().empty());
   EXPECT_TRUE(client.Posts().empty());
 }
