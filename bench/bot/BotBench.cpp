@@ -78,7 +78,7 @@ struct BotHost {
     window.parts.features.quran = quran.get();
     if (!quran->Create(window.main.hwnd(), RECT{0, 0, 980, 660})) return false;
     support::QuranPanelControls(*quran).TafsirChooser.SetSelectedIndex(1);
-    quran->FillList4();
+    quran->FillSuraAndBibleLists();
     if (!bot.Create(window.main.hwnd(), {0, 0, 980, 660})) return false;
     bot.Connect(shell::BotContextOf(window.parts));
     window.parts.features.bot = &bot;

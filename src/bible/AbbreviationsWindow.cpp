@@ -10,8 +10,9 @@ void AbbreviationsWindow::LoadBookAbbreviations(const std::vector<BookRow>& book
   const int width = tovimo::ui::TwipsToPixelsX(5535);
   const int quarter = (width - 24) / 4;
   for (const wchar_t* header : {kBookNumberHeader, kArabicNameHeader, kEnglishNameHeader, kShortNameHeader})
-    ListView1.AddColumn(header, quarter);
-  for (const BookRow& book : books) ListView1.AddRow({book.number, book.arabicName, book.englishName, book.shortName});
+    AbbreviationList.AddColumn(header, quarter);
+  for (const BookRow& book : books)
+    AbbreviationList.AddRow({book.number, book.arabicName, book.englishName, book.shortName});
 }
 
 void AbbreviationsWindow::ShowModal(HWND owner, const std::function<std::vector<BookRow>()>& books) {
@@ -28,7 +29,7 @@ void AbbreviationsWindow::ShowModal(HWND owner, const std::function<std::vector<
     return;
   SetWindowLongPtrW(form_.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   const SIZE client = form_.ClientSize();
-  ListView1.Create({.parent = form_.hwnd(), .bounds = {0, 0, client.cx, client.cy}});
+  AbbreviationList.Create({.parent = form_.hwnd(), .bounds = {0, 0, client.cx, client.cy}});
   LoadBookAbbreviations(books ? books() : std::vector<BookRow>());
 
   form_.Show();

@@ -22,7 +22,7 @@ class AbbreviationsWindow {
  private:
   void LoadBookAbbreviations(const std::vector<BookRow>& books);
 
-  tovimo::ui::ListView ListView1;
+  tovimo::ui::ListView AbbreviationList;
   tovimo::ui::Form form_;
 };
 

@@ -64,7 +64,7 @@ void BiblePanel::ReselectLastVerse() {
   if (row >= 0) BibleVerseList.EnsureVisible(row);
 }
 
-// Refilled on every run of FillList4 (room commands among them): the chooser keeps the book it showed.
+// Refilled on every run of FillSuraAndBibleLists (room commands among them): the chooser keeps the book it showed.
 void BiblePanel::FillBibleBookLists() {
   const std::wstring shown = BibleBookChooser.Text();
   BibleBookList.Clear();
@@ -169,9 +169,9 @@ void BiblePanel::ChooseBibleTranslation() {
   if (BibleSearchMode.Checked()) {
     SearchBible();
   } else if (BibleCollectionsMode.Checked()) {
-    Combo9Click(4);
+    BibleChooserClick(4);
   } else if (!BibleChapterChooser.Text().empty()) {
-    Combo9Click(3);
+    BibleChooserClick(3);
   } else {
     BibleData data(context_->connection, context_->recordset);
     ShowRows(data.BookVerses(context_->CurrentBibleBookNum, context_->CurrentBibleBookName, ChosenColumn(), false));

@@ -1,5 +1,5 @@
-// Verse collections on the Bible page: the chooser, the listing of a collection (Fora), the verse menu window's
-// load and items, and the add, rename and delete buttons. Collections are named by their id throughout.
+// Verse collections on the Bible page: the chooser, the listing of a collection, the verse menu window's load and
+// items, and the add, rename and delete buttons. Collections are named by their id throughout.
 #include "bible/BibleCollections.h"
 #include "bible/BiblePanel.h"
 #include "bible/BibleTexts.h"
@@ -26,8 +26,8 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 // A change the database did not take is told; the chooser and the list stay as they were.
 void BiblePanel::NotStored() { tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), db::kStoreFailedMessage); }
 
-// Refilled on every run of FillList4 (room commands among them): the chooser keeps the collection it showed, or
-// the text typed in it, and lists nothing anew.
+// Refilled on every run of FillSuraAndBibleLists (room commands among them): the chooser keeps the collection it
+// showed, or the text typed in it, and lists nothing anew.
 void BiblePanel::FillBibleCollections() {
   const auto shownId = ChosenCollectionId();
   const std::wstring shownText = BibleCollectionChooser.Text();
@@ -54,7 +54,7 @@ std::optional<std::int64_t> BiblePanel::ChosenCollectionId() const {
   return std::nullopt;
 }
 
-void BiblePanel::Fora() {
+void BiblePanel::ListChosenCollection() {
   if (BibleCollectionChooser.Text().empty()) return;
   BibleVerseList.Clear();
   listedMemberRows_.clear();
@@ -106,7 +106,7 @@ void BiblePanel::RemoveVerseFromCollections() {
   if (row < 0 || row >= static_cast<int>(listedMemberRows_.size())) return;
   const std::int64_t member = listedMemberRows_[static_cast<size_t>(row)];
   if (!BibleCollections(context_->connection, context_->recordset).RemoveVerse(member)) return NotStored();
-  Fora();
+  ListChosenCollection();
 }
 
 void BiblePanel::AddBibleCollection() {

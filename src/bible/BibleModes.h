@@ -24,7 +24,7 @@ struct PageControls {
   bool commentaryShown = false;  // the view, its five buttons and its two boxes
   bool searchTextEnabled = false, searchButtonEnabled = false;
   bool collectionButtonsEnabled = false;
-  bool removeVerseItemEnabled = false;  // ttt
+  bool removeVerseItemEnabled = false;
   bool operator==(const PageControls&) const = default;
 };
 

@@ -53,9 +53,9 @@ void BiblePanel::CreateControls() {
   BibleToVerse.Create({.parent = p, .bounds = {440, 8, 56, 22}, .editable = true, .dropHeight = 300});
   label(kCollectionChooserLabel, {502, 11, 56, 20});
   BibleCollectionChooser.Create({.parent = p, .bounds = {560, 8, 170, 22}, .editable = true, .dropHeight = 300});
-  xyptton14[9].Create({.parent = p, .bounds = {736, 7, 30, 24}, .text = kAddCollectionCaption});
-  xyptton14[10].Create({.parent = p, .bounds = {770, 7, 30, 24}, .text = kRenameCollectionCaption});
-  xyptton14[11].Create({.parent = p, .bounds = {804, 7, 30, 24}, .text = kDeleteCollectionCaption});
+  BibleButtons[9].Create({.parent = p, .bounds = {736, 7, 30, 24}, .text = kAddCollectionCaption});
+  BibleButtons[10].Create({.parent = p, .bounds = {770, 7, 30, 24}, .text = kRenameCollectionCaption});
+  BibleButtons[11].Create({.parent = p, .bounds = {804, 7, 30, 24}, .text = kDeleteCollectionCaption});
 
   // Second row: the mode boxes, the search, the automatic advance and the abbreviations.
   BibleCommentaryMode.Create(
@@ -63,9 +63,9 @@ void BiblePanel::CreateControls() {
   BibleCollectionsMode.Create({.parent = p, .bounds = {152, 38, 80, 22}, .text = kCollectionsModeCaption});
   BibleSearchMode.Create({.parent = p, .bounds = {236, 38, 60, 22}, .text = kSearchModeCaption});
   BibleSearchText.Create({.parent = p, .bounds = {300, 38, 190, 22}});
-  xyptton14[4].Create({.parent = p, .bounds = {494, 37, 50, 24}, .text = kSearchCaption});
+  BibleButtons[4].Create({.parent = p, .bounds = {494, 37, 50, 24}, .text = kSearchCaption});
   BibleAutoAdvance.Create({.parent = p, .bounds = {552, 38, 130, 22}, .text = kAutoAdvanceCaption});
-  xyptton14[13].Create({.parent = p, .bounds = {688, 37, 30, 24}, .text = kAbbreviationsCaption});
+  BibleButtons[13].Create({.parent = p, .bounds = {688, 37, 30, 24}, .text = kAbbreviationsCaption});
 
   // The side column.
   const int translationsTop = h - 8 - 184;
@@ -105,8 +105,8 @@ void BiblePanel::CreateControls() {
 
   // The outgoing text and the two senders.
   BibleVerseOut.Create({.parent = p, .bounds = {kMain, bottom + 3, mainWidth - 220, 22}});
-  xyptton14[8].Create({.parent = p, .bounds = {w - 8 - 214, bottom, 90, 28}, .text = kSendVerseCaption});
-  xyptton14[7].Create({.parent = p, .bounds = {w - 8 - 120, bottom, 120, 28}, .text = kSendCommentaryCaption});
+  BibleButtons[8].Create({.parent = p, .bounds = {w - 8 - 214, bottom, 90, 28}, .text = kSendVerseCaption});
+  BibleButtons[7].Create({.parent = p, .bounds = {w - 8 - 120, bottom, 120, 28}, .text = kSendCommentaryCaption});
 
   // The reference words of a room line, never shown.
   for (tovimo::ui::TextBox* hidden : {&RefBook, &RefChapter, &RefVerse}) {
@@ -126,14 +126,15 @@ void BiblePanel::PrepareLists() {
 }
 
 void BiblePanel::Wire() {
-  for (int i = 0; i < static_cast<int>(Combo9.size()); ++i) Combo9[i].onSelectionChanged = [this, i] { Combo9Click(i); };
-  for (int i = 2; i < static_cast<int>(List14.size()); ++i)
-    List14[i].onSelectionChanged = [this, i] { List14Click(i); };
-  for (int i : {4, 7, 8, 9, 10, 11, 13}) xyptton14[i].onClick = [this, i] { Xyptton14Click(i); };
-  BibleCommentaryMode.onClick = [this] { Check1Click(7); };
-  BibleCollectionsMode.onClick = [this] { Check1Click(8); };
-  BibleSearchMode.onClick = [this] { Check1Click(9); };
-  BibleAutoAdvance.onClick = [this] { Check1Click(6); };
+  for (int i = 0; i < static_cast<int>(BibleChoosers.size()); ++i)
+    BibleChoosers[i].onSelectionChanged = [this, i] { BibleChooserClick(i); };
+  for (int i = 2; i < static_cast<int>(BibleLists.size()); ++i)
+    BibleLists[i].onSelectionChanged = [this, i] { BibleListClick(i); };
+  for (int i : {4, 7, 8, 9, 10, 11, 13}) BibleButtons[i].onClick = [this, i] { BibleButtonClick(i); };
+  BibleCommentaryMode.onClick = [this] { BibleSwitchClick(7); };
+  BibleCollectionsMode.onClick = [this] { BibleSwitchClick(8); };
+  BibleSearchMode.onClick = [this] { BibleSwitchClick(9); };
+  BibleAutoAdvance.onClick = [this] { BibleSwitchClick(6); };
   BibleBookList.onSelectionChanged = [this] { PickBibleBook(); };
   BibleVerseList.onSelectionChanged = [this] {
     if (!selectingFromCode_) SelectBibleVerse();
@@ -162,17 +163,17 @@ void BiblePanel::Wire() {
   verseMenu.onRemoveVerse = [this] { RemoveVerseFromCollections(); };
 }
 
-void BiblePanel::Combo9Click(int index) {
+void BiblePanel::BibleChooserClick(int index) {
   switch (index) {
     case 0: ChooseBibleBook(); break;
     case 2: ChooseBibleVerse(); break;
     case 3: ChooseBibleChapter(); break;
-    case 4: Fora(); break;
+    case 4: ListChosenCollection(); break;
     default: break;  // 1 runs nothing; 5 stands on another page, whose feature handles its choice
   }
 }
 
-void BiblePanel::List14Click(int index) {
+void BiblePanel::BibleListClick(int index) {
   switch (index) {
     case 2: ChooseBibleTranslation(); break;
     case 3: FilterBibleTestament(); break;

@@ -73,7 +73,7 @@ class BiblePanel {
   void LoadVerseMenuWindow();
 
   // Books and choosers.
-  void FillBibleBookLists();  // the Bible part of FillList4
+  void FillBibleBookLists();  // the Bible part of FillSuraAndBibleLists
   void ChooseBibleBook();
   void ChooseBibleVerse();
   void ChooseBibleChapter();
@@ -81,8 +81,8 @@ class BiblePanel {
   void SyncBibleBookNumber();
   void PickBibleBook();
   void FindBibleBook();  // change of RefBook
-  void Combo9Click(int index);
-  void List14Click(int index);
+  void BibleChooserClick(int index);
+  void BibleListClick(int index);
 
   // Translations and the verse list.
   void ChooseBibleTranslation();
@@ -92,10 +92,10 @@ class BiblePanel {
   void ShowBibleVerseMenu();
 
   // The view modes, by their Check1 index.
-  void Check1Click(int index);
+  void BibleSwitchClick(int index);
 
-  // Senders, search and collections: the Bible elements of xyptton14.
-  void Xyptton14Click(int index);
+  // Senders, search and collections: the elements of BibleButtons.
+  void BibleButtonClick(int index);
   // The search lets window events run while it reads; false when a newer search started meanwhile and this
   // one listed nothing.
   bool StartBibleSearch();
@@ -107,7 +107,7 @@ class BiblePanel {
   void DeleteBibleCollection();
   void ShowBookAbbreviations();
   void FillBibleCollections();
-  void Fora();
+  void ListChosenCollection();
   void AddVerseToCollection(int index);
   void RemoveVerseFromCollections();
 
@@ -133,17 +133,19 @@ class BiblePanel {
   friend class ::support::BiblePanelControls;
   tovimo::ui::ListView BibleBookList;
   VerseList BibleVerseList;
-  std::array<tovimo::ui::ComboBox, 5> Combo9;  // elements 0 to 4; 5 stands on another page
-  tovimo::ui::ComboBox &BibleBookChooser = Combo9[0], &BibleToVerse = Combo9[1], &BibleFromVerse = Combo9[2],
-                       &BibleChapterChooser = Combo9[3], &BibleCollectionChooser = Combo9[4];
-  std::array<tovimo::ui::ListBox, 7> List14;  // elements 2 to 6 stand here; 0, 1 and 7 on another page
-  tovimo::ui::ListBox &BibleTranslations = List14[2], &BibleTestaments = List14[3],
-                      &BibleTranslationsMirror = List14[4], &BibleBookNames = List14[5], &BibleBookNumbers = List14[6];
+  std::array<tovimo::ui::ComboBox, 5> BibleChoosers;  // elements 0 to 4; 5 stands on another page
+  tovimo::ui::ComboBox &BibleBookChooser = BibleChoosers[0], &BibleToVerse = BibleChoosers[1],
+                       &BibleFromVerse = BibleChoosers[2], &BibleChapterChooser = BibleChoosers[3],
+                       &BibleCollectionChooser = BibleChoosers[4];
+  std::array<tovimo::ui::ListBox, 7> BibleLists;     // elements 2 to 6 stand here; 0, 1 and 7 on another page
+  tovimo::ui::ListBox &BibleTranslations = BibleLists[2], &BibleTestaments = BibleLists[3],
+                      &BibleTranslationsMirror = BibleLists[4], &BibleBookNames = BibleLists[5],
+                      &BibleBookNumbers = BibleLists[6];
   tovimo::ui::TextBox BibleVerseOut, BibleSearchText, RefBook, RefChapter, RefVerse, CommentaryEntryNumber,
       CommentaryFindWord;
   tovimo::ui::RichTextBox BibleCommentaryView;
   tovimo::ui::CheckBox BibleAutoAdvance, BibleCommentaryMode, BibleCollectionsMode, BibleSearchMode;
-  std::array<tovimo::ui::Button, 14> xyptton14;  // 4, 7, 8, 9, 10, 11, 13 stand here
+  std::array<tovimo::ui::Button, 14> BibleButtons;  // 4, 7, 8, 9, 10, 11, 13 stand here
   // The commentary's navigation elements: xpButton53 6 and xpButton52 7 to 11 (8 is never shown).
   tovimo::ui::Button PreviousCommentaryButton, NextCommentaryButton, GoToCommentaryButton, FindCommentaryButton,
       LastCommentaryButton, FirstCommentaryButton;

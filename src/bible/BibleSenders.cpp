@@ -1,4 +1,4 @@
-// The Bible elements of xyptton14: the search, the two senders and the abbreviations; and the room bot's Bible
+// The elements of BibleButtons: the search, the two senders and the abbreviations; and the room bot's Bible
 // commands, which drive them as the user's clicks do.
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 
 namespace bible {
 
-void BiblePanel::Xyptton14Click(int index) {
+void BiblePanel::BibleButtonClick(int index) {
   if (!context_) return;
   try {
     switch (index) {

@@ -1,9 +1,9 @@
-// Check1's click handler: the three view modes of the Bible page.
+// BibleSwitchClick, run by the page's boxes with their index in the main window's Check1 array: the three view modes.
 #include "bible/BiblePanel.h"
 
 namespace bible {
 
-void BiblePanel::Check1Click(int index) {
+void BiblePanel::BibleSwitchClick(int index) {
   switch (index) {
     case 7: ToggleBibleMode(BibleMode::Commentary); break;
     case 8: ToggleBibleMode(BibleMode::Collections); break;
@@ -50,8 +50,8 @@ void BiblePanel::ApplyModeControls() {
                                                    &FirstCommentaryButton})
     commentary->SetVisible(c.commentaryShown);
   BibleSearchText.SetEnabled(c.searchTextEnabled);
-  xyptton14[4].SetEnabled(c.searchButtonEnabled);
-  for (int i : {9, 10, 11}) xyptton14[i].SetEnabled(c.collectionButtonsEnabled);
+  BibleButtons[4].SetEnabled(c.searchButtonEnabled);
+  for (int i : {9, 10, 11}) BibleButtons[i].SetEnabled(c.collectionButtonsEnabled);
   verseMenu.SetRemoveEnabled(c.removeVerseItemEnabled);
 }
 

@@ -45,7 +45,7 @@ inline constexpr wchar_t kFirstBookName[] = L"التكوين";
 inline constexpr wchar_t kFirstBookNumber[] = L"1";
 inline constexpr wchar_t kFirstBookShortName[] = L"Gn";
 
-// xyptton14's Bible buttons.
+// The captions of BibleButtons.
 inline constexpr wchar_t kSearchCaption[] = L"بحث";
 inline constexpr wchar_t kSendCommentaryCaption[] = L"ارسال الشرح";
 inline constexpr wchar_t kSendVerseCaption[] = L"ارسال";

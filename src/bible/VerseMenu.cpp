@@ -37,14 +37,14 @@ void VerseMenu::ChooseRemove() {
 
 void VerseMenu::Popup() {
   Load();
-  tovimo::ui::PopupMenu aaaa;
-  const int ttt = aaaa.AddItem(kRemoveVerseCaption, [this] { ChooseRemove(); });
-  aaaa.SetEnabled(ttt, removeEnabled_);
-  tovimo::ui::PopupMenu& fh = aaaa.AddSubmenu(kAddToCollectionsCaption);
+  tovimo::ui::PopupMenu menu;
+  const int removeItem = menu.AddItem(kRemoveVerseCaption, [this] { ChooseRemove(); });
+  menu.SetEnabled(removeItem, removeEnabled_);
+  tovimo::ui::PopupMenu& collectionsMenu = menu.AddSubmenu(kAddToCollectionsCaption);
   for (int i = 0; i < CollectionItemCount(); ++i)
     if (!captions_[static_cast<size_t>(i)].empty())
-      fh.AddItem(captions_[static_cast<size_t>(i)], [this, i] { ChooseCollectionItem(i); });
-  aaaa.ShowAtCursor(window_->form.hwnd(), true);
+      collectionsMenu.AddItem(captions_[static_cast<size_t>(i)], [this, i] { ChooseCollectionItem(i); });
+  menu.ShowAtCursor(window_->form.hwnd(), true);
 }
 
 }  // namespace bible

@@ -1,6 +1,6 @@
 #pragma once
-// The verse menu window: a hidden window that only carries the verse list's pop-up menu aaaa, with "حذف"
-// (ttt) and the submenu "ارسال الى مجموعات" (fh) of one item per collection (ss).
+// The verse menu window: a hidden window that only carries the verse list's pop-up menu, with "حذف" and the
+// submenu "ارسال الى مجموعات" of one item per collection.
 #include <windows.h>
 
 #include <functional>

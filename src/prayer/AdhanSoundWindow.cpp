@@ -28,12 +28,12 @@ void AdhanSoundWindow::ShowModal() {
 
 std::wstring AdhanSoundWindow::SoundBoxText() {
   Load();
-  return window_->Text1.Text();
+  return window_->SoundFile.Text();
 }
 
 void AdhanSoundWindow::SaveAdhanOptions() {
-  settings::SettingsSection(store_, kAdhanSection).Write(kSoundKey, window_->Text1.Text());
-  settings::SettingsSection(store_, kAdhanSection).Write(kPictureKey, window_->Text2.Text());
+  settings::SettingsSection(store_, kAdhanSection).Write(kSoundKey, window_->SoundFile.Text());
+  settings::SettingsSection(store_, kAdhanSection).Write(kPictureKey, window_->PictureFile.Text());
 }
 
 void AdhanSoundWindow::Unload() {
@@ -45,20 +45,20 @@ void AdhanSoundWindow::Load() {
   if (!MakeControls()) return;
   Build();
   Window& w = *window_;
-  w.Text1.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kSoundKey));
-  w.Text2.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kPictureKey));
-  w.Command1.onClick = [this] {
-    if (auto file = ShowOpenDialog(kSoundDialogTitle, kSoundFilter)) window_->Text1.SetText(*file);
+  w.SoundFile.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kSoundKey));
+  w.PictureFile.SetText(settings::SettingsSection(store_, kAdhanSection).Read(kPictureKey));
+  w.BrowseSoundButton.onClick = [this] {
+    if (auto file = ShowOpenDialog(kSoundDialogTitle, kSoundFilter)) window_->SoundFile.SetText(*file);
   };
-  w.Command2.onClick = [this] {
-    if (auto file = ShowOpenDialog(kPictureDialogTitle, kPictureFilter)) window_->Text2.SetText(*file);
+  w.BrowsePictureButton.onClick = [this] {
+    if (auto file = ShowOpenDialog(kPictureDialogTitle, kPictureFilter)) window_->PictureFile.SetText(*file);
   };
-  w.Command3.onClick = [this] {
+  w.OkButton.onClick = [this] {
     SaveAdhanOptions();
     Unload();
   };
-  w.Command4.onClick = [this] { Unload(); };
-  w.Command5.onClick = [this] { SaveAdhanOptions(); };
+  w.CancelButton.onClick = [this] { Unload(); };
+  w.ApplyButton.onClick = [this] { SaveAdhanOptions(); };
   w.form.onClose = [this](bool& cancel) {
     cancel = true;
     Unload();
@@ -68,7 +68,7 @@ void AdhanSoundWindow::Load() {
 void AdhanSoundWindow::Build() {
   Window& w = *window_;
   tovimo::ui::Form::CreateArgs args;
-  args.caption = kFrmOptionCaption;
+  args.caption = kAdhanSoundCaption;
   args.bounds = {CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight};
   args.rightToLeft = true;
   args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -85,16 +85,16 @@ void AdhanSoundWindow::Build() {
     return true;
   };
   const HWND p = w.form.hwnd();
-  w.Frame1.Create({p, {6, 2, kWidth - 12, 48}, kSoundFrameCaption});
-  w.Text1.Create({p, {14, 20, kWidth - 110, 24}, L"", false, false, true});
-  w.Command1.Create({p, {kWidth - 90, 20, 76, 24}, kBrowseCaption});
-  w.Command3.Create({p, {kWidth - 170, 56, 80, 26}, kOkCaption});
-  w.Command4.Create({p, {kWidth - 256, 56, 80, 26}, kCancelCaption});
+  w.SoundFrame.Create({p, {6, 2, kWidth - 12, 48}, kSoundFrameCaption});
+  w.SoundFile.Create({p, {14, 20, kWidth - 110, 24}, L"", false, false, true});
+  w.BrowseSoundButton.Create({p, {kWidth - 90, 20, 76, 24}, kBrowseCaption});
+  w.OkButton.Create({p, {kWidth - 170, 56, 80, 26}, kOkCaption});
+  w.CancelButton.Create({p, {kWidth - 256, 56, 80, 26}, kCancelCaption});
   // Below the client area: never seen.
-  w.Command5.Create({p, {14, kHeight + 10, 80, 26}, kApplyCaption});
-  w.Frame2.Create({p, {6, kHeight + 40, kWidth - 12, 48}, kPictureFrameCaption});
-  w.Text2.Create({p, {14, kHeight + 58, kWidth - 110, 24}, L"", false, false, true});
-  w.Command2.Create({p, {kWidth - 90, kHeight + 58, 76, 24}, kPictureBrowseCaption});
+  w.ApplyButton.Create({p, {14, kHeight + 10, 80, 26}, kApplyCaption});
+  w.PictureFrame.Create({p, {6, kHeight + 40, kWidth - 12, 48}, kPictureFrameCaption});
+  w.PictureFile.Create({p, {14, kHeight + 58, kWidth - 110, 24}, L"", false, false, true});
+  w.BrowsePictureButton.Create({p, {kWidth - 90, kHeight + 58, 76, 24}, kPictureBrowseCaption});
 }
 
 std::optional<std::wstring> AdhanSoundWindow::ShowOpenDialog(const wchar_t* title, const wchar_t* filter) {

@@ -19,9 +19,9 @@ namespace prayer {
 // The window's controls.
 struct AdhanSoundControls {
   tovimo::ui::Form form;
-  tovimo::ui::Frame Frame1, Frame2;
-  tovimo::ui::TextBox Text1, Text2;
-  tovimo::ui::Button Command1, Command2, Command3, Command4, Command5;
+  tovimo::ui::Frame SoundFrame, PictureFrame;
+  tovimo::ui::TextBox SoundFile, PictureFile;
+  tovimo::ui::Button BrowseSoundButton, BrowsePictureButton, OkButton, CancelButton, ApplyButton;
 };
 
 class AdhanSoundWindow : public tovimo::ui::SecondaryWindow<AdhanSoundControls> {
@@ -31,7 +31,7 @@ class AdhanSoundWindow : public tovimo::ui::SecondaryWindow<AdhanSoundControls> 
   AdhanSoundWindow(settings::SettingsStore& store, HWND owner);
   ~AdhanSoundWindow();
 
-  // aads(1) "صوت الاذان": shows the window modally; returns once it is closed.
+  // The prayer page's AdhanSoundButton: shows the window modally; returns once it is closed.
   void ShowModal();
   // The sound box as the adhan window reads it.
   std::wstring SoundBoxText();

@@ -48,24 +48,24 @@ bool AdhanWindow::Show() {
   if (!MakeControls()) return false;
   Build();
   Window& w = *window_;
-  w.Timer2.onTick = [this] { CloseWhenAdhanEnds(); };
-  w.Check1.onClick = [this] { MuteAdhan(); };
+  w.AdhanEndTimer.onTick = [this] { CloseWhenAdhanEnds(); };
+  w.MuteBox.onClick = [this] { MuteAdhan(); };
   w.ExitButton.onClick = [this] { DismissAdhanWindow(); };
   w.form.onClose = [this](bool& cancel) {
     cancel = true;
     Close();
   };
   ShowWindow(w.form.hwnd(), SW_SHOWNOACTIVATE);
-  w.Timer2.SetInterval(100);
-  w.Timer2.SetEnabled(true);
+  w.AdhanEndTimer.SetInterval(100);
+  w.AdhanEndTimer.SetEnabled(true);
   if (onLoad) onLoad();
   return true;
 }
 
 void AdhanWindow::Close() {
   if (!window_) return;
-  window_->Timer2.SetEnabled(false);
-  if (onUnload) onUnload(window_->RichTextBox1);
+  window_->AdhanEndTimer.SetEnabled(false);
+  if (onUnload) onUnload(window_->NoticeBuffer);
   DropControlsLater();
 }
 
@@ -73,7 +73,7 @@ void AdhanWindow::CloseWhenAdhanEnds() {
   if (wmp_.State() == media::PlayState::Stopped) Close();
 }
 
-void AdhanWindow::MuteAdhan() { wmp_.SetVolume(window_->Check1.Checked() ? 0 : 100); }
+void AdhanWindow::MuteAdhan() { wmp_.SetVolume(window_->MuteBox.Checked() ? 0 : 100); }
 
 void AdhanWindow::DismissAdhanWindow() {
   window_->form.Hide();
@@ -103,22 +103,22 @@ void AdhanWindow::Build() {
     if (msg != WM_CTLCOLORSTATIC || !window_) return false;
     HDC dc = reinterpret_cast<HDC>(wParam);
     const HWND control = reinterpret_cast<HWND>(lParam);
-    if (control != window_->Label1.hwnd() && control != window_->Label2.hwnd()) return false;
+    if (control != window_->Caption.hwnd() && control != window_->PrayerName.hwnd()) return false;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, control == window_->Label1.hwnd() ? RGB(255, 255, 255) : kNameColour);
+    SetTextColor(dc, control == window_->Caption.hwnd() ? RGB(255, 255, 255) : kNameColour);
     result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     return true;
   };
   auto x = [](int twips) { return TwipsToPixelsX(twips); };
   auto y = [](int twips) { return TwipsToPixelsY(twips); };
-  w.Label1.Create({p, {x(4500), y(480), x(3500), y(480)}, kAdhanCaption});
-  w.Label1.SetFont(captionFont_);
-  w.Label2.Create({p, {x(2500), y(480), x(1900), y(480)}, L"", tovimo::ui::Label::Align::Center});
-  w.Label2.SetFont(nameFont_);
-  w.Check1.Create({p, {x(6300), y(2400), x(1700), y(300)}, kMuteCaption});
+  w.Caption.Create({p, {x(4500), y(480), x(3500), y(480)}, kAdhanCaption});
+  w.Caption.SetFont(captionFont_);
+  w.PrayerName.Create({p, {x(2500), y(480), x(1900), y(480)}, L"", tovimo::ui::Label::Align::Center});
+  w.PrayerName.SetFont(nameFont_);
+  w.MuteBox.Create({p, {x(6300), y(2400), x(1700), y(300)}, kMuteCaption});
   w.ExitButton.Create({p, {x(3960), y(2300), x(735), y(375)}, kAdhanExitCaption});
   w.ExitButton.SetFont(buttonFont_);
-  w.RichTextBox1.Create({p, {0, 0, 10, 10}, false});
+  w.NoticeBuffer.Create({p, {0, 0, 10, 10}, false});
 }
 
 }  // namespace prayer

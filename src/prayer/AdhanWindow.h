@@ -20,11 +20,11 @@ namespace prayer {
 // The window's controls.
 struct AdhanControls {
   tovimo::ui::Form form;
-  tovimo::ui::Label Label1, Label2;
-  tovimo::ui::CheckBox Check1;
+  tovimo::ui::Label Caption, PrayerName;
+  tovimo::ui::CheckBox MuteBox;
   tovimo::ui::Button ExitButton;
-  tovimo::ui::RichTextBox RichTextBox1;
-  tovimo::ui::Timer Timer2;
+  tovimo::ui::RichTextBox NoticeBuffer;
+  tovimo::ui::Timer AdhanEndTimer;
 };
 
 class AdhanWindow : public tovimo::ui::SecondaryWindow<AdhanControls> {

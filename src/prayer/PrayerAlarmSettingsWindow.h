@@ -27,15 +27,15 @@ namespace prayer {
 // The window's controls.
 struct PrayerAlarmSettingsControls {
   tovimo::ui::Form form;
-  tovimo::ui::CheckBox Check1, xpCheck1;
-  std::array<tovimo::ui::Label, 7> Label15;  // 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
+  tovimo::ui::CheckBox SendToRoomBox, EarlyAndIqamaBox;
+  std::array<tovimo::ui::Label, 7> TimeLabels;  // 0 the hidden title; 1..6: Fajr, sunrise, Dhuhr, Asr, Maghrib, Isha
   std::array<tovimo::ui::Label, 6> names;
   tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
-  tovimo::ui::ComboBox Combo1, Combo2;
-  tovimo::ui::Button Command1, xpButton1, xpButton2;
-  tovimo::ui::TextBox xpTextBox1, xpTextBox2, xpTextBox3;  // longitude, latitude, zone
-  tovimo::ui::Label Label9, Label6, Label7, Label8, Label16;
-  tovimo::ui::Timer Timer1;
+  tovimo::ui::ComboBox CountryChooser, CityChooser;
+  tovimo::ui::Button ComputeTimesButton, ExitButton, DateButton;
+  tovimo::ui::TextBox CityLongitude, CityLatitude, CityTimeZone;
+  tovimo::ui::Label CountryKey, TodayDate, TodayDay, TodayMonth, TodayYear;
+  tovimo::ui::Timer DateTimer;
 };
 
 class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarmSettingsControls> {
@@ -47,15 +47,15 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
         db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
   ~PrayerAlarmSettingsWindow();
 
-  // xpButton18 "ضبط المواقيت": shows the window modally; returns once it is closed.
+  // The prayer page's PrayerSettingsButton: shows the window modally; returns once it is closed.
   void ShowModal();
   // The switches as the alarms read them; each loads the window hidden when needed.
   bool SendToRoom();
   bool EarlyAndIqama();
 
-  void FillIt5();
-  void loadd();
-  void xp();
+  void FillCountries();
+  void RestoreAlarmWindowState();
+  void FillCityPrayerTimes();
   void ListCitiesOfCountry();
   void TakeCityCoordinates();
   void ComputeCityPrayerTimes();

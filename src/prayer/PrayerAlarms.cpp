@@ -55,8 +55,8 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
-  panel.xpButton18.onClick = [this] { alarmSettingsWindow.ShowModal(); };
-  panel.aads1.onClick = [this] { adhanSoundWindow.ShowModal(); };
+  panel.PrayerSettingsButton.onClick = [this] { alarmSettingsWindow.ShowModal(); };
+  panel.AdhanSoundButton.onClick = [this] { adhanSoundWindow.ShowModal(); };
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
   alertWindow.onLoad = [this] { StartAlertWindow(); };
@@ -165,7 +165,7 @@ FivePrayers PrayerAlarms::ShownNightTimes() {
 void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) {
   adhanName_ = name;
   adhanWindow.Show();
-  if (auto* w = adhanWindow.Controls()) w->Label2.SetText(name);
+  if (auto* w = adhanWindow.Controls()) w->PrayerName.SetText(name);
 }
 
 void PrayerAlarms::StartAdhanWindow() {
@@ -195,7 +195,7 @@ void PrayerAlarms::AnnounceAdhan() {
 void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   AdhanWindow::Window& w = *adhanWindow.Controls();
   tovimo::ui::SetTopMost(w.form.hwnd(), false);
-  const std::wstring name = w.Label2.Text();
+  const std::wstring name = w.PrayerName.Text();
   // The next prayer's time in this night: after an Isha before midnight, the Fajr of the date after.
   const FivePrayers night = ShownNightTimes();
   std::wstring notice;
@@ -211,8 +211,8 @@ void PrayerAlarms::OpenAlertWindow(int prayer, bool iqama) {
   alertWindow.Show();
   PrayerSoonWindow::Window* w = alertWindow.Controls();
   if (!w) return;
-  w->Label2.SetText(kAlertPrayerNames[prayer]);
-  if (iqama) w->Label1.SetText(kIqamaCaption);
+  w->PrayerName.SetText(kAlertPrayerNames[prayer]);
+  if (iqama) w->Caption.SetText(kIqamaCaption);
 }
 
 void PrayerAlarms::StartAlertWindow() {

@@ -56,7 +56,7 @@ class PrayerAlarms {
   explicit PrayerAlarms(PrayerAlarmsContext context);
   ~PrayerAlarms();
 
-  // BotButtons 16 "حساب", and the changes of PrayerDate and PrayerClock.
+  // ComputeButton, and the changes of PrayerDate and PrayerClock.
   void UpdatePrayerTimes();
   // The start-up's place of the city shown, while no place box holds anything.
   void FillCityPlace();

@@ -42,8 +42,8 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds,
     dateFields[i]->Create({p, {670 + i * 50, 160, 44, 26}});
     ShowWindow(dateFields[i]->hwnd(), SW_HIDE);
   }
-  xpButton18.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
-  aads1.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
+  PrayerSettingsButton.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
+  AdhanSoundButton.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
 
   // The rotation's frame: its pace controls here, in the page's order of controls; the rest of the rotation's
   // controls (Announcements2Frame::Create) and the debate frame go into the space below.

@@ -50,11 +50,11 @@ class PrayerPanel {
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
   tovimo::ui::CheckBox PrayerAlertEnabled;
 
-  // The prayer clock: today's date and its fields, the clock (Label3), the time left to each prayer, and the
+  // The prayer clock: today's date and its fields, the clock, the time left to each prayer, and the
   // buttons of the settings and adhan sound windows.
   tovimo::ui::Label PrayerDate, PrayerDay, PrayerMonth, PrayerYear, PrayerClock;
   tovimo::ui::TextBox FajrCountdown, DhuhrCountdown, AsrCountdown, MaghribCountdown, IshaCountdown;
-  tovimo::ui::Button xpButton18, aads1;
+  tovimo::ui::Button PrayerSettingsButton, AdhanSoundButton;
   // The elements 16 ("حساب", UpdatePrayerTimes) and 0 (blank, nothing) of the moderation button array
   // BotButtons, which stand in the times frame.
   tovimo::ui::Button ComputeButton, BlankButton;

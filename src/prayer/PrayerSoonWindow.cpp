@@ -44,15 +44,15 @@ bool PrayerSoonWindow::Show() {
   if (!MakeControls()) return false;
   Build();
   Window& w = *window_;
-  w.Timer2.onTick = [this] { ShowAlertWindowText(); };
-  w.Timer3.onTick = [this] { ScrollAlertText(); };
-  w.xpButton1.onClick = [this] { DismissAlertWindow(); };
+  w.ShowTextTimer.onTick = [this] { ShowAlertWindowText(); };
+  w.ScrollTimer.onTick = [this] { ScrollAlertText(); };
+  w.ExitButton.onClick = [this] { DismissAlertWindow(); };
   w.form.onClose = [this](bool& cancel) {
     cancel = true;
     Close();
   };
   ShowWindow(w.form.hwnd(), SW_SHOWNOACTIVATE);
-  for (tovimo::ui::Timer* timer : {&w.Timer2, &w.Timer3}) {
+  for (tovimo::ui::Timer* timer : {&w.ShowTextTimer, &w.ScrollTimer}) {
     timer->SetInterval(100);
     timer->SetEnabled(true);
   }
@@ -63,16 +63,16 @@ bool PrayerSoonWindow::Show() {
 
 void PrayerSoonWindow::Close() {
   if (!window_) return;
-  window_->Timer2.SetEnabled(false);
-  window_->Timer3.SetEnabled(false);
+  window_->ShowTextTimer.SetEnabled(false);
+  window_->ScrollTimer.SetEnabled(false);
   DropControlsLater();
   if (onDismiss) onDismiss();
 }
 
 void PrayerSoonWindow::ShowAlertWindowText() {
   Window& w = *window_;
-  w.Timer2.SetEnabled(false);
-  const std::wstring name = w.Label2.Text();
+  w.ShowTextTimer.SetEnabled(false);
+  const std::wstring name = w.PrayerName.Text();
   if (name == kAlertPrayerNames[0] || name == kAlertPrayerNames[4]) {
     w.picture = AlertPicture::Night;
     w.nightText = true;
@@ -82,33 +82,33 @@ void PrayerSoonWindow::ShowAlertWindowText() {
     w.picture = AlertPicture::Afternoon;
   }
   InvalidateRect(w.form.hwnd(), nullptr, TRUE);
-  w.Label3.SetText(w.Label1.Text() + L" " + name);
+  w.SlidingText.SetText(w.Caption.Text() + L" " + name);
   SIZE extent{};
-  HDC dc = GetDC(w.Label3.hwnd());
+  HDC dc = GetDC(w.SlidingText.hwnd());
   HGDIOBJ old = SelectObject(dc, boldFont_);
-  const std::wstring text = w.Label3.Text();
+  const std::wstring text = w.SlidingText.Text();
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
-  ReleaseDC(w.Label3.hwnd(), dc);
-  tovimo::ui::Rect bounds = w.Label3.Bounds();
-  w.Label3.SetBounds({bounds.x, bounds.y, extent.cx + 8, extent.cy + 4});
+  ReleaseDC(w.SlidingText.hwnd(), dc);
+  tovimo::ui::Rect bounds = w.SlidingText.Bounds();
+  w.SlidingText.SetBounds({bounds.x, bounds.y, extent.cx + 8, extent.cy + 4});
   if (!sendToRoom || !sendToRoom()) return;
   const std::wstring city = prayerCity ? prayerCity() : std::wstring();
   const std::wstring postText = city.empty() ? kPostStart + text + kAlertPostEndWithoutCity
                                              : kPostStart + text + kByTimeOf + city + kAlertPostEnd;
-  w.RichTextBox1.SetText(postText);
-  bridge::SelectWholeText(w.RichTextBox1);
-  w.RichTextBox1.SetSelBold(true);
-  w.RichTextBox1.SetSelFontSize(10);
-  if (post) post(w.RichTextBox1);
+  w.PostBuffer.SetText(postText);
+  bridge::SelectWholeText(w.PostBuffer);
+  w.PostBuffer.SetSelBold(true);
+  w.PostBuffer.SetSelFontSize(10);
+  if (post) post(w.PostBuffer);
 }
 
 void PrayerSoonWindow::ScrollAlertText() {
   Window& w = *window_;
-  tovimo::ui::Rect bounds = w.Label3.Bounds();
+  tovimo::ui::Rect bounds = w.SlidingText.Bounds();
   const int width = w.form.ClientSize().cx;
   bounds.x = bounds.x < width ? bounds.x + TwipsToPixelsX(kStepTwips) : -bounds.width;
-  w.Label3.SetBounds(bounds);
+  w.SlidingText.SetBounds(bounds);
   InvalidateRect(w.form.hwnd(), nullptr, TRUE);
 }
 
@@ -170,7 +170,7 @@ void PrayerSoonWindow::Build() {
     if (msg != WM_CTLCOLORSTATIC) return false;
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
-    const bool sliding = reinterpret_cast<HWND>(lParam) == window_->Label3.hwnd();
+    const bool sliding = reinterpret_cast<HWND>(lParam) == window_->SlidingText.hwnd();
     SetTextColor(dc, sliding ? (window_->nightText ? GetSysColor(COLOR_CAPTIONTEXT) : kTextColour) : RGB(255, 255, 255));
     result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     return true;
@@ -179,14 +179,14 @@ void PrayerSoonWindow::Build() {
   auto x = [](int twips) { return TwipsToPixelsX(twips); };
   auto y = [](int twips) { return TwipsToPixelsY(twips); };
   // The caption and the name lie at the bottom edge; what the user reads is the sliding text.
-  w.Label1.Create({p, {x(5400), y(3720), x(5000), y(500)}, kEarlyWarningCaption});
-  w.Label1.SetFont(boldFont_);
-  w.Label2.Create({p, {x(720), y(3600), x(2000), y(500)}});
-  w.Label2.SetFont(font_);
-  w.Label3.Create({p, {x(3480), y(240), x(4000), y(600)}, L"", tovimo::ui::Label::Align::Center});
-  w.Label3.SetFont(boldFont_);
-  w.xpButton1.Create({p, {x(5520), y(3000), x(855), y(255)}, kAlertExitCaption});
-  w.RichTextBox1.Create({p, {0, 0, 10, 10}, false});
+  w.Caption.Create({p, {x(5400), y(3720), x(5000), y(500)}, kEarlyWarningCaption});
+  w.Caption.SetFont(boldFont_);
+  w.PrayerName.Create({p, {x(720), y(3600), x(2000), y(500)}});
+  w.PrayerName.SetFont(font_);
+  w.SlidingText.Create({p, {x(3480), y(240), x(4000), y(600)}, L"", tovimo::ui::Label::Align::Center});
+  w.SlidingText.SetFont(boldFont_);
+  w.ExitButton.Create({p, {x(5520), y(3000), x(855), y(255)}, kAlertExitCaption});
+  w.PostBuffer.Create({p, {0, 0, 10, 10}, false});
 }
 
 }  // namespace prayer

@@ -20,12 +20,12 @@ enum class AlertPicture { Sunset, Midday, Night, Afternoon };
 // The window's controls.
 struct PrayerSoonControls {
   tovimo::ui::Form form;
-  tovimo::ui::Label Label1, Label2, Label3;
-  tovimo::ui::Button xpButton1;
-  tovimo::ui::RichTextBox RichTextBox1;
-  tovimo::ui::Timer Timer2, Timer3;
+  tovimo::ui::Label Caption, PrayerName, SlidingText;
+  tovimo::ui::Button ExitButton;
+  tovimo::ui::RichTextBox PostBuffer;
+  tovimo::ui::Timer ShowTextTimer, ScrollTimer;
   AlertPicture picture = AlertPicture::Sunset;
-  bool nightText = false;  // Label3 in the caption-text colour
+  bool nightText = false;  // SlidingText in the caption-text colour
 };
 
 class PrayerSoonWindow : public tovimo::ui::SecondaryWindow<PrayerSoonControls> {

@@ -40,7 +40,7 @@ inline constexpr wchar_t kLatitudeCaption[] = L"خط العرض :";
 inline constexpr wchar_t kLongitudeCaption[] = L"خط الطول :";
 inline constexpr wchar_t kZoneCaption[] = L"فرق التوقيت عن غرينتش :";
 inline constexpr wchar_t kTimesTitle[] = L"مواعيد الصللاة";
-inline constexpr wchar_t kLabel9Caption[] = L"Label9";
+inline constexpr wchar_t kCountryKeyCaption[] = L"Label9";
 inline constexpr wchar_t kChooseCityMessage[] = L"فضلا اختر الدولة والمدينة أولا ";
 inline constexpr const wchar_t* kPrayerAlarmSettingsTimeNames[] = {L"الفجر", L"الشروق", L"الظهر", L"العصر", L"المغرب", L"العشاء"};
 inline constexpr wchar_t kTimesFont[] = L"Arabic Transparent";
@@ -52,16 +52,16 @@ struct PrayerAlarmSettingKey {
   const wchar_t* read;
   const wchar_t* written;
 };
-inline constexpr PrayerAlarmSettingKey kXpCheck1Key{L"Form5.xpcheck1.Value", L"form5.xpCheck1.Value"};
-inline constexpr PrayerAlarmSettingKey kCombo2Key{L"Form5.Combo2.text", L"form5.Combo2.Text"};
-inline constexpr PrayerAlarmSettingKey kCombo1Key{L"Form5.Combo1.text", L"form5.Combo1.Text"};
-inline constexpr PrayerAlarmSettingKey kXpTextBox1Key{L"Form5.xpTextBox1.text", L"form5.xpTextBox1.Text"};
-inline constexpr PrayerAlarmSettingKey kXpTextBox2Key{L"Form5.xpTextBox2.text", L"form5.xpTextBox2.Text"};
-inline constexpr PrayerAlarmSettingKey kXpTextBox3Key{L"Form5.xpTextBox3.text", L"form5.xpTextBox3.Text"};
-inline constexpr PrayerAlarmSettingKey kCheck1Key{L"Form5.check1.Value", L"form5.Check1.Value"};
+inline constexpr PrayerAlarmSettingKey kEarlyAndIqamaKey{L"Form5.xpcheck1.Value", L"form5.xpCheck1.Value"};
+inline constexpr PrayerAlarmSettingKey kCityKey{L"Form5.Combo2.text", L"form5.Combo2.Text"};
+inline constexpr PrayerAlarmSettingKey kCountryKey{L"Form5.Combo1.text", L"form5.Combo1.Text"};
+inline constexpr PrayerAlarmSettingKey kLongitudeKey{L"Form5.xpTextBox1.text", L"form5.xpTextBox1.Text"};
+inline constexpr PrayerAlarmSettingKey kLatitudeKey{L"Form5.xpTextBox2.text", L"form5.xpTextBox2.Text"};
+inline constexpr PrayerAlarmSettingKey kTimeZoneKey{L"Form5.xpTextBox3.text", L"form5.xpTextBox3.Text"};
+inline constexpr PrayerAlarmSettingKey kSendToRoomKey{L"Form5.check1.Value", L"form5.Check1.Value"};
 
 // The adhan sound options window.
-inline constexpr wchar_t kFrmOptionCaption[] = L"صوت الأذان";
+inline constexpr wchar_t kAdhanSoundCaption[] = L"صوت الأذان";
 inline constexpr wchar_t kSoundFrameCaption[] = L"صوت الخلفي (عند الأذان)";
 inline constexpr wchar_t kBrowseCaption[] = L"استعراض";
 inline constexpr wchar_t kOkCaption[] = L"موافق";

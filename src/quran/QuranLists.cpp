@@ -28,7 +28,7 @@ const std::vector<std::wstring>* QuranPanel::SuraNames() {
   return &cached.names;
 }
 
-void QuranPanel::FillList4() {
+void QuranPanel::FillSuraAndBibleLists() {
   SuraList.Clear();
   if (const auto* names = SuraNames()) {
     tovimo::ui::ListBox::Filling filling(SuraList);
@@ -40,7 +40,7 @@ void QuranPanel::FillList4() {
 }
 
 // The start-up and SetBibleLanguage call it; it has nothing to fill.
-void QuranPanel::FillList5() {}
+void QuranPanel::FillBibleLanguageLists() {}
 
 // The start-up's choices: the second tafsir, the first reciter.
 void QuranPanel::ChooseStartEntries() {
@@ -80,14 +80,14 @@ void QuranPanel::FilterAyaNumbers() { AyaNumberList.SetSelectedIndex(AyaNumberLi
 
 void QuranPanel::ShowAllSuras() {
   xpButton53[5].SetVisible(true);
-  FillList4();
+  FillSuraAndBibleLists();
   TafsirView.SetText(L"");
 }
 
 void QuranPanel::GoToVerseInSura() {
   const std::wstring verse = VerseList.Text();
   xpButton53[5].SetVisible(true);
-  FillList4();
+  FillSuraAndBibleLists();
   SelectText(SuraList, Trimmed(ChosenSuraCaption.Text()));
   SelectText(VerseList, Trimmed(verse));
 }
@@ -122,7 +122,7 @@ void QuranPanel::SetQuranLanguage(const std::wstring& code) {
   SuraList.Clear();
   AyaNumberList.Clear();
   VerseList.Clear();
-  FillList4();
+  FillSuraAndBibleLists();
 }
 
 void QuranPanel::SetBibleLanguage(const std::wstring& code) {
@@ -130,7 +130,7 @@ void QuranPanel::SetBibleLanguage(const std::wstring& code) {
     if (context_.bookNumColumn) *context_.bookNumColumn = kBookNumColumn;
     ChosenSuraCaption.SetText(L"");
   }
-  FillList5();
+  FillBibleLanguageLists();
 }
 
 }  // namespace quran

@@ -58,8 +58,8 @@ void QuranPanel::CreateControls() {
   QuranLanguageChooser.AddItem(kEnglishLanguageEntry);
   QuranLanguageChooser.SetSelectedIndex(0);  // before wiring: the design text
   QuranSearchWord.Create({.parent = p, .bounds = {8, 390, 190, 22}});
-  Command3.Create({.parent = p, .bounds = {202, 390, 50, 24}, .text = kSearchTooltip});
-  xpButton6.Create({.parent = p, .bounds = {8, 420, 190, 26}, .text = kQuranPostStylesCaption});
+  QuranSearchButton.Create({.parent = p, .bounds = {202, 390, 50, 24}, .text = kSearchTooltip});
+  QuranPostStylesButton.Create({.parent = p, .bounds = {8, 420, 190, 26}, .text = kQuranPostStylesCaption});
 
   SuraNameLabel.Create({.parent = p, .bounds = {385, 8, 200, 22}});
   ChosenSuraCaption.Create({.parent = p, .bounds = {590, 8, 150, 22}});
@@ -70,8 +70,8 @@ void QuranPanel::CreateControls() {
   xpButton53[7].Create({.parent = p, .bounds = {795, 34, 30, 24}, .text = kTafsirWidthCaption});
   TafsirView.Create({.parent = p, .bounds = {385, 60, 561, 274}, .rightToLeft = true});  // 8,415 twips wide
 
-  xpButton46.Create({.parent = p, .bounds = {385, 340, 120, 28}, .text = kSendVerseCaption});
-  xpButton1000.Create({.parent = p, .bounds = {510, 340, 120, 28}, .text = kSendTafsirCaption});
+  SendVerseButton.Create({.parent = p, .bounds = {385, 340, 120, 28}, .text = kSendVerseCaption});
+  SendTafsirButton.Create({.parent = p, .bounds = {510, 340, 120, 28}, .text = kSendTafsirCaption});
   ContinuousVerseSend.Create({.parent = p, .bounds = {635, 340, 110, 24}, .text = kContinuousSendCaption});
   SendFollowedVerse.Create({.parent = p, .bounds = {750, 340, 80, 24}, .text = kSendFollowedCaption});
   ReciterChooser.Create({.parent = p, .bounds = {385, 372, 250, 22}, .dropHeight = 300});
@@ -80,9 +80,9 @@ void QuranPanel::CreateControls() {
   xpButton53[8].Create({.parent = p, .bounds = {745, 372, 50, 28}, .text = kVolumeCaption});
   RecitationVolume.Create({.parent = p, .bounds = {800, 372, 146, 28}, .min = 0, .max = 100});
   RecitationVolume.SetVisible(false);
-  xyptton14[2].Create({.parent = p, .bounds = {385, 404, 120, 28}, .text = kSendTranslationCaption});
-  xyptton14[5].Create({.parent = p, .bounds = {510, 404, 120, 28}, .text = kPostStylesCaption});
-  xyptton14[6].Create({.parent = p, .bounds = {635, 404, 120, 28}, .text = kSendTranslationCaption});
+  QuranButtons[2].Create({.parent = p, .bounds = {385, 404, 120, 28}, .text = kSendTranslationCaption});
+  QuranButtons[5].Create({.parent = p, .bounds = {510, 404, 120, 28}, .text = kPostStylesCaption});
+  QuranButtons[6].Create({.parent = p, .bounds = {635, 404, 120, 28}, .text = kSendTranslationCaption});
   RecitationFollowTimer.SetInterval(100);
 }
 
@@ -101,10 +101,10 @@ void QuranPanel::Wire() {
   ReciterChooser.onSelectionChanged = [this] { ChooseReciter(); };
   RecitationVolume.onValueChanged = [this] { SetRecitationVolume(); };
   RecitationFollowTimer.onTick = [this] { FollowRecitation(); };
-  Command3.onClick = [this] { SearchQuran(); };
-  xpButton46.onClick = [this] { SendCurrentVerse(); };
-  xpButton1000.onClick = [this] { SendTafsirPassage(); };
-  xpButton6.onClick = [this] {
+  QuranSearchButton.onClick = [this] { SearchQuran(); };
+  SendVerseButton.onClick = [this] { SendCurrentVerse(); };
+  SendTafsirButton.onClick = [this] { SendTafsirPassage(); };
+  QuranPostStylesButton.onClick = [this] {
     if (context_.showPostStyles) context_.showPostStyles();
   };
   xpButton53[2].onClick = [this] { NextQuranPage(); };
@@ -124,7 +124,7 @@ void QuranPanel::Wire() {
   xpButton53[5].onClick = [this] { ToggleQuranPageView(); };
   xpButton53[7].onClick = [this] { ToggleTafsirWidth(); };
   xpButton53[8].onClick = [this] { ToggleVolumeSlider(); };
-  for (short i : {2, 3, 5, 6}) xyptton14[i].onClick = [this, i] { Xyptton14Click(i); };
+  for (short i : {2, 3, 5, 6}) QuranButtons[i].onClick = [this, i] { QuranButtonClick(i); };
 }
 
 void QuranPanel::JoinNavigation(library::NavigationArrays& arrays) {
@@ -138,7 +138,7 @@ std::wstring QuranPanel::NextVerseText() const {
   return next < VerseList.Count() ? VerseList.Item(next) : std::wstring();
 }
 
-void QuranPanel::Xyptton14Click(short index) {
+void QuranPanel::QuranButtonClick(short index) {
   switch (index) {
     case 2: SendVerseTranslation(); break;
     case 3: ToggleVerseRecitation(); break;

@@ -48,8 +48,8 @@ struct QuranPanelContext {
   db::Recordset& searchRecordset;
   db::Recordset& pageRecordset;  // the page index, opened by ResetPagingCursors
   std::function<std::uint64_t()> databaseOpenings;  // changes when the text database is opened again
-  std::function<void()> fillBibleLists;  // the Bible book lists and collections FillList4 also refills
-  std::function<void()> showPostStyles;  // xpButton6 and xyptton14(5)
+  std::function<void()> fillBibleLists;  // the Bible book lists and collections FillSuraAndBibleLists also refills
+  std::function<void()> showPostStyles;  // QuranPostStylesButton and QuranButtons[5]
   // Shows a notice to the user; a message box with right-aligned text when not set.
   std::function<void(const wchar_t* text, const wchar_t* title)> notify;
   std::wstring* bookNumColumn = nullptr;  // the main window's BookNumColumn, reset by SetBibleLanguage
@@ -73,8 +73,8 @@ class QuranPanel : public QuranOperations {
   void ChooseStartEntries();
 
   // Lists (sura and verse lists, filters, language).
-  void FillList4();
-  void FillList5();
+  void FillSuraAndBibleLists();
+  void FillBibleLanguageLists();
   void ChooseSura();
   void ChooseAyaNumber();
   void FollowAyaNumberScroll();
@@ -120,7 +120,7 @@ class QuranPanel : public QuranOperations {
   void SendVerseTextFirst();
   void SendVerseTranslation();
   void SendTafsirPassage();
-  void Xyptton14Click(short index);
+  void QuranButtonClick(short index);
 
   // The room's verse requests.
   void ShowAllSurasWhenVersesShown() override;
@@ -137,12 +137,12 @@ class QuranPanel : public QuranOperations {
   tovimo::ui::Label SuraNameLabel, ChosenSuraCaption;
   tovimo::ui::ComboBox QuranLanguageChooser, TafsirChooser, ReciterChooser;
   tovimo::ui::RichTextBox TafsirView;
-  tovimo::ui::Button xpButton46, xpButton1000, Command3;
-  tovimo::ui::Button xpButton6;  // the presets window, beside the verse list
+  tovimo::ui::Button SendVerseButton, SendTafsirButton, QuranSearchButton;
+  tovimo::ui::Button QuranPostStylesButton;  // the presets window, beside the verse list
   tovimo::ui::CheckBox ContinuousVerseSend, SendFollowedVerse;
   std::array<tovimo::ui::Button, 9> xpButton53;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
-  std::array<tovimo::ui::Button, 7> xyptton14;   // 2, 3, 5, 6 stand on this panel
-  tovimo::ui::Button& RecitationButton = xyptton14[3];
+  std::array<tovimo::ui::Button, 7> QuranButtons;  // 2, 3, 5, 6 stand on this panel
+  tovimo::ui::Button& RecitationButton = QuranButtons[3];
   tovimo::ui::Slider RecitationVolume;
   tovimo::ui::Timer RecitationFollowTimer;
 

@@ -35,8 +35,8 @@ std::vector<Step> MainWindow::StartupSteps() {
          fields_.BookNumColumn = L"BookNum";
          fields_.VerseColumn = L"Quran_AR";
        }},
-      {"FillList4", [this] { quranPanel.FillList4(); }},
-      {"FillList5", [this] { quranPanel.FillList5(); }},
+      {"FillList4", [this] { quranPanel.FillSuraAndBibleLists(); }},
+      {"FillList5", [this] { quranPanel.FillBibleLanguageLists(); }},
       // The hadith tree is mirrored, with its pictures, when its panel is created.
       {"mirror trees", [this] { libraryPanel.MirrorTree(); }},
       {"tree images", [this] { libraryPanel.SetTreeImages(TreeImages); }},

@@ -13,7 +13,7 @@ template <class Move>
 void HadithCollectionsPanel::MoveGradedRecord(Move&& move) {
   HadithGrade.SetText(L"");
   move(context_.gradedRecordset);
-  datafill();
+  ShowGradedRecord();
 }
 
 void HadithCollectionsPanel::NextHadithRecord() {
@@ -45,7 +45,7 @@ void HadithCollectionsPanel::GoToHadithRecord() {
   });
 }
 
-void HadithCollectionsPanel::datafill() {
+void HadithCollectionsPanel::ShowGradedRecord() {
   if (context_.showingAnotherHadith) context_.showingAnotherHadith();
   HadithRecordNumber.SetText(L"");
   CommentarySource.SetText(L"");

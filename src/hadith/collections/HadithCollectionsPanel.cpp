@@ -81,7 +81,7 @@ void HadithCollectionsPanel::CreateView(HWND p, int left, int width, int height)
 
 void HadithCollectionsPanel::Wire() {
   HadithCollectionChooser.onSelectionChanged = [this] { ChooseHadithCollection(); };
-  HadithTree.onNodeClick = [this](const std::wstring& key) { TreeView2_NodeClick(key); };
+  HadithTree.onNodeClick = [this](const std::wstring& key) { ShowHadithNode(key); };
   form_.onMessage = [this](UINT msg, WPARAM, LPARAM, LRESULT&) {
     if (msg != kFillStartupTreeMessage) return false;
     // Chosen since: that choice's tree stays.

@@ -76,7 +76,7 @@ class HadithCollectionsPanel {
   void LastHadithRecord();
   void GoToHadithRecord();
   // Shows the current row of the graded collection named by HadithCollectionTitle.
-  void datafill();
+  void ShowGradedRecord();
   // Colours CommentarySource's "#" … "@" spans red and removes the markers; the hadith search calls it too.
   void ColorCommentaryMarks();
   // Takes the vowel marks out of CommentaryView's text while HideCommentaryDiacritics is checked, and
@@ -99,7 +99,7 @@ class HadithCollectionsPanel {
   friend class HadithSearchPanel;
   friend class ::support::HadithCollectionsPanelControls;
   tovimo::ui::ComboBox HadithCollectionChooser;
-  tovimo::ui::TreeView HadithTree;  // TreeView2
+  tovimo::ui::TreeView HadithTree;
   tovimo::ui::RichTextBox HadithText, CommentarySource, CommentaryView;
   tovimo::ui::Label HadithGrade, HadithGrader, HadithNumber, HadithSource, HadithChapter, HadithKitab,
       HadithCommentaryTitle, HadithCollectionTitle, HadithChapterCaption;
@@ -120,7 +120,7 @@ class HadithCollectionsPanel {
   // False when a newer fill started while window events ran between slices.
   bool AddTreeNodes(const std::vector<TreeNode>& nodes, size_t from, std::uint64_t fill);
 
-  void TreeView2_NodeClick(const std::wstring& key);
+  void ShowHadithNode(const std::wstring& key);
   void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
   void OpenGradedCollection();
 

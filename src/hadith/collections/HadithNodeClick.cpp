@@ -13,7 +13,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 
 }  // namespace
 
-void HadithCollectionsPanel::TreeView2_NodeClick(const std::wstring& key) {
+void HadithCollectionsPanel::ShowHadithNode(const std::wstring& key) {
   if (context_.showingAnotherHadith) context_.showingAnotherHadith();
   HadithText.SetText(L"");
   HideCommentaryDiacritics.SetChecked(false);

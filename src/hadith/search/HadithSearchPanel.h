@@ -84,15 +84,14 @@ class HadithSearchPanel {
  private:
   // The tests reach the controls through their own view.
   friend class ::support::HadithSearchPanelControls;
-  tovimo::ui::TextBox HadithSearchWord;    // xpTextBox6
-  tovimo::ui::ComboBox HadithSearchMode;   // Combo8
-  tovimo::ui::Button HadithSearchButton;   // xpButton26
-  HadithResultList HadithResults;          // ListView1
-  // xpButton27(0) to (2): back to the list, the list's size, the commentary's size.
+  tovimo::ui::TextBox HadithSearchWord;
+  tovimo::ui::ComboBox HadithSearchMode;
+  tovimo::ui::Button HadithSearchButton;
+  HadithResultList HadithResults;
   tovimo::ui::Button HadithBackButton, HadithResultsSizeButton, CommentarySizeButton;
-  tovimo::ui::Button NextHadithResultButton;  // xpButton28, never shown
-  tovimo::ui::Button HadithSendButton;        // xpButton24
-  tovimo::ui::Button CommentarySendButton;    // xpButton25
+  tovimo::ui::Button NextHadithResultButton;  // never shown
+  tovimo::ui::Button HadithSendButton;
+  tovimo::ui::Button CommentarySendButton;
   tovimo::ui::CheckBox PostTakhrij;
   tovimo::ui::Label HadithNarrator, HadithBkSource;  // hidden
 

@@ -18,7 +18,7 @@ class BiblePanelControls {
         BibleSearchText(p.BibleSearchText), RefBook(p.RefBook), CommentaryEntryNumber(p.CommentaryEntryNumber),
         CommentaryFindWord(p.CommentaryFindWord), BibleCommentaryView(p.BibleCommentaryView),
         BibleAutoAdvance(p.BibleAutoAdvance), BibleCommentaryMode(p.BibleCommentaryMode),
-        BibleCollectionsMode(p.BibleCollectionsMode), BibleSearchMode(p.BibleSearchMode), xyptton14(p.xyptton14),
+        BibleCollectionsMode(p.BibleCollectionsMode), BibleSearchMode(p.BibleSearchMode), BibleButtons(p.BibleButtons),
         PreviousCommentaryButton(p.PreviousCommentaryButton), NextCommentaryButton(p.NextCommentaryButton),
         GoToCommentaryButton(p.GoToCommentaryButton), FindCommentaryButton(p.FindCommentaryButton),
         LastCommentaryButton(p.LastCommentaryButton), FirstCommentaryButton(p.FirstCommentaryButton),
@@ -33,7 +33,7 @@ class BiblePanelControls {
   tovimo::ui::TextBox &BibleVerseOut, &BibleSearchText, &RefBook, &CommentaryEntryNumber, &CommentaryFindWord;
   tovimo::ui::RichTextBox& BibleCommentaryView;
   tovimo::ui::CheckBox &BibleAutoAdvance, &BibleCommentaryMode, &BibleCollectionsMode, &BibleSearchMode;
-  std::array<tovimo::ui::Button, 14>& xyptton14;
+  std::array<tovimo::ui::Button, 14>& BibleButtons;
   tovimo::ui::Button &PreviousCommentaryButton, &NextCommentaryButton, &GoToCommentaryButton, &FindCommentaryButton,
       &LastCommentaryButton, &FirstCommentaryButton;
   bible::VerseMenu& verseMenu;

@@ -13,14 +13,14 @@ class PrayerPanelControls {
         PrayerAlertEnabled(p.PrayerAlertEnabled), PrayerDate(p.PrayerDate), PrayerDay(p.PrayerDay),
         PrayerMonth(p.PrayerMonth), PrayerYear(p.PrayerYear), PrayerClock(p.PrayerClock),
         FajrCountdown(p.FajrCountdown), DhuhrCountdown(p.DhuhrCountdown), MaghribCountdown(p.MaghribCountdown),
-        IshaCountdown(p.IshaCountdown), xpButton18(p.xpButton18) {}
+        IshaCountdown(p.IshaCountdown), PrayerSettingsButton(p.PrayerSettingsButton) {}
 
   tovimo::ui::Label &FajrTime, &SunriseTime, &DhuhrTime, &AsrTime, &MaghribTime, &IshaTime;
   tovimo::ui::TextBox &PrayerCity, &PrayerLongitude, &PrayerLatitude, &PrayerTimeZone;
   tovimo::ui::CheckBox& PrayerAlertEnabled;
   tovimo::ui::Label &PrayerDate, &PrayerDay, &PrayerMonth, &PrayerYear, &PrayerClock;
   tovimo::ui::TextBox &FajrCountdown, &DhuhrCountdown, &MaghribCountdown, &IshaCountdown;
-  tovimo::ui::Button& xpButton18;
+  tovimo::ui::Button& PrayerSettingsButton;
 };
 
 }  // namespace support

@@ -15,9 +15,10 @@ class QuranPanelControls {
         SelectedVerse(p.SelectedVerse), QuranPageText(p.QuranPageText), SuraNameLabel(p.SuraNameLabel),
         ChosenSuraCaption(p.ChosenSuraCaption), QuranLanguageChooser(p.QuranLanguageChooser),
         TafsirChooser(p.TafsirChooser), ReciterChooser(p.ReciterChooser), TafsirView(p.TafsirView),
-        xpButton46(p.xpButton46), xpButton1000(p.xpButton1000), Command3(p.Command3), xpButton6(p.xpButton6),
+        SendVerseButton(p.SendVerseButton), SendTafsirButton(p.SendTafsirButton),
+        QuranSearchButton(p.QuranSearchButton), QuranPostStylesButton(p.QuranPostStylesButton),
         ContinuousVerseSend(p.ContinuousVerseSend), SendFollowedVerse(p.SendFollowedVerse), xpButton53(p.xpButton53),
-        xyptton14(p.xyptton14), RecitationButton(p.RecitationButton), RecitationVolume(p.RecitationVolume),
+        QuranButtons(p.QuranButtons), RecitationButton(p.RecitationButton), RecitationVolume(p.RecitationVolume),
         RecitationFollowTimer(p.RecitationFollowTimer), SelectedVerseEnglish(p.SelectedVerseEnglish),
         toolTips(p.toolTips_) {}
 
@@ -26,10 +27,10 @@ class QuranPanelControls {
   tovimo::ui::Label &SuraNameLabel, &ChosenSuraCaption;
   tovimo::ui::ComboBox &QuranLanguageChooser, &TafsirChooser, &ReciterChooser;
   tovimo::ui::RichTextBox& TafsirView;
-  tovimo::ui::Button &xpButton46, &xpButton1000, &Command3, &xpButton6;
+  tovimo::ui::Button &SendVerseButton, &SendTafsirButton, &QuranSearchButton, &QuranPostStylesButton;
   tovimo::ui::CheckBox &ContinuousVerseSend, &SendFollowedVerse;
   std::array<tovimo::ui::Button, 9>& xpButton53;
-  std::array<tovimo::ui::Button, 7>& xyptton14;
+  std::array<tovimo::ui::Button, 7>& QuranButtons;
   tovimo::ui::Button& RecitationButton;
   tovimo::ui::Slider& RecitationVolume;
   tovimo::ui::Timer& RecitationFollowTimer;

@@ -92,7 +92,7 @@ TEST_F(BiblePanelTest, SwitchingTheTranslationRedoesTheChapterAndReselectsTheVer
   EXPECT_EQ(controls().BibleTranslations.Text(), kSimplifiedTranslation);
   EXPECT_EQ(SelectedRow(), L"Jn 3:16");
   EXPECT_EQ(controls().BibleVerseOut.Text(), L"[المبسطة][Jn.3.16][]");
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   EXPECT_TRUE(client.Posts().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(BiblePanelTest, ADoubleClickListsTheVersesChapterAndSelectsItAgain) {
   controls().BibleTranslations.SetSelectedIndex(9);
   controls().BibleSearchMode.SetChecked(true);
   controls().BibleSearchText.SetText(L"begotten");
-  controls().xyptton14[4].Click();
+  controls().BibleButtons[4].Click();
   ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"Jn 1:14", L"Jn 1:18", L"Jn 3:16", L"Jn 3:18"}));
   ClickRow(2);
   panel->ShowBibleChapter();

@@ -81,7 +81,7 @@ TEST_F(BibleCollectionsTest, DeleteActsOnTheShownCollectionNeverOnNamesLikeTheTe
   ChooseCollection(1);
   // A typed text that names no collection deletes nothing and asks nothing.
   SetWindowTextW(controls().BibleCollectionChooser.hwnd(), L"%");
-  controls().xyptton14[11].Click();
+  controls().BibleButtons[11].Click();
   EXPECT_TRUE(questions.empty());
   ASSERT_EQ(controls().BibleCollectionChooser.Count(), 3);
 
@@ -89,10 +89,10 @@ TEST_F(BibleCollectionsTest, DeleteActsOnTheShownCollectionNeverOnNamesLikeTheTe
   // deletes it.
   ChooseCollection(1);
   AnswerNextQuestion(IDNO);
-  controls().xyptton14[11].Click();
+  controls().BibleButtons[11].Click();
   ASSERT_EQ(controls().BibleCollectionChooser.Count(), 3);
   AnswerNextQuestion(IDYES);
-  controls().xyptton14[11].Click();
+  controls().BibleButtons[11].Click();
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_NE(questions[1].find(L"«مجموعة تجريبية»"), std::wstring::npos);
   ASSERT_EQ(controls().BibleCollectionChooser.Count(), 2);
@@ -106,20 +106,20 @@ TEST_F(BibleCollectionsTest, AddAndRenameRecaptionTheMenuWhichGrowsPastThirty) {
   controls().BibleCollectionsMode.SetChecked(true);
   ChooseCollection(2);
   SetWindowTextW(controls().BibleCollectionChooser.hwnd(), L"اسم جديد");
-  controls().xyptton14[10].Click();
+  controls().BibleButtons[10].Click();
   EXPECT_EQ(controls().BibleCollectionChooser.Item(2), L"اسم جديد");
   EXPECT_EQ(controls().verseMenu.CollectionCaption(2), L"اسم جديد");
 
   for (int i = 3; i < 31; ++i) {
     SetWindowTextW(controls().BibleCollectionChooser.hwnd(), (L"مجموعة " + std::to_wstring(i)).c_str());
-    controls().xyptton14[9].Click();
+    controls().BibleButtons[9].Click();
   }
   EXPECT_EQ(controls().BibleCollectionChooser.Count(), 31);
   EXPECT_EQ(controls().verseMenu.CollectionItemCount(), 31);
   EXPECT_EQ(controls().verseMenu.CollectionCaption(30), L"مجموعة 30");
   // An empty name adds nothing.
   SetWindowTextW(controls().BibleCollectionChooser.hwnd(), L"");
-  controls().xyptton14[9].Click();
+  controls().BibleButtons[9].Click();
   EXPECT_EQ(controls().BibleCollectionChooser.Count(), 31);
 }
 

@@ -112,7 +112,7 @@ TEST_F(BiblePanelTest, TheAbbreviationsWindowListsEveryBookAtEachOpening) {
       }
       if (window) PostMessageW(window, WM_CLOSE, 0, 0);
     });
-    controls().xyptton14[13].Click();
+    controls().BibleButtons[13].Click();
     EXPECT_EQ(rows, 66);
   }
   EXPECT_EQ(seen, (std::vector<std::wstring>{L"Jn", L"Jn"}));

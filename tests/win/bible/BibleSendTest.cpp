@@ -28,7 +28,7 @@ class BibleSendTest : public BiblePanelTest {
 TEST_F(BibleSendTest, AVerseGoesOutInThePresetColoursAndSize) {
   OpenAttachedRoom(L"Verse");
   ChooseGenesisOneOne();
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = std::wstring(L"[King James][Gn.1.1][") + kGn11 + L"]";
@@ -63,11 +63,11 @@ TEST_F(BibleSendTest, AutomaticAdvanceWrapsToTheFirstRow) {
   OpenAttachedRoom(L"Advance");
   ChooseGenesisOneOne();
   controls().BibleAutoAdvance.SetChecked(true);
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   EXPECT_EQ(SelectedRow(), L"Gn 1:2");
   EXPECT_EQ(controls().BibleVerseOut.Text().rfind(L"[King James][Gn.1.2][", 0), 0u);
   ClickRow(30);
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   EXPECT_EQ(SelectedRow(), L"Gn 1:1");
   EXPECT_EQ(client.Posts().size(), 2u);
 }
@@ -76,7 +76,7 @@ TEST_F(BibleSendTest, NothingIsPostedDetachedOrWithoutAnOutgoingText) {
   OpenAttachedRoom(L"Detached");
   ChooseGenesisOneOne();
   state.RoomAttached = false;
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   EXPECT_TRUE(client.Posts().empty());
   state.RoomAttached = true;
   // A book choice empties the outgoing text while its first row stays selected.
@@ -84,7 +84,7 @@ TEST_F(BibleSendTest, NothingIsPostedDetachedOrWithoutAnOutgoingText) {
   controls().BibleBookChooser.SetText(L"التكوين");
   EXPECT_EQ(controls().BibleVerseOut.Text(), L"");
   EXPECT_EQ(SelectedRow(), L"Gn 1:1");
-  controls().xyptton14[8].Click();
+  controls().BibleButtons[8].Click();
   EXPECT_TRUE(client.Posts().empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(BibleSendTest, ACommentaryPassageGoesOutWithItsReferenceAndSource) {
   controls().BibleCommentaryView.SetSelStart(0);
   controls().BibleCommentaryView.SetSelLength(8);
   const std::wstring passage = controls().BibleCommentaryView.SelText();
-  controls().xyptton14[7].Click();
+  controls().BibleButtons[7].Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring source = std::wstring(L"[") + bible::kCommentaryWord + L" " + bible::kCommentatorName + L"]";
@@ -112,7 +112,7 @@ TEST_F(BibleSendTest, ASearchListsTheHitsOfTheChosenTranslation) {
   controls().BibleSearchMode.SetChecked(true);
   EXPECT_TRUE(controls().BibleSearchText.Enabled());
   controls().BibleSearchText.SetText(L"LIGHT");
-  controls().xyptton14[4].Click();
+  controls().BibleButtons[4].Click();
   EXPECT_EQ(controls().BibleVerseList.RowCount(), 17);
   EXPECT_EQ(SelectedRow(), L"Gn 1:3");
   EXPECT_EQ(controls().BibleVerseOut.Text(), L"");
@@ -121,7 +121,7 @@ TEST_F(BibleSendTest, ASearchListsTheHitsOfTheChosenTranslation) {
   controls().BibleTranslations.SetSelectedIndex(0);
   EXPECT_EQ(controls().BibleVerseList.RowCount(), 0);
   controls().BibleSearchText.SetText(L"يوحنا 3:");
-  controls().xyptton14[4].Click();
+  controls().BibleButtons[4].Click();
   EXPECT_EQ(controls().BibleVerseList.RowCount(), 36);
 }
 

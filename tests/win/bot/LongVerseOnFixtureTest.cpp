@@ -38,7 +38,7 @@ class LongVerseOnFixture : public StandInTest {
     window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
     controls().TafsirChooser.SetSelectedIndex(1);
-    panel->FillList4();
+    panel->FillSuraAndBibleLists();
     title = OpenAttachedRoom(L"LongVerse");
     state.OwnNick = L"Me";
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});

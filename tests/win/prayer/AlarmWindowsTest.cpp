@@ -76,11 +76,11 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
   EXPECT_FALSE(MainVisible());
-  EXPECT_EQ(alarms->alertWindow.Controls()->Label2.Text(), L"الظهر");
+  EXPECT_EQ(alarms->alertWindow.Controls()->PrayerName.Text(), L"الظهر");
   std::wstring sliding;
   AlertPicture picture = AlertPicture::Sunset;
   onPost = [&] {
-    sliding = alarms->alertWindow.Controls()->Label3.Text();
+    sliding = alarms->alertWindow.Controls()->SlidingText.Text();
     picture = alarms->alertWindow.Controls()->picture;
   };
   UntilRearmed();
@@ -102,7 +102,7 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
   At(2012, 6, 1, 19, 9);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
-  EXPECT_EQ(alarms->alertWindow.Controls()->Label1.Text(), kIqamaCaption);
+  EXPECT_EQ(alarms->alertWindow.Controls()->Caption.Text(), kIqamaCaption);
   AlertPicture picture = AlertPicture::Night;
   onPost = [&] { picture = alarms->alertWindow.Controls()->picture; };
   UntilRearmed();

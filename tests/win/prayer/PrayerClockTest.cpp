@@ -66,7 +66,7 @@ TEST_F(PrayerClockTest, TheAdhanPlaysTheStoredSoundOrTheDefault) {
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   EXPECT_EQ(player.Url(), window.programFolder + L"\\2.mp3");
   EXPECT_EQ(player.Volume(), 100);
-  EXPECT_EQ(alarms->adhanWindow.Controls()->Label2.Text(), L"الظهـر");
+  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"الظهـر");
 }
 
 TEST_F(PrayerClockTest, AStoredSoundIsPlayed) {

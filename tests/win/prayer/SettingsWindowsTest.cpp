@@ -33,26 +33,26 @@ class SettingsWindowsTest : public PrayerFixture {
 TEST_F(SettingsWindowsTest, ACountryListsItsCitiesInTableOrderAndACityGivesItsPlace) {
   PrayerAlarmSettingsWindow::Window& w = Hidden();
   EXPECT_FALSE(IsWindowVisible(w.form.hwnd()));
-  ASSERT_GE(w.Combo1.Count(), 15);
-  EXPECT_EQ(w.Combo1.Item(0), L"السعودية");
-  Choose(w.Combo1, L"مصر");
-  Choose(w.Combo1, L"السعودية");
-  EXPECT_EQ(Items(w.Combo2), (std::vector<std::wstring>{L"مكة المكرمة", L"المدينة المنورة", L"الرياض", L"جدة"}));
+  ASSERT_GE(w.CountryChooser.Count(), 15);
+  EXPECT_EQ(w.CountryChooser.Item(0), L"السعودية");
+  Choose(w.CountryChooser, L"مصر");
+  Choose(w.CountryChooser, L"السعودية");
+  EXPECT_EQ(Items(w.CityChooser), (std::vector<std::wstring>{L"مكة المكرمة", L"المدينة المنورة", L"الرياض", L"جدة"}));
   for (int twice = 0; twice < 2; ++twice) {
-    Choose(w.Combo2, L"جدة");
-    Choose(w.Combo2, L"مكة المكرمة");
-    EXPECT_EQ(w.xpTextBox2.Text(), L"21.4225");
-    EXPECT_EQ(w.xpTextBox1.Text(), L"39.8262");
-    EXPECT_EQ(w.xpTextBox3.Text(), L"3");
+    Choose(w.CityChooser, L"جدة");
+    Choose(w.CityChooser, L"مكة المكرمة");
+    EXPECT_EQ(w.CityLatitude.Text(), L"21.4225");
+    EXPECT_EQ(w.CityLongitude.Text(), L"39.8262");
+    EXPECT_EQ(w.CityTimeZone.Text(), L"3");
   }
 }
 
 TEST_F(SettingsWindowsTest, ANameWithAnApostropheIsJustAName) {
   PrayerAlarmSettingsWindow::Window& w = Hidden();
-  Choose(w.Combo1, L"كندا");
-  Choose(w.Combo2, L"سانت جونز (St. John's)");
-  EXPECT_EQ(w.xpTextBox2.Text(), L"47.5667");
-  EXPECT_EQ(w.xpTextBox3.Text(), L"-3.5");
+  Choose(w.CountryChooser, L"كندا");
+  Choose(w.CityChooser, L"سانت جونز (St. John's)");
+  EXPECT_EQ(w.CityLatitude.Text(), L"47.5667");
+  EXPECT_EQ(w.CityTimeZone.Text(), L"-3.5");
 }
 
 TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
@@ -60,8 +60,8 @@ TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
   bool computed = true;
   WhileShown([&] {
     PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
-    Choose(w.Combo1, L"مصر");
-    const std::wstring before = w.Label15[1].Text();
+    Choose(w.CountryChooser, L"مصر");
+    const std::wstring before = w.TimeLabels[1].Text();
     LookAfter(300, [&] {
       HWND box = FindWindowW(L"#32770", tovimo::ui::kApplicationTitle);
       wchar_t text[200] = {};
@@ -69,9 +69,9 @@ TEST_F(SettingsWindowsTest, NoCityShowsTheMessageAndChangesNothing) {
       message = text;
       PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    w.Command1.Click();
-    computed = w.Label15[1].Text() != before;
-    w.xpButton1.Click();
+    w.ComputeTimesButton.Click();
+    computed = w.TimeLabels[1].Text() != before;
+    w.ExitButton.Click();
   });
   EXPECT_EQ(message, kChooseCityMessage);
   EXPECT_FALSE(computed);
@@ -81,13 +81,13 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
   At(2012, 6, 1, 10, 0);
   WhileShown([&] {
     PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
-    Choose(w.Combo1, L"السعودية");
-    Choose(w.Combo2, L"مكة المكرمة");
-    w.Check1.SetChecked(false);
-    w.Command1.Click();
-    EXPECT_EQ(w.Label15[1].Text(), L"04:06 AM");
-    EXPECT_EQ(w.Label15[2].Text(), L"05:38 AM");
-    w.xpButton1.Click();
+    Choose(w.CountryChooser, L"السعودية");
+    Choose(w.CityChooser, L"مكة المكرمة");
+    w.SendToRoomBox.SetChecked(false);
+    w.ComputeTimesButton.Click();
+    EXPECT_EQ(w.TimeLabels[1].Text(), L"04:06 AM");
+    EXPECT_EQ(w.TimeLabels[2].Text(), L"05:38 AM");
+    w.ExitButton.Click();
   });
   EXPECT_FALSE(alarms->alarmSettingsWindow.Loaded());
   auto stored = [&](const wchar_t* key) { return store.Read(L"Tovimo", L"SETTING", key, L"?"); };
@@ -105,8 +105,8 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
   EXPECT_EQ(controls.PrayerTimeZone.Text(), L"3");
   // Loaded afresh, the window shows the stored choice.
   PrayerAlarmSettingsWindow::Window& again = Hidden();
-  EXPECT_EQ(again.Combo2.Text(), L"مكة المكرمة");
-  EXPECT_FALSE(again.Check1.Checked());
+  EXPECT_EQ(again.CityChooser.Text(), L"مكة المكرمة");
+  EXPECT_FALSE(again.SendToRoomBox.Checked());
 }
 
 TEST_F(SettingsWindowsTest, AHiddenReadGivesTheStoredSwitchesOrOn) {
@@ -128,17 +128,17 @@ TEST_F(SettingsWindowsTest, SoundOptionsOkStoresCancelDoesNot) {
   LookAfter(200, [&] {
     AdhanSoundWindow::Window& w = *alarms->adhanSoundWindow.Controls();
     EXPECT_TRUE(IsWindowVisible(w.form.hwnd()));
-    EXPECT_FALSE(IsWindowVisible(w.Command5.hwnd()) && w.Command5.Bounds().y < w.form.ClientSize().cy);
-    w.Text1.SetText(L"typed by hand.wav");
-    w.Command4.Click();
+    EXPECT_FALSE(IsWindowVisible(w.ApplyButton.hwnd()) && w.ApplyButton.Bounds().y < w.form.ClientSize().cy);
+    w.SoundFile.SetText(L"typed by hand.wav");
+    w.CancelButton.Click();
   });
   alarms->adhanSoundWindow.ShowModal();
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L""), L"D:\\old.mp3");
   LookAfter(200, [&] {
     AdhanSoundWindow::Window& w = *alarms->adhanSoundWindow.Controls();
-    EXPECT_EQ(w.Text1.Text(), L"D:\\old.mp3");
-    w.Text1.SetText(L"");
-    w.Command3.Click();
+    EXPECT_EQ(w.SoundFile.Text(), L"D:\\old.mp3");
+    w.SoundFile.SetText(L"");
+    w.OkButton.Click();
   });
   alarms->adhanSoundWindow.ShowModal();
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L"?"), L"");

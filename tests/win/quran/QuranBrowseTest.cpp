@@ -82,7 +82,7 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   auto& p = *panel;
   auto c = controls();
   c.QuranSearchWord.SetText(L"الم");
-  c.Command3.Click();
+  c.QuranSearchButton.Click();
   ASSERT_EQ(c.VerseList.Count(), 3);
   EXPECT_EQ(c.VerseList.Item(1), L"الم");
   EXPECT_EQ(c.SuraList.Item(2), L"آل عمران");
@@ -91,7 +91,7 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   EXPECT_FALSE(c.QuranPageNumber.Visible());
   // A word with a quote finds nothing and leaves the hits listed.
   c.QuranSearchWord.SetText(L"it's");
-  c.Command3.Click();
+  c.QuranSearchButton.Click();
   EXPECT_EQ(c.VerseList.Count(), 3);
   // A double-click on a hit opens it inside its sura.
   c.VerseList.SetSelectedIndex(0);

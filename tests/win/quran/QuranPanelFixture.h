@@ -32,7 +32,7 @@ class QuranPanelTest : public StandInTest {
     window.parts.features.quran = panel.get();
     ASSERT_TRUE(panel->Create(main.hwnd(), RECT{0, 0, 980, 660}));
     controls().TafsirChooser.SetSelectedIndex(1);  // the start-up's default commentary
-    panel->FillList4();
+    panel->FillSuraAndBibleLists();
   }
 
   void TearDown() override {

@@ -16,7 +16,7 @@ long ColourAt(const fakeclient::PostRecord& post, int at) {
 TEST_F(QuranPanelTest, AVerseIsPostedWithTheSuraNumberAndTextInTheirPresets) {
   OpenAttachedRoom(L"Verse");
   Choose(kBaqara, L"255");
-  controls().xpButton46.Click();
+  controls().SendVerseButton.Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = L"[سورة البقرة:255][الله لا إله إلا هو الحي القيوم]";
@@ -76,7 +76,7 @@ TEST_F(QuranPanelTest, ACommentaryPassageIsPostedWithItsTitleAndReference) {
   EXPECT_EQ(notices, std::vector<std::wstring>{quran::kSelectPassageMessage});
   controls().TafsirView.SetSelStart(6);
   controls().TafsirView.SetSelLength(9);  // "(البسملة)"
-  controls().xpButton1000.Click();
+  controls().SendTafsirButton.Click();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring text = std::wstring(L"[") + quran::kTafsirTitle2 + L"][ سورة الفاتحة:1][(البسملة)]";
@@ -93,7 +93,7 @@ TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
   c.ReciterChooser.SetSelectedIndex(8);
   Choose(L"الفاتحة", L"1");
   c.SendFollowedVerse.SetChecked(true);
-  p.Xyptton14Click(3);
+  p.QuranButtonClick(3);
   EXPECT_EQ(c.RecitationButton.Text(), quran::kRecitationStopCaption);
   EXPECT_EQ(recitation.Url(), L"http://a/Ghamadi_40kbps/001001.mp3");
   EXPECT_EQ(recitation.Volume(), 100);
@@ -113,7 +113,7 @@ TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
   EXPECT_EQ(c.VerseList.SelectedIndex(), 0);
   EXPECT_EQ(client.Posts().size(), 1u);
 
-  p.Xyptton14Click(3);
+  p.QuranButtonClick(3);
   EXPECT_EQ(c.RecitationButton.Text(), quran::kRecitationListenCaption);
   EXPECT_FALSE(c.RecitationFollowTimer.Enabled());
   EXPECT_EQ(recitation.Volume(), 0);
@@ -122,7 +122,7 @@ TEST_F(QuranPanelTest, TheRecitationFollowMovesOnWhenThePlayerStops) {
 TEST_F(QuranPanelTest, TheTranslationIsPostedTranslationFirstAndTheVerseTextFirstVariantLikewise) {
   OpenAttachedRoom(L"Translation");
   Choose(kBaqara, L"255");
-  panel->Xyptton14Click(2);
+  panel->QuranButtonClick(2);
   panel->SendVerseTextFirst();
   const auto posts = client.Posts();
   ASSERT_EQ(posts.size(), 2u);
@@ -136,14 +136,14 @@ TEST_F(QuranPanelTest, TheTranslationWithNoVerseChosenPostsNothingButStillMovesO
   OpenAttachedRoom(L"NoVerse");
   controls().SuraList.SetText(kBaqara);
   controls().ContinuousVerseSend.SetChecked(true);
-  panel->Xyptton14Click(2);
+  panel->QuranButtonClick(2);
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_EQ(controls().VerseList.SelectedIndex(), 0);
 }
 
 TEST_F(QuranPanelTest, ButtonIndexesWithoutAnOperationChangeNothing) {
   Choose(kBaqara, L"1");
-  for (short index : {6, 14, 15, 16, 17, 19, -1, 32767}) panel->Xyptton14Click(index);
+  for (short index : {6, 14, 15, 16, 17, 19, -1, 32767}) panel->QuranButtonClick(index);
   EXPECT_EQ(controls().RecitationButton.Text(), quran::kRecitationListenCaption);
   EXPECT_EQ(controls().VerseList.SelectedIndex(), 0);
   EXPECT_TRUE(client.Posts().empty());

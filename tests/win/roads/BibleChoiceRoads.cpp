@@ -77,7 +77,7 @@ TEST_F(BibleChoiceRoads, ACollectionPickedFromTheListIsListedAndDeletedAfterAQue
     question = text;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
   });
-  Click(p.xyptton14[11]);
+  Click(p.BibleButtons[11]);
   EXPECT_NE(question.find(L"«مجموعة تجريبية»"), std::wstring::npos);
   ASSERT_EQ(Items(p.BibleCollectionChooser),
             (std::vector<std::wstring>{L"مجموعة تجريبية", L"مجموعة 100% 'تجريبية'"}));
@@ -104,7 +104,7 @@ TEST_F(BibleChoiceRoads, TheRoomsVerseCommandsPostTheVerseTheyName) {
   // A search whose hits end in John: its first hit, then the next verse of that chapter.
   Click(p.BibleSearchMode);
   TypeOver(p.BibleSearchText, L"يوحنا 3:");
-  Click(p.xyptton14[4]);
+  Click(p.BibleButtons[4]);
   Click(p.BibleSearchMode);
   EXPECT_EQ(Command(L"."), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"1"));
   EXPECT_EQ(Command(L"+"), VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
@@ -139,7 +139,7 @@ TEST_F(BibleChoiceRoads, AfterACommentaryChoiceTheVerseCommandsPostTheVerseTheyN
   Click(p.NextCommentaryButton);  // Genesis 1
   ASSERT_EQ(p.BibleBookChooser.Text(), L"التكوين");
   client.ClearRecords();
-  Click(p.xyptton14[8]);
+  Click(p.BibleButtons[8]);
   const auto posts = WaitForPosts(1);
   ASSERT_FALSE(posts.empty());
   EXPECT_EQ(posts.back().text, VanDyckVerse(L"Jn", L"يوحنا", L"3", L"2"));
@@ -171,7 +171,7 @@ TEST_F(BibleChoiceRoads, AVersePostedWhileThePresetsWindowIsOpenTakesItsColours)
               }
               SendMessageW(w.form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             });
-  Click(support::QuranPanelControls(main().quranPanel).xyptton14[5]);
+  Click(support::QuranPanelControls(main().quranPanel).QuranButtons[5]);
   ASSERT_EQ(posted, VanDyckVerse(L"Gn", L"التكوين", L"1", L"2"));
   const auto at = static_cast<int>(posted.find(L"نص تجريبي"));
   bool found = false;

@@ -36,7 +36,7 @@ TEST_F(BibleRoads, AVerseOfAChosenChapterIsPostedInItsTranslationAndColours) {
   ClickListRow(p.BibleVerseList.hwnd(), 15);
   const std::wstring text = std::wstring(L"[King James][Jn.3.16][") + kJn316 + L"]";
   EXPECT_EQ(p.BibleVerseOut.Text(), text);
-  Click(p.xyptton14[8]);
+  Click(p.BibleButtons[8]);
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, text);
@@ -59,7 +59,7 @@ TEST_F(BibleRoads, ASearchListsTheVersesThatHoldTheWord) {
   auto p = page();
   Click(p.BibleSearchMode);
   TypeOver(p.BibleSearchText, L"LIGHT");
-  Click(p.xyptton14[4]);
+  Click(p.BibleButtons[4]);
   EXPECT_EQ(p.BibleVerseList.RowCount(), 17);
   EXPECT_EQ(Rows().front(), L"Gn 1:3");
   EXPECT_FALSE(p.BibleBookChooser.Enabled());
@@ -83,7 +83,7 @@ TEST_F(BibleRoads, TheAbbreviationsWindowListsEveryBook) {
     rows = list ? static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)) : -1;
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
   });
-  Click(page().xyptton14[13]);
+  Click(page().BibleButtons[13]);
   EXPECT_EQ(rows, 66);
   EXPECT_TRUE(IsWindowEnabled(main().hwnd()));
 }

@@ -18,7 +18,7 @@ TEST_F(ClipboardRoads, AVersePostedOverADraftLeavesTheUsersTextAndPictureOnTheCl
   const auto picture = SmallPicture();
   ASSERT_TRUE(CopyTextAndPicture(main().hwnd(), L"نص نسخه المستخدم", picture));
   client.TypeDraft(title, L"مسودة", 1, 3);
-  Click(p.xyptton14[8]);
+  Click(p.BibleButtons[8]);
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_NE(posts[0].text.find(L"[Gn.1.2]"), std::wstring::npos);

@@ -56,12 +56,12 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   WhileModal([&] {
     shown = ShownWindowCaptioned(prayer::kPrayerAlarmSettingsCaption);
     auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
-    Choose(w.Combo1, L"الهند");
-    Choose(w.Combo2, L"دلهي");
-    Click(w.Command1);
-    Click(w.xpButton1);
+    Choose(w.CountryChooser, L"الهند");
+    Choose(w.CityChooser, L"دلهي");
+    Click(w.ComputeTimesButton);
+    Click(w.ExitButton);
   });
-  Click(tab().xpButton18);
+  Click(tab().PrayerSettingsButton);
   EXPECT_TRUE(shown);
   EXPECT_EQ(tab().PrayerLatitude.Text(), L"28.6139");
   EXPECT_EQ(tab().PrayerLongitude.Text(), L"77.209");
@@ -109,12 +109,12 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   WhileModal([&] {
     auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
-    Choose(w.Combo1, L"النرويج");
-    Choose(w.Combo2, L"أوسلو");
-    Click(w.Command1);
-    Click(w.xpButton1);
+    Choose(w.CountryChooser, L"النرويج");
+    Choose(w.CityChooser, L"أوسلو");
+    Click(w.ComputeTimesButton);
+    Click(w.ExitButton);
   });
-  Click(tab().xpButton18);
+  Click(tab().PrayerSettingsButton);
   EXPECT_EQ(tab().FajrTime.Text(), Am(L"06:15"));
   EXPECT_EQ(tab().SunriseTime.Text(), Am(L"09:12"));
   EXPECT_EQ(tab().IshaTime.Text(), Pm(L"05:51"));

@@ -117,11 +117,11 @@ TEST_F(QuranRoads, AVersePostTakesTheStylesChangedInThePresetsWindow) {
               changed = w.SizeBoxes[0].Text() == L"12" && w.Swatches[2].Color() == 0x00FF00;
               SendMessageW(w.form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             });
-  Click(q.xyptton14[5]);
+  Click(q.QuranButtons[5]);
   ASSERT_TRUE(changed) << "the presets window did not take the size and the colour";
   EXPECT_FALSE(presets.Loaded()) << "closing the window unloads it";
 
-  Click(q.xpButton46);
+  Click(q.SendVerseButton);
   const auto posts = WaitForPosts(1);
   ASSERT_EQ(posts.size(), 1u);
   const std::wstring verse = L"[" + q.VerseList.Item(2) + L"]";
@@ -147,7 +147,7 @@ TEST_F(QuranRoads, TheQuranButtonBesideTheVerseListOpensThePresetsWindowToo) {
               shown = true;
               SendMessageW(presets.Controls()->form.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             });
-  Click(reader().xpButton6);
+  Click(reader().QuranPostStylesButton);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(IsWindowEnabled(main().hwnd())) << "the main window is given back once the presets window closes";
 }

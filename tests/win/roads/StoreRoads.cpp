@@ -156,7 +156,7 @@ class StoreRoads : public RoadTest {
     auto p = bible();
     if (p.BibleCollectionsMode.Value() != 1) Click(p.BibleCollectionsMode);
     TypeOver(FindWindowExW(p.BibleCollectionChooser.hwnd(), nullptr, L"Edit", nullptr), name);
-    Click(p.xyptton14[9]);
+    Click(p.BibleButtons[9]);
     return p.BibleCollectionChooser.Text();
   }
 
