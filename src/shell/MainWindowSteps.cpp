@@ -35,8 +35,8 @@ std::vector<Step> MainWindow::StartupSteps() {
          fields_.BookNumColumn = L"BookNum";
          fields_.VerseColumn = L"Quran_AR";
        }},
-      {"FillList4", [this] { quranPanel.FillSuraAndBibleLists(); }},
-      {"FillList5", [this] { quranPanel.FillBibleLanguageLists(); }},
+      {"FillSuraAndBibleLists", [this] { quranPanel.FillSuraAndBibleLists(); }},
+      {"FillBibleLanguageLists", [this] { quranPanel.FillBibleLanguageLists(); }},
       // The hadith tree is mirrored, with its pictures, when its panel is created.
       {"mirror trees", [this] { libraryPanel.MirrorTree(); }},
       {"tree images", [this] { libraryPanel.SetTreeImages(TreeImages); }},
@@ -44,8 +44,8 @@ std::vector<Step> MainWindow::StartupSteps() {
          libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      {"FillIt", [this] { libraryPanel.AddTopicNodes(); }},
-      {"FillR", [this] { libraryPanel.AddArticleNodes(); }},
+      {"AddTopicNodes", [this] { libraryPanel.AddTopicNodes(); }},
+      {"AddArticleNodes", [this] { libraryPanel.AddArticleNodes(); }},
       // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
       {"hadith tree", [this] { hadithCollectionsPanel.FillStartupTreeLater(); }},
       {"ReloadReplyPairs", [this] { botPanel.ReloadReplyPairs(); }},
