@@ -1,5 +1,6 @@
-// The cost of a post and of one newest-line read (the room bot reads every 400 ms) against the stand-in
-// with a 10,000-line history, each as a ratio to an empty message round trip to the same window.
+// The cost of a post and of one read of the room's newest message (the room bot reads every 400 ms), with
+// nothing new and with one new message, against the stand-in with a 10,000-line history, each as a ratio to
+// an empty message round trip to the same window.
 #include <windows.h>
 
 #include <chrono>
@@ -7,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "bridge/client/ClientWindows.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
+#include "bridge/roomtext/RoomMessageReader.h"
 #include "channel/FakeClientProcess.h"
 #include "../WineBenchRoom.h"
 
@@ -37,15 +38,30 @@ int main() {
   bridge::RoomState state;
   state.RoomTitle = title;
   state.RoomAttached = true;
-  HWND box = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(title), bridge::PanePath::Current);
+  HWND box = bridge::FindRoomHistory(title);
+  bridge::ClientHistoryText history;
+  bridge::RoomMessageReader reader;
+  // As the bot's tick does it: the box looked up, then read.
+  auto readNewest = [&] {
+    history.Attach(bridge::FindRoomHistory(title));
+    reader.Read(&history);
+  };
+  readNewest();
 
   const double roundTrip = SecondsPerCall(kRoundTrips, [box] { SendMessageW(box, WM_NULL, 0, 0); });
-  const double read = SecondsPerCall(kReads, [&] { bridge::CaptureLastRoomLine(title); });
+  const double read = SecondsPerCall(kReads, readNewest);
+  int line = 0;
+  const double readNew = SecondsPerCall(kReads / 5, [&] {
+    client.AddLine(title, L"ali: salam " + std::to_wstring(++line));
+    readNewest();
+  }) - SecondsPerCall(kReads / 5, [&] { client.AddLine(title, L"ali: salam " + std::to_wstring(++line)); });
   const double post = SecondsPerCall(kPosts, [&] { bridge::PostToRoom(state, title, L"{\\rtf1\\ansi salam\\par}"); });
 
   std::printf("empty round trip (WM_NULL): %.1f us\n", roundTrip * 1e6);
-  std::printf("newest-line read, %d-line history: %.1f round trips, %.3f%% of a 400 ms tick\n", kHistoryLines,
-              read / roundTrip, 100.0 * read / kTickSeconds);
+  std::printf("newest-message read, %d-line history, nothing new: %.1f round trips, %.3f%% of a 400 ms tick\n",
+              kHistoryLines, read / roundTrip, 100.0 * read / kTickSeconds);
+  std::printf("newest-message read, one new message: %.1f round trips, %.3f%% of a 400 ms tick\n",
+              readNew / roundTrip, 100.0 * readNew / kTickSeconds);
   std::printf("PostToRoom: %.1f round trips\n", post / roundTrip);
   return 0;
 }

@@ -21,11 +21,10 @@ std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
 
 }  // namespace
 
-std::wstring BotPanel::CaptureLastRoomLine() { return bridge::CaptureLastRoomLine(ChooserText()); }
-
-std::wstring BotPanel::CaptureWhisperMessageLine() { return bridge::CaptureWhisperMessageLine(room()); }
-
-std::wstring BotPanel::CaptureWhisperHeaderLine() { return bridge::CaptureWhisperHeaderLine(room()); }
+bridge::HistoryText* BotPanel::RoomHistory() {
+  roomHistory_.Attach(bridge::FindRoomHistory(ChooserText()));
+  return roomHistory_.box() ? &roomHistory_ : nullptr;
+}
 
 BotSwitches BotPanel::Switches() {
   return {.ForbiddenWordSanction = ForbiddenWordSanction.Value() == 1,

@@ -46,7 +46,12 @@ void BotPanel::Connect(BotPanelContext context) {
   FollowRoomAttached();
 }
 
-void BotPanel::FollowRoomAttached() { RoomBotTimer.SetEnabled(context_ && room().RoomAttached); }
+void BotPanel::FollowRoomAttached() {
+  const bool attached = context_ && room().RoomAttached;
+  RoomBotTimer.SetEnabled(attached);
+  // What the room showed when it was chosen is its past: the bot acts on what comes after.
+  if (attached) bot_.ReadRoomFromNow();
+}
 
 void BotPanel::StopRoomBot() {
   if (context_) room().RoomAttached = false;

@@ -14,6 +14,7 @@
 #include "bot/RoomBot.h"
 #include "bot/SavedTextEditor.h"
 #include "bridge/client/ClientCommandIds.h"
+#include "bridge/client/RoomLines.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "db/Connection.h"
@@ -207,9 +208,7 @@ class BotPanel : private RoomBotHost {
   bool SendNickCommand(bridge::ClientCommand id);
 
   // RoomBotHost
-  std::wstring CaptureLastRoomLine() override;
-  std::wstring CaptureWhisperMessageLine() override;
-  std::wstring CaptureWhisperHeaderLine() override;
+  bridge::HistoryText* RoomHistory() override;
   void CountRoomUsers() override;
   BotSwitches Switches() override;
   BotListsView Lists() override;
@@ -245,6 +244,7 @@ class BotPanel : private RoomBotHost {
   static const tovimo::ui::Rect kRoomLogBounds, kLargeRoomLogBounds;
 
   std::unique_ptr<BotPanelContext> context_;
+  bridge::ClientHistoryText roomHistory_;
   RoomBot bot_{*this};
   std::vector<ListSlot> slots_;
   bool findingAutoDot_ = false;

@@ -1,14 +1,14 @@
 #pragma once
 // The room bot's own texts, each written once here: what it looks for in room lines, its commands, and the
 // captions of its panel.
+#include "bridge/roomtext/ClientLineForms.h"
 
 namespace bot {
 
-// Room lines.
-inline constexpr wchar_t kSenderSeparator[] = L": ";
-inline constexpr wchar_t kJoinPhrase[] = L" has joined the ";
-inline constexpr wchar_t kJoinMark[] = L"***";
-inline constexpr wchar_t kWhisperEnd[] = L"***** End Whisper";
+// Room lines: the forms the client writes them in.
+using bridge::kJoinPhrase;
+using bridge::kSenderSeparator;
+inline constexpr const auto& kJoinMark = bridge::kNoticeMark;
 
 // Keyword arguments of a message.
 inline constexpr wchar_t kKickKey[] = L"bc! ";

@@ -10,7 +10,8 @@ constexpr std::wstring_view kFaceEnds = L")(@DdPpSsOo|*$";
 
 bool InName(wchar_t c) { return c != L' ' && c != L'(' && c != L')' && c != L'\r' && c != L'\n'; }
 
-// The length of the code at text's start, 0 when none starts there.
+}  // namespace
+
 std::size_t CodeLength(std::wstring_view text) {
   if (text.empty()) return 0;
   if (text[0] == L'(') {
@@ -26,34 +27,6 @@ std::size_t CodeLength(std::wstring_view text) {
   if (end >= text.size()) return 0;
   if (text[0] == L'8') return end == 2 && text[end] == L')' ? 3 : 0;
   return kFaceEnds.find(text[end]) != std::wstring_view::npos ? end + 1 : 0;
-}
-
-}  // namespace
-
-std::wstring WithoutEmoticonCodes(std::wstring_view text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t length = CodeLength(text.substr(i))) {
-      i += length;
-      continue;
-    }
-    out += text[i++];
-  }
-  return out;
-}
-
-std::wstring_view WithoutCutCode(std::wstring_view text) {
-  const auto bracket = text.rfind(L'(');
-  if (bracket != std::wstring_view::npos && text.size() - bracket - 1 <= kLongestName) {
-    bool open = true;
-    for (wchar_t c : text.substr(bracket + 1)) open = open && InName(c);
-    if (open) return text.substr(0, bracket);
-  }
-  std::wstring_view tail = text;
-  if (tail.ends_with(L'-')) tail.remove_suffix(1);
-  if (!tail.empty() && kFaceStarts.find(tail.back()) != std::wstring_view::npos) return tail.substr(0, tail.size() - 1);
-  return text;
 }
 
 }  // namespace bot

@@ -7,9 +7,7 @@
 
 namespace bot {
 
-// The text with every emoticon code taken out.
-std::wstring WithoutEmoticonCodes(std::wstring_view text);
-// The text without a code that its end cuts in two ("... (@ms", "... :-"), which the client shows as letters.
-std::wstring_view WithoutCutCode(std::wstring_view text);
+// The length of the code at text's start, 0 when none starts there.
+std::size_t CodeLength(std::wstring_view text);
 
 }  // namespace bot

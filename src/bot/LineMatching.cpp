@@ -9,11 +9,12 @@ namespace bot {
 
 namespace {
 
+// A paragraph end parts words as a blank does.
 bool HoldsWholeWord(std::wstring_view message, std::wstring_view word) {
   const std::wstring words = TrimBlanks(message);
   std::size_t from = 0;
   for (;;) {
-    const auto blank = words.find(L' ', from);
+    const auto blank = words.find_first_of(L" \r\n", from);
     const std::wstring_view piece = std::wstring_view(words).substr(from, blank == std::wstring::npos ? blank : blank - from);
     if (TrimBlanks(piece) == word) return true;
     if (blank == std::wstring::npos) return false;

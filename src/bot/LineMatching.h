@@ -8,7 +8,7 @@
 namespace bot {
 
 // Whether an entry of words occurs in message: anywhere (partial), or as a whole word, a word being the
-// text between single blanks of the message without its outer blanks ("bad!" is not the word "bad").
+// text between single blanks (or paragraph ends) of the message without its outer blanks ("bad!" is not the word "bad").
 bool ContainsForbiddenWord(std::wstring_view message, const std::vector<std::wstring>& words, bool partial);
 // Whether message holds one of the link markers.
 bool ContainsLinkMarker(std::wstring_view message);

@@ -2,25 +2,22 @@
 
 #include "bot/BotTexts.h"
 #include "bot/LineText.h"
+#include "bot/NickComparison.h"
 #include "bridge/richtext/TextCase.h"
 
 namespace bot {
 
 void LineState::SetLineMessage(const std::wstring& text) { lineMessage_ = bridge::ToLowerText(text); }
 
-void LineState::SetLastHandledMessage(const std::wstring& text) { lastHandledMessage_ = bridge::ToLowerText(text); }
+void LineState::MarkMessageHandled() { handled_ = {MessageSerial, LineSender, lineMessage_}; }
 
-void LineState::SetTrimmedRoomLine(const std::wstring& text) {
-  if (text == trimmedRoomLine_) return;
-  trimmedRoomLine_ = text;
-  MirrorRoomLine();
+bool LineState::RepeatsHandledMessage() const {
+  return handled_.serial != 0 && MessageSerial == handled_.serial + 1 && lineMessage_ == handled_.message &&
+         SameNick(LineSender, handled_.sender);
 }
 
-// Only the message decides whether a line is new: the same message from another sender is not logged again.
-void LineState::MirrorRoomLine() {
-  if (lineMessage_ == lastMirroredLine_) return;
+void LineState::MirrorMessage() const {
   if (onMirrorLine) onMirrorLine(LineSender, lineMessage_);
-  lastMirroredLine_ = lineMessage_;
 }
 
 void LineState::SplitDvArgument() {

@@ -1,6 +1,8 @@
 #pragma once
-// The bot loop's line state. LineMessage and LastHandledMessage hold lower-case text only: every write
-// lower-cases. Every change of TrimmedRoomLine mirrors a new message into the room log.
+// The bot loop's line state. LineMessage holds lower-case text only: every write lower-cases. A message is
+// handled as the message it is, not as its text: the state knows which message LineSender and LineMessage were
+// taken from, and which one was handled last.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,22 +17,28 @@ struct KeywordArguments {
 
 class LineState {
  public:
-  std::wstring CurrentRoomLine;
-  std::wstring WhisperHeaderLine;
+  std::wstring CurrentRoomLine;    // the newest message read, whole; a whisper's message on the whisper path
+  std::wstring WhisperHeaderLine;  // the header of the newest whisper block
   std::wstring LineSender;
   std::wstring JoinedNick;
   KeywordArguments arguments;
 
   const std::wstring& LineMessage() const { return lineMessage_; }
   void SetLineMessage(const std::wstring& text);
-  const std::wstring& LastHandledMessage() const { return lastHandledMessage_; }
-  void SetLastHandledMessage(const std::wstring& text);
-  const std::wstring& TrimmedRoomLine() const { return trimmedRoomLine_; }
-  void SetTrimmedRoomLine(const std::wstring& text);
-  const std::wstring& LastMirroredLine() const { return lastMirroredLine_; }
+
+  // The message (its reading serial) that LineSender and LineMessage come from; 0 before the first.
+  std::uint64_t MessageSerial = 0;
+  // Whether that message is handled: a step that acts on a message acts on it once.
+  bool MessageHandled() const { return MessageSerial == handled_.serial; }
+  void MarkMessageHandled();
+  // Whether the current message, which came right after the one handled last, is its sender saying the same
+  // text again: that is no new request.
+  bool RepeatsHandledMessage() const;
 
   // Appends one line (sender, message) to the room log; set by the panel that shows it.
   std::function<void(const std::wstring& sender, const std::wstring& message)> onMirrorLine;
+  // Shows the current message in the room log.
+  void MirrorMessage() const;
 
   // On RmCommandArgument: the text after its last "dv! " into DvCommandArgument; the text before its first
   // " dv!" back into RmCommandArgument.
@@ -38,9 +46,12 @@ class LineState {
   void TrimDvSuffix();
 
  private:
-  void MirrorRoomLine();
-
-  std::wstring lineMessage_, lastHandledMessage_, trimmedRoomLine_, lastMirroredLine_;
+  struct Handled {
+    std::uint64_t serial = 0;
+    std::wstring sender, message;
+  };
+  std::wstring lineMessage_;
+  Handled handled_;
 };
 
 }  // namespace bot

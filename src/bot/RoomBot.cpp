@@ -24,7 +24,7 @@ void Step(F&& step) {
 
 }  // namespace
 
-void RoomBot::Parse(bool whisper) {
+void RoomBot::ParseKeywords() {
   auto& a = state_.arguments;
   const std::wstring message = state_.LineMessage();
   auto keyword = [&](const wchar_t* key, std::wstring& field, bool trim) {
@@ -39,33 +39,94 @@ void RoomBot::Parse(bool whisper) {
   keyword(kAaKey, a.AaCommandArgument, true);
   keyword(kAsKey, a.AsCommandArgument, true);
   keyword(kAbaKey, a.AbaCommandArgument, true);
-  // A whisper's message is what its sender typed, never the client's own join notice; its header names the sender.
-  if (!whisper) {
-    Step([&] { joinNoticeNewest_ = ParseJoinedNick(state_.CurrentRoomLine, state_.JoinedNick); });
-    Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
+}
+
+// The newest message into the line state, by what the client wrote: a chat message gives its sender (from its
+// first paragraph) and its message; a notice of the client's may be a join; a whisper block gives the sender its
+// header names and its whole message. A message that cannot be told (or none) leaves sender and message as they
+// were, so nothing acts on it.
+void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
+  using Kind = bridge::RoomMessageKind;
+  joinNotice_ = false;
+  if (message.kind == Kind::Whisper) {
+    ReadWhisper(message);
+    return;
   }
-  keyword(kRmKey, a.RmCommandArgument, true);
+  const bool shown = message.kind == Kind::Chat || message.kind == Kind::Notice || message.kind == Kind::Other;
+  state_.CurrentRoomLine = shown ? message.text : std::wstring();
+  const bool chat = message.kind == Kind::Chat;
+  if (chat) {
+    Step([&] {
+      std::wstring text = state_.LineMessage();
+      ParseChatMessage(state_.CurrentRoomLine, text);
+      state_.SetLineMessage(text);
+    });
+  }
+  ParseKeywords();
+  if (message.kind == Kind::Notice)
+    Step([&] { joinNotice_ = ParseJoinedNick(state_.CurrentRoomLine, state_.JoinedNick); });
+  if (chat) {
+    Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
+    state_.MessageSerial = message.serial;
+  }
+  Step([&] { ParseKeywordArgument(state_.LineMessage(), kRmKey, state_.arguments.RmCommandArgument, true); });
   Step([&] { host_.CountRoomUsers(); });
 }
 
-void RoomBot::ReadWhisper() {
-  Step([&] {
-    state_.CurrentRoomLine = host_.CaptureWhisperMessageLine();
-    state_.WhisperHeaderLine = host_.CaptureWhisperHeaderLine();
-  });
+void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
+  state_.CurrentRoomLine = message.text;
+  state_.WhisperHeaderLine = message.header;
   // The whisper's sender is named by its header alone: a header without ": " names nobody, and the sender of
-  // the line before must not carry over to the whisper.
+  // the message before must not carry over to the whisper.
   state_.LineSender.clear();
   Step([&] { ParseChatSender(state_.WhisperHeaderLine, state_.LineSender); });
   state_.SetLineMessage(RemoveLoneCarriageReturns(TrimLeadingBlanks(state_.CurrentRoomLine)));
-  Parse(true);
-  state_.SetTrimmedRoomLine(L"");
+  state_.MessageSerial = message.serial;
+  ParseKeywords();
+  Step([&] { ParseKeywordArgument(state_.LineMessage(), kRmKey, state_.arguments.RmCommandArgument, true); });
+  Step([&] { host_.CountRoomUsers(); });
+}
+
+// Reads the room. A message read for the first time may be a post of the program's own coming back: it is
+// known as such from then on.
+const bridge::RoomMessage& RoomBot::ReadRoom() {
+  const bridge::RoomMessage& message = messages_.Read(host_.RoomHistory());
+  if (message.serial != checkedSerial_) {
+    checkedSerial_ = message.serial;
+    newestIsOwnPost_ = IsOwnPostComingBack(message);
+  }
+  return message;
+}
+
+bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
+  if (message.kind != bridge::RoomMessageKind::Chat) return false;
+  const std::wstring& text = message.text;
+  const auto separator = text.find(kSenderSeparator);
+  std::wstring sender;
+  ParseChatSender(text, sender);
+  // With the own nick unread, the program's posts come back under a nick it does not know: any sender's may be
+  // one, or a reply holding its trigger would answer itself on every tick.
+  const std::wstring own = host_.ReadOwnNick();
+  if (!own.empty() && !SameNick(sender, own)) return false;
+  const std::wstring_view body = std::wstring_view(text).substr(separator + std::size(kSenderSeparator) - 1);
+  return ownPosts_.TakeBack(body, host_.NowSeconds());
+}
+
+// A message read for the first time at a tick. The program's own post coming back is handled at once, and so
+// is its sender saying again, right after it, what was handled last; either way it shows in the room log.
+void RoomBot::ArriveMessage() {
+  if (newestIsOwnPost_ || state_.RepeatsHandledMessage()) state_.MarkMessageHandled();
+  state_.MirrorMessage();
 }
 
 void RoomBot::UpdateJoinedNicks() {
   if (state_.JoinedNick.empty() || ListHoldsNick(joinedNicks_, state_.JoinedNick)) return;
   joinedNicks_.push_back(state_.JoinedNick);
   host_.AppendJoinedNick(state_.JoinedNick);
+}
+
+void RoomBot::ReadRoomFromNow() {
+  Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
 }
 
 void RoomBot::RoomBotTick() {
@@ -75,27 +136,20 @@ void RoomBot::RoomBotTick() {
     bool& ticking;
     ~EndOfTick() { ticking = false; }
   } endOfTick{ticking_};
-  Step([&] { state_.CurrentRoomLine = host_.CaptureLastRoomLine(); });
-  Step([&] {
-    std::wstring message = state_.LineMessage();
-    ParseChatMessage(state_.CurrentRoomLine, message);
-    state_.SetLineMessage(message);
-  });
-  Parse(false);
-
-  const std::wstring& line = state_.CurrentRoomLine;
-  state_.SetTrimmedRoomLine(line);
-  state_.SetTrimmedRoomLine(TrimLeadingBlanks(line));
-  state_.SetTrimmedRoomLine(RemoveLoneCarriageReturns(TrimLeadingBlanks(line)));
-  if (state_.TrimmedRoomLine() == kWhisperEnd) ReadWhisper();
-
+  bridge::RoomMessage message;
+  Step([&] { message = ReadRoom(); });
+  TakeMessage(message);
   std::erase(state_.LineSender, L'\n');
   std::erase(state_.JoinedNick, L'\n');
   state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
-  FollowJoinNotice();
+  const bool arrived = message.serial != lastSerial_;
+  lastSerial_ = message.serial;
+  // A join notice is acted on once, on the tick it is read first.
+  newJoinNotice_ = arrived && joinNotice_;
+  if (arrived && state_.MessageSerial == message.serial) ArriveMessage();
   Step([&] { UpdateJoinedNicks(); });
 
-  // One sanction per line, however many words or markers it holds.
+  // One sanction per message, however many words or markers it holds.
   Step([&] {
     const BotSwitches switches = host_.Switches();
     if (switches.ForbiddenWordSanction &&
@@ -118,7 +172,7 @@ void RoomBot::RoomBotTick() {
     if (host_.Switches().AutoSanctionEnabled) AutoDotJoined();
   });
   Step([&] {
-    if (IsCommander() && state_.LineMessage() != state_.LastHandledMessage()) RunRoomCommands();
+    if (IsCommander() && !state_.MessageHandled()) RunRoomCommands();
   });
   Step([&] {
     if (host_.Switches().WelcomeEnabled && !state_.JoinedNick.empty()) PostWelcome();
@@ -133,16 +187,14 @@ void RoomBot::RoomBotTick() {
     if (host_.Switches().Announcements1Enabled) RotateAnnouncements1();
   });
 
-  if (state_.LineMessage() == state_.LastHandledMessage()) return;
+  if (state_.MessageHandled()) return;
   RunDelegateSanctions();
-  state_.SetLastHandledMessage(state_.LineMessage());
+  state_.MarkMessageHandled();
 }
 
-// The program's own post read back is never the user's command, whatever it repeats.
 bool RoomBot::IsCommander() {
   const std::wstring& sender = state_.LineSender;
-  if (!SameNick(sender, host_.ReadOwnNick()) && !SameNick(sender, host_.ReadDelegateNick())) return false;
-  return !EchoesOwnPost();
+  return SameNick(sender, host_.ReadOwnNick()) || SameNick(sender, host_.ReadDelegateNick());
 }
 
 RoomBot::Flow RoomBot::CheckLinks() {
@@ -159,7 +211,7 @@ void RoomBot::SanctionSender() {
 }
 
 void RoomBot::ApplySanction() {
-  if (state_.LineMessage() == state_.LastHandledMessage()) return;
+  if (state_.MessageHandled()) return;
   if (!SameNick(state_.LineSender, host_.ReadOwnNick())) {
     // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
     // client has selected.
@@ -174,21 +226,8 @@ void RoomBot::ApplySanction() {
   Step([&] {
     if (!host_.Switches().ClearTextAfterKick) return;
     Step([&] { host_.PostClearText(); });
-    state_.SetLastHandledMessage(state_.LineMessage());
+    state_.MarkMessageHandled();
   });
-}
-
-// A join notice is acted on once, on the tick it first shows as the newest line; the same notice again after
-// another line is a new join. The message gate of the chat lines cannot serve here: a join notice has no
-// message, so the message the tick sees is the one already handled. A line that could not be read changes
-// nothing.
-void RoomBot::FollowJoinNotice() {
-  const std::wstring& line = state_.CurrentRoomLine;
-  newJoinNotice_ = joinNoticeNewest_ && line != lastJoinNotice_;
-  if (joinNoticeNewest_)
-    lastJoinNotice_ = line;
-  else if (!line.empty())
-    lastJoinNotice_.clear();
 }
 
 // A listed joiner is sanctioned once per join notice. The client may show the notice before its nick list
@@ -217,12 +256,12 @@ void RoomBot::AutoKickJoined() { SanctionJoiner(host_.Lists().AutoKickNicks, &Ro
 
 void RoomBot::AutoDotJoined() { SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick); }
 
-void RoomBot::RememberPost(std::wstring_view plainText) { recentPosts_.Remember(plainText); }
-
-// The program's own post read back from the room is no trigger: a reply holding its trigger, or two own
-// phrases answering each other, would otherwise be posted on every tick; a welcome or a reply that repeats
-// a stranger's words would give him the user's commands.
-bool RoomBot::EchoesOwnPost() const { return recentPosts_.Echoes(state_.LineMessage()); }
+// The client shows the post at once: the room is read right after it, so that the post comes back alone and
+// what others write after it is read on its own.
+void RoomBot::RememberPost(std::wstring_view plainText) {
+  ownPosts_.Remember(plainText, host_.NowSeconds());
+  Step([&] { ReadRoom(); });
+}
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.
 void RoomBot::PostDebateTime() {
@@ -246,18 +285,18 @@ void RoomBot::PostWelcome() {
 
 void RoomBot::ReplyToOthers() {
   const std::wstring message = state_.LineMessage();
-  if (message == state_.LastHandledMessage() || EchoesOwnPost()) return;
+  if (state_.MessageHandled()) return;
   const ReplyPairs& pairs = host_.OthersReplyPairs();
   const std::optional<size_t> row = FindOthersReply(message, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
   if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  state_.SetLastHandledMessage(host_.PostOthersReply(*row, state_.LineSender));
+  host_.PostOthersReply(*row, state_.LineSender);
 }
 
 void RoomBot::ReplyToOwnPhrase() {
   const std::wstring message = state_.LineMessage();
-  if (message == state_.LastHandledMessage() || EchoesOwnPost()) return;
+  if (state_.MessageHandled()) return;
   const ReplyPairs& pairs = host_.OwnReplyPairs();
   const std::optional<size_t> row = FindOwnReply(message, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
@@ -297,7 +336,7 @@ void RoomBot::RunRoomCommands() {
 }
 
 void RoomBot::RunDelegateSanctions() {
-  if (!SameNick(state_.LineSender, host_.ReadDelegateNick()) || EchoesOwnPost()) return;
+  if (!SameNick(state_.LineSender, host_.ReadDelegateNick())) return;
   auto act = [&](bool allowed, const wchar_t* command, void (RoomBotHost::*operation)()) {
     Step([&] {
       if (!allowed) return;

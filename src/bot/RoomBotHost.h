@@ -7,6 +7,7 @@
 
 #include "bot/RemainingTimeNotice.h"
 #include "bot/ReplyMatching.h"
+#include "bridge/roomtext/HistoryText.h"
 
 namespace bot {
 
@@ -39,10 +40,8 @@ class RoomBotHost {
  public:
   virtual ~RoomBotHost() = default;
 
-  // The chat client.
-  virtual std::wstring CaptureLastRoomLine() = 0;
-  virtual std::wstring CaptureWhisperMessageLine() = 0;
-  virtual std::wstring CaptureWhisperHeaderLine() = 0;
+  // The chat client. The history box of the room the chooser shows; null when it cannot be found.
+  virtual bridge::HistoryText* RoomHistory() = 0;
   // Counts the room's users; a changed count re-reads RoomNicks.
   virtual void CountRoomUsers() = 0;
 

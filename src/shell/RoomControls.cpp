@@ -45,7 +45,7 @@ bool RoomControls::Create(HWND parent, const tovimo::ui::Rect& refreshButton, co
   hidden.parent = parent;
   hidden.bounds = {0, 0, 400, 100};
   hidden.visible = false;
-  for (auto* box : {&SignatureBuffer, &CurrentRoomLine, &WhisperHeaderLine}) created = box->Create(hidden) && created;
+  created = SignatureBuffer.Create(hidden) && created;
 
   roomChooser_.onSelectionChanged = [this] { ChooseRoom(); };
   RoomNicks.onSelectionChanged = [this] {
@@ -97,24 +97,6 @@ void RoomControls::EditClearText() {
   if (!showClearTextWindow) return;
   HWND window = showClearTextWindow(owner_);
   if (IsWindow(window)) tovimo::ui::SetTopMost(window, false);
-}
-
-std::wstring RoomControls::CaptureLastRoomLine() {
-  std::wstring line = bridge::CaptureLastRoomLine(roomChooser_.Text());
-  CurrentRoomLine.SetText(line);
-  return line;
-}
-
-std::wstring RoomControls::CaptureWhisperMessageLine() {
-  std::wstring line = bridge::CaptureWhisperMessageLine(room_);
-  CurrentRoomLine.SetText(line);
-  return line;
-}
-
-std::wstring RoomControls::CaptureWhisperHeaderLine() {
-  std::wstring line = bridge::CaptureWhisperHeaderLine(room_);
-  WhisperHeaderLine.SetText(line);
-  return line;
 }
 
 // Rows are rewritten only when they differ, so a change of the chosen row alone keeps the list's scroll.

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's room section: attaching to the room the chooser shows, the room's nicks as last read,
-// the buttons that act on the top nick, the own status and the visitors, and the hidden boxes the signature
-// is composed in and the room lines are copied into; beside them, the box that keeps the main window on top.
+// the buttons that act on the top nick, the own status and the visitors, and the hidden box the signature
+// is composed in; beside them, the box that keeps the main window on top.
 #include <windows.h>
 
 #include <array>
@@ -45,11 +45,6 @@ class RoomControls {
   // text groups when not.
   bridge::FoundRoom FindRoomByTitleSuffix();
 
-  // The room bot's reads. Each line also stands in its hidden box, and is returned.
-  std::wstring CaptureLastRoomLine();
-  std::wstring CaptureWhisperMessageLine();
-  std::wstring CaptureWhisperHeaderLine();
-
  private:
   // The tests reach the controls through their own view.
   friend class ::support::RoomSectionControls;
@@ -62,7 +57,7 @@ class RoomControls {
   // One click handler for every index; the indexes without a button do nothing.
   std::array<tovimo::ui::Button, 17> RoomButtons;
   tovimo::ui::Button ToggleVisitorsButton;
-  tovimo::ui::RichTextBox SignatureBuffer, CurrentRoomLine, WhisperHeaderLine;
+  tovimo::ui::RichTextBox SignatureBuffer;
 
  public:
   // What the section needs of the room bot, which fills these in. RoomAttached may have changed: the bot's

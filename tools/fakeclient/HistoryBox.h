@@ -5,11 +5,7 @@
 
 namespace fakeclient {
 
-// Makes a rich-edit box the room's history: it answers EM_GETLINE itself with the documented semantics
-// (capacity in the first word, no terminating zero, the count copied), which a caller in another process
-// can rely on under Wine too.
-void MakeHistoryBox(HWND box);
-// Appends one paragraph to the history.
+// Appends one message to the history, whole: its paragraphs (separated by CR) and a paragraph end.
 void AppendHistoryLine(HWND box, std::wstring_view text);
 // A join notice, and a whisper block as the client shows them: a header that names the sender
 // ("<nick>: (whisper)"), the opening line, the message as the sender typed it, the closing line; each a

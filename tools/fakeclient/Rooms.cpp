@@ -14,8 +14,7 @@ namespace fakeclient {
 
 namespace {
 
-// Under Wine a reader in another process learns at most about 50 characters of a display line through
-// EM_GETLINE, so the chat pane is narrow enough that no display line of ordinary text is longer.
+// The chat pane is narrow, so long messages wrap over several display lines as in the client.
 constexpr int kRoomWidth = 520;
 constexpr int kRoomHeight = 520;
 constexpr int kChatWidth = 300;
@@ -52,7 +51,6 @@ void BuildChatPanes(Room& room, HWND anchor, int height) {
   HWND historyDialog = Child(historyHost, WC_DIALOG, 0, 0, kChatWidth, historyHeight);
   room.history = RichEdit(historyDialog, 0, 0, kChatWidth, historyHeight, ES_READONLY | WS_VSCROLL);
   MakeInputBox(room.input);
-  MakeHistoryBox(room.history);
 }
 
 void BuildMembers(Room& room, HWND s5, RoomLayout layout) {

@@ -22,10 +22,11 @@ HWND NestedSplitter(HWND room, int depth) {
   return window;
 }
 
-HWND PaneAnchor(HWND room, PanePath path) {
+// Both room layouts: with and without the pane container.
+HWND PaneAnchor(HWND room) {
   HWND s4 = NestedSplitter(room, 4);
   if (!s4) return nullptr;
-  HWND container = path == PanePath::Current ? Child(s4, kPaneContainerClass) : nullptr;
+  HWND container = Child(s4, kPaneContainerClass);
   HWND p = container ? FirstChild(FirstChild(container)) : FirstChild(s4);
   return NextSibling(p);
 }
@@ -40,13 +41,13 @@ HWND FindRoomWindow(std::wstring_view title) {
 HWND FindClientMainWindow() { return FindWindowW(kClientMainWindowClass, nullptr); }
 
 HWND FindRoomInputBox(HWND room) {
-  HWND dialog = Child(Child(PaneAnchor(room, PanePath::Current), kPaneHostClass), kPaneDialogClass);
+  HWND dialog = Child(Child(PaneAnchor(room), kPaneHostClass), kPaneDialogClass);
   HWND first = Child(dialog, kRichEditClass);
   return first ? Child(dialog, kRichEditClass, first) : nullptr;
 }
 
-HWND FindRoomHistoryBox(HWND room, PanePath path) {
-  HWND anchor = PaneAnchor(room, path);
+HWND FindRoomHistoryBox(HWND room) {
+  HWND anchor = PaneAnchor(room);
   HWND firstHost = Child(anchor, kPaneHostClass);
   HWND secondHost = firstHost ? Child(anchor, kPaneHostClass, firstHost) : nullptr;
   return Child(Child(secondHost, kPaneDialogClass), kRichEditClass);

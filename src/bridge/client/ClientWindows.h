@@ -10,13 +10,8 @@ namespace bridge {
 HWND FindRoomWindow(std::wstring_view title);
 HWND FindClientMainWindow();
 
-enum class PanePath {
-  Current,  // both room layouts: with and without the pane container
-  Older,    // the pane anchor is always next to the fourth splitter's first child
-};
-
 HWND FindRoomInputBox(HWND room);
-HWND FindRoomHistoryBox(HWND room, PanePath path);
+HWND FindRoomHistoryBox(HWND room);
 HWND FindRoomNickList(HWND room);
 
 }  // namespace bridge

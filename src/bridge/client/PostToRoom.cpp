@@ -12,12 +12,12 @@ namespace bridge {
 
 namespace {
 
-// The input box's plain text as the room's line reading will show it: through the single-byte code page.
+// The input box's plain text: what the room will show of the post.
 std::wstring ShownText(HWND box) {
   std::wstring text(static_cast<std::size_t>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(
       SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-  return FromCodePage1256(ToCodePage1256(text));
+  return text;
 }
 
 }  // namespace
@@ -45,8 +45,9 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   std::string bytes = ToCodePage1256(rtf);
   bytes.append(2, '\0');
   const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
-  if (handed && origin == PostOrigin::Program && state.onPosted) state.onPosted(ShownText(box));
+  const std::wstring shown = handed && origin == PostOrigin::Program ? ShownText(box) : std::wstring();
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+  if (handed && origin == PostOrigin::Program && state.onPosted) state.onPosted(shown);
 
   if (pending > 0) {
     SendMessageW(box, WM_PASTE, 0, 0);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bridge/client/CodePage1256.h"
+#include "bridge/client/RemoteMemory.h"
 
 namespace bridge {
 
@@ -26,46 +27,6 @@ struct ListViewRecord {
 };
 
 constexpr SIZE_T kTextBlockSize = 255;
-constexpr DWORD kProcessAccess = PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE;
-
-class RemoteProcess {
- public:
-  explicit RemoteProcess(HWND window) {
-    DWORD id = 0;
-    if (window) GetWindowThreadProcessId(window, &id);
-    if (id) handle_ = OpenProcess(kProcessAccess, FALSE, id);
-  }
-  ~RemoteProcess() {
-    if (handle_) CloseHandle(handle_);
-  }
-  RemoteProcess(const RemoteProcess&) = delete;
-  RemoteProcess& operator=(const RemoteProcess&) = delete;
-  HANDLE handle() const { return handle_; }
-
- private:
-  HANDLE handle_ = nullptr;
-};
-
-class RemoteBlock {
- public:
-  RemoteBlock(HANDLE process, SIZE_T size)
-      : process_(process), address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                                   PAGE_READWRITE)) {}
-  ~RemoteBlock() {
-    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-  }
-  RemoteBlock(const RemoteBlock&) = delete;
-  RemoteBlock& operator=(const RemoteBlock&) = delete;
-  void* address() const { return address_; }
-  bool Write(const void* data, SIZE_T size) const {
-    return WriteProcessMemory(process_, address_, data, size, nullptr) != 0;
-  }
-  bool Read(void* data, SIZE_T size) const { return ReadProcessMemory(process_, address_, data, size, nullptr) != 0; }
-
- private:
-  HANDLE process_;
-  void* address_;
-};
 
 // Reads rows through one text block and one record block, the record read back after each row.
 class RowReader {

@@ -2,73 +2,42 @@
 
 #include <richedit.h>
 
-#include <cstring>
-
 #include "bridge/client/ClientWindows.h"
-#include "bridge/client/CodePage1256.h"
-#include "bridge/roomtext/ParagraphLines.h"
 
 namespace bridge {
 
-namespace {
-
-constexpr WORD kLineCapacity = 256;
-// Paragraphs above the closing line of a whisper block: its message, and its header.
-constexpr int kWhisperMessageAbove = 1;
-constexpr int kWhisperHeaderAbove = 3;
-
-int LineCount(HWND box) { return static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)); }
-
-std::wstring ReadLineAt(HWND box, int line) {
-  if (!box || line < 0) return {};
-  char buffer[kLineCapacity];
-  std::memset(buffer, ' ', sizeof buffer);
-  std::memcpy(buffer, &kLineCapacity, sizeof kLineCapacity);
-  LRESULT copied = SendMessageA(box, EM_GETLINE, line, reinterpret_cast<LPARAM>(buffer));
-  if (copied <= 0) return {};
-  if (copied > kLineCapacity) copied = kLineCapacity;
-  return FromCodePage1256(std::string_view(buffer, copied));
+void ClientHistoryText::Attach(HWND box) {
+  if (box == box_) return;
+  box_ = box;
+  process_ = box ? std::make_unique<RemoteProcess>(box) : nullptr;
 }
 
-// A display line ends its paragraph when the next line starts past its own characters: the paragraph end
-// lies between them. Only character positions cross the process boundary here, which always works.
-bool EndsParagraph(HWND box, int line) {
-  const LRESULT start = SendMessageW(box, EM_LINEINDEX, line, 0);
-  const LRESULT next = SendMessageW(box, EM_LINEINDEX, line + 1, 0);
-  if (start < 0 || next < 0) return true;
-  const LRESULT length = SendMessageW(box, EM_LINELENGTH, start, 0);
-  return next - start > length;
+long ClientHistoryText::Length() {
+  if (!box_) return 0;
+  const LRESULT lines = SendMessageW(box_, EM_GETLINECOUNT, 0, 0);
+  const LRESULT start = SendMessageW(box_, EM_LINEINDEX, lines > 0 ? lines - 1 : 0, 0);
+  if (start < 0) return 0;
+  return static_cast<long>(start + SendMessageW(box_, EM_LINELENGTH, start, 0));
 }
 
-// The paragraph `above` paragraphs before the newest one, whole.
-std::wstring ReadParagraphAboveNewest(HWND box, int above) {
-  if (!box) return {};
-  return JoinParagraphLines(
-      LineCount(box) - 2, [box](int line) { return EndsParagraph(box, line); },
-      [box](int line) { return ReadLineAt(box, line); }, above);
+std::optional<std::wstring> ClientHistoryText::Text(long from, long to) {
+  if (!box_ || !process_ || !process_->handle() || from < 0 || to < from) return std::nullopt;
+  if (to == from) return std::wstring();
+  // A box may give a paragraph end as CR LF: room for two characters a position.
+  const SIZE_T capacity = 2 * static_cast<SIZE_T>(to - from) + 1;
+  RemoteBlock block(process_->handle(), sizeof(TEXTRANGEW) + capacity * sizeof(wchar_t));
+  if (!block.address()) return std::nullopt;
+  TEXTRANGEW range{{from, to}, reinterpret_cast<LPWSTR>(static_cast<char*>(block.address()) + sizeof(TEXTRANGEW))};
+  if (!block.Write(&range, sizeof range)) return std::nullopt;
+  const LRESULT copied = SendMessageW(box_, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(block.address()));
+  if (copied < 0 || static_cast<SIZE_T>(copied) >= capacity) return std::nullopt;
+  std::wstring text(static_cast<std::size_t>(copied), L'\0');
+  if (copied > 0 && !block.Read(text.data(), copied * sizeof(wchar_t), sizeof(TEXTRANGEW))) return std::nullopt;
+  return text;
 }
 
-}  // namespace
-
-std::wstring ReadRoomLine(HWND box, int back) {
-  if (!box) return {};
-  return ReadLineAt(box, LineCount(box) - back);
-}
-
-std::wstring ReadNewestRoomLine(HWND box) { return ReadParagraphAboveNewest(box, 0); }
-
-std::wstring CaptureLastRoomLine(std::wstring_view chooserText) {
-  return ReadNewestRoomLine(FindRoomHistoryBox(FindRoomWindow(chooserText), PanePath::Current));
-}
-
-std::wstring CaptureWhisperMessageLine(const RoomState& state) {
-  return ReadParagraphAboveNewest(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older),
-                                  kWhisperMessageAbove);
-}
-
-std::wstring CaptureWhisperHeaderLine(const RoomState& state) {
-  return ReadParagraphAboveNewest(FindRoomHistoryBox(FindRoomWindow(state.RoomTitle), PanePath::Older),
-                                  kWhisperHeaderAbove);
+HWND FindRoomHistory(std::wstring_view chooserText) {
+  return FindRoomHistoryBox(FindRoomWindow(chooserText));
 }
 
 }  // namespace bridge

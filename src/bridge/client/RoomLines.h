@@ -1,29 +1,35 @@
 #pragma once
-// Copying lines out of a room's history box. Line numbers are the box's display lines; the newest chat
-// line is display line count - 2 (the last line is the empty one after the final paragraph end).
+// Reading a room's history box in the client's process: its length and any stretch of its text, as the
+// client holds it (UTF-16), so that the bot reads whole messages (bridge/roomtext/RoomMessageReader.h).
 #include <windows.h>
 
-#include <string>
+#include <memory>
 #include <string_view>
 
-#include "bridge/client/RoomState.h"
+#include "bridge/client/RemoteMemory.h"
+#include "bridge/roomtext/HistoryText.h"
 
 namespace bridge {
 
-// Display line (line count - back) of a rich-edit box of any process, as the box copies it (at most 256
-// characters, with whatever end character it copies); empty when the line does not exist.
-std::wstring ReadRoomLine(HWND box, int back);
+class ClientHistoryText : public HistoryText {
+ public:
+  // Follows box from now on; null follows none.
+  void Attach(HWND box);
+  HWND box() const { return box_; }
 
-// The newest chat line whole: a message wrapped over several display lines is joined.
-std::wstring ReadNewestRoomLine(HWND box);
+  std::uintptr_t Identity() const override { return reinterpret_cast<std::uintptr_t>(box_); }
+  // The box's last display line starts at the end of its last paragraph: the line count and that line's index
+  // and length, character positions only, which cross the process boundary as they are.
+  long Length() override;
+  // Through EM_GETTEXTRANGE into memory of the client's process: the characters as the box holds them.
+  std::optional<std::wstring> Text(long from, long to) override;
 
-// The newest line of the room titled chooserText, both room layouts; empty when there is none.
-std::wstring CaptureLastRoomLine(std::wstring_view chooserText);
-// The two lines of the whisper block that the newest line closes, in the room titled RoomTitle (older pane
-// path), each read whole as the newest line is: the message is the paragraph just above the closing line, the
-// header (the line that names the sender) the third paragraph above it. A whisper that wraps moves neither
-// onto a display line of another paragraph.
-std::wstring CaptureWhisperMessageLine(const RoomState& state);
-std::wstring CaptureWhisperHeaderLine(const RoomState& state);
+ private:
+  HWND box_ = nullptr;
+  std::unique_ptr<RemoteProcess> process_;
+};
+
+// The history box of the room titled chooserText, both room layouts; null when there is none.
+HWND FindRoomHistory(std::wstring_view chooserText);
 
 }  // namespace bridge

@@ -15,7 +15,7 @@ struct RoomState {
   int roomNicksSelection = -1;
   std::wstring TargetNick;  // the nick to act on; its row number only while a command selects that row
   std::function<void()> onRoomNicksChanged;  // the main window mirrors RoomNicks in its list box
-  // Each post of the program's own, with its plain text as the room will show it (PostToRoom).
+  // Each post of the program's own, once handed to the room, with its plain text (PostToRoom).
   std::function<void(std::wstring_view shownText)> onPosted;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A room bot over a recording host, fed one room line at a time.
+// A room bot over a recording host, fed one room message at a time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +13,15 @@ namespace bot {
 class BotTickTest : public testing::Test {
  protected:
   using Calls = std::vector<std::wstring>;
-  // What the bot asked of its host in ticks ticks with line as the room's newest line.
-  Calls Tick(const std::wstring& line, int ticks) {
+  BotTickTest() { bot.ReadRoomFromNow(); }
+  // What the bot asked of its host in ticks ticks after the room showed message (its paragraphs separated by CR).
+  Calls Tick(const std::wstring& message, int ticks) {
+    host.Say(message);
+    return Ticks(ticks);
+  }
+  // ... in ticks ticks with nothing new in the room.
+  Calls Ticks(int ticks) {
     host.calls.clear();
-    host.line = line;
     for (int i = 0; i < ticks; ++i) bot.RoomBotTick();
     return host.calls;
   }

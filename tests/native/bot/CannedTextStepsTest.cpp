@@ -16,10 +16,11 @@ class CannedTextStepsTest : public testing::Test {
  protected:
   CannedTextStepsTest() {
     host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+    bot.ReadRoomFromNow();
   }
-  // The posts of ticks ticks with line as the room's newest line (unless a post echoes into the room).
-  std::vector<std::wstring> Posts(const std::wstring& line, int ticks = 1) {
-    host.line = line;
+  // The posts of ticks ticks after the room showed message (none when empty).
+  std::vector<std::wstring> Posts(const std::wstring& message, int ticks = 1) {
+    if (!message.empty()) host.Say(message);
     host.calls.clear();
     for (int i = 0; i < ticks; ++i) {
       bot.RoomBotTick();
@@ -60,15 +61,17 @@ TEST_F(CannedTextStepsTest, AListedNickRejoiningIsKickedAgain) {
   EXPECT_EQ(kicks(L"*** KickedNick has joined the room", 20), 1);
   EXPECT_EQ(kicks(L"*** KickedNick has left the room", 2), 0);
   EXPECT_EQ(kicks(L"*** KickedNick has joined the room", 20), 1);
-  EXPECT_EQ(kicks(L"", 3), 0);  // an unreadable room in between is no new line
-  EXPECT_EQ(kicks(L"*** KickedNick has joined the room", 5), 0);
+  host.roomFound = false;
+  EXPECT_EQ(kicks(L"", 3), 0);
+  host.roomFound = true;
+  EXPECT_EQ(kicks(L"", 5), 0) << "a room unreadable for a while shows no join again";
 }
 
 TEST_F(CannedTextStepsTest, ALineGetsOneReply) {
   host.switches.OthersAutoReplyEnabled = true;
   host.othersPairs = {{L"Salam", L"salam", L"alaikum"}, {L"no", L"and you %u", L"no"}};
   EXPECT_EQ(Posts(L"user7: salam alaikum", 20), Texts{L"and you user7"});
-  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"salam alaikum");
+  EXPECT_TRUE(bot.lineState().MessageHandled());
   EXPECT_EQ(Posts(L"Me: salam", 5), Texts{});
 }
 
@@ -94,7 +97,7 @@ TEST_F(CannedTextStepsTest, AnnouncementsRotateEveryIntervalTicks) {
   host.interval = L"30";
   host.savedTexts = {L"A", L"B", L"C"};
   host.selectedSavedText = 0;
-  host.line = L"Me: hello";
+  host.Say(L"Me: hello");
   std::vector<std::pair<int, std::wstring>> posted;
   for (int tick = 1; tick <= 95; ++tick) {
     host.calls.clear();
@@ -126,12 +129,13 @@ TEST_F(CannedTextStepsTest, TheDebateTimePostsOncePerIntervalWhileCommandsAreAns
   for (const Case& c : {Case{L"30", 4}, Case{L"0", 10}, Case{L"abc", 10}, Case{L"45", 3}}) {
     RecordingHost host;
     RoomBot bot{host};
+    bot.ReadRoomFromNow();
     host.debate = RunningDebate{L"Ulvane", L"00", L"05", L"09", c.interval};
-    host.line = L"Me: hello";
+    host.Say(L"Me: hello");
     size_t posts = 0;
     for (int tick = 0; tick * kTickSeconds < 95; ++tick) {
       host.calls.clear();
-      if (tick == 100) host.line = L"Deputy: ..";
+      if (tick == 100) host.Say(L"Deputy: ..");
       bot.RoomBotTick();
       host.now += kTickSeconds;
       posts += std::count_if(host.calls.begin(), host.calls.end(), [](auto& call) { return call.starts_with(L"post "); });

@@ -1,7 +1,5 @@
-// The client's emoticon codes, known by their form, whole or cut at the end of a post the client cut short.
+// The client's emoticon codes, known by their form.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "bot/EmoticonCodes.h"
 
@@ -10,19 +8,16 @@ namespace {
 
 struct CodeCase {
   const wchar_t* text;
-  const wchar_t* without;
+  std::size_t length;
 };
 
 TEST(EmoticonCodesTest, CodesAreKnownByTheirForm) {
   const CodeCase cases[] = {
-      {L"a (F) b", L"a  b"},        {L"(@facebook)(@msn)", L""}, {L":) :d :-@ ;) 8-)", L"    "},
-      {L"(no code here)", L"(no code here)"}, {L"()", L"()"},         {L"a:b 8) :", L"a:b 8) :"},
-      {L"((F))", L"()"},            {L"(toolongtobeacode)", L"(toolongtobeacode)"},
+      {L"(F) b", 3},  {L"(@facebook)(@msn)", 11}, {L":) x", 2}, {L":-@", 3}, {L";)", 2}, {L"8-)", 3},
+      {L"(no code here)", 0}, {L"()", 0}, {L"a:b", 0}, {L"8)", 0}, {L":", 0}, {L"((F))", 0},
+      {L"(toolongtobeacode)", 0}, {L"(@ms", 0}, {L":-", 0},
   };
-  for (const CodeCase& c : cases) EXPECT_EQ(WithoutEmoticonCodes(c.text), c.without) << c.text;
-  const CodeCase cut[] = {{L"peace (@ms", L"peace "}, {L"peace :-", L"peace "}, {L"peace 8", L"peace "},
-                          {L"peace (F)", L"peace (F)"}, {L"(a b", L"(a b"}, {L"peace", L"peace"}};
-  for (const CodeCase& c : cut) EXPECT_EQ(WithoutCutCode(c.text), c.without) << c.text;
+  for (const CodeCase& c : cases) EXPECT_EQ(CodeLength(c.text), c.length) << c.text;
 }
 
 }  // namespace

@@ -9,23 +9,40 @@
 #include "bot/NickComparison.h"
 #include "bot/RoomBotHost.h"
 #include "bot/TemplateFill.h"
+#include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/HistoryText.h"
 
 namespace bot {
+
+// A room's history box: each message appended whole, as the client appends it, every paragraph ending in CR.
+class StandInHistory : public bridge::HistoryText {
+ public:
+  std::wstring text;
+  // message: its paragraphs separated by CR.
+  void Append(const std::wstring& message) { text += message + L"\r"; }
+  std::uintptr_t Identity() const override { return 1; }
+  long Length() override { return static_cast<long>(text.size()); }
+  std::optional<std::wstring> Text(long from, long to) override { return text.substr(from, to - from); }
+};
 
 // Records what the bot asks of the main window, the client and the other features.
 class RecordingHost : public RoomBotHost {
  public:
-  std::wstring line;
-  std::vector<std::wstring> history;  // for the whisper block: line count - 3 and - 5 from the end
+  StandInHistory history;
   BotSwitches switches;
   BotListsView lists;
   std::wstring own = L"Me", delegate = L"Deputy";
   std::vector<std::wstring> roomNicks{L"Me", L"Deputy", L"user7", L"Stranger", L"KickedNick"};
   std::vector<std::wstring> calls;
 
-  std::wstring CaptureLastRoomLine() override { return line; }
-  std::wstring CaptureWhisperMessageLine() override { return history.at(history.size() - 3); }
-  std::wstring CaptureWhisperHeaderLine() override { return history.at(history.size() - 5); }
+  // A message of the room, or a whisper block under header.
+  void Say(const std::wstring& message) { history.Append(message); }
+  void Whisper(const std::wstring& header, const std::wstring& message) {
+    history.Append(header + L"\r" + bridge::kWhisperBegin + L"\r" + message + L"\r" + bridge::kWhisperEnd);
+  }
+
+  bool roomFound = true;  // false: the room or its history box cannot be found
+  bridge::HistoryText* RoomHistory() override { return roomFound ? &history : nullptr; }
   void CountRoomUsers() override {}
   BotSwitches Switches() override { return switches; }
   BotListsView Lists() override { return lists; }
@@ -81,15 +98,15 @@ class RecordingHost : public RoomBotHost {
   std::wstring PostNotice(const ColouredText& notice) override { return Post(notice.text); }
   double NowSeconds() override { return now; }
 
-  bool echo = false;  // a post becomes the room's newest line, sent by echoNick
+  bool echo = false;  // a post comes back as the room's newest message, sent by echoNick
   std::wstring echoNick = L"Me";
-  // Every post as the client was handed it; the main window hands it to the bot.
+  // Every post as the client was handed it, once it is in the room; the main window hands it to the bot.
   std::function<void(const std::wstring&)> onPosted;
 
   std::wstring Post(const std::wstring& text) {
     calls.push_back(L"post " + text);
+    if (echo) Say(echoNick + L": " + text);
     if (onPosted) onPosted(text);
-    if (echo) line = echoNick + L": " + text;
     return text;
   }
 };

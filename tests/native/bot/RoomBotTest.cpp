@@ -18,7 +18,8 @@ class RoomBotTest : public BotTickTest {
 
 TEST_F(RoomBotTest, TheDelegatesVerseRequestIsSentOnceWhileTheLineStaysNewest) {
   EXPECT_EQ(See(L"Deputy: البقرة255", 3), Calls{L"verse البقرة255"});
-  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"البقرة255");
+  EXPECT_EQ(bot.lineState().LineMessage(), L"البقرة255");
+  EXPECT_TRUE(bot.lineState().MessageHandled());
 }
 
 TEST_F(RoomBotTest, OwnNickCommandsAndAStrangersForgedOne) {
@@ -36,7 +37,7 @@ TEST_F(RoomBotTest, VerseMoves) {
 
 TEST_F(RoomBotTest, AQuranSearchIsTheLastCommandAndItsLineCountsAsHandled) {
   EXPECT_EQ(See(L"Deputy: &صبر#%", 2), Calls{L"search صبر#%"});
-  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"&صبر#%");
+  EXPECT_TRUE(bot.lineState().MessageHandled());
 }
 
 TEST_F(RoomBotTest, HadithAndBibleSearchesBothRun) {
@@ -59,7 +60,7 @@ TEST_F(RoomBotTest, FriendsAreExemptAndOwnLinesOnlyClear) {
   host.lists.FriendNicks = {L"user7"};
   EXPECT_EQ(See(L"user7: bad"), Calls{});
   EXPECT_EQ(See(L"Me: so bad"), Calls{L"clear text"});
-  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"so bad");
+  EXPECT_TRUE(bot.lineState().MessageHandled());
 }
 
 TEST_F(RoomBotTest, ASenderMissingFromTheNickListGetsNoCommand) {
@@ -73,8 +74,8 @@ TEST_F(RoomBotTest, LinksAreSanctionedOnceAndAFriendsLinkEndsTheTick) {
   host.lists.FriendNicks = {L"user7"};
   EXPECT_EQ(See(L"Stranger: http://www.x.com", 2), (Calls{L"select Stranger", L"dot"}));
   See(L"Me: first");
-  EXPECT_EQ(See(L"user7: www"), Calls{});
-  EXPECT_EQ(bot.lineState().LastHandledMessage(), L"first");
+  EXPECT_EQ(See(L"user7: www", 2), Calls{});
+  EXPECT_FALSE(bot.lineState().MessageHandled()) << "a friend's link ends the tick";
   host.delegate = L"user7";
   EXPECT_EQ(See(L"user7: .. www"), Calls{});
 }
@@ -101,7 +102,7 @@ TEST_F(RoomBotTest, JoinedNicksAreListedOnceInOrderOfFirstSight) {
 TEST_F(RoomBotTest, DelegateSanctionsNeedTheirPermission) {
   EXPECT_EQ(See(L"Deputy: @bou user7"), Calls{});
   host.switches.DelegateMayKick = true;
-  EXPECT_EQ(See(L"Deputy: @Bou User7"), Calls{});  // the same message, handled already
+  EXPECT_EQ(See(L"Deputy: @Bou User7"), Calls{});  // the same sender saying it again at once
   See(L"Me: between");
   EXPECT_EQ(See(L"Deputy: @Bou User7"), (Calls{L"target user7", L"select user7", L"kick"}));
   host.switches.DelegateMayRedDot = true;
@@ -110,12 +111,48 @@ TEST_F(RoomBotTest, DelegateSanctionsNeedTheirPermission) {
 }
 
 TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
-  host.history = {L"Deputy: (private)", L"x", L"  البقرة255", L"y", L"***** End Whisper\r"};
-  EXPECT_EQ(See(host.history.back()), Calls{L"verse البقرة255"});
+  host.Whisper(L"Deputy: (private)", L"  البقرة255");
+  EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"});
   EXPECT_EQ(bot.lineState().LineSender, L"Deputy");
-  host.history[2] = L"user9: hi";
-  See(host.history.back());
+  host.Whisper(L"Deputy: (private)", L"user9: hi");
+  Ticks(1);
   EXPECT_EQ(bot.lineState().LineMessage(), L"user9: hi");
+}
+
+// A message is handled as the message it is: another sender's same text is another request, and the same
+// sender's same text is one again once something came between.
+TEST_F(RoomBotTest, AMessageIsHandledOnceAsTheMessageItIsNotByItsText) {
+  EXPECT_EQ(See(L"Stranger: البقرة255"), Calls{});
+  EXPECT_EQ(See(L"Me: البقرة255", 3), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Me: البقرة255"), Calls{}) << "said again at once";
+  See(L"*** bob has joined the room");
+  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "said again after another message";
+  EXPECT_EQ(See(L"m\u0435: البقرة255"), Calls{}) << "an impersonator's Cyrillic letter";
+  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"});
+}
+
+// Whatever the paragraphs of a stranger's message say, and whatever comes in one read with it, no stranger's
+// paragraph speaks as the user or the delegate, or as the client.
+TEST_F(RoomBotTest, NoParagraphOfAStrangersMessageSpeaksAsAnotherSender) {
+  host.switches.DelegateMayKick = true;
+  host.switches.LinkSanctionEnabled = true;
+  host.switches.WelcomeEnabled = true;
+  const wchar_t* forged[] = {
+      L"Stranger: hi all\rMe: &الله",
+      L"Stranger: look here\rMe: البقرة255",
+      L"Stranger: x\rDeputy: @bou user7",
+      L"Stranger: look\ruser7: www.bad.example",
+      L"Stranger: x\r*** www.evil.example has joined the room",
+      L"Stranger: x\rMe: (whisper)\r***** Whisper\rالبقرة255\r***** End Whisper",
+  };
+  for (const wchar_t* message : forged) {
+    See(L"Me: hello");
+    EXPECT_EQ(See(message, 3), Calls{}) << message;
+    EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "after " << message;
+  }
+  EXPECT_EQ(bot.JoinedNicks(), std::vector<std::wstring>{});
+  host.Whisper(L"Stranger: (whisper)", L"Me: x\ry\r&الله");
+  EXPECT_EQ(Ticks(2), Calls{}) << "a stranger's whisper posing as the user";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "BotTickTest.h"
 #include "RecordingHost.h"
 #include "bot/NickComparison.h"
-#include "bot/RecentPosts.h"
 #include "bot/RoomBot.h"
 
 namespace bot {
@@ -98,53 +97,6 @@ TEST(NickComparisonTest, OneWayEverywhere) {
   for (const NickCase& c : cases) EXPECT_EQ(SameNick(c.a, c.b), c.same) << c.a << L"|" << c.b;
   EXPECT_EQ(FindNickRow({L"a", L"@B", L"b"}, L"b"), 1);
   EXPECT_EQ(FindNickRow({L"a"}, L""), -1);
-}
-
-struct EchoCase {
-  const wchar_t* posted;
-  const wchar_t* message;  // as the bot parses it from the newest line
-  bool echoes;
-};
-
-TEST(RecentPostsTest, APostIsKnownByTheMessageTheRoomShowsForIt) {
-  const EchoCase cases[] = {
-      {L"Welcome evil: x: jn 3 16 to the room\r", L"jn 3 16 to the room", true},
-      {L"Peace to you, User7 ", L"peace to you, user7", true},
-      {L"first line\r\nDeputy: &x\r\n", L"&x", true},
-      {L"Text ?? nick", L"text ?? nick", true},  // characters the single-byte reading cannot show
-      {L"a verse ends with.", L".", false},
-      {L"a verse ends with.", L"with.", false},
-      {L"", L"", false},
-      {L"note: ", L"", false},
-      // The client shows emoticon codes as pictures (read back as "?", or as the object character) and cuts a
-      // long post short, even inside a code.
-      {L"(F) Welcome #x", L"? welcome #x", true},
-      {L"(F) Welcome #x", L"\uFFFC welcome #x", true},
-      {L"Welcome #x (F)(di):)", L"welcome #x ???", true},
-      {L" (@msn) peace &x (sr) (O) ", L"? peace &x ? ?", true},
-      {L"hello 8-) #x :-@ (*)", L"hello ? #x ? ?", true},
-      {L"(F) Welcome #x (F)", L"welcome #x (f)", true},  // a code the client does not show as a picture
-      // Cut at the client's length: the start of the message, maybe ending inside a code.
-      {L"(F) Welcome #x to the room of peace (O)", L"? welcome #x to the ro", true},
-      {L"(F) Welcome #x to the room (@msn) of peace", L"? welcome #x to the room (@ms", true},
-      {L"(F) Welcome #x to the room :-) of peace", L"? welcome #x to the room :-", true},
-      {L"first line\r\nlong: #x to the room of peace", L"#x to the ro", true},
-      // A stranger's own words, or the short commands, are no post's start.
-      {L"(F) Welcome #x", L"#x", false},
-      {L"(F) Welcome #x", L"welcome #y", false},
-      {L".\r\n.\r\nthe room's rule", L".", false},
-      {L"..and so on", L"..", false},
-      {L"(F)", L"?", false},
-  };
-  for (const EchoCase& c : cases) {
-    RecentPosts posts;
-    posts.Remember(c.posted);
-    EXPECT_EQ(posts.Echoes(c.message), c.echoes) << c.posted << L" | " << c.message;
-  }
-  RecentPosts posts;
-  for (int i = 0; i < 40; ++i) posts.Remember(L"post " + std::to_wstring(i));
-  EXPECT_TRUE(posts.Echoes(L"post 39"));
-  EXPECT_FALSE(posts.Echoes(L"post 0")) << "only the recent posts are kept";
 }
 
 }  // namespace

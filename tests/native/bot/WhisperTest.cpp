@@ -12,11 +12,10 @@ namespace {
 class WhisperTest : public BotTickTest {
  protected:
   Calls See(const std::wstring& line) { return Tick(line, 1); }
-  // The whisper block that the newest line closes; the host reads its message three and its header five back
-  // from the end.
+  // A whisper block as the client appends it.
   Calls SeeWhisper(const std::wstring& header, const std::wstring& message) {
-    host.history = {header, L"***** Whisper", message, L"", L"***** End Whisper\r"};
-    return Tick(host.history.back(), 2);
+    host.Whisper(header, message);
+    return Ticks(2);
   }
 };
 

@@ -10,8 +10,7 @@ class RoomSectionControls {
  public:
   explicit RoomSectionControls(shell::RoomControls& r)
       : RefreshRoomsButton(r.RefreshRoomsButton), VoiceRoomsOption(r.VoiceRoomsOption), AlwaysOnTop(r.AlwaysOnTop),
-        RoomNicks(r.RoomNicks), RoomButtons(r.RoomButtons), ToggleVisitorsButton(r.ToggleVisitorsButton),
-        CurrentRoomLine(r.CurrentRoomLine), WhisperHeaderLine(r.WhisperHeaderLine) {}
+        RoomNicks(r.RoomNicks), RoomButtons(r.RoomButtons), ToggleVisitorsButton(r.ToggleVisitorsButton) {}
 
   tovimo::ui::Button& RefreshRoomsButton;
   tovimo::ui::OptionGroup& VoiceRoomsOption;
@@ -19,7 +18,6 @@ class RoomSectionControls {
   tovimo::ui::ListBox& RoomNicks;
   std::array<tovimo::ui::Button, 17>& RoomButtons;
   tovimo::ui::Button& ToggleVisitorsButton;
-  tovimo::ui::RichTextBox &CurrentRoomLine, &WhisperHeaderLine;
 };
 
 }  // namespace support

@@ -21,7 +21,7 @@ class BibleBotTest : public BotPanelTest {
     BotPanelTest::SetUp();
     if (HasFatalFailure()) return;
     // A room of each test's own: the verses' long lines would make one shared history long to read.
-    title = OpenAttachedRoom(L"Bible" + std::to_wstring(++rooms_));
+    title = AttachBotToRoom(L"Bible" + std::to_wstring(++rooms_));
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger"});
     AddBiblePage();
     bibleControls().BibleTranslations.SetSelectedIndex(9);  // King James

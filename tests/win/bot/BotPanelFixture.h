@@ -40,6 +40,14 @@ class BotPanelTest : public QuranPanelTest {
     QuranPanelTest::TearDown();
   }
 
+  // Opens a room and attaches the bot to it, as choosing it in the room chooser does: what the room shows
+  // then is its past.
+  std::wstring AttachBotToRoom(const std::wstring& name) {
+    const std::wstring room = OpenAttachedRoom(name);
+    bot->FollowRoomAttached();
+    return room;
+  }
+
   // The line becomes the room's newest; the bot then ticks the given number of times.
   void See(const std::wstring& line, int ticks = 2) {
     client.AddLine(title, line);

@@ -18,7 +18,7 @@ class CannedTextTest : public BotPanelTest {
   void SetUp() override {
     BotPanelTest::SetUp();
     if (HasFatalFailure()) return;
-    title = OpenAttachedRoom(L"Canned");
+    title = AttachBotToRoom(L"Canned");
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7"});
   }
   void TearDown() override {

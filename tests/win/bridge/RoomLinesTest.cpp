@@ -1,94 +1,118 @@
+// A room's history box read from the client's process as the client holds it, and turned into messages: each
+// message whole, whatever its display lines or paragraphs, and in the client's own characters.
 #include "bridge/client/RoomLines.h"
 
 #include <string>
 
-#include "bridge/client/ClientWindows.h"
 #include "bridge/client/PostToRoom.h"
+#include "bridge/roomtext/RoomMessageReader.h"
 #include "support/StandInFixture.h"
 
 namespace {
 
-using RoomLinesTest = StandInTest;
+using Kind = bridge::RoomMessageKind;
 
-TEST_F(RoomLinesTest, TheNewestLineIsCopiedExactly) {
+class RoomLinesTest : public StandInTest {
+ protected:
+  // Reads the room titled title from now on.
+  void Follow(const std::wstring& title) {
+    title_ = title;
+    reader_.ReadFromNow(Box());
+  }
+  bridge::RoomMessage Newest() { return reader_.Read(Box()); }
+
+ private:
+  bridge::HistoryText* Box() {
+    history_.Attach(bridge::FindRoomHistory(title_));
+    return history_.box() ? &history_ : nullptr;
+  }
+  std::wstring title_;
+  bridge::ClientHistoryText history_;
+  bridge::RoomMessageReader reader_;
+};
+
+TEST_F(RoomLinesTest, EachNewMessageIsReadExactlyInBothRoomLayouts) {
   for (bool container : {false, true}) {
     const auto title = OpenAttachedRoom(container ? L"LinesContainer" : L"Lines", container);
-    client.AddLine(title, L"ali: salam");
-    client.AddLine(title, L"عمر: مرحبا بكم");
-    EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"عمر: مرحبا بكم\r") << container;
+    client.AddLine(title, L"old: before the reading");
+    Follow(title);
+    EXPECT_EQ(Newest().kind, Kind::None) << "the room's past is not read";
+    client.AddLine(title, L"عمر: مرحبا بكم \u202Eevil \u0671\u06E1 zero\u200Bwidth");
+    const bridge::RoomMessage m = Newest();
+    EXPECT_EQ(m.kind, Kind::Chat) << container;
+    EXPECT_EQ(m.text, L"عمر: مرحبا بكم \u202Eevil \u0671\u06E1 zero\u200Bwidth") << container;
+    EXPECT_EQ(Newest().serial, m.serial) << "read again, the same message";
   }
 }
 
-TEST_F(RoomLinesTest, TheWhisperLinesAreReadAtTheirOffsets) {
+TEST_F(RoomLinesTest, AWhisperBlockIsOneMessageUnderItsHeader) {
   const auto title = OpenAttachedRoom(L"Whisper");
-  client.AddLine(title, L"ali: salam");
+  Follow(title);
   client.AddWhisper(title, L"user9", L"hi");
-  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"***** End Whisper\r");
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"hi\r");
-  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"user9: (whisper)\r");
+  const bridge::RoomMessage m = Newest();
+  EXPECT_EQ(m.kind, Kind::Whisper);
+  EXPECT_EQ(m.header, L"user9: (whisper)");
+  EXPECT_EQ(m.text, L"hi");
 }
 
-TEST_F(RoomLinesTest, ARoomWithTooFewLinesGivesEmptyLines) {
+TEST_F(RoomLinesTest, NoRoomOrAnEmptyRoomGivesNoMessage) {
   const auto title = OpenAttachedRoom(L"Fresh");
-  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"");
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"");
+  Follow(title);
+  EXPECT_EQ(Newest().kind, Kind::None);
+  Follow(L"");
   client.AddLine(title, L"ali: salam");
-  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"");
+  EXPECT_EQ(Newest().kind, Kind::None);
 }
 
-TEST_F(RoomLinesTest, WithoutARoomInTheChooserTheNewestLineIsEmptyButWhispersStillRead) {
-  const auto title = OpenAttachedRoom(L"Chooser");
-  client.AddWhisper(title, L"user9", L"hi");
-  EXPECT_EQ(bridge::CaptureLastRoomLine(L""), L"");
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), L"hi\r");
-}
-
-// A message whose second display line begins like another user's line is read whole, from its sender.
-TEST_F(RoomLinesTest, AWrappedMessageIsReadAsOneLineFromItsRealSender) {
-  const auto probe = OpenAttachedRoom(L"WrapProbe");
-  std::wstring filler = L"alice:";
-  while (filler.size() < 400) filler += L" x";
-  client.AddLine(probe, filler);
-  HWND probeBox = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(probe), bridge::PanePath::Current);
-  const LRESULT wrapAt = SendMessageW(probeBox, EM_LINEINDEX, 1, 0);
-  ASSERT_GT(wrapAt, 0);
-
+// A message whose second display line begins like another user's line, and a message of several paragraphs,
+// are each read whole, from their real sender; two messages in one read cannot be told apart from one.
+TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   const auto title = OpenAttachedRoom(L"Wrapped");
-  const std::wstring message = filler.substr(0, wrapAt) + L"bob: give me the mic";
-  client.AddLine(title, L"ali: salam");
+  Follow(title);
+  std::wstring message = L"alice:";
+  while (message.size() < 400) message += L" x";
+  message += L" bob: give me the mic";
   client.AddLine(title, message);
-  HWND box = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(title), bridge::PanePath::Current);
-  ASSERT_EQ(bridge::ReadRoomLine(box, 2), L"bob: give me the mic\r") << "the message did not wrap as measured";
-  EXPECT_EQ(bridge::CaptureLastRoomLine(title), message + L"\r");
+  EXPECT_EQ(Newest().text, message);
+  client.AddLine(title, L"evil: look\rhere");
+  EXPECT_EQ(Newest().text, L"evil: look\r\nhere");
+  client.AddLine(title, L"evil: hi all\rTovimo_Tester: &الله");
+  EXPECT_EQ(Newest().kind, Kind::Unclear);
+  client.AddLine(title, L"ali: salam");
+  client.AddLine(title, L"Tovimo_Tester: البقرة255");
+  EXPECT_EQ(Newest().kind, Kind::Unclear);
+  client.AddLine(title, L"Tovimo_Tester: *");
+  EXPECT_EQ(Newest().text, L"Tovimo_Tester: *");
 }
 
-// A whisper whose header and message both wrap is read by paragraphs: the message whole, the header whole.
-TEST_F(RoomLinesTest, AWrappedWhisperIsReadWholeByParagraphs) {
-  const auto title = OpenAttachedRoom(L"WrappedWhisper");
-  std::wstring nick = L"evil";
-  while (nick.size() < 80) nick += L"_long";
-  std::wstring message = L"Me: pad";
-  while (message.size() < 200) message += L" Me: pad";
-  message += L" &x";
-  client.AddLine(title, L"Me: salam");
-  client.AddWhisper(title, nick, message);
-  HWND box = bridge::FindRoomHistoryBox(bridge::FindRoomWindow(title), bridge::PanePath::Older);
-  ASSERT_NE(bridge::ReadRoomLine(box, 3), message + L"\r") << "the message did not wrap";
-  EXPECT_EQ(bridge::CaptureWhisperMessageLine(state), message + L"\r");
-  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), nick + L": (whisper)\r");
-  client.AddWhisperBlock(title, L"(private)", L"hi");
-  EXPECT_EQ(bridge::CaptureWhisperHeaderLine(state), L"(private)\r");
-}
-
-// The client shows a post's emoticon codes as pictures (read through the single-byte code page as "?") and
-// keeps only the start of a long post.
+// The client shows a post's emoticon codes as pictures and keeps only the start of a long post.
 TEST_F(RoomLinesTest, AnOwnPostShowsItsCodesAsPicturesAndIsCutAtTheClientsLength) {
   const auto title = OpenAttachedRoom(L"Pictures");
+  Follow(title);
   bridge::PostToRoom(state, title, L"{\\rtf1\\ansi (F) hi :) (@msn)x(sr\\par}");
-  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"Tovimo_Tester: ? hi ? ?x(sr\r");
+  EXPECT_EQ(Newest().text, L"Tovimo_Tester: \uFFFC hi \uFFFC \uFFFCx(sr");
   std::wstring longPost(600, L'a');
   bridge::PostToRoom(state, title, L"{\\rtf1\\ansi " + longPost + L"\\par}");
-  EXPECT_EQ(bridge::CaptureLastRoomLine(title), L"Tovimo_Tester: " + longPost.substr(0, 500) + L"\r");
+  EXPECT_EQ(Newest().text, L"Tovimo_Tester: " + longPost.substr(0, 500));
+}
+
+// A history of thousands of lines, a passage with marks after a line break and a post naming its own room:
+// the stand-in keeps answering, and the message after each is read.
+TEST_F(RoomLinesTest, TheStandInKeepsAnsweringAndEachNextMessageIsRead) {
+  const auto title = OpenAttachedRoom(L"Survival");
+  Follow(title);
+  client.FillHistory(title, 10000);
+  EXPECT_EQ(Newest().kind, Kind::Unclear) << "ten thousand lines in one read";
+  // سَطْرٌ, a line break, then مُبَارَكٌ.
+  bridge::PostToRoom(state, title,
+                     L"{\\rtf1\\ansi\\ansicpg1256{\\fonttbl{\\f0\\fcharset178 Tahoma;}}\\f0 "
+                     L"\\'d3\\'f3\\'d8\\'fa\\'d1\\'f1\\par \\'e3\\'f5\\'c8\\'f3\\'c7\\'d1\\'f3\\'df\\'f1\\par}");
+  EXPECT_EQ(Newest().text, L"Tovimo_Tester: \x633\x64E\x637\x652\x631\x64C\r\n\x645\x64F\x628\x64E\x627\x631\x64E\x643\x64C");
+  bridge::PostToRoom(state, title, L"{\\rtf1\\ansi welcome to " + title + L"\\par}");
+  for (int i = 0; i < 100; ++i) Newest();
+  ASSERT_TRUE(IsWindow(client.mainWindow())) << "the stand-in ended";
+  client.AddLine(title, L"ali: salam");
+  EXPECT_EQ(Newest().text, L"ali: salam");
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ TEST_F(CannedTextRoads, AGreetingAddedInItsEditorWelcomesEachJoinerOnce) {
   ASSERT_EQ(posts.size(), 1u) << "one welcome per join notice";
   EXPECT_EQ(Trimmed(posts[0].text), L"أهلا user7");
 
-  // The same nick again after another line is a new join notice.
+  // The same nick again after another line is a new join notice (each read on its own: a line and a notice that
+  // come in one read of the room cannot be told apart from one message).
   client.AddLine(room, L"user8: hi");
+  Settled();
   client.AddJoin(room, L"user7");
   posts = PostsSettled(2);
   ASSERT_EQ(posts.size(), 2u);

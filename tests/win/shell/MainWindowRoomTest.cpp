@@ -1,5 +1,5 @@
 // The main window against the chat-client stand-in in its own process: the room chooser, attaching with the
-// signature, the room buttons, the mirrored nick list and the captured lines.
+// signature, the room buttons and the mirrored nick list.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -217,28 +217,11 @@ TEST_F(MainWindowRoomTest, TargetNickFollowsTheNickListsSelectionBothWays) {
   EXPECT_EQ(list.Count(), 0);
 }
 
-TEST_F(MainWindowRoomTest, CapturedLinesStandInTheirHiddenBoxes) {
-  const auto title = OpenRoom(L"Lines");
-  Start();
-  Attach(title);
-  client.AddLine(title, L"عمر: مرحبا");
-  client.AddWhisper(title, L"user9", L"hi");
-  auto& room = form->roomControls;
-  EXPECT_EQ(room.CaptureLastRoomLine(), L"***** End Whisper\r");
-  EXPECT_EQ(room.CaptureWhisperMessageLine(), L"hi\r");
-  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"hi\r");
-  EXPECT_EQ(room.CaptureWhisperHeaderLine(), L"user9: (whisper)\r");
-  EXPECT_EQ(controls().WhisperHeaderLine.Text(), L"user9: (whisper)\r");
-}
-
 TEST_F(MainWindowRoomTest, WithNoRoomChosenNothingIsSentOrShown) {
   Start();
-  auto& room = form->roomControls;
   controls().RoomButtons[0].Click();
   controls().RoomButtons[1].Click();
   controls().ToggleVisitorsButton.Click();
-  EXPECT_EQ(room.CaptureLastRoomLine(), L"");
-  EXPECT_EQ(controls().CurrentRoomLine.Text(), L"");
   EXPECT_TRUE(SettledCommands().empty());
   EXPECT_TRUE(client.Posts().empty());
   EXPECT_FALSE(form->fields().room.RoomAttached);

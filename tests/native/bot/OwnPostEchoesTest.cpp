@@ -1,0 +1,124 @@
+// The program's own posts coming back: each known by how the client shows it, taken back once, for a while.
+#include "bot/OwnPostEchoes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BotTickTest.h"
+
+namespace bot {
+namespace {
+
+struct ShownCase {
+  std::wstring posted;
+  std::wstring shown;  // the message read back, without its sender
+  bool same;
+};
+
+TEST(OwnPostEchoesTest, APostIsKnownByHowTheClientShowsIt) {
+  const std::wstring cut = std::wstring(488, L'x') + L": (&word-and-more)";
+  const ShownCase cases[] = {
+      {L"Welcome evil: x: jn 3 16 to the room", L"Welcome evil: x: jn 3 16 to the room", true},
+      {L"first line\r\nDeputy: &x\r\n", L"first line\r\nDeputy: &x", true},
+      {L"first line\r\nDeputy: &x", L"first line\rDeputy: &x", true},
+      {L"", L"", true},
+      // Emoticon codes as pictures or as their letters, a code alone included.
+      {L"(F) Welcome #x", L"\uFFFC Welcome #x", true},
+      {L"(F) Welcome #x", L"(F) Welcome #x", true},
+      {L"(&word)", L"(&word)", true},
+      {L"(&word)", L"\uFFFC", true},
+      {L" (@msn) peace &x (sr) (O) ", L" \uFFFC peace &x \uFFFC \uFFFC ", true},
+      // Cut short, anywhere, even inside a code, once the client has shown enough of it.
+      {cut, cut.substr(0, 500), true},
+      {cut, cut.substr(0, 493), true},
+      {std::wstring(70, L'a') + L" (@msn) peace", std::wstring(70, L'a') + L" (@ms", true},
+      // Anything else is somebody's own line.
+      {L"السلام عليكم ورحمة الله وبركاته", L"السلام عليكم", false},
+      {L"salam and welcome user7", L"salam", false},
+      {L"Peace to you, User7", L"peace to you, user7", false},
+      {L"(F) Welcome #x", L"Welcome #x", false},
+      {L"(F) Welcome #x", L"\uFFFC Welcome #y", false},
+      {L"a verse ends with.", L".", false},
+      {L"..and so on", L"..", false},
+      {L"x", L"x and more", false},
+      {L"(F)", L"?", false},
+  };
+  for (const ShownCase& c : cases) EXPECT_EQ(ShowsPost(c.shown, c.posted), c.same) << c.posted << L" | " << c.shown;
+}
+
+TEST(OwnPostEchoesTest, EachPostIsTakenBackOnceOldestFirstAndOnlyForAWhile) {
+  OwnPostEchoes posts;
+  posts.Remember(L"hi", 0);
+  posts.Remember(L"hi", 1);
+  EXPECT_TRUE(posts.TakeBack(L"hi", 2));
+  EXPECT_TRUE(posts.TakeBack(L"hi", 2));
+  EXPECT_FALSE(posts.TakeBack(L"hi", 2)) << "two posts come back twice, not three times";
+  posts.Remember(L"late", 0);
+  EXPECT_FALSE(posts.TakeBack(L"late", OwnPostEchoes::kWaitSeconds + 1));
+  for (int i = 0; i < 40; ++i) posts.Remember(L"post " + std::to_wstring(i), 5);
+  EXPECT_TRUE(posts.TakeBack(L"post 39", 5));
+  EXPECT_FALSE(posts.TakeBack(L"post 0", 5)) << "only the newest posts wait";
+}
+
+TEST(OwnPostEchoesTest, RememberingALongPostTakesLittle) {
+  OwnPostEchoes posts;
+  std::wstring article;
+  while (article.size() < 30000) article += L"a: ";
+  posts.Remember(article, 0);
+  EXPECT_TRUE(posts.TakeBack(article, 0)) << "known by its start";
+}
+
+class OwnPostRoomTest : public BotTickTest {
+ protected:
+  OwnPostRoomTest() { host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); }; }
+};
+
+// Only the user's own nick brings a post back; the user's own line that merely begins like it is his.
+TEST_F(OwnPostRoomTest, OnlyTheOwnNicksMessageIsThePostComingBack) {
+  host.switches.OthersAutoReplyEnabled = true;
+  host.switches.OwnAutoReplyEnabled = true;
+  host.switches.DelegateMayRedDot = true;
+  host.othersPairs = {{L"salam"}, {L"wa alaikum salam %u"}};
+  host.ownPairs = {{L"السلام عليكم"}, {L"وعليكم السلام"}};
+  host.Post(L"السلام عليكم ورحمة الله وبركاته");
+  EXPECT_EQ(Tick(L"Me: السلام عليكم ورحمة الله وبركاته", 2), Calls{}) << "the post read back";
+  EXPECT_EQ(Tick(L"Me: السلام عليكم", 2), Calls{L"post وعليكم السلام"}) << "the user's phrase";
+  host.Post(L"hi a&b");
+  EXPECT_EQ(Tick(L"user7: hi a&b", 1), Calls{}) << "no trigger, but not taken for the post either";
+  EXPECT_EQ(Tick(L"Me: hi a&b", 1), Calls{}) << "the post, still waiting, comes back";
+  host.Post(L"salam and welcome user7");
+  EXPECT_EQ(Tick(L"user7: salam and welcome user7", 1), Calls{L"post wa alaikum salam user7"});
+  host.Post(L"@red Bad2 is the rule");
+  EXPECT_EQ(Tick(L"Deputy: @red user7", 1), (Calls{L"target user7", L"select user7", L"dot"}));
+}
+
+// The client shows a post at once; read right after it, the post comes back alone, and whoever writes next is
+// read on his own.
+TEST_F(OwnPostRoomTest, WhatComesRightAfterAPostIsReadOnItsOwn) {
+  host.echo = true;
+  host.switches.OthersAutoReplyEnabled = true;
+  host.othersPairs = {{L"salam"}, {L"wa alaikum salam %u"}};
+  EXPECT_EQ(Tick(L"user7: salam", 1), Calls{L"post wa alaikum salam user7"});
+  EXPECT_EQ(Tick(L"user8: salam", 1), Calls{L"post wa alaikum salam user8"});
+}
+
+// The program's own welcome of a joiner whose nick holds a forbidden word runs no sanction and no clear text.
+TEST_F(OwnPostRoomTest, AnOwnPostComingBackRunsNoStep) {
+  host.echo = true;
+  host.switches.WelcomeEnabled = true;
+  host.switches.ForbiddenWordSanction = true;
+  host.switches.ForbiddenPartialMatch = true;
+  host.switches.ClearTextAfterKick = true;
+  host.lists.ForbiddenWords = {L"qzxforbid"};
+  EXPECT_EQ(Tick(L"*** qzxforbid_boy has joined the room", 5), (Calls{L"joined qzxforbid_boy", L"post welcome qzxforbid_boy"}));
+  // A post of nothing but a code (a welcome "%u" of a joiner named so) comes back as the user's search.
+  host.echo = false;
+  host.Post(L"(&word)");
+  EXPECT_EQ(Tick(L"Me: (&word)", 2), Calls{});
+  Tick(L"user7: hi", 1);
+  EXPECT_EQ(Tick(L"Me: (&word)", 2), Calls{L"search (word)"}) << "typed by the user later";
+}
+
+}  // namespace
+}  // namespace bot
