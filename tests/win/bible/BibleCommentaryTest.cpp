@@ -96,7 +96,7 @@ TEST_F(BiblePanelTest, TheAbbreviationsWindowListsEveryBookAtEachOpening) {
   static int rows = 0;
   seen.clear();
   for (int opening = 0; opening < 2; ++opening) {
-    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
+    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) CALLBACK {
       KillTimer(nullptr, id);
       HWND window = FindWindowW(nullptr, L"اختصارات");
       HWND list = window ? FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr) : nullptr;

@@ -57,7 +57,7 @@ class DebateFrameTest : public StandInTest {
     std::wstring text;
     tovimo::ui::Timer closer;
     closer.onTick = [&] {
-      EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM found) -> BOOL {
+      EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM found) CALLBACK -> BOOL {
         wchar_t className[16] = {};
         GetClassNameW(window, className, 16);
         if (std::wstring(className) != L"#32770" || !IsWindowVisible(window)) return TRUE;

@@ -45,7 +45,7 @@ class DialogAnswers {
     HWND dialog = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) {
+        [](HWND hwnd, LPARAM found) CALLBACK {
           wchar_t name[32] = {};
           GetClassNameW(hwnd, name, 32);
           // A dialog behind its own modal question is disabled: the question is the one to answer.

@@ -27,7 +27,7 @@ class DialogDriver {
     std::vector<std::wstring> texts{WindowText(dialog)};
     EnumChildWindows(
         dialog,
-        [](HWND child, LPARAM param) {
+        [](HWND child, LPARAM param) CALLBACK {
           wchar_t name[32] = {};
           GetClassNameW(child, name, 32);
           if (lstrcmpiW(name, L"Static") == 0)
@@ -61,7 +61,7 @@ class DialogDriver {
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM param) {
+        [](HWND hwnd, LPARAM param) CALLBACK {
           wchar_t name[32] = {};
           GetClassNameW(hwnd, name, 32);
           if (IsWindowVisible(hwnd) && lstrcmpW(name, L"#32770") == 0) {

@@ -76,7 +76,7 @@ TEST_F(BibleRoads, ACollectionListsItsVerses) {
 
 TEST_F(BibleRoads, TheAbbreviationsWindowListsEveryBook) {
   static int rows = -1;
-  SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+  SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) CALLBACK {
     KillTimer(nullptr, id);
     HWND window = FindWindowW(nullptr, L"اختصارات");
     HWND list = window ? FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr) : nullptr;

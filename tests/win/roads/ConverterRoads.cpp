@@ -35,7 +35,7 @@ HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
   } search{className, text, nullptr};
   EnumChildWindows(
       parent,
-      [](HWND child, LPARAM param) {
+      [](HWND child, LPARAM param) CALLBACK {
         auto* s = reinterpret_cast<Search*>(param);
         wchar_t name[64] = {};
         GetClassNameW(child, name, 64);
@@ -56,7 +56,7 @@ HWND FindShown(const wchar_t* className, const std::wstring* caption) {
   } search{className, caption, nullptr};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM param) {
+      [](HWND hwnd, LPARAM param) CALLBACK {
         auto* s = reinterpret_cast<Search*>(param);
         wchar_t name[64] = {};
         GetClassNameW(hwnd, name, 64);

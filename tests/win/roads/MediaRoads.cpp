@@ -27,7 +27,7 @@ std::wstring DialogText(HWND box) {
   std::wstring text;
   EnumChildWindows(
       box,
-      [](HWND child, LPARAM param) {
+      [](HWND child, LPARAM param) CALLBACK {
         wchar_t name[32] = {}, line[512] = {};
         GetClassNameW(child, name, 32);
         if (lstrcmpiW(name, L"Static") == 0 && GetWindowTextW(child, line, 512) > 0)

@@ -36,7 +36,7 @@ class PrayerRoads : public RoadTest {
   // Runs the person's steps once a modal window is up: its loop runs them.
   void WhileModal(std::function<void()> steps) {
     pending_ = std::move(steps);
-    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) CALLBACK {
       KillTimer(nullptr, id);
       auto steps = std::move(current_->pending_);
       steps();

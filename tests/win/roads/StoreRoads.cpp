@@ -78,7 +78,7 @@ HWND EditorChild(HWND editor, const wchar_t* className, bool multiLine = false, 
   } search{className, multiLine, caption};
   EnumChildWindows(
       editor,
-      [](HWND child, LPARAM s) {
+      [](HWND child, LPARAM s) CALLBACK {
         auto& search = *reinterpret_cast<Search*>(s);
         wchar_t name[64] = {}, text[64] = {};
         GetClassNameW(child, name, 64);

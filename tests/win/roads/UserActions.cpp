@@ -136,7 +136,7 @@ HWND ShownWindow(const std::wstring& caption) {
   } search{caption};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM s) {
+      [](HWND window, LPARAM s) CALLBACK {
         auto& search = *reinterpret_cast<Search*>(s);
         if (!IsWindowVisible(window) || WindowText(window) != search.caption) return TRUE;
         search.found = window;
