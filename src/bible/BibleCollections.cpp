@@ -37,9 +37,11 @@ bool BibleCollections::Rename(std::int64_t id, std::wstring_view name) {
 }
 
 bool BibleCollections::Remove(std::int64_t id) {
-  const bool row = connection_.Execute(db::Query(L"delete from biblecol where BibleCollectionID = ?", id));
-  const bool verses = connection_.Execute(db::Query(L"delete from biblecol2 where BibleCollectionID = ?", id));
-  return row && verses;
+  // A collection gone without its verses would leave them behind for good, unseen.
+  return connection_.ExecuteAsOne([&] {
+    return connection_.Execute(db::Query(L"delete from biblecol where BibleCollectionID = ?", id)) &&
+           connection_.Execute(db::Query(L"delete from biblecol2 where BibleCollectionID = ?", id));
+  });
 }
 
 std::vector<CollectionMember> BibleCollections::Members(std::int64_t id, std::optional<std::wstring_view> column) {

@@ -30,7 +30,7 @@ class BibleCollections {
   // The new collection's id; none when it could not be added.
   std::optional<std::int64_t> Add(std::wstring_view name);
   bool Rename(std::int64_t id, std::wstring_view name);
-  // Removes the collection and its verses.
+  // Removes the collection and its verses, all or nothing.
   bool Remove(std::int64_t id);
 
   // The collection's verses in table order; the text from column (none: empty). A verse whose book or text

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "db/Dialect.h"
 #include "db/MapBudget.h"
 #include "db/Statement.h"
@@ -36,19 +38,33 @@ void Connection::Close() {
   database_ = nullptr;
   opened_ = false;
   readOnly_ = false;
+  longestWait_ = {};
   ReleaseMapping(mapped_);
   mapped_ = 0;
 }
 
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
   if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, kOpenBusyMilliseconds)) return false;
-  // With a write-ahead log the searches' read-only connections on workers never block this connection's
-  // writes, and a write never waits for them. A file that cannot take the log (a read-only folder or file)
+  // With a write-ahead log the searches' read-only connections on workers never hold this connection's writes
+  // for longer than they take to start a read. A file that cannot take the log (a read-only folder or file)
   // keeps its rollback journal: reads work as before, and a write fails and is reported by its caller.
   sqlite3_exec(database_, "pragma journal_mode = wal", nullptr, nullptr, nullptr);
-  // The window's writes never wait: one refused (another program writing) is reported at once.
-  sqlite3_busy_timeout(database_, 0);
+  sqlite3_busy_handler(database_, &Connection::WaitForLock, this);
   return true;
+}
+
+// SQLite's own timeout adds up the sleeps it asks for, and a sleep may take far longer than asked (a whole tick
+// of the system timer on Windows): the clock bounds the wait instead.
+int Connection::WaitForLock(void* connection, int attempt) {
+  auto* self = static_cast<Connection*>(connection);
+  if (attempt == 0) self->waitStart_ = std::chrono::steady_clock::now();
+  auto waited = [self] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - self->waitStart_);
+  };
+  if (waited() >= std::chrono::milliseconds(kWriteWaitMilliseconds)) return 0;
+  sqlite3_sleep(1);
+  self->longestWait_ = std::max(self->longestWait_, waited());
+  return 1;
 }
 
 std::wstring Connection::File() const {
@@ -97,6 +113,14 @@ bool Connection::Execute(const Sql& sql) {
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
   }
   return rc == SQLITE_DONE;
+}
+
+bool Connection::ExecuteAsOne(const std::function<bool()>& change) {
+  // Taking the write lock at the start keeps another writer from coming between the statements.
+  if (!IsOpen() || !Execute(Sql(L"begin immediate"))) return false;
+  if (change() && Execute(Sql(L"commit"))) return true;
+  Execute(Sql(L"rollback"));
+  return false;
 }
 
 }  // namespace db

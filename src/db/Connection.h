@@ -1,7 +1,9 @@
 #pragma once
 // A connection to the text database: the window thread's, or a search's read-only one on a worker. It is
 // opened at most once until it is closed: after a failed open it stays closed, and every query fails quietly.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "db/Sql.h"
@@ -9,6 +11,12 @@
 struct sqlite3;
 
 namespace db {
+
+// How long a write of the window's connection waits, by the clock, for a lock of the file that another connection
+// holds: a search's connection takes the log's index lock for a moment when it starts a read beside a write.
+// Short enough that no one sees the window stand still; a lock held longer (another program writing) refuses the
+// write.
+inline constexpr int kWriteWaitMilliseconds = 50;
 
 class Connection {
  public:
@@ -19,7 +27,7 @@ class Connection {
 
   // Opens an existing database file read-write; never creates one. A second call changes nothing. While open,
   // the file keeps a write-ahead log beside it (Tovimo.dll-wal, -shm), so that reads on other connections
-  // never hold up a write; closing returns it to its rollback journal.
+  // never hold up a write for longer than kWriteWaitMilliseconds; closing returns it to its rollback journal.
   // The password is accepted for the callers' sake: SQLite has none, so the file itself is not encrypted.
   bool Open(const std::wstring& file, const std::wstring& password);
   // The file of an open connection; empty while closed.
@@ -34,16 +42,25 @@ class Connection {
 
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
   bool Execute(const Sql& sql);
+  // Runs a change made of several statements as one transaction: every write of `change` is kept when it
+  // returns true and the commit succeeds, none when it returns false or any step fails. Not nested.
+  bool ExecuteAsOne(const std::function<bool()>& change);
 
   sqlite3* Handle() const { return database_; }
+  // The longest time one statement of this connection has waited for a lock since the open (the benches report it).
+  std::chrono::microseconds LongestLockWait() const { return longestWait_; }
 
  private:
   bool OpenFile(const std::string& name, int flags, int busyMilliseconds);
+  // SQLite's busy handler of the window's connection; attempt is 0 at the start of each wait.
+  static int WaitForLock(void* connection, int attempt);
 
   sqlite3* database_ = nullptr;
   bool opened_ = false;
   bool readOnly_ = false;
   std::int64_t mapped_ = 0;  // reserved of the mapping bound
+  std::chrono::steady_clock::time_point waitStart_;
+  std::chrono::microseconds longestWait_{0};
 };
 
 }  // namespace db

@@ -58,16 +58,11 @@ std::optional<Article> ArticleStore::ArticleById(std::int64_t id) {
 }
 
 bool ArticleStore::Change(const std::vector<db::Sql>& statements) {
-  if (!connection_.IsOpen() || !connection_.Execute(db::Sql(L"BEGIN IMMEDIATE"))) return false;
-  for (const auto& sql : statements) {
-    if (!connection_.Execute(sql) || sqlite3_changes(connection_.Handle()) == 0) {
-      connection_.Execute(db::Sql(L"ROLLBACK"));
-      return false;
-    }
-  }
-  if (connection_.Execute(db::Sql(L"COMMIT"))) return true;
-  connection_.Execute(db::Sql(L"ROLLBACK"));
-  return false;
+  return connection_.ExecuteAsOne([&] {
+    for (const auto& sql : statements)
+      if (!connection_.Execute(sql) || sqlite3_changes(connection_.Handle()) == 0) return false;
+    return true;
+  });
 }
 
 bool ArticleStore::AddTopic(const std::wstring& title) {
@@ -80,13 +75,12 @@ bool ArticleStore::RenameTopic(std::int64_t id, const std::wstring& title) {
 }
 
 bool ArticleStore::DeleteTopic(std::int64_t id) {
-  if (!connection_.IsOpen() || !connection_.Execute(db::Sql(L"BEGIN IMMEDIATE"))) return false;
   // A topic without articles deletes no article row: only the topic's own delete must change a row.
-  bool ok = connection_.Execute(db::Query(L"DELETE FROM TB2 WHERE gid = (SELECT gid FROM TB1 WHERE id = ?)", id)) &&
-            connection_.Execute(db::Query(L"DELETE FROM TB1 WHERE id = ?", id)) &&
-            sqlite3_changes(connection_.Handle()) == 1 && connection_.Execute(db::Sql(L"COMMIT"));
-  if (!ok) connection_.Execute(db::Sql(L"ROLLBACK"));
-  return ok;
+  return connection_.ExecuteAsOne([&] {
+    return connection_.Execute(db::Query(L"DELETE FROM TB2 WHERE gid = (SELECT gid FROM TB1 WHERE id = ?)", id)) &&
+           connection_.Execute(db::Query(L"DELETE FROM TB1 WHERE id = ?", id)) &&
+           sqlite3_changes(connection_.Handle()) == 1;
+  });
 }
 
 bool ArticleStore::AddArticle(std::int64_t gid, const std::wstring& title, const std::wstring& text) {

@@ -179,12 +179,15 @@ void AboutWindow::SetHeightTwips(int twips) {
 
 // The download runs on a worker while the window keeps answering; the update button says that it is checking.
 // Closing the window or ending the program meanwhile lets the check go at once: its result then changes
-// nothing. A check that outlasts its time is a failure.
+// nothing, and a check started from the window opened again runs beside it. A check that outlasts its time is a
+// failure. The version file goes into the program folder, never the current folder, which a file dialog moves.
 void AboutWindow::CheckForUpdate() {
   EnableWindow(update_, FALSE);
   SetWindowTextW(update_, kCheckingForUpdateCaption);
   auto wait = tovimo::ui::WaitAsideAtMost(
-      [address = addresses_.updateAddress, deadline = updateDeadlineMs_] { return CheckForUpdateAt(address, deadline); },
+      [address = addresses_.updateAddress, folder = ProgramFolder(), deadline = updateDeadlineMs_] {
+        return CheckForUpdateAt(address, folder, deadline);
+      },
       updateDeadlineMs_, [this] { return window_ != nullptr; });
   if (!window_ || wait.end == tovimo::ui::WaitEnd::Quit) return;
   const UpdateResult result = wait.result.value_or(UpdateResult{UpdateOutcome::Failed, {}});

@@ -4,10 +4,9 @@
 #include <wininet.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "shell/ShellTexts.h"
 #include "ui/ApplicationTitle.h"
@@ -45,17 +44,32 @@ class Deadline {
   DWORD start_, milliseconds_;
 };
 
-// Two checks never share the version file, also when the window let go of the first one. Never destroyed: a
-// worker that was let go may still hold it while the program ends.
-std::timed_mutex& VersionFileLock() {
-  static auto* lock = new std::timed_mutex;
+// Checks in this process store their version files one at a time: a worker that was let go may reach its file
+// while a later check does. Held only while a file is written and read back. Never destroyed: a let-go worker
+// may still take it while the program ends.
+std::mutex& VersionFileLock() {
+  static auto* lock = new std::mutex;
   return *lock;
 }
 
-// Saves the address's body as `file`; false when nothing usable came back in time.
-bool Download(const std::wstring& address, const wchar_t* file, const Deadline& deadline) {
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The address's body; empty when nothing usable came back in time.
+std::optional<std::string> Download(const std::wstring& address, const Deadline& deadline) {
   InternetHandle session(InternetOpenW(tovimo::ui::kApplicationTitle, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  if (!session.get()) return false;
+  if (!session.get()) return std::nullopt;
   const DWORD stepMs = std::max<DWORD>(1, std::min(kStepTimeoutMs, deadline.Left()));
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
     DWORD value = stepMs;
@@ -65,26 +79,45 @@ bool Download(const std::wstring& address, const wchar_t* file, const Deadline& 
                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                                               INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI,
                                           0));
-  if (!request.get()) return false;
+  if (!request.get()) return std::nullopt;
   DWORD status = 0, size = sizeof(status);
   if (HttpQueryInfoW(request.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) &&
       status != 200)
-    return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    return std::nullopt;
+  std::string body;
   char buffer[4096];
-  std::size_t total = 0;
   // Only what has arrived is read, so that the time left is looked at between pieces however slowly they come.
   for (;;) {
     DWORD available = 0, read = 0;
-    if (!InternetQueryDataAvailable(request.get(), &available, 0, 0)) return false;
+    if (!InternetQueryDataAvailable(request.get(), &available, 0, 0)) return std::nullopt;
     if (available == 0) break;
     if (!InternetReadFile(request.get(), buffer, std::min<DWORD>(available, sizeof(buffer)), &read) || read == 0)
-      return false;
-    total += read;
-    if (total > kVersionFileLimit || deadline.Left() == 0) return false;
-    out.write(buffer, static_cast<std::streamsize>(read));
+      return std::nullopt;
+    if (body.size() + read > kVersionFileLimit || deadline.Left() == 0) return std::nullopt;
+    body.append(buffer, read);
   }
-  return static_cast<bool>(out) && deadline.Left() > 0;
+  if (deadline.Left() == 0) return std::nullopt;
+  return body;
+}
+
+// Stores the body as the version file in `folder` and reads it back. The file is made new, shared with no one, and
+// goes when its handle is closed, also when the program ends meanwhile: the check never opens, overwrites or
+// deletes a file it did not make, and leaves none behind.
+std::optional<std::string> StoreAndReadBack(const std::wstring& folder, const std::string& body) {
+  const std::lock_guard<std::mutex> sole(VersionFileLock());
+  const std::wstring path = folder + L"\\" + kVersionFileName;
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+  DWORD written = 0;
+  if (!WriteFile(file.get(), body.data(), static_cast<DWORD>(body.size()), &written, nullptr) || written != body.size())
+    return std::nullopt;
+  if (SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return std::nullopt;
+  std::string stored(body.size(), '\0');
+  DWORD read = 0;
+  if (!ReadFile(file.get(), stored.data(), static_cast<DWORD>(stored.size()), &read, nullptr) || read != stored.size())
+    return std::nullopt;
+  return stored;
 }
 
 }  // namespace
@@ -94,22 +127,13 @@ bool IsOnline() {
   return InternetGetConnectedState(&flags, 0) != FALSE;
 }
 
-UpdateResult CheckForUpdateAt(const std::wstring& address, DWORD deadlineMs) {
+UpdateResult CheckForUpdateAt(const std::wstring& address, const std::wstring& folder, DWORD deadlineMs) {
   const Deadline deadline(deadlineMs);
   if (!IsOnline()) return {UpdateOutcome::NotOnline, {}};
-  std::unique_lock<std::timed_mutex> sole(VersionFileLock(), std::chrono::milliseconds(deadline.Left()));
-  if (!sole.owns_lock()) return {UpdateOutcome::Failed, {}};
-  if (!Download(address, kVersionFileName, deadline)) {
-    DeleteFileW(kVersionFileName);
-    return {UpdateOutcome::Failed, {}};
-  }
-  std::string bytes;
-  {
-    std::ifstream in(kVersionFileName, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  DeleteFileW(kVersionFileName);
-  VersionFile file = ParseVersionFile(bytes);
+  const auto body = Download(address, deadline);
+  const auto stored = body ? StoreAndReadBack(folder, *body) : std::nullopt;
+  if (!stored) return {UpdateOutcome::Failed, {}};
+  VersionFile file = ParseVersionFile(*stored);
   auto newer = IsNewerVersion(file.version, kCurrentVersion);
   if (!newer) return {UpdateOutcome::Failed, file};
   return {*newer ? UpdateOutcome::Newer : UpdateOutcome::Latest, file};

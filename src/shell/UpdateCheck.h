@@ -1,7 +1,8 @@
 #pragma once
-// The about window's update check: download the version file to "v2.TXT" in the current folder, read it back,
-// delete it, and compare its version with the running one. It runs on a worker; the window may stop waiting for
-// it (the about window closed, the program ending) and it then ends on its own.
+// The about window's update check: download the version file, store it as "v2.TXT" in the program's folder and
+// read it back, and compare its version with the running one. It runs on a worker; the window may stop waiting
+// for it (the about window closed, the program ending) and it then ends on its own, holding nothing that a check
+// started meanwhile needs.
 #include <windows.h>
 
 #include <cstddef>
@@ -24,6 +25,10 @@ inline constexpr DWORD kUpdateDeadlineMs = 30000;
 inline constexpr std::size_t kVersionFileLimit = 8192;
 
 bool IsOnline();
-UpdateResult CheckForUpdateAt(const std::wstring& address, DWORD deadlineMs = kUpdateDeadlineMs);
+// `folder` is the absolute folder the version file goes into (the program folder); the file is one the check
+// creates there and that goes when the check is done with it. A file of that name already there is left alone,
+// and the check fails.
+UpdateResult CheckForUpdateAt(const std::wstring& address, const std::wstring& folder,
+                              DWORD deadlineMs = kUpdateDeadlineMs);
 
 }  // namespace shell

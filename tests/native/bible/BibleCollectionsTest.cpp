@@ -31,6 +31,21 @@ TEST_F(BibleCollectionsTest, CollectionsByIdTwoOfOneNameStayTwo) {
   EXPECT_EQ(store.Members(2, L"kelv").size(), 1u);
 }
 
+// The verses' delete refused after the collection's own row went: the collection stays whole, row and verses.
+TEST_F(BibleCollectionsTest, ADeleteWhoseVersesCannotGoLeavesTheCollectionWhole) {
+  BibleCollections store(connection(), shared);
+  ASSERT_TRUE(connection().Execute(
+      db::Sql(L"create trigger refuse before delete on biblecol2 begin select raise(abort, 'refused'); end")));
+  EXPECT_FALSE(store.Remove(1));
+  ASSERT_EQ(store.All().size(), 3u);
+  EXPECT_EQ(store.All()[0].id, 1);
+  EXPECT_EQ(store.Members(1, L"kelv").size(), 3u);
+  ASSERT_TRUE(connection().Execute(db::Sql(L"drop trigger refuse")));
+  EXPECT_TRUE(store.Remove(1)) << "nothing is left open for the next change";
+  EXPECT_EQ(store.All().size(), 2u);
+  EXPECT_TRUE(store.Members(1, L"kelv").empty());
+}
+
 TEST_F(BibleCollectionsTest, MembersAndOneVerseRowRemoved) {
   BibleCollections store(connection(), shared);
   auto members = store.Members(1, L"kelv");

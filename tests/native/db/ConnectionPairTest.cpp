@@ -1,5 +1,6 @@
 // The window's connection and a search's read-only connection on one file: a read held open on the one never
-// refuses or holds up a write on the other, and the read-only connections' mapped views share one bound.
+// refuses a write on the other, nor do searches starting one after another beside the writes, and the
+// read-only connections' mapped views share one bound.
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "db/MapBudget.h"
 #include "db/Recordset.h"
 #include "db/RowReader.h"
+#include "support/WriteBesideSearches.h"
 
 namespace db::testing {
 namespace {
@@ -34,6 +36,18 @@ TEST_F(ConnectionPairTest, WritesSucceedWhileAReaderStepsThroughATable) {
   EXPECT_EQ(read, 8);
   EXPECT_EQ(Number(*connection_, L"select count(*) from TB3 where Word = 'new'"), 1);
   EXPECT_EQ(Number(reader, L"select count(*) from TB3 where answer = 'changed'"), 1);
+}
+
+// A search's connection starting its read right after a write takes the log's index lock for a moment to read
+// its header again; the window's write of that moment waits for it instead of being refused.
+TEST_F(ConnectionPairTest, NoWriteIsRefusedBesideSearchesStartingOneAfterAnother) {
+  for (int workers : {1, 3, 6}) {
+    const support::WriteProbe probe =
+        support::WriteBesideSearches(*connection_, Query(L"select * from TB3 where answer like ?", L"%a%"), workers, 2000);
+    EXPECT_EQ(probe.writes, 2000);
+    EXPECT_EQ(probe.refused, 0) << "beside " << workers << " searches";
+    EXPECT_GT(probe.searches, 0);
+  }
 }
 
 TEST_F(ConnectionPairTest, ClosingLeavesTheFileAloneInItsRollbackJournal) {

@@ -47,6 +47,29 @@ TEST_F(ConnectionTest, ASecondOpenKeepsTheFirstConnection) {
   EXPECT_TRUE(rs.Open(Sql(L"select * from TB3"), connection_.get()));
 }
 
+TEST_F(ConnectionTest, AChangeOfSeveralStatementsIsKeptWholeOrNotAtAll) {
+  auto insert = [this](const wchar_t* word) {
+    return connection_->Execute(Query(L"insert into TB3 (Word, answer) values (?, 'whole')", word));
+  };
+  EXPECT_TRUE(connection_->ExecuteAsOne([&] { return insert(L"first") && insert(L"second"); }));
+  EXPECT_FALSE(connection_->ExecuteAsOne(
+      [&] { return insert(L"third") && connection_->Execute(Sql(L"insert into TB3 (NoSuchColumn) values (1)")); }));
+  EXPECT_FALSE(connection_->ExecuteAsOne([&] { return insert(L"fourth") && false; }));
+  EXPECT_FALSE(connection_->ExecuteAsOne([&] {
+    return connection_->ExecuteAsOne([&] { return insert(L"fifth"); });
+  })) << "a change inside another is refused";
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(Sql(L"select Word from TB3 where answer = 'whole' order by rowid"), connection_.get()));
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(rs.Field(0)->Text(), L"first");
+  EXPECT_TRUE(insert(L"after")) << "nothing is left open";
+
+  Connection closed;
+  bool ran = false;
+  EXPECT_FALSE(closed.ExecuteAsOne([&] { return ran = true; }));
+  EXPECT_FALSE(ran);
+}
+
 TEST(TextDatabasePath, JoinsTheProgramFolderAndTheFileName) {
 #ifdef _WIN32
   EXPECT_EQ(TextDatabasePath(L"C:\\Tovimo"), L"C:\\Tovimo\\Tovimo.dll");

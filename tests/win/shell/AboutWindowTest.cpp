@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "LoopbackHttpServer.h"
 #include "shell/AboutWindow.h"
+#include "shell/ProgramFolder.h"
 #include "shell/ShellTexts.h"
 
 namespace shell {
@@ -16,7 +20,33 @@ std::wstring Text(HWND hwnd) {
   return text;
 }
 
+// A fresh folder under the temporary folder, removed with what is in it.
+class TempFolder {
+ public:
+  explicit TempFolder(const wchar_t* name)
+      : path_(std::filesystem::temp_directory_path() /
+              (std::wstring(L"tovimo-update-") + name + L"-" + std::to_wstring(GetCurrentProcessId()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path VersionFile() const { return path_ / kVersionFileName; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
+  const TempFolder folder(L"compares");
   struct Case {
     int status;
     const char* body;
@@ -31,22 +61,34 @@ TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
   };
   for (const auto& c : cases) {
     LoopbackHttpServer server(c.status, c.body);
-    UpdateResult result = CheckForUpdateAt(server.Address());
+    UpdateResult result = CheckForUpdateAt(server.Address(), folder.path().wstring());
     EXPECT_EQ(result.outcome, c.outcome) << c.body;
-    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES) << c.body;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.body;
   }
-  EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt").outcome, UpdateOutcome::Failed);
+  EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt", folder.path().wstring()).outcome, UpdateOutcome::Failed);
+}
+
+// A version file already in the folder is none of the check's: it is neither read, overwritten nor deleted.
+TEST(UpdateCheck, AVersionFileItDidNotMakeIsLeftAlone) {
+  const TempFolder folder(L"left-alone");
+  std::ofstream(folder.VersionFile(), std::ios::binary) << "3.09\r\nhttps://mine/keep.exe";
+  LoopbackHttpServer server(200, "3.05\r\n");
+  const UpdateResult result = CheckForUpdateAt(server.Address(), folder.path().wstring());
+  EXPECT_EQ(result.outcome, UpdateOutcome::Failed);
+  EXPECT_TRUE(result.file.version.empty()) << "the file there was read";
+  EXPECT_EQ(Contents(folder.VersionFile()), "3.09\r\nhttps://mine/keep.exe");
 }
 
 // The check is given a second here: a server that sends its answer a byte at a time outlasts it. An answer
 // longer than the version file can be is not read on.
 TEST(UpdateCheck, AnAnswerTooSlowOrTooLongIsAFailure) {
   const std::string version = "3.06\r\nhttps://host/setup.exe\r\n";
+  const TempFolder folder(L"slow-or-long");
   {
     LoopbackHttpServer server(200, version, 0, 200);
-    EXPECT_EQ(CheckForUpdateAt(server.Address(), 1000).outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(CheckForUpdateAt(server.Address(), folder.path().wstring(), 1000).outcome, UpdateOutcome::Failed);
     EXPECT_FALSE(server.Answered());
-    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
   struct Long {
     size_t size;
@@ -58,8 +100,8 @@ TEST(UpdateCheck, AnAnswerTooSlowOrTooLongIsAFailure) {
     std::string body = version;
     body.resize(c.size, 'x');
     LoopbackHttpServer server(200, body);
-    EXPECT_EQ(CheckForUpdateAt(server.Address()).outcome, c.outcome) << c.size;
-    EXPECT_EQ(GetFileAttributesW(kVersionFileName), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(CheckForUpdateAt(server.Address(), folder.path().wstring()).outcome, c.outcome) << c.size;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
 }
 
@@ -188,6 +230,42 @@ TEST_F(AboutWindowTest, ACheckAbandonedByClosingTheWindowChangesNothing) {
   EXPECT_FALSE(IsWindow(window));
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(about_->DownloadLink().empty());
+}
+
+// A file dialog of the program may have moved the current folder to one of the user's, holding a v2.TXT of the
+// user's: the check keeps to the program folder and leaves the current folder as it was.
+TEST_F(AboutWindowTest, TheCheckKeepsToTheProgramFolderWhereverTheCurrentFolderIs) {
+  const TempFolder users(L"current");
+  std::ofstream(users.VersionFile(), std::ios::binary) << "user's own notes";
+  wchar_t before[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(users.path().c_str()));
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n");
+  Open(server.Address());
+  about_->CheckForUpdate();
+  SetCurrentDirectoryW(before);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(Text(about_->VersionLabel()), std::wstring(kNewerVersionPrefix) + L"3.06");
+  EXPECT_EQ(Contents(users.VersionFile()), "user's own notes");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(users.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ProgramFolder()) / kVersionFileName))
+      << "the check left its file behind";
+}
+
+// The window closed while its check waits for a slow server lets the check go; the window opened again checks at
+// once beside it, within a time far shorter than the slow server's.
+TEST_F(AboutWindowTest, ACheckStartedWhileALetGoCheckStillWaitsRunsAtOnce) {
+  LoopbackHttpServer slow(200, "3.06\r\nhttps://host/setup.exe\r\n", 20000);
+  Open(slow.Address());
+  SetTimer(about_->hwnd(), 77, 100, &CloseOnFirstTick);
+  about_->CheckForUpdate();
+  ASSERT_FALSE(IsWindow(about_->hwnd()));
+  LoopbackHttpServer quick(200, "3.05\r\n");
+  Open(quick.Address(), nullptr, 5000);
+  about_->CheckForUpdate();
+  EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? L"" : messages_[0]);
+  EXPECT_EQ(Text(about_->VersionLabel()), kLatestVersionMessage);
+  EXPECT_FALSE(slow.Answered()) << "the second check waited for the first";
 }
 
 // The person on a timer of the window's thread: clicks the update button, then, on a tick while the window says
