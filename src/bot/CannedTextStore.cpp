@@ -138,12 +138,10 @@ bool AddCategory(db::Connection& connection, db::Recordset& recordset, const std
 bool DeleteCategory(db::Connection& connection, std::int64_t id) {
   // The texts go with their category or not at all: a category deleted alone would orphan them, texts deleted
   // alone would empty a category that stays.
-  if (!connection.Execute(db::Sql(L"begin"))) return false;
-  if (connection.Execute(db::Query(L"delete from TB5 where Namedd = ?", std::to_wstring(id))) &&
-      connection.Execute(db::Query(L"delete from Tb7 where ID = ?", id)) && connection.Execute(db::Sql(L"commit")))
-    return true;
-  connection.Execute(db::Sql(L"rollback"));
-  return false;
+  return connection.ExecuteAsOne([&] {
+    return connection.Execute(db::Query(L"delete from TB5 where Namedd = ?", std::to_wstring(id))) &&
+           connection.Execute(db::Query(L"delete from Tb7 where ID = ?", id));
+  });
 }
 
 bool RenameCategory(db::Connection& connection, std::int64_t id, const std::wstring& name) {
