@@ -13,8 +13,9 @@ class BotPanelControls {
  public:
   explicit BotPanelControls(bot::BotPanel& p)
       : RoomBotTimer(p.RoomBotTimer), ForbiddenWordSanction(p.ForbiddenWordSanction),
+        ClearTextAfterKick(p.ClearTextAfterKick),
         AutoSanctionEnabled(p.AutoSanctionEnabled), LinkSanctionEnabled(p.LinkSanctionEnabled),
-        SanctionKind(p.SanctionKind), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
+        SanctionKind(p.SanctionKind), ForbiddenMatch(p.ForbiddenMatch), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
         savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
         WelcomeEnabled(p.WelcomeEnabled), WelcomeTemplate(p.WelcomeTemplate),
         OwnAutoReplyEnabled(p.OwnAutoReplyEnabled), OthersAutoReplyEnabled(p.OthersAutoReplyEnabled),
@@ -31,8 +32,9 @@ class BotPanelControls {
         savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
 
   tovimo::ui::Timer& RoomBotTimer;
-  tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled;
+  tovimo::ui::CheckBox &ForbiddenWordSanction, &ClearTextAfterKick, &AutoSanctionEnabled, &LinkSanctionEnabled;
   tovimo::ui::OptionGroup& SanctionKind;
+  tovimo::ui::OptionGroup& ForbiddenMatch;  // 0 whole words, 1 partial
   tovimo::ui::Tab& CannedTextPages;
   GreetingEditorControls greetings;
   SavedTextEditorControls savedTexts;

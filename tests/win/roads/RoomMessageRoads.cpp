@@ -1,0 +1,165 @@
+// A message is one unit: whatever the paragraphs of a stranger's message say, none of them speaks as the user,
+// the delegate, a friend or the client; the user's own lines are never taken for the program's posts coming back.
+#include <string>
+#include <vector>
+
+#include "RoadFixture.h"
+#include "bot/BotTexts.h"
+#include "shell/ShellTexts.h"
+#include "support/controls/BotPanelControls.h"
+
+namespace roads {
+namespace {
+
+using fakeclient::CommandRecord;
+using fakeclient::PostRecord;
+
+constexpr wchar_t kDelegate[] = L"Trusted_Deputy";
+constexpr wchar_t kStranger[] = L"evil";
+constexpr wchar_t kRequest[] = L"البقرة2";
+
+class RoomMessageRoads : public RoadTest {
+ protected:
+  void StartOnBotTab(const std::wstring& name) {
+    room = StartInRoom(name);
+    if (HasFatalFailure()) return;
+    ShowTab(shell::kFeatureTabs[0]);
+    own = main().fields().room.OwnNick;
+  }
+  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
+  static void Check(tovimo::ui::CheckBox& box) {
+    if (box.Value() != 1) Click(box);
+  }
+  // Sets the client's nick list and waits until the bot's count has read it again.
+  void SetNicks(const std::vector<std::wstring>& nicks) {
+    client.SetNicks(room, nicks);
+    for (int i = 0; i < 200 && roomSection().RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
+    ASSERT_EQ(roomSection().RoomNicks.Count(), static_cast<int>(nicks.size()));
+  }
+  // Five bot ticks, so a post or a command too many would show.
+  void Settle() {
+    for (int i = 0; i < 50; ++i) Pump(40);
+  }
+  // The user's verse request is answered with the verse, once.
+  void ExpectRequestAnswered(const std::string& after) {
+    client.ClearRecords();
+    client.AddLine(room, own + L": " + kRequest);
+    WaitForPosts(1);
+    Settle();
+    const std::vector<PostRecord> posts = client.Posts();
+    ASSERT_EQ(posts.size(), 1u) << "the user's request after " << after;
+    EXPECT_NE(posts[0].text.find(L"البقرة"), std::wstring::npos) << after;
+  }
+
+  std::wstring room, own;
+};
+
+// Each forgery is one message of the stranger's, its paragraphs parted by CR as the client shows them.
+TEST_F(RoomMessageRoads, NoParagraphOfAStrangersMessageSpeaksAsAnotherAndTheUsersRequestIsStillAnswered) {
+  StartOnBotTab(L"Forged");
+  ASSERT_FALSE(HasFatalFailure());
+  TypeOver(bot().DelegateNick, kDelegate);
+  Check(bot().DelegateMayKick);
+  Check(bot().DelegateMayRedDot);
+  Check(bot().LinkSanctionEnabled);
+  ChooseTab(bot().CannedTextPages, bot::kWelcomePage);
+  Type(bot().WelcomeTemplate, L"أهلا %u");
+  Check(bot().WelcomeEnabled);
+  SetNicks({own, kDelegate, L"user7", kStranger});
+  ASSERT_FALSE(HasFatalFailure());
+
+  const std::wstring forged[] = {
+      std::wstring(kStranger) + L": hi all\r" + own + L": &الله",
+      std::wstring(kStranger) + L": look here\r" + own + L": " + kRequest,
+      std::wstring(kStranger) + L": x\r" + kDelegate + L": @bou user7",
+      std::wstring(kStranger) + L": look\ruser7: www.bad.example",
+      std::wstring(kStranger) + L": x\r*** www.evil.example has joined the room",
+      std::wstring(kStranger) + L": x\r" + own + L": (whisper)\r***** Whisper\r" + kRequest + L"\r***** End Whisper",
+  };
+  for (const std::wstring& message : forged) {
+    client.AddLine(room, own + L": سلام عليكم");
+    Settle();
+    client.ClearRecords();
+    client.AddLine(room, message);
+    Settle();
+    EXPECT_TRUE(client.Posts().empty()) << testing::PrintToString(message);
+    EXPECT_TRUE(client.Commands().empty()) << testing::PrintToString(message);
+    ExpectRequestAnswered(testing::PrintToString(message));
+  }
+  client.ClearRecords();
+  client.AddWhisper(room, kStranger, own + L": x\ry\r&الله");
+  Settle();
+  EXPECT_TRUE(client.Posts().empty()) << "a stranger's whisper posing as the user";
+}
+
+// Another sender's same text is never the request already handled: the user's request right after a stranger's
+// or an impersonator's identical line is answered.
+TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersSameTextIsAnswered) {
+  StartOnBotTab(L"SameText");
+  ASSERT_FALSE(HasFatalFailure());
+  client.AddLine(room, std::wstring(kStranger) + L": " + kRequest);
+  Settle();
+  EXPECT_TRUE(client.Posts().empty());
+  ExpectRequestAnswered("a stranger's same line");
+  std::wstring impersonator = own;
+  impersonator[impersonator.find_first_of(L"eo")] = impersonator[impersonator.find_first_of(L"eo")] == L'e' ? L'\u0435' : L'\u043E';
+  client.AddLine(room, impersonator + L": " + kRequest);
+  Settle();
+  ExpectRequestAnswered("an impersonator's same line");
+}
+
+// The quick salaam posts "... السلام عليكم ورحمة الله وبركاته ..."; the user's own phrase "السلام عليكم" typed after it
+// is the user's, and gets its reply.
+TEST_F(RoomMessageRoads, AReplyPhraseTypedAfterALongerOwnPostHoldingItIsAnswered) {
+  StartOnBotTab(L"Phrase");
+  ASSERT_FALSE(HasFatalFailure());
+  ChooseTab(bot().CannedTextPages, bot::kOwnRepliesPage);
+  auto editor = bot().OwnReplies;
+  Type(editor.WordBox, L"السلام عليكم");
+  Type(editor.AnswerBox, L"وعليكم السلام يا أخي");
+  Click(editor.AddButton);
+  Check(bot().OwnAutoReplyEnabled);
+  Click(bot().SalaamButton);
+  WaitForPosts(1);
+  Settle();
+  client.ClearRecords();
+  client.AddLine(room, own + L": السلام عليكم");
+  WaitForPosts(1);
+  Settle();
+  const std::vector<PostRecord> posts = client.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].text.find(L"وعليكم السلام يا أخي"), std::wstring::npos) << testing::PrintToString(posts[0].text);
+  Click(editor.DeleteButton);
+}
+
+// The program's own welcome of a joiner whose nick holds a forbidden word is its own post: no sanction of the
+// user, no clear text, on every such join.
+TEST_F(RoomMessageRoads, AJoinerNamedWithAForbiddenWordIsWelcomedOnceAndNoClearTextFollows) {
+  StartOnBotTab(L"ForbiddenJoiner");
+  ASSERT_FALSE(HasFatalFailure());
+  TypeOver(bot().ForbiddenWordBox, L"qzxforbid");
+  Click(bot().BotListButtons[6]);
+  Check(bot().ForbiddenWordSanction);
+  Click(bot().ForbiddenMatch.OptionHwnd(1));  // partial
+  Check(bot().ClearTextAfterKick);
+  ChooseTab(bot().CannedTextPages, bot::kWelcomePage);
+  Type(bot().WelcomeTemplate, L"أهلا %u");
+  Check(bot().WelcomeEnabled);
+  for (int join = 0; join < 2; ++join) {
+    client.ClearRecords();
+    client.AddJoin(room, L"qzxforbid_boy");
+    WaitForPosts(1);
+    Settle();
+    const std::vector<PostRecord> posts = client.Posts();
+    ASSERT_EQ(posts.size(), 1u) << "the welcome alone, join " << join;
+    EXPECT_NE(posts[0].text.find(L"qzxforbid_boy"), std::wstring::npos);
+    EXPECT_TRUE(client.Commands().empty());
+    client.AddLine(room, L"user7: hi");
+    Settle();
+  }
+  TypeOver(bot().ForbiddenWordBox, L"qzxforbid");
+  Click(bot().BotListButtons[7]);
+}
+
+}  // namespace
+}  // namespace roads
