@@ -62,7 +62,7 @@ void BotPanel::BotButtonClick(int index) {
   }
 }
 
-// The row of RoomNicks that names TargetNick, chosen; -1 when none does.
+// The row of RoomNicks that names TargetNick, chosen; -1 when none does or two do.
 int BotPanel::SearchTargetNick() {
   tovimo::ui::Delay(*context_->delayClock, 0);
   auto& state = room();

@@ -1,5 +1,7 @@
 #include "bot/NickComparison.h"
 
+#include <algorithm>
+
 namespace bot {
 
 bool SameNick(std::wstring_view a, std::wstring_view b) {
@@ -8,7 +10,7 @@ bool SameNick(std::wstring_view a, std::wstring_view b) {
 }
 
 bool ListHoldsNick(const std::vector<std::wstring>& list, std::wstring_view nick) {
-  return FindNickRow(list, nick) >= 0;
+  return std::ranges::any_of(list, [&](const std::wstring& entry) { return SameNick(entry, nick); });
 }
 
 }  // namespace bot

@@ -53,7 +53,7 @@ class RoomBotHost {
   virtual void AppendJoinedNick(const std::wstring& nick) = 0;
 
   // Acting on a nick. SelectRoomNick selects the row of RoomNicks that names nick, compared as every nick is
-  // (NickComparison.h), which makes it the TargetNick; false when no row does. KickNick and RedDotNick are
+  // (NickComparison.h), which makes it the TargetNick; false when no row or two rows do. KickNick and RedDotNick are
   // the moderation buttons 10 and 11.
   virtual bool SelectRoomNick(const std::wstring& nick) = 0;
   virtual void SetTargetNick(const std::wstring& nick) = 0;

@@ -20,8 +20,8 @@ inline constexpr wchar_t kOlderNickListHostClass[] = L"atl:0053c8d0";
 inline constexpr wchar_t kVoiceRoomSuffix[] = L" Voice Room";
 inline constexpr wchar_t kTextGroupSuffix[] = L" Text Group";
 
-inline constexpr char kClientRegistryKey[] = "Software\\Paltalk";
-inline constexpr char kOwnNickValueName[] = "cur_user";
+inline constexpr wchar_t kClientRegistryKey[] = L"Software\\Paltalk";
+inline constexpr wchar_t kOwnNickValueName[] = L"cur_user";
 
 inline constexpr char kRtfStart[] = "{\\rtf";
 

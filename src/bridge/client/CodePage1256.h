@@ -1,6 +1,7 @@
 #pragma once
-// The chat client exchanges single-byte text (lines, nicks, posts, its registry value) in the Arabic
-// Windows code page; every conversion to and from it is here, explicit, never the system's current one.
+// The chat client exchanges single-byte text (lines, posts) in the Arabic Windows code page; every conversion
+// to and from it is here, explicit, never the system's current one. Nicks (the nick list's rows, the own nick)
+// are read in Unicode, as the client holds them.
 #include <string>
 #include <string_view>
 

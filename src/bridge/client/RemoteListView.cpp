@@ -3,9 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
-#include <string_view>
 
-#include "bridge/client/CodePage1256.h"
 #include "bridge/client/RemoteMemory.h"
 
 namespace bridge {
@@ -19,34 +17,36 @@ struct ListViewRecord {
   int iSubItem;
   UINT state;
   UINT stateMask;
-  LPSTR pszText;
+  LPWSTR pszText;
   int cchTextMax;
   int iImage;
   LPARAM lParam;
   int iIndent;
 };
 
-constexpr SIZE_T kTextBlockSize = 255;
+// Characters of the text block; the client copies a row as it holds it, in Unicode, so two nicks that differ
+// only in characters outside the single-byte code page read as two nicks.
+constexpr int kTextBlockChars = 255;
 
 // Reads rows through one text block and one record block, the record read back after each row.
 class RowReader {
  public:
   RowReader(HWND list, HANDLE process)
-      : list_(list), text_(process, kTextBlockSize), record_(process, sizeof(ListViewRecord)) {
+      : list_(list), text_(process, kTextBlockChars * sizeof(wchar_t)), record_(process, sizeof(ListViewRecord)) {
     local_ = ListViewRecord{};
     local_.mask = LVIF_TEXT;
-    local_.pszText = static_cast<LPSTR>(text_.address());
-    local_.cchTextMax = static_cast<int>(kTextBlockSize);
+    local_.pszText = static_cast<LPWSTR>(text_.address());
+    local_.cchTextMax = kTextBlockChars;
   }
   bool ok() const { return text_.address() && record_.address(); }
 
   std::optional<std::wstring> Read(int row) {
     if (!record_.Write(&local_, sizeof local_)) return std::nullopt;
-    SendMessageW(list_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(record_.address()));
-    std::array<char, kTextBlockSize + 1> buffer{};
-    if (!text_.Read(buffer.data(), kTextBlockSize)) return std::nullopt;
+    SendMessageW(list_, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(record_.address()));
+    std::array<wchar_t, kTextBlockChars + 1> buffer{};
+    if (!text_.Read(buffer.data(), kTextBlockChars * sizeof(wchar_t))) return std::nullopt;
     record_.Read(&local_, sizeof local_);
-    return FromCodePage1256(std::string_view(buffer.data()));
+    return std::wstring(buffer.data());
   }
 
  private:

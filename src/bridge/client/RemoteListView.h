@@ -1,6 +1,7 @@
 #pragma once
 // Rows of a list view that lives in another process, read and selected through memory allocated in that
-// process. The item record uses this build's own layout: the 32-bit program serves the 32-bit client.
+// process. Rows are read as the list holds them, in Unicode, up to 254 characters (255 where the list leaves out
+// the terminating zero). The item record uses this build's own layout: the 32-bit program serves the 32-bit client.
 #include <windows.h>
 
 #include <optional>

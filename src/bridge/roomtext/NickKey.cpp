@@ -1,6 +1,7 @@
 #include "bridge/roomtext/NickKey.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "bridge/richtext/TextCase.h"
 
@@ -20,8 +21,10 @@ std::wstring NickKey(std::wstring_view nick) {
 int FindNickRow(const std::vector<std::wstring>& rows, std::wstring_view nick) {
   const std::wstring key = NickKey(nick);
   if (key.empty()) return -1;
-  const auto row = std::ranges::find_if(rows, [&](const std::wstring& r) { return NickKey(r) == key; });
-  return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+  const auto names = [&](const std::wstring& row) { return NickKey(row) == key; };
+  const auto row = std::ranges::find_if(rows, names);
+  if (row == rows.end() || std::any_of(std::next(row), rows.end(), names)) return -1;
+  return static_cast<int>(row - rows.begin());
 }
 
 }  // namespace bridge

@@ -12,7 +12,8 @@ namespace bridge {
 std::wstring RowNick(std::wstring_view row);
 // The form two nicks are compared in: without outer blanks and the operator's "@", in lower case.
 std::wstring NickKey(std::wstring_view nick);
-// The first row of rows that names nick; -1 when none does or nick is empty.
+// The row of the nick list that names nick; -1 when none does, nick is empty, or two rows share its key: which
+// user is meant cannot then be told, and a command must reach nobody rather than the wrong one.
 int FindNickRow(const std::vector<std::wstring>& rows, std::wstring_view nick);
 
 }  // namespace bridge

@@ -85,7 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                     JoinCase{L"***  Abu  has joined the room", false, L"old"},
                     JoinCase{L"*** Abu x has joined the room", false, L"old"},
                     JoinCase{L"***Abu has joined the room", false, L"old"},
-                    JoinCase{L"*** *** has joined the room", false, L"old"}));
+                    JoinCase{L"***  has joined the room", false, L"old"},
+                    // Only the notice's leading mark goes: a "***" of the nick stays, or the welcome and a
+                    // listed sanction would reach another user.
+                    JoinCase{L"*** a***b has joined the room", true, L"a***b"},
+                    JoinCase{L"*** ***Abu has joined the room", true, L"***Abu"},
+                    JoinCase{L"*** Abu*** has joined the room", true, L"Abu***"},
+                    JoinCase{L"*** *** has joined the room", true, L"***"},
+                    JoinCase{L"***  ab****** has joined the room", true, L"ab******"},
+                    JoinCase{L"*** \u202Eevil has joined the room", true, L"\u202Eevil"},
+                    JoinCase{L"*** أبو***عمر has joined the room", true, L"أبو***عمر"}));
 
 }  // namespace
 }  // namespace bot

@@ -95,7 +95,7 @@ TEST(NickComparisonTest, OneWayEverywhere) {
                             {L"@@user7", L"user7", false}, {L"user7", L"user8", false}, {L"", L"", false},
                             {L" ", L"", false},            {L"@", L"", false},         {L"أبو_عمر", L"أبو_عمر", true}};
   for (const NickCase& c : cases) EXPECT_EQ(SameNick(c.a, c.b), c.same) << c.a << L"|" << c.b;
-  EXPECT_EQ(FindNickRow({L"a", L"@B", L"b"}, L"b"), 1);
+  EXPECT_EQ(FindNickRow({L"a", L"@B", L"c"}, L"b"), 1);
   EXPECT_EQ(FindNickRow({L"a"}, L""), -1);
 }
 

@@ -53,4 +53,23 @@ TEST(NickKey, ARowsNickFindsThatRow) {
   }
 }
 
+// Two rows with one key are two users the key cannot tell apart: neither is the row of the nick, so no command
+// reaches either. Nicks that differ in any character but letter case and the operator's "@" keep their own rows.
+TEST(NickKey, AKeyTwoRowsShareNamesNoRow) {
+  const RowCase cases[] = {
+      {{L"User7", L"user7"}, L"user7", -1},
+      {{L"User7", L"user7"}, L"USER7", -1},
+      {{L"a", L"@user7", L"user7"}, L"user7", -1},
+      {{L"user7", L"x", L" user7 "}, L"user7", -1},
+      {{L"user7", L"user7"}, L"user7", -1},
+      {{L"User7", L"user7", L"x"}, L"x", 2},
+      {{L"\u202Eevil", L"\u202Devil"}, L"\u202Devil", 1},
+      {{L"\u202Eevil", L"\u202Devil"}, L"\u202Eevil", 0},
+      {{L"\u202Eevil", L"evil"}, L"evil", 1},
+      {{L"نور", L"ن\u200Cور", L"ن\u200Bور"}, L"ن\u200Bور", 2},
+      {{L"نور", L"ن\u200Cور"}, L"نور", 0},
+  };
+  for (const RowCase& c : cases) EXPECT_EQ(bridge::FindNickRow(c.rows, c.nick), c.row) << c.nick;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Forbidden words, links, listed joiners and the delegate's commands, each sanctioned once, never on a nick
-// that is not in the room.
+// that is not in the room nor on one whose key two rows of the room share. Who a command reaches is decided on
+// the nicks as the client holds them: nicks the single-byte code page would read alike stay apart.
 #include "BotPanelFixture.h"
 #include "HelperProbeLog.h"
 
@@ -16,6 +17,12 @@ class BotSanctionTest : public BotPanelTest {
     AddToList(botControls().FriendNickBox, 4, L"FriendNick");
     AddToList(botControls().ForbiddenWordBox, 6, L"bad");
     botControls().ForbiddenWordSanction.SetValue(1);
+  }
+  // The room's nicks change their count, so the next tick reads them again.
+  void ShowNicks(const std::vector<std::wstring>& rows) {
+    client.SetNicks(title, rows);
+    Tick(1);
+    ASSERT_EQ(state.RoomNicks, rows);
   }
   HelperProbeLog helpers;
 };
@@ -86,6 +93,37 @@ TEST_F(BotSanctionTest, TheDelegatesBounceOfANickNotInTheRoomSendsNothing) {
   See(L"Deputy: @red nobody");
   See(L"Me: @bou user7");
   EXPECT_TRUE(HandledCommands().empty());
+}
+
+TEST_F(BotSanctionTest, TheUsersRedDotReachesTheRowChosenAmongNicksOnlyUnicodeTellsApart) {
+  ShowNicks({L"Me", L"\u202Eevil", L"\u202Devil"});
+  bridge::ChooseRoomNick(state, 2);
+  bot->BotButtonClick(11);  // "تنقيط"
+  const auto commands = HandledCommands();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].id, CmdRedDotUser);
+  EXPECT_EQ(commands[0].selectedNick, L"\u202Devil");
+}
+
+TEST_F(BotSanctionTest, ANickTwoRowsShareGetsNoCommand) {
+  ShowNicks({L"Me", L"@Deputy", L"User7", L"user7"});
+  See(L"user7: bad", 3);
+  botControls().DelegateMayKick.SetValue(1);
+  See(L"Deputy: @bou user7", 3);
+  bridge::ChooseRoomNick(state, 3);
+  bot->BotButtonClick(10);  // "طرد"
+  EXPECT_TRUE(HandledCommands().empty());
+}
+
+TEST_F(BotSanctionTest, AListedJoinerTwoRowsShareIsNotSanctioned) {
+  AddToList(botControls().AutoKickNickBox, 2, L"user7");
+  botControls().AutoSanctionEnabled.SetValue(1);
+  ShowNicks({L"Me", L"User7", L"user7"});
+  See(L"Me: hello");
+  client.AddJoin(title, L"user7");
+  Tick(12);
+  EXPECT_TRUE(HandledCommands().empty());
+  EXPECT_EQ(botControls().JoinedNicks.Count(), 1);
 }
 
 TEST_F(BotSanctionTest, ListDeletesRemoveTheChosenRowOnly) {

@@ -69,6 +69,23 @@ TEST_F(ClientCommandsTest, RedDotTopNickSelectsTheTopUser) {
   EXPECT_EQ(commands[0].selectedNick, L"amir");
 }
 
+// Two rows with the top row's key: which of the two users is meant cannot be told, so neither gets the command,
+// and the client's own selection is not acted on either.
+TEST_F(ClientCommandsTest, ATopNickTwoRowsShareGetsNoCommand) {
+  HelperProbeLog probes;
+  const auto title = OpenAttachedRoom(L"TwinTop");
+  client.SetNicks(title, {L"User7", L"john", L"@user7"});
+  client.SelectNick(title, 1);
+  bridge::RedDotTopNick(state, title);
+  std::wstring joinedNick;
+  bridge::KickTopNick(state, title, joinedNick);
+  EXPECT_EQ(probes.WaitForLines(1), "Bounce.exe /rec|" + std::to_string(SW_SHOWNORMAL) + "\n");
+  EXPECT_TRUE(bridge::PostRoomCommand(title, bridge::CmdLowerHands));  // a marker behind anything posted before
+  const auto commands = WaitForCommands(1);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].id, bridge::CmdLowerHands);
+}
+
 TEST_F(ClientCommandsTest, WithoutTheRoomNothingIsReadOrSentButTheBounceHelperStarts) {
   HelperProbeLog probes;
   state.RoomTitle = RoomTitle(L"NeverOpened");

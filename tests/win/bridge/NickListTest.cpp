@@ -35,6 +35,21 @@ TEST_F(NickListTest, RowsAreReadAsTheClientShowsThemOnceEach) {
   EXPECT_EQ(state.TargetNick, L"Abu_Omar");
 }
 
+// Rows are read as the client holds them: nicks that differ only in characters outside the single-byte code
+// page (direction marks, zero-width characters) stay two nicks, and the row chosen is the one selected.
+TEST_F(NickListTest, RowsKeepCharactersOutsideTheSingleByteCodePage) {
+  const auto title = OpenAttachedRoom(L"Unicode", true);
+  const std::vector<std::wstring> rows{L"\u202Eevil", L"\u202Devil", L"evil",      L"أبو_عمر",
+                                       L"ن\u200Bور",   L"ن\u200Cور",   L"ن\u200Dور", L"\uFEFFنور"};
+  client.SetNicks(title, rows);
+  bridge::NickGet(state);
+  EXPECT_EQ(state.RoomNicks, rows);
+  state.TargetNick = L"1";
+  HWND list = bridge::FindNickList(title);
+  EXPECT_EQ(bridge::SelectNickInRoom(list, state), bridge::NickSelection::Selected);
+  EXPECT_EQ(SelectedRow(list), 1);
+}
+
 TEST_F(NickListTest, TheRowNamedByTargetNickIsSelectedInTheClient) {
   const auto title = OpenAttachedRoom(L"Select", true);
   client.SetNicks(title, {L"amir", L"john", L"@Abu_Omar"});

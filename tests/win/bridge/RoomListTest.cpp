@@ -77,6 +77,15 @@ TEST_F(RoomListTest, OwnNickIsTheRegistryValueUpToItsFirstNul) {
   const wchar_t value[] = L"أبو_عمر\0junk";
   RegSetValueExW(key, L"cur_user", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
   EXPECT_EQ(bridge::ReadOwnNick(), L"أبو_عمر");
+  // Read as the client stores it: characters outside the single-byte code page stay what they are.
+  for (const std::wstring nick : {L"\u202Eevil", L"\u202Devil", L"ن\u200Cور"}) {
+    RegSetValueExW(key, L"cur_user", 0, REG_SZ, reinterpret_cast<const BYTE*>(nick.c_str()),
+                   static_cast<DWORD>((nick.size() + 1) * sizeof(wchar_t)));
+    EXPECT_EQ(bridge::ReadOwnNick(), nick);
+  }
+  // A value stored without its terminating zero is read whole.
+  RegSetValueExW(key, L"cur_user", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"evil"), 4 * sizeof(wchar_t));
+  EXPECT_EQ(bridge::ReadOwnNick(), L"evil");
   RegSetValueExW(key, L"cur_user", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&key), sizeof(DWORD));
   EXPECT_EQ(bridge::ReadOwnNick(), L"");
   RegDeleteValueW(key, L"cur_user");
