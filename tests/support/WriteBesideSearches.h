@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -34,19 +35,37 @@ inline WriteProbe WriteBesideSearches(db::Connection& window, const db::Sql& sea
   std::atomic<bool> stop{false};
   std::atomic<int> started{0};
   std::atomic<std::int64_t> searched{0};
-  std::vector<std::thread> threads;
-  for (int w = 0; w < workers; ++w) {
-    threads.emplace_back([&, file = window.File()] {
-      started.fetch_add(1);
-      while (!stop.load()) {
-        db::Connection own;
-        own.OpenReadOnly(file);
-        db::RowReader rows(own, search);
-        while (rows.Next()) {
-        }
-        searched.fetch_add(1);
+  // Whatever happens, the workers are stopped and joined before the probe returns.
+  struct Workers {
+    std::atomic<bool>& stop;
+    std::vector<std::thread> threads;
+    ~Workers() {
+      stop = true;
+      for (std::thread& thread : threads) thread.join();
+    }
+  } pool{stop, {}};
+  auto work = [&, file = window.File()] {
+    started.fetch_add(1);
+    while (!stop.load()) {
+      db::Connection own;
+      own.OpenReadOnly(file);
+      db::RowReader rows(own, search);
+      while (rows.Next()) {
       }
-    });
+      searched.fetch_add(1);
+    }
+  };
+  for (int w = 0; w < workers; ++w) {
+    // Under a heavily loaded Wine a thread sometimes cannot be created at the first attempt.
+    for (int attempt = 0;; ++attempt) {
+      try {
+        pool.threads.emplace_back(work);
+        break;
+      } catch (const std::system_error&) {
+        if (attempt == 100) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
   }
   while (started.load() < workers) std::this_thread::yield();
   std::int64_t id = 0;
@@ -63,7 +82,8 @@ inline WriteProbe WriteBesideSearches(db::Connection& window, const db::Sql& sea
     if (took > probe.longestWrite) probe.longestWrite = took;
   }
   stop = true;
-  for (std::thread& thread : threads) thread.join();
+  for (std::thread& thread : pool.threads) thread.join();
+  pool.threads.clear();
   probe.searches = searched.load();
   probe.longestWait = window.LongestLockWait();
   return probe;
