@@ -6,16 +6,10 @@ namespace prayer {
 
 namespace {
 
-constexpr int kFajr = 0;
-constexpr int kIsha = 4;
-constexpr MinuteOfDay kNoon = 12 * 60;
-// The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
-constexpr MinuteOfDay kIqamaDelay = 10;
-
-bool InTheEvening(const std::wstring& time, const Designators& designators) {
-  const auto minute = ParseClock(time, designators);
-  return minute && *minute >= kNoon;
-}
+constexpr int kFajr = 0, kAsr = 2, kMaghrib = 3, kIsha = 4;
+// The hours at which the evening prayers and Fajr pass to the next date's.
+constexpr MinuteOfDay kEveningPrayersFrom = 6 * 60;
+constexpr MinuteOfDay kFajrFrom = 12 * 60;
 
 }  // namespace
 
@@ -23,12 +17,13 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
   FivePrayers night = times.today;
   const auto minute = ParseClock(clock, designators);
   if (!minute || !times.neighbours) return night;
-  if (*minute >= kNoon) {
-    night[kFajr] = times.neighbours->nextFajr;
-  } else if (!InTheEvening(times.neighbours->previousIsha, designators) || *minute <= kIqamaDelay) {
-    // The date before's Isha fell past midnight, or its iqama reminder may still be due.
-    night[kIsha] = times.neighbours->previousIsha;
+  const DayTimes& before = times.neighbours->before;
+  if (*minute < kEveningPrayersFrom) {
+    night[kAsr] = before.asr;
+    night[kMaghrib] = before.maghrib;
+    night[kIsha] = before.isha;
   }
+  if (*minute >= kFajrFrom) night[kFajr] = times.neighbours->after.fajr;
   return night;
 }
 

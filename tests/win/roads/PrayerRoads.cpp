@@ -120,6 +120,37 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
   EXPECT_EQ(tab().IshaTime.Text(), Pm(L"05:51"));
 }
 
+TEST_F(PrayerRoads, ApiaChosenInTheSettingsWindowShowsAllSixTimesOfItsOwnDate) {
+  // East of the date line: 10:00 on 14 December in Apia is 21:00 on the 13th at Greenwich.
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 10, 0, 0}; };
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  WhileModal([&] {
+    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
+    Choose(w.CountryChooser, L"ساموا");
+    Choose(w.CityChooser, L"آبيا");
+    Click(w.ComputeTimesButton);
+    Click(w.ExitButton);
+  });
+  Click(tab().PrayerSettingsButton);
+  EXPECT_EQ(tab().PrayerLatitude.Text(), L"-13.8333");
+  EXPECT_EQ(tab().PrayerLongitude.Text(), L"-171.7333");
+  EXPECT_EQ(tab().PrayerTimeZone.Text(), L"13");
+  Pump(500);
+  // Within a minute of NOAA's solar equations for 14 December 2026 in Apia (04:26.6, 05:53.3, 12:21.3, 15:46.9,
+  // 18:49.5, 20:06.6).
+  EXPECT_EQ(tab().FajrTime.Text(), Am(L"04:27"));
+  EXPECT_EQ(tab().SunriseTime.Text(), Am(L"05:53"));
+  EXPECT_EQ(tab().DhuhrTime.Text(), Pm(L"12:21"));
+  EXPECT_EQ(tab().AsrTime.Text(), Pm(L"03:47"));
+  EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"06:49"));
+  EXPECT_EQ(tab().IshaTime.Text(), Pm(L"08:07"));
+  EXPECT_EQ(tab().PrayerDate.Text(), L"14/12/2026");
+  EXPECT_EQ(tab().DhuhrCountdown.Text(), L"02:21");
+  EXPECT_EQ(tab().MaghribCountdown.Text(), L"08:49");
+}
+
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   // The alerts start off, so the adhan waits for the person to switch them on in the room.
   StorePlace(L"مكة", L"21.4225", L"39.8262", L"3");
