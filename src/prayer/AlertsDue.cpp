@@ -1,15 +1,28 @@
 #include "prayer/AlertsDue.h"
 
+#include <algorithm>
+
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
 
 namespace {
 
-constexpr int kFajr = 0, kAsr = 2, kMaghrib = 3, kIsha = 4;
-// The hours at which the evening prayers and Fajr pass to the next date's.
-constexpr MinuteOfDay kEveningPrayersFrom = 6 * 60;
-constexpr MinuteOfDay kFajrFrom = 12 * 60;
+constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
+constexpr MinuteOfDay kDay = 24 * 60;
+constexpr MinuteOfDay kNoon = 12 * 60;
+// The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
+constexpr MinuteOfDay kIqamaDelay = 10;
+
+// Minutes from its date's midnight to a prayer that comes after noon, shown as time: past midnight when its clock
+// time comes before the date's Dhuhr.
+std::optional<int> AfterNoonMoment(const std::wstring& time, const std::wstring& dhuhr,
+                                   const Designators& designators) {
+  const auto at = ParseClock(time, designators);
+  if (!at) return std::nullopt;
+  const auto noon = ParseClock(dhuhr, designators);
+  return noon && *at < *noon ? *at + kDay : *at;
+}
 
 }  // namespace
 
@@ -18,12 +31,17 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
   const auto minute = ParseClock(clock, designators);
   if (!minute || !times.neighbours) return night;
   const DayTimes& before = times.neighbours->before;
-  if (*minute < kEveningPrayersFrom) {
-    night[kAsr] = before.asr;
-    night[kMaghrib] = before.maghrib;
-    night[kIsha] = before.isha;
+  const FivePrayers previous = {before.fajr, before.dhuhr, before.asr, before.maghrib, before.isha};
+  for (int prayer : {kAsr, kMaghrib, kIsha}) {
+    // Both in minutes from today's midnight, the date's own a day earlier.
+    const auto last = AfterNoonMoment(previous[prayer], before.dhuhr, designators);
+    const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
+    if (!last) continue;
+    int latest = *last - kDay;
+    if (own) latest = std::max(latest, *own - kDay);
+    if (*minute <= latest + kIqamaDelay) night[prayer] = previous[prayer];
   }
-  if (*minute >= kFajrFrom) night[kFajr] = times.neighbours->after.fajr;
+  if (*minute >= kNoon) night[kFajr] = times.neighbours->after.fajr;
   return night;
 }
 

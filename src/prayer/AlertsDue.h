@@ -22,13 +22,12 @@ struct AdhanTimes {
   std::optional<NeighbourTimes> neighbours;  // unknown: the date's own times stand for every hour
 };
 
-// The times the clock's hour stands for, each prayer's from the date it belongs to. Solar noon stays within a few
-// hours of 12:00 on any standard-time clock, so Dhuhr falls on its own calendar day; Asr, Maghrib and Isha, less
-// than twelve hours after noon, between 06:00 of their date and 06:00 of the next; Fajr, less than twelve hours
-// before noon and hours before it at the latest, between noon of the date before and noon of its own. So before
-// 06:00 the evening prayers are the date before's and from noon Fajr is the date after's; the other times are the
-// date's own. Each prayer thus sounds once, also past midnight (or before it, Fajr), and its countdown counts to
-// it within a day that holds its early warning and its iqama reminder, which come once with it.
+// The times the clock's minute stands for, each prayer's from the date it belongs to, so that each sounds once,
+// also past midnight or before it, and its countdown counts to it within a day that holds its early warning and
+// its iqama reminder, which come once with it. Dhuhr is the date's own. Asr, Maghrib and Isha come after noon
+// (past midnight where their clock time is before Dhuhr's): the date before's stands until its iqama reminder has
+// passed, and while the date's own is still 23 hours 50 minutes away or more (its countdown would read as just
+// past); then the date's own. Fajr comes less than twelve hours before noon: from noon on it is the date after's.
 FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
 
 // The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute

@@ -30,14 +30,14 @@ namespace {
 namespace chr = std::chrono;
 
 constexpr int kDay = 24 * 60;
-constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
+constexpr int kFajr = 0, kDhuhr = 1, kMaghrib = 3, kIsha = 4;
 constexpr const char* kNames[] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"};
 constexpr double kFajrAngle = -19.5, kIshaAngle = -17.5;
 constexpr double kToleranceMinutes = 3;
 
 // The year measured. The clock runs from the day before it to the day after it, so that the first Fajr (which may
 // come the evening before) and the last Maghrib and Isha (which may come past midnight) are in the run; the dates
-// whose prayers can sound in the run are two days further out on each side.
+// whose prayers can sound in the run are a day further out on each side.
 const chr::sys_days kFirst = chr::sys_days(chr::year{2025} / 1 / 1);
 const chr::sys_days kLast = chr::sys_days(chr::year{2025} / 12 / 31);
 const chr::sys_days kRunStart = kFirst - chr::days(1), kRunEnd = kLast + chr::days(1);
@@ -314,26 +314,40 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"FarEastOfItsMeridian", 60, 30, 0, {kFajr}}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
-TEST(AlertsDue, EveningPrayersAreTheDateBeforesUntilSixAndFajrTheDateAftersFromNoon) {
-  const FivePrayers today = {L"01:58 AM", L"01:29 PM", L"05:48 PM", L"12:05 AM", L"12:52 AM"};
-  const NeighbourTimes neighbours{{L"01:57 AM", L"", L"01:29 PM", L"05:47 PM", L"12:04 AM", L"12:51 AM"},
-                                  {L"01:59 AM", L"", L"01:29 PM", L"05:48 PM", L"12:06 AM", L"12:53 AM"}};
-  const AdhanTimes shown{today, neighbours};
-  const FivePrayers beforeSix = {L"01:58 AM", L"01:29 PM", L"05:47 PM", L"12:04 AM", L"12:51 AM"};
-  const FivePrayers morning = today;
-  const FivePrayers fromNoon = {L"01:59 AM", L"01:29 PM", L"05:48 PM", L"12:05 AM", L"12:52 AM"};
-  EXPECT_EQ(NightTimes(L"12:00 AM", shown, {}), beforeSix);
-  EXPECT_EQ(NightTimes(L"05:59 AM", shown, {}), beforeSix);
-  EXPECT_EQ(NightTimes(L"06:00 AM", shown, {}), morning);
-  EXPECT_EQ(NightTimes(L"11:59 AM", shown, {}), morning);
-  EXPECT_EQ(NightTimes(L"12:00 PM", shown, {}), fromNoon);
-  EXPECT_EQ(NightTimes(L"11:59 PM", shown, {}), fromNoon);
-  // The date before's Maghrib and Isha sound past midnight; the date's own, a minute later, the night after.
-  EXPECT_EQ(AdhansDue(L"12:04 AM", NightTimes(L"12:04 AM", shown, {})), std::vector<int>{kMaghrib});
-  EXPECT_TRUE(AdhansDue(L"12:05 AM", NightTimes(L"12:05 AM", shown, {})).empty());
-  EXPECT_EQ(AdhansDue(L"12:51 AM", NightTimes(L"12:51 AM", shown, {})), std::vector<int>{kIsha});
-  EXPECT_EQ(AdhansDue(L"01:58 AM", NightTimes(L"01:58 AM", shown, {})), std::vector<int>{kFajr});
-  EXPECT_EQ(AdhansDue(L"01:29 PM", NightTimes(L"01:29 PM", shown, {})), std::vector<int>{kDhuhr});
+TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromNoon) {
+  // Reykjavik in June: Maghrib and Isha past midnight, each a minute later than the date before's.
+  const FivePrayers today = {L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  const AdhanTimes shown{today, NeighbourTimes{{L"01:58 AM", L"02:55 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM",
+                                                L"12:53 AM"},
+                                               {L"01:59 AM", L"02:55 AM", L"01:29 PM", L"06:22 PM", L"12:06 AM",
+                                                L"12:55 AM"}}};
+  const auto at = [&shown](const wchar_t* clock) { return NightTimes(clock, shown, {}); };
+  EXPECT_EQ(at(L"12:00 AM"), (FivePrayers{L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM", L"12:53 AM"}));
+  // Each until its iqama reminder, and until the date's own is less than 23:50 away.
+  EXPECT_EQ(at(L"12:15 AM")[kMaghrib], L"12:04 AM");
+  EXPECT_EQ(at(L"12:16 AM")[kMaghrib], L"12:05 AM");
+  EXPECT_EQ(at(L"01:04 AM")[kIsha], L"12:53 AM");
+  EXPECT_EQ(at(L"01:05 AM")[kIsha], L"12:54 AM");
+  EXPECT_EQ(at(L"11:59 AM"), today);
+  const FivePrayers fromNoon = {L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  EXPECT_EQ(at(L"12:00 PM"), fromNoon);
+  EXPECT_EQ(at(L"11:59 PM"), fromNoon);
+  // The date before's sound past midnight, the date's own the night after.
+  EXPECT_EQ(AdhansDue(L"12:04 AM", at(L"12:04 AM")), std::vector<int>{kMaghrib});
+  EXPECT_TRUE(AdhansDue(L"12:05 AM", at(L"12:05 AM")).empty());
+  EXPECT_EQ(AdhansDue(L"12:53 AM", at(L"12:53 AM")), std::vector<int>{kIsha});
+  EXPECT_TRUE(AdhansDue(L"12:54 AM", at(L"12:54 AM")).empty());
+  EXPECT_EQ(AdhansDue(L"01:58 AM", at(L"01:58 AM")), std::vector<int>{kFajr});
+  EXPECT_EQ(AdhansDue(L"01:29 PM", at(L"01:29 PM")), std::vector<int>{kDhuhr});
+  // A late Isha stands until its iqama reminder past midnight; a sunset soon after a Dhuhr before noon (near the
+  // polar night) is the date's own.
+  const AdhanTimes winter{{L"06:50 AM", L"11:40 AM", L"11:45 AM", L"11:52 AM", L"11:56 PM"},
+                          NeighbourTimes{{L"06:49 AM", L"11:30 AM", L"11:40 AM", L"11:46 AM", L"11:58 AM", L"11:55 PM"},
+                                         {L"06:51 AM", L"", L"11:40 AM", L"11:44 AM", L"11:46 AM", L"11:57 PM"}}};
+  EXPECT_EQ(NightTimes(L"12:06 AM", winter, {})[kIsha], L"11:55 PM");
+  EXPECT_EQ(NightTimes(L"12:07 AM", winter, {})[kIsha], L"11:56 PM");
+  EXPECT_EQ(NightTimes(L"12:00 AM", winter, {})[kMaghrib], L"11:52 AM");
+  EXPECT_EQ(AdhansDue(L"11:52 AM", NightTimes(L"11:52 AM", winter, {})), std::vector<int>{kMaghrib});
   // Without the place the neighbours are unknown, and the date's own times stand; so they do for a clock in
   // another form.
   EXPECT_EQ(NightTimes(L"12:00 AM", {today, std::nullopt}, {}), today);
