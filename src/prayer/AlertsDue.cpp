@@ -33,10 +33,10 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
   const DayTimes& before = times.neighbours->before;
   const FivePrayers previous = {before.fajr, before.dhuhr, before.asr, before.maghrib, before.isha};
   for (int prayer : {kAsr, kMaghrib, kIsha}) {
-    // Both in minutes from today's midnight, the date's own a day earlier.
     const auto last = AfterNoonMoment(previous[prayer], before.dhuhr, designators);
     const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
     if (!last) continue;
+    // From today's midnight: the date before's, and the date's own a day earlier.
     int latest = *last - kDay;
     if (own) latest = std::max(latest, *own - kDay);
     if (*minute <= latest + kIqamaDelay) night[prayer] = previous[prayer];

@@ -79,16 +79,18 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
     adhanRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     adhanWindow.Close();
-    ReleaseMainWindow();
+    // The next one waiting holds the main window before this one lets it go.
     adhans_.Ended();
+    ReleaseMainWindow();
   };
   alertRearmTimer_.SetInterval(100);
   alertRearmTimer_.onTick = [this] {
     alertRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     alertWindow.Close();
-    ReleaseMainWindow();
+    // The next one waiting holds the main window before this one lets it go.
     alerts_.Ended();
+    ReleaseMainWindow();
   };
 }
 

@@ -70,11 +70,11 @@ TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteSoundOneAfterTheOtherEachUnderIts
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"الظهـر");
   std::vector<std::wstring> shownWhenPosted;
-  std::vector<bool> timersOffWhenPosted;
+  std::vector<bool> heldWhenPosted;
   onPost = [&] {
     shownWhenPosted.push_back(alarms->adhanWindow.Loaded() ? alarms->adhanWindow.Controls()->PrayerName.Text()
                                                            : L"");
-    timersOffWhenPosted.push_back(!TimerOn(shell::kPrayerClockTimer));
+    heldWhenPosted.push_back(!TimerOn(shell::kPrayerClockTimer) && !MainVisible());
   };
   UntilRearmed();
   Pump(1500);
@@ -83,7 +83,7 @@ TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteSoundOneAfterTheOtherEachUnderIts
   EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان الظهـر حسب توقيت مورمانسك (sr) (O)");
   EXPECT_EQ(posts[1].text, L"(O) (sr) حان الآن موعد أذان العصـر حسب توقيت مورمانسك (sr) (O)");
   EXPECT_EQ(shownWhenPosted, (std::vector<std::wstring>{L"الظهـر", L"العصـر"}));
-  EXPECT_EQ(timersOffWhenPosted, (std::vector<bool>{true, true}));
+  EXPECT_EQ(heldWhenPosted, (std::vector<bool>{true, true}));
   EXPECT_EQ(std::count(delayClock.waits.begin(), delayClock.waits.end(), 61), 2);
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
   EXPECT_TRUE(PrayerTimersOn());
