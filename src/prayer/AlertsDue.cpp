@@ -35,11 +35,12 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
   for (int prayer : {kAsr, kMaghrib, kIsha}) {
     const auto last = AfterNoonMoment(previous[prayer], before.dhuhr, designators);
     const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
-    if (!last) continue;
-    // From today's midnight: the date before's, and the date's own a day earlier.
-    int latest = *last - kDay;
-    if (own) latest = std::max(latest, *own - kDay);
-    if (*minute <= latest + kIqamaDelay) night[prayer] = previous[prayer];
+    // From today's midnight: the date before's, and the date's own a day earlier. Where the date before has none
+    // (a polar day or night has just ended), none stands until the date's own is less than 23:50 away.
+    std::optional<int> latest;
+    if (last) latest = *last - kDay;
+    if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
+    if (latest && *minute <= *latest + kIqamaDelay) night[prayer] = previous[prayer];
   }
   if (*minute >= kNoon) night[kFajr] = times.neighbours->after.fajr;
   return night;

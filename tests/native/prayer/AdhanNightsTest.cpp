@@ -308,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"Kathmandu", 27.7167, 85.3167, 5.75, {}},
         Place{"StJohns", 47.5667, -52.7167, -3.5, {}},
         Place{"Mecca", 21.4225, 39.8262, 3, {}},
+        // West of its zone's meridian in Africa: noon past 13:00.
+        Place{"Dakar", 14.6928, -17.4467, 0, {}},
+        // The southern polar edge: months of polar day and night at an inhabited station on New Zealand's zone.
+        Place{"McMurdo", -77.85, 166.6667, 12, {kMaghrib, kIsha}},
         // Near the equator: every time far from midnight.
         Place{"Singapore", 1.29, 103.85, 8, {}},
         // Far east of its zone's meridian at 60 degrees north: Fajr before midnight in summer.
@@ -348,6 +352,15 @@ TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFaj
   EXPECT_EQ(NightTimes(L"12:07 AM", winter, {})[kIsha], L"11:56 PM");
   EXPECT_EQ(NightTimes(L"12:00 AM", winter, {})[kMaghrib], L"11:52 AM");
   EXPECT_EQ(AdhansDue(L"11:52 AM", NightTimes(L"11:52 AM", winter, {})), std::vector<int>{kMaghrib});
+  // The first sunset after a polar day: none stands until the date's own is less than 23:50 away, so no iqama
+  // reminder comes a day early.
+  const AdhanTimes firstNight{{L"01:16 AM", L"01:07 PM", L"05:09 PM", L"11:54 PM", L"12:30 AM"},
+                              NeighbourTimes{{L"", L"", L"01:07 PM", L"05:13 PM", L"", L""},
+                                             {L"01:28 AM", L"02:22 AM", L"01:07 PM", L"05:06 PM", L"11:35 PM",
+                                              L"12:23 AM"}}};
+  EXPECT_EQ(NightTimes(L"12:04 AM", firstNight, {})[kMaghrib], L"");
+  EXPECT_EQ(NightTimes(L"12:05 AM", firstNight, {})[kMaghrib], L"11:54 PM");
+  EXPECT_TRUE(AdhansDue(L"12:30 AM", NightTimes(L"12:30 AM", firstNight, {})).empty());
   // Without the place the neighbours are unknown, and the date's own times stand; so they do for a clock in
   // another form.
   EXPECT_EQ(NightTimes(L"12:00 AM", {today, std::nullopt}, {}), today);
