@@ -1,20 +1,27 @@
 #include "prayer/AlertsDue.h"
 
+#include <algorithm>
+
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
 
 namespace {
 
-constexpr int kFajr = 0;
-constexpr int kIsha = 4;
+constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
+constexpr MinuteOfDay kDay = 24 * 60;
 constexpr MinuteOfDay kNoon = 12 * 60;
 // The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
 constexpr MinuteOfDay kIqamaDelay = 10;
 
-bool InTheEvening(const std::wstring& time, const Designators& designators) {
-  const auto minute = ParseClock(time, designators);
-  return minute && *minute >= kNoon;
+// Minutes from its date's midnight to a prayer that comes after noon, shown as time: past midnight when its clock
+// time comes before the date's Dhuhr.
+std::optional<int> AfterNoonMoment(const std::wstring& time, const std::wstring& dhuhr,
+                                   const Designators& designators) {
+  const auto at = ParseClock(time, designators);
+  if (!at) return std::nullopt;
+  const auto noon = ParseClock(dhuhr, designators);
+  return noon && *at < *noon ? *at + kDay : *at;
 }
 
 }  // namespace
@@ -23,12 +30,19 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
   FivePrayers night = times.today;
   const auto minute = ParseClock(clock, designators);
   if (!minute || !times.neighbours) return night;
-  if (*minute >= kNoon) {
-    night[kFajr] = times.neighbours->nextFajr;
-  } else if (!InTheEvening(times.neighbours->previousIsha, designators) || *minute <= kIqamaDelay) {
-    // The date before's Isha fell past midnight, or its iqama reminder may still be due.
-    night[kIsha] = times.neighbours->previousIsha;
+  const DayTimes& before = times.neighbours->before;
+  const FivePrayers previous = {before.fajr, before.dhuhr, before.asr, before.maghrib, before.isha};
+  for (int prayer : {kAsr, kMaghrib, kIsha}) {
+    const auto last = AfterNoonMoment(previous[prayer], before.dhuhr, designators);
+    const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
+    // From today's midnight: the date before's, and the date's own a day earlier. Where the date before has none
+    // (a polar day or night has just ended), none stands until the date's own is less than 23:50 away.
+    std::optional<int> latest;
+    if (last) latest = *last - kDay;
+    if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
+    if (latest && *minute <= *latest + kIqamaDelay) night[prayer] = previous[prayer];
   }
+  if (*minute >= kNoon) night[kFajr] = times.neighbours->after.fajr;
   return night;
 }
 

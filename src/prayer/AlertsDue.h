@@ -15,21 +15,23 @@ namespace prayer {
 inline constexpr int kPrayerCount = 5;  // Fajr, Dhuhr, Asr, Maghrib, Isha
 using FivePrayers = std::array<std::wstring, kPrayerCount>;
 
-// A date's times as the prayer frame shows them, with the date before's Isha and the date after's Fajr when the
-// place is known.
+// A date's times as the prayer frame shows them, with the times of the dates before and after when the place is
+// known.
 struct AdhanTimes {
   FivePrayers today;
-  std::optional<NeighbourTimes> neighbours;  // unknown: the date's own times stand for both its nights
+  std::optional<NeighbourTimes> neighbours;  // unknown: the date's own times stand for every hour
 };
 
-// The times of the night the clock stands in, a night running from noon to noon: from noon its Fajr is the date
-// after's; before noon its Isha is the date before's when that fell past midnight, or for the ten minutes after
-// midnight in which the iqama reminder of one before it may still be due; the other times are the date's own. An
-// Isha past midnight thus sounds once, after the date has changed, and a Fajr before midnight once, before it
-// changes; the countdowns count to these times, so the early warning and the iqama reminder come once a night too.
+// The times the clock's minute stands for, each prayer's from the date it belongs to, so that each sounds once,
+// also past midnight or before it, and its countdown counts to it within a day that holds its early warning and
+// its iqama reminder, which come once with it. Dhuhr is the date's own. Asr, Maghrib and Isha come after noon
+// (past midnight where their clock time is before Dhuhr's): the date before's stands until its iqama reminder has
+// passed, and while the date's own is still 23 hours 50 minutes away or more (its countdown would read as just
+// past); then the date's own. Fajr comes less than twelve hours before noon: from noon on it is the date after's.
 FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
 
-// The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due.
+// The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute
+// (Asr on Dhuhr where the noon sun barely rises, Isha on Maghrib at the edge of white nights) are both due.
 std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times);
 
 enum class ReminderKind { EarlyWarning, Iqama };

@@ -34,7 +34,7 @@ std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, con
   auto before = ComputeDayTimes(place, {std::to_wstring(*day - 1), date.month, date.year}, designators);
   auto after = ComputeDayTimes(place, {std::to_wstring(*day + 1), date.month, date.year}, designators);
   if (!before || !after) return std::nullopt;
-  return NeighbourTimes{before->isha, after->fajr};
+  return NeighbourTimes{*before, *after};
 }
 
 std::optional<DateTexts> SplitDate(const std::wstring& dateText) {

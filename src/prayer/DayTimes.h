@@ -28,9 +28,9 @@ inline constexpr float kFajrAngle = -19.5f;
 std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
                                         const Designators& designators);
 
-// The Isha of the date before and the Fajr of the date after, empty where that date has none.
+// The times of the date before and of the date after, as ComputeDayTimes gives them.
 struct NeighbourTimes {
-  std::wstring previousIsha, nextFajr;
+  DayTimes before, after;
 };
 
 // Computed as ComputeDayTimes computes the date's own; nothing when it would give nothing or the day is no number.

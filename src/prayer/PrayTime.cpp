@@ -49,17 +49,14 @@ Sun SunAt(double d) {
   return {declination, e};
 }
 
-// One place and day: each event's time in local decimal hours, with the sun taken at the event's own moment.
+// One place and its own date: each event's time in local decimal hours from the date's midnight on the place's
+// clock, with the sun taken at the event's own moment.
 class Day {
  public:
   Day(double d, double latitude, double longitude, double zone)
-      : d_(d), latitude_(latitude), longitude_(longitude), zone_(zone) {}
+      : d_(d), latitude_(latitude), longitude_(longitude), zone_(zone), noon_(SolarNoon()) {}
 
-  double Dhuhr() const {
-    double t = Noon(SunAt(d_));
-    for (int pass = 0; pass < kRefiningPasses; ++pass) t = Noon(SunAt(Moment(t)));
-    return t;
-  }
+  double Dhuhr() const { return noon_; }
   // The time the sun stands at the given altitude, before (side -1) or after (side +1) noon.
   std::optional<double> AtAltitude(double altitude, int side) const {
     return Event([altitude](const Sun&) { return altitude; }, side);
@@ -74,7 +71,18 @@ class Day {
 
  private:
   double Moment(double localHours) const { return d_ + (localHours - zone_) / 24; }
-  double Noon(const Sun& sun) const { return (sun.e - longitude_) / 15 + zone_; }
+  // The model gives the transit only modulo a day: the one nearest the given local hour.
+  double Noon(const Sun& sun, double near) const {
+    const double t = (sun.e - longitude_) / 15 + zone_;
+    return t + 24 * std::round((near - t) / 24);
+  }
+  // The date's own noon on the place's clock, whichever side of Greenwich's date it falls (east of the date line
+  // it is the afternoon before in UT): the transit nearest 12:00 of the date.
+  double SolarNoon() const {
+    double t = Noon(SunAt(Moment(12)), 12);
+    for (int pass = 0; pass < kRefiningPasses; ++pass) t = Noon(SunAt(Moment(t)), t);
+    return t;
+  }
 
   std::optional<double> HourAngle(double altitude, double declination) const {
     double divisor = std::cos(Rad(declination)) * std::cos(Rad(latitude_));
@@ -91,26 +99,23 @@ class Day {
       Sun sun = SunAt(moment);
       auto h = HourAngle(altitudeOf(sun), sun.declination);
       if (!h) return std::nullopt;
-      return Noon(sun) + side * *h / 15;
+      return Noon(sun, noon_) + side * *h / 15;
     };
-    std::optional<double> t = at(d_);
+    std::optional<double> t = at(Moment(noon_));
     for (int pass = 0; t && pass < kRefiningPasses; ++pass) t = at(Moment(*t));
     return t;
   }
 
   double d_, latitude_, longitude_, zone_;
+  double noon_;
 };
 
-std::optional<MinuteOfDay> Minutes(std::optional<double> hours) {
-  if (!hours) return std::nullopt;
-  return PrayTime::HoursToTime(*hours);
-}
-
-// Isha past midnight (or Fajr before it, far from the equator in summer) is the clock time of that night.
-std::optional<MinuteOfDay> NightTime(double hours) {
-  if (!std::isfinite(hours)) return std::nullopt;
+// A time past midnight (Maghrib or Isha far from the equator in summer) or before it (Fajr) is the clock time of
+// that night.
+std::optional<MinuteOfDay> ClockTime(std::optional<double> hours) {
+  if (!hours || !std::isfinite(*hours)) return std::nullopt;
   // Half a minute before midnight rounds to 24:00, which the clock shows as 00:00.
-  return PrayTime::HoursToTime(hours - 24 * std::floor(hours / 24)).value_or(0);
+  return PrayTime::HoursToTime(*hours - 24 * std::floor(*hours / 24)).value_or(0);
 }
 
 }  // namespace
@@ -149,9 +154,9 @@ std::optional<double> PrayTime::ArcCos(double x) {
 PrayerTimes PrayTime::ComputePrayerTimes() const {
   Day day(DayNumber(localDay_, localMonth_, localYear_), latitude_, longitude_, zone_);
   PrayerTimes times;
-  times.dhuhr = HoursToTime(day.Dhuhr());
-  times.asrShafee = Minutes(day.Asr(1));
-  times.asrHanafee = Minutes(day.Asr(2));
+  times.dhuhr = ClockTime(day.Dhuhr());
+  times.asrShafee = ClockTime(day.Asr(1));
+  times.asrHanafee = ClockTime(day.Asr(2));
   auto sunrise = day.AtAltitude(kSunsetAltitude, -1);
   auto sunset = day.AtAltitude(kSunsetAltitude, 1);
   if (!sunrise || !sunset) return times;
@@ -160,10 +165,10 @@ PrayerTimes PrayTime::ComputePrayerTimes() const {
   double latestIsha = *sunset + std::fabs(arcEsha_) / 60 * night;
   auto fajr = day.AtAltitude(arcFajer_, -1);
   auto isha = day.AtAltitude(arcEsha_, 1);
-  times.sunrise = HoursToTime(*sunrise);
-  times.maghrib = HoursToTime(*sunset);
-  times.isha = NightTime(isha && *isha < latestIsha ? *isha : latestIsha);
-  times.fajr = NightTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
+  times.sunrise = ClockTime(sunrise);
+  times.maghrib = ClockTime(sunset);
+  times.isha = ClockTime(isha && *isha < latestIsha ? *isha : latestIsha);
+  times.fajr = ClockTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
   return times;
 }
 

@@ -2,14 +2,15 @@
 // The prayer times of one date and one place. A caller sets the date (as texts), the place and the two twilight
 // angles, then reads each time as text; every read computes all of them afresh.
 //
-// The sun comes from a low-precision solar model (angles in degrees, d = days from noon of 1 January 2000 to
-// 0 h UT of the date). Each time is computed with the sun's declination and right ascension at that time's own
-// moment (two refining passes). Asr's shadow is that of the noon sun, |latitude - declination|. Where the sun
-// does not reach the Fajr or Isha angle (or reaches it too early or late, at high latitudes), Fajr is no earlier
-// than sunrise minus |ArcFajer|/60 of the night and Isha no later than sunset plus |ArcEsha|/60 of it. Where the
-// sun never rises or never sets, sunrise, Maghrib, Fajr and Isha are empty. Times are local standard time; an
-// Isha past midnight (a Fajr before it) is the clock time of that night, any other time outside 00:00..23:59 of
-// the date is empty.
+// The sun comes from a low-precision solar model (angles in degrees, d = days from noon of 1 January 2000). The
+// date is the place's own: its times are counted from its midnight in local standard time, whatever the zone
+// (east of the date line that midnight is the afternoon before in UT). Each time is computed with the sun's
+// declination and right ascension at that time's own moment (two refining passes). Asr's shadow is that of the
+// noon sun, |latitude - declination|. Where the sun does not reach the Fajr or Isha angle (or reaches it too early
+// or late, at high latitudes), Fajr is no earlier than sunrise minus |ArcFajer|/60 of the night and Isha no later
+// than sunset plus |ArcEsha|/60 of it. Where the sun never rises or never sets, sunrise, Maghrib, Fajr and Isha
+// are empty. A time past the date's midnight (Maghrib or Isha) or before it (Fajr) is the clock time of that
+// night.
 #include <optional>
 #include <string>
 

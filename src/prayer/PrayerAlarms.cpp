@@ -49,7 +49,9 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
             context.recordset, context.localTime),
       adhanSoundWindow(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
-      context_(std::move(context)) {
+      context_(std::move(context)),
+      adhans_([this](const std::wstring& name) { OpenAdhanWindow(name); }),
+      alerts_([this](const Reminder& reminder) { OpenAlertWindow(reminder); }) {
   PrayerPanel& panel = context_.panel;
   announcementBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
@@ -77,6 +79,8 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
     adhanRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     adhanWindow.Close();
+    // The next one waiting holds the main window before this one lets it go.
+    adhans_.Ended();
     ReleaseMainWindow();
   };
   alertRearmTimer_.SetInterval(100);
@@ -84,6 +88,8 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
     alertRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     alertWindow.Close();
+    // The next one waiting holds the main window before this one lets it go.
+    alerts_.Ended();
     ReleaseMainWindow();
   };
 }
@@ -132,8 +138,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
   if (!alarmSettingsWindow.EarlyAndIqama()) return;
   const FivePrayers left = {p.FajrCountdown.Text(), p.DhuhrCountdown.Text(), p.AsrCountdown.Text(),
                             p.MaghribCountdown.Text(), p.IshaCountdown.Text()};
-  for (const Reminder& reminder : RemindersDue(left))
-    OpenAlertWindow(reminder.prayer, reminder.kind == ReminderKind::Iqama);
+  for (const Reminder& reminder : RemindersDue(left)) alerts_.Add(reminder);
 }
 
 void PrayerAlarms::CountdownToPrayer(int prayer) {
@@ -162,7 +167,9 @@ FivePrayers PrayerAlarms::ShownNightTimes() {
   return NightTimes(p.PrayerClock.Text(), {shown, neighbours_}, context_.designators);
 }
 
-void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) {
+void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) { adhans_.Add(name); }
+
+void PrayerAlarms::OpenAdhanWindow(const std::wstring& name) {
   adhanName_ = name;
   adhanWindow.Show();
   if (auto* w = adhanWindow.Controls()) w->PrayerName.SetText(name);
@@ -196,7 +203,8 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   AdhanWindow::Window& w = *adhanWindow.Controls();
   tovimo::ui::SetTopMost(w.form.hwnd(), false);
   const std::wstring name = w.PrayerName.Text();
-  // The next prayer's time in this night: after an Isha before midnight, the Fajr of the date after.
+  // The next prayer's time in this night: the Isha of Maghrib's date, even past midnight; after an Isha before
+  // midnight the Fajr of the date after.
   const FivePrayers night = ShownNightTimes();
   std::wstring notice;
   if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + night[4] + kNoticeEnd;
@@ -207,12 +215,12 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   Post(box);
 }
 
-void PrayerAlarms::OpenAlertWindow(int prayer, bool iqama) {
+void PrayerAlarms::OpenAlertWindow(const Reminder& reminder) {
   alertWindow.Show();
   PrayerSoonWindow::Window* w = alertWindow.Controls();
   if (!w) return;
-  w->PrayerName.SetText(kAlertPrayerNames[prayer]);
-  if (iqama) w->Caption.SetText(kIqamaCaption);
+  w->PrayerName.SetText(kAlertPrayerNames[reminder.prayer]);
+  if (reminder.kind == ReminderKind::Iqama) w->Caption.SetText(kIqamaCaption);
 }
 
 void PrayerAlarms::StartAlertWindow() {

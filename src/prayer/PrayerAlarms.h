@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "media/MediaPlayer.h"
+#include "prayer/AlarmQueue.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/ClockText.h"
 #include "prayer/DayTimes.h"
@@ -64,6 +65,7 @@ class PrayerAlarms {
   void CheckPrayerAlerts();
   // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha); any other number does nothing.
   void CountdownToPrayer(int prayer);
+  // The adhan window for the prayer of that name, after the adhans under way or waiting have ended.
   void ShowAdhanWindow(const std::wstring& name);
 
   PrayerAlarmSettingsWindow alarmSettingsWindow;
@@ -74,10 +76,11 @@ class PrayerAlarms {
  private:
   // The times shown, as they stand for the night the clock stands in: what the adhans and the countdowns use.
   FivePrayers ShownNightTimes();
+  void OpenAdhanWindow(const std::wstring& name);
   void StartAdhanWindow();
   void AnnounceAdhan();
   void PostNextPrayerNotice(tovimo::ui::RichTextBox& box);
-  void OpenAlertWindow(int prayer, bool iqama);
+  void OpenAlertWindow(const Reminder& reminder);
   void StartAlertWindow();
   void RearmPrayerAlerts();
   void SwitchPrayerTimers(bool on);
@@ -92,6 +95,9 @@ class PrayerAlarms {
   std::array<std::wstring, 6> neighboursOf_;
   tovimo::ui::RichTextBox announcementBox_;
   std::wstring adhanName_;
+  // Two prayers due in one minute each get their own window and posts, one after the other.
+  AlarmQueue<std::wstring> adhans_;
+  AlarmQueue<Reminder> alerts_;
   // Run by the main window after an alarm window loads, even once it is gone.
   tovimo::ui::Timer announceTimer_, adhanRearmTimer_, alertRearmTimer_;
   int mainHolds_ = 0;

@@ -1,21 +1,25 @@
-// The prayer clock's alarms, run minute by minute over a whole year as the clock runs them: each minute's date
-// gives the times the prayer frame shows and their neighbours, the minute gives the clock text, the night's times
-// give the adhans and the countdowns, and the countdowns the early warnings and iqama reminders. Every prayer must
-// sound once in its night (a calendar day for Dhuhr and Asr), at the time shown for the date it belongs to, with
-// one early warning five minutes before and one iqama reminder ten minutes after, also where Isha or Fajr crosses
-// midnight.
+// The prayer clock's alarms over every minute of 2025, decided as the clock decides them: each minute's date gives
+// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, the
+// night's times give the adhans and the countdowns, and the countdowns the early warnings and iqama reminders.
+// Against an independent computation with the same angles (NoaaPrayerTimes.h), in places of every kind: every
+// prayer the reference has sounds once, within three minutes of it, at the time shown for its date, with one early
+// warning five minutes before and one iqama reminder ten minutes after; nothing else sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <iterator>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "NoaaPrayerTimes.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/Countdown.h"
 #include "prayer/DayTimes.h"
@@ -26,75 +30,117 @@ namespace {
 namespace chr = std::chrono;
 
 constexpr int kDay = 24 * 60;
-constexpr int kFajr = 0, kMaghrib = 3, kIsha = 4;
+constexpr int kFajr = 0, kDhuhr = 1, kMaghrib = 3, kIsha = 4;
+constexpr const char* kNames[] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"};
+constexpr double kFajrAngle = -19.5, kIshaAngle = -17.5;
+constexpr double kToleranceMinutes = 3;
 
-DateTexts TextsOf(chr::sys_days day) {
-  const chr::year_month_day ymd(day);
+// The year measured. The clock runs from the day before it to the day after it, so that the first Fajr (which may
+// come the evening before) and the last Maghrib and Isha (which may come past midnight) are in the run; the dates
+// whose prayers can sound in the run are a day further out on each side.
+const chr::sys_days kFirst = chr::sys_days(chr::year{2025} / 1 / 1);
+const chr::sys_days kLast = chr::sys_days(chr::year{2025} / 12 / 31);
+const chr::sys_days kRunStart = kFirst - chr::days(1), kRunEnd = kLast + chr::days(1);
+const chr::sys_days kDatesFrom = kRunStart - chr::days(1), kDatesTo = kRunEnd + chr::days(1);
+
+// Moments are minutes from the midnight that starts the run, on the place's clock.
+int Midnight(chr::sys_days date) { return static_cast<int>((date - kRunStart).count()) * kDay; }
+
+DateTexts TextsOf(chr::sys_days date) {
+  const chr::year_month_day ymd(date);
   return *SplitDate(FormatPrayerDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                                      static_cast<int>(static_cast<unsigned>(ymd.day()))));
 }
 
-// A moment of the run (minutes from midnight of its first date, never below 0) as date and time.
-std::string DateOf(chr::sys_days first, int minute) {
-  const chr::year_month_day ymd(first + chr::days(minute / kDay));
-  char text[32];
+std::string MomentText(double moment) {
+  const int minute = static_cast<int>(std::floor(moment));
+  const chr::year_month_day ymd(kRunStart + chr::days(minute / kDay));
+  char text[48];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d", static_cast<int>(ymd.year()),
                 static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), minute % kDay / 60,
                 minute % kDay % 60);
   return text;
 }
 
-struct Year {
-  // Moments in minutes from midnight of the first date run, per prayer, in order.
-  std::array<std::vector<int>, kPrayerCount> adhans, earlyWarnings, iqamas, expected;
-  // Each minute's countdown, in minutes, by moment; -1 where it is empty.
-  std::array<std::vector<int>, kPrayerCount> minutesLeft;
+std::wstring NumberText(double value) {
+  wchar_t text[32];
+  std::swprintf(text, 32, L"%.10g", value);
+  return text;
+}
+
+struct Place {
+  const char* name;
+  double latitude, longitude, zone;
+  // The prayers that sound after their date's midnight (Maghrib, Isha) or before it (Fajr) on some day of the year.
+  std::set<int> acrossMidnight;
+  friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 };
 
-// Dates first-1 .. last+1 are run, so that the nights at both ends have their neighbours.
-Year RunYear(const PlaceTexts& place, chr::sys_days first, chr::sys_days last) {
+// What the clock raised, by prayer, as moments in order; each minute's countdown in minutes (-1: empty); and the
+// times the frame shows for each date from kDatesFrom on.
+struct Alarms {
+  std::array<std::vector<int>, kPrayerCount> adhans, earlyWarnings, iqamas, minutesLeft;
+  std::vector<std::array<std::wstring, kPrayerCount>> shown;
+};
+
+// A time left "hh:mm" in minutes.
+int MinutesOf(const std::wstring& left) {
+  const auto digit = [&left](int i) { return left[i] - L'0'; };
+  return (digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4);
+}
+
+std::array<std::wstring, kPrayerCount> FiveOf(const DayTimes& times) {
+  return {times.fajr, times.dhuhr, times.asr, times.maghrib, times.isha};
+}
+
+size_t IndexOf(chr::sys_days date) { return static_cast<size_t>((date - kDatesFrom).count()); }
+
+Alarms RunClock(const PlaceTexts& place) {
   const Designators designators;
   std::array<std::wstring, kDay> clocks;
   for (int m = 0; m < kDay; ++m) clocks[m] = FormatClock(m, designators);
-  Year year;
-  const chr::sys_days start = first - chr::days(1);
-  const int end = static_cast<int>((last + chr::days(2) - start).count()) * kDay;
-  for (auto& left : year.minutesLeft) left.assign(end, -1);
-  for (chr::sys_days day = start - chr::days(1); day <= last + chr::days(2); day += chr::days(1)) {
-    const int midnight = static_cast<int>((day - start).count()) * kDay;
-    const auto times = ComputeDayTimes(place, TextsOf(day), designators);
-    if (!times) continue;
-    // What the date's times say: an Isha earlier on the clock than Maghrib is past midnight, a Fajr later than
-    // sunrise is before it.
-    const std::wstring* own[] = {&times->fajr, &times->dhuhr, &times->asr, &times->maghrib, &times->isha};
-    for (int p = 0; p < kPrayerCount; ++p) {
-      const auto at = ParseClock(*own[p], designators);
-      if (!at) continue;
-      int moment = midnight + *at;
-      if (p == kIsha && *at < ParseClock(times->maghrib, designators).value_or(0)) moment += kDay;
-      if (p == kFajr && *at > ParseClock(times->sunrise, designators).value_or(kDay)) moment -= kDay;
-      if (moment >= 0 && moment < end) year.expected[p].push_back(moment);
-    }
-    if (day < start || day > last + chr::days(1)) continue;
-    // The clock: the frame's times of this date and their neighbours, and the clock text of each minute.
-    const AdhanTimes shown{{times->fajr, times->dhuhr, times->asr, times->maghrib, times->isha},
-                           ComputeNeighbourTimes(place, TextsOf(day), designators)};
+  Alarms alarms;
+  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1))
+    alarms.shown.push_back(FiveOf(ComputeDayTimes(place, TextsOf(date), designators).value()));
+  for (auto& left : alarms.minutesLeft) left.assign(Midnight(kRunEnd + chr::days(1)), -1);
+  for (chr::sys_days date = kRunStart; date <= kRunEnd; date += chr::days(1)) {
+    const AdhanTimes shown{alarms.shown[IndexOf(date)], ComputeNeighbourTimes(place, TextsOf(date), designators)};
+    const int midnight = Midnight(date);
     for (int m = 0; m < kDay; ++m) {
       const FivePrayers night = NightTimes(clocks[m], shown, designators);
-      for (int p : AdhansDue(clocks[m], night)) year.adhans[p].push_back(midnight + m);
+      for (int p : AdhansDue(clocks[m], night)) alarms.adhans[p].push_back(midnight + m);
       FivePrayers left;
       for (int p = 0; p < kPrayerCount; ++p) {
         left[p] = CountdownToPrayer(clocks[m], night[p], designators);
-        if (!left[p].empty())
-          year.minutesLeft[p][midnight + m] = std::stoi(left[p].substr(0, 2)) * 60 + std::stoi(left[p].substr(3));
+        if (!left[p].empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left[p]);
       }
       for (const Reminder& reminder : RemindersDue(left))
-        (reminder.kind == ReminderKind::EarlyWarning ? year.earlyWarnings : year.iqamas)[reminder.prayer].push_back(
-            midnight + m);
+        (reminder.kind == ReminderKind::EarlyWarning ? alarms.earlyWarnings : alarms.iqamas)[reminder.prayer]
+            .push_back(midnight + m);
     }
   }
-  for (auto& moments : year.expected) std::ranges::sort(moments);
-  return year;
+  return alarms;
+}
+
+// A prayer of one date as the reference has it.
+struct Occurrence {
+  double moment;
+  chr::sys_days date;
+};
+
+std::array<std::vector<Occurrence>, kPrayerCount> Reference(const Place& place) {
+  std::array<std::vector<Occurrence>, kPrayerCount> occurrences;
+  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1)) {
+    const chr::year_month_day ymd(date);
+    const reference::Times t = reference::NoaaPrayerTimes(
+        static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+        static_cast<int>(static_cast<unsigned>(ymd.day())), place.latitude, place.longitude, place.zone, kFajrAngle,
+        kIshaAngle);
+    const std::optional<double> hours[] = {t.fajr, t.dhuhr, t.asr, t.maghrib, t.isha};
+    for (int p = 0; p < kPrayerCount; ++p)
+      if (hours[p]) occurrences[p].push_back({Midnight(date) + *hours[p] * 60, date});
+  }
+  return occurrences;
 }
 
 // The moments from..to of moments, each moved by shift.
@@ -105,107 +151,216 @@ std::vector<int> Between(const std::vector<int>& moments, int from, int to, int 
   return kept;
 }
 
-struct City {
-  const char* name;
-  PlaceTexts place;
-  bool ishaCrossesMidnight;
-  bool fajrCrossesMidnight;
-  friend void PrintTo(const City& city, std::ostream* out) { *out << city.name; }
+std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& wanted) {
+  const auto [g, w] = std::ranges::mismatch(got, wanted);
+  if (g == got.end() && w == wanted.end()) return {};
+  return (g == got.end() ? std::string("nothing") : MomentText(*g)) + " where it is " +
+         (w == wanted.end() ? std::string("none") : MomentText(*w));
+}
+
+// How one prayer's adhans over the year meet the reference's prayers.
+struct Measure {
+  int prayers = 0, missed = 0, extra = 0;
+  // Missed or extra on the first or last day of a polar season: there the sun skims the prayer's altitude, and
+  // the two computations' sun (a hundredth of a degree apart) may put the season's edge a day apart.
+  int atSeasonsEdge = 0;
+  double worst = 0;
+  std::string worstAt;
+  std::vector<std::string> faults;
+  // Each adhan the reference has, with the date of its prayer.
+  std::vector<std::pair<int, chr::sys_days>> sounded;
 };
 
-class AdhanNightsTest : public testing::TestWithParam<City> {};
-
-TEST_P(AdhanNightsTest, EveryPrayerSoundsOnceANightAtItsOwnTime) {
-  const City& city = GetParam();
-  const chr::sys_days first = chr::sys_days(chr::year{2025} / 7 / 1), last = chr::sys_days(chr::year{2026} / 6 / 30);
-  const chr::sys_days start = first - chr::days(1);
-  const int from = kDay, to = static_cast<int>((last + chr::days(1) - start).count()) * kDay;
-  const Year year = RunYear(city.place, first, last);
-  const char* names[] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"};
-  for (int p = 0; p < kPrayerCount; ++p) {
-    // The night of a date runs from its noon to the next noon; Dhuhr and Asr count by the calendar day.
-    const bool byNight = p == kFajr || p == kMaghrib || p == kIsha;
-    const auto count = [](const std::vector<int>& moments, int begin) {
-      return std::ranges::count_if(moments, [&](int m) { return m >= begin && m < begin + kDay; });
-    };
-    for (int begin = from + (byNight ? 12 * 60 : 0); begin + kDay <= to; begin += kDay) {
-      ASSERT_EQ(count(year.adhans[p], begin), count(year.expected[p], begin))
-          << city.name << ": " << names[p] << " adhans in the " << (byNight ? "night" : "day") << " from "
-          << DateOf(start, begin);
+Measure MeasureAgainst(const std::vector<int>& adhans, const std::vector<Occurrence>& reference, int prayer,
+                       const Alarms& alarms) {
+  const int from = Midnight(kFirst), to = Midnight(kLast + chr::days(1));
+  std::set<chr::sys_days> dates;
+  for (const Occurrence& o : reference) dates.insert(o.date);
+  const auto atSeasonsEdge = [&dates](chr::sys_days date) {
+    return dates.contains(date - chr::days(1)) != dates.contains(date + chr::days(1)) ||
+           dates.contains(date) != dates.contains(date + chr::days(1));
+  };
+  Measure measure;
+  std::vector<bool> used(adhans.size());
+  // Each reference prayer takes the adhan nearest it within the tolerance; an adhan serves one prayer only.
+  for (const Occurrence& o : reference) {
+    const bool counted = o.date >= kFirst && o.date <= kLast;
+    measure.prayers += counted;
+    auto nearest = adhans.end();
+    const auto after = std::ranges::lower_bound(adhans, o.moment);
+    for (auto it : {after == adhans.begin() ? adhans.end() : std::prev(after), after}) {
+      if (it == adhans.end() || used[it - adhans.begin()] || std::fabs(*it - o.moment) > kToleranceMinutes) continue;
+      if (nearest == adhans.end() || std::fabs(*it - o.moment) < std::fabs(*nearest - o.moment)) nearest = it;
     }
-    // Each at the time shown for the date it belongs to, its early warning five minutes before and its iqama
-    // reminder ten minutes after; nothing else.
-    const std::vector<int> expected = Between(year.expected[p], from, to);
-    ASSERT_FALSE(expected.empty());
-    const auto firstDifference = [&](const std::vector<int>& got, const std::vector<int>& wanted) {
-      const auto [g, w] = std::ranges::mismatch(got, wanted);
-      if (g == got.end() && w == wanted.end()) return std::string();
-      return (g == got.end() ? std::string("nothing") : DateOf(start, *g)) + " where it is " +
-             (w == wanted.end() ? std::string("none") : DateOf(start, *w));
-    };
-    EXPECT_EQ(firstDifference(Between(year.adhans[p], from, to), expected), "") << city.name << ": " << names[p];
-    EXPECT_EQ(firstDifference(Between(year.earlyWarnings[p], from, to), Between(year.expected[p], from, to, -5)),
-              "")
-        << city.name << ": early warning for " << names[p];
-    EXPECT_EQ(firstDifference(Between(year.iqamas[p], from, to), Between(year.expected[p], from, to, 10)), "")
-        << city.name << ": iqama reminder for " << names[p];
+    if (nearest == adhans.end()) {
+      if (!counted) continue;
+      if (atSeasonsEdge(o.date)) {
+        ++measure.atSeasonsEdge;
+      } else {
+        ++measure.missed;
+        measure.faults.push_back(std::string("no ") + kNames[prayer] + " near " + MomentText(o.moment));
+      }
+      continue;
+    }
+    used[nearest - adhans.begin()] = true;
+    if (!counted) continue;
+    measure.sounded.emplace_back(*nearest, o.date);
+    if (std::fabs(*nearest - o.moment) > measure.worst) {
+      measure.worst = std::fabs(*nearest - o.moment);
+      measure.worstAt = MomentText(o.moment);
+    }
   }
-  // The countdowns show the time to each prayer's next adhan, give or take the minutes its time moves from the
-  // adhan before (and one for the rounding): never to a time of another night.
+  for (size_t i = 0; i < adhans.size(); ++i) {
+    if (used[i] || adhans[i] < from || adhans[i] >= to) continue;
+    // The date whose shown time it sounded at.
+    const chr::sys_days day = kRunStart + chr::days(adhans[i] / kDay);
+    bool edge = false;
+    for (chr::sys_days date : {day - chr::days(1), day, day + chr::days(1)})
+      edge = edge || (alarms.shown[IndexOf(date)][prayer] == FormatClock(adhans[i] % kDay, {}) && atSeasonsEdge(date));
+    if (edge) {
+      ++measure.atSeasonsEdge;
+    } else {
+      ++measure.extra;
+      measure.faults.push_back(std::string(kNames[prayer]) + " at " + MomentText(adhans[i]) +
+                               " where the reference has none");
+    }
+  }
+  return measure;
+}
+
+class AdhanNightsTest : public testing::TestWithParam<Place> {};
+
+TEST_P(AdhanNightsTest, EveryPrayerOf2025SoundsOnceWithinThreeMinutesOfTheReference) {
+  const Place& place = GetParam();
+  const Alarms alarms =
+      RunClock({NumberText(place.latitude), NumberText(place.longitude), NumberText(place.zone)});
+  const auto reference = Reference(place);
+  const int from = Midnight(kFirst), to = Midnight(kLast + chr::days(1));
+  std::set<int> acrossMidnight;
+  std::string summary = place.name;
   for (int p = 0; p < kPrayerCount; ++p) {
-    const std::vector<int>& adhans = year.expected[p];
+    const std::vector<int>& adhans = alarms.adhans[p];
+    const Measure measure = MeasureAgainst(adhans, reference[p], p, alarms);
+    for (const std::string& fault : measure.faults) ADD_FAILURE() << place.name << ": " << fault;
+    for (const auto& [adhan, date] : measure.sounded) {
+      // At the time the frame showed for the prayer's date, on whichever side of midnight it falls.
+      EXPECT_EQ(FormatClock(adhan % kDay, {}), alarms.shown[IndexOf(date)][p])
+          << place.name << ": " << kNames[p] << " of " << MomentText(Midnight(date)) << " sounded at "
+          << MomentText(adhan);
+      if (adhan < Midnight(date) || adhan >= Midnight(date + chr::days(1))) acrossMidnight.insert(p);
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "; %s %d, missed %d, extra %d, at a season's edge %d, worst %.2f min%s%s",
+                  kNames[p], measure.prayers, measure.missed, measure.extra, measure.atSeasonsEdge, measure.worst,
+                  measure.worstAt.empty() ? "" : " at ", measure.worstAt.c_str());
+    summary += line;
+    // An early warning five minutes before each adhan and an iqama reminder ten minutes after it; nothing else.
+    EXPECT_EQ(FirstDifference(Between(alarms.earlyWarnings[p], from, to), Between(adhans, from, to, -5)), "")
+        << place.name << ": early warning for " << kNames[p];
+    EXPECT_EQ(FirstDifference(Between(alarms.iqamas[p], from, to), Between(adhans, from, to, 10)), "")
+        << place.name << ": iqama reminder for " << kNames[p];
+    // The countdown shows the time to the prayer's next adhan, give or take the minutes its time moves from the
+    // adhan before (and one for the rounding): never to a time of another night.
     auto next = adhans.begin();
     for (int moment = from; moment < to; ++moment) {
       while (next != adhans.end() && *next < moment) ++next;
-      const int left = year.minutesLeft[p][moment];
+      const int left = alarms.minutesLeft[p][moment];
       if (next == adhans.begin() || next == adhans.end() || *next - moment >= kDay || left < 0) continue;
       const int moved = std::abs(*next - *std::prev(next) - kDay);
       ASSERT_LE(std::abs(left - (*next - moment)), moved + 1)
-          << city.name << ": " << names[p] << " counted down " << left << " minutes at " << DateOf(start, moment)
-          << ", its adhan is at " << DateOf(start, *next);
+          << place.name << ": " << kNames[p] << " counted down " << left << " minutes at " << MomentText(moment)
+          << ", its adhan is at " << MomentText(*next);
     }
   }
-  const auto evening = [](const std::vector<int>& moments) {
-    return std::ranges::any_of(moments, [](int m) { return m % kDay >= 12 * 60; });
-  };
-  const auto morning = [](const std::vector<int>& moments) {
-    return std::ranges::any_of(moments, [](int m) { return m % kDay < 12 * 60; });
-  };
-  EXPECT_EQ(evening(year.adhans[kIsha]) && morning(year.adhans[kIsha]), city.ishaCrossesMidnight) << city.name;
-  EXPECT_EQ(evening(year.adhans[kFajr]) && morning(year.adhans[kFajr]), city.fajrCrossesMidnight) << city.name;
+  EXPECT_EQ(acrossMidnight, place.acrossMidnight) << place.name;
+  // Two prayers due in one minute both sound.
+  std::vector<int> all;
+  for (const auto& adhans : alarms.adhans) all.insert(all.end(), adhans.begin(), adhans.end());
+  std::ranges::sort(all);
+  int twice = 0;
+  for (size_t i = 1; i < all.size(); ++i) twice += all[i] == all[i - 1];
+  summary += "; minutes with two adhans " + std::to_string(twice);
+  std::printf("%s\n", summary.c_str());
+  RecordProperty("measured", summary);
 }
 
+// Coordinates of tzdata's zone.tab where the place is a zone's principal city, otherwise public gazetteer values;
+// each zone the place's standard offset.
 INSTANTIATE_TEST_SUITE_P(
     Places, AdhanNightsTest,
     testing::Values(
-        // Isha past midnight from early December to early February, before it the rest of the year.
-        City{"Ushuaia", {L"-54.8", L"-68.3", L"-3"}, true, false},
-        // A city near the equator: every time far from midnight.
-        City{"Singapore", {L"1.29", L"103.85", L"8"}, false, false},
-        // A place far east of its zone's meridian at 60 degrees north: Fajr before midnight in summer.
-        City{"FarEastOfItsMeridian", {L"60", L"30", L"0"}, false, true},
-        // North of the polar circle: weeks without Fajr and Isha, short nights around them.
-        City{"Tromso", {L"69.65", L"18.96", L"1"}, false, true}),
-    [](const testing::TestParamInfo<City>& info) { return std::string(info.param.name); });
+        // Sunset and Isha past midnight for weeks around the June solstice; never a polar day.
+        Place{"Reykjavik", 64.15, -21.85, 0, {kMaghrib, kIsha}},
+        // North of the polar circle: weeks without sunset in summer, without sunrise (nor Asr) in winter; sunset
+        // past midnight on the nights next to the summer's; Asr on Dhuhr's minute where the noon sun barely rises.
+        Place{"Murmansk", 68.9585, 33.0827, 3, {kMaghrib, kIsha}},
+        // West of Murmansk on the clock: Fajr before midnight next to the summer's white nights, sunset before noon
+        // next to the winter's dark ones.
+        Place{"Tromso", 69.65, 18.96, 1, {kFajr}},
+        // Isha past midnight from early December to early February.
+        Place{"Ushuaia", -54.8, -68.3, -3, {kIsha}},
+        // East of the date line: the local date is the UT date after for most of the day.
+        Place{"Apia", -13.8333, -171.7333, 13, {}},
+        Place{"Nukualofa", -21.1333, -175.2, 13, {}},
+        Place{"Kiritimati", 1.8667, -157.3333, 14, {}},
+        Place{"Chatham", -43.95, -176.55, 12.75, {}},
+        // A quarter-hour zone and a half-hour zone west of Greenwich.
+        Place{"Kathmandu", 27.7167, 85.3167, 5.75, {}},
+        Place{"StJohns", 47.5667, -52.7167, -3.5, {}},
+        Place{"Mecca", 21.4225, 39.8262, 3, {}},
+        // West of its zone's meridian in Africa: noon past 13:00.
+        Place{"Dakar", 14.6928, -17.4467, 0, {}},
+        // The southern polar edge: months of polar day and night at an inhabited station on New Zealand's zone.
+        Place{"McMurdo", -77.85, 166.6667, 12, {kMaghrib, kIsha}},
+        // Near the equator: every time far from midnight.
+        Place{"Singapore", 1.29, 103.85, 8, {}},
+        // Far east of its zone's meridian at 60 degrees north: Fajr before midnight in summer.
+        Place{"FarEastOfItsMeridian", 60, 30, 0, {kFajr}}),
+    [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
-TEST(AlertsDue, TheNightsTimesTakeAnIshaPastMidnightBeforeNoonAndTheFajrOfTheDateAfterFromNoon) {
-  const FivePrayers today = {L"11:45 PM", L"12:10 PM", L"03:30 PM", L"10:06 PM", L"12:04 AM"};
-  const AdhanTimes shown{today, NeighbourTimes{L"12:03 AM", L"11:46 PM"}};
-  const FivePrayers morning = {L"11:45 PM", L"12:10 PM", L"03:30 PM", L"10:06 PM", L"12:03 AM"};
-  const FivePrayers afternoon = {L"11:46 PM", L"12:10 PM", L"03:30 PM", L"10:06 PM", L"12:04 AM"};
-  EXPECT_EQ(NightTimes(L"12:00 AM", shown, {}), morning);
-  EXPECT_EQ(NightTimes(L"11:59 AM", shown, {}), morning);
-  EXPECT_EQ(NightTimes(L"12:00 PM", shown, {}), afternoon);
-  EXPECT_EQ(NightTimes(L"11:59 PM", shown, {}), afternoon);
-  EXPECT_EQ(AdhansDue(L"12:03 AM", NightTimes(L"12:03 AM", shown, {})), std::vector<int>{kIsha});
-  EXPECT_TRUE(AdhansDue(L"12:04 AM", NightTimes(L"12:04 AM", shown, {})).empty());
-  EXPECT_EQ(AdhansDue(L"11:46 PM", NightTimes(L"11:46 PM", shown, {})), std::vector<int>{kFajr});
-  EXPECT_TRUE(AdhansDue(L"11:45 PM", NightTimes(L"11:45 PM", shown, {})).empty());
-  // An Isha of the date before in the evening stands until its iqama reminder has passed; then the date's own.
-  const AdhanTimes evening{{L"04:35 AM", L"12:10 PM", L"03:30 PM", L"10:06 PM", L"11:56 PM"},
-                           NeighbourTimes{L"11:55 PM", L"04:34 AM"}};
-  EXPECT_EQ(NightTimes(L"12:10 AM", evening, {})[kIsha], L"11:55 PM");
-  EXPECT_EQ(NightTimes(L"12:11 AM", evening, {})[kIsha], L"11:56 PM");
+TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromNoon) {
+  // Reykjavik in June: Maghrib and Isha past midnight, each a minute later than the date before's.
+  const FivePrayers today = {L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  const AdhanTimes shown{today, NeighbourTimes{{L"01:58 AM", L"02:55 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM",
+                                                L"12:53 AM"},
+                                               {L"01:59 AM", L"02:55 AM", L"01:29 PM", L"06:22 PM", L"12:06 AM",
+                                                L"12:55 AM"}}};
+  const auto at = [&shown](const wchar_t* clock) { return NightTimes(clock, shown, {}); };
+  EXPECT_EQ(at(L"12:00 AM"), (FivePrayers{L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM", L"12:53 AM"}));
+  // Each until its iqama reminder, and until the date's own is less than 23:50 away.
+  EXPECT_EQ(at(L"12:15 AM")[kMaghrib], L"12:04 AM");
+  EXPECT_EQ(at(L"12:16 AM")[kMaghrib], L"12:05 AM");
+  EXPECT_EQ(at(L"01:04 AM")[kIsha], L"12:53 AM");
+  EXPECT_EQ(at(L"01:05 AM")[kIsha], L"12:54 AM");
+  EXPECT_EQ(at(L"11:59 AM"), today);
+  const FivePrayers fromNoon = {L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  EXPECT_EQ(at(L"12:00 PM"), fromNoon);
+  EXPECT_EQ(at(L"11:59 PM"), fromNoon);
+  // The date before's sound past midnight, the date's own the night after.
+  EXPECT_EQ(AdhansDue(L"12:04 AM", at(L"12:04 AM")), std::vector<int>{kMaghrib});
+  EXPECT_TRUE(AdhansDue(L"12:05 AM", at(L"12:05 AM")).empty());
+  EXPECT_EQ(AdhansDue(L"12:53 AM", at(L"12:53 AM")), std::vector<int>{kIsha});
+  EXPECT_TRUE(AdhansDue(L"12:54 AM", at(L"12:54 AM")).empty());
+  EXPECT_EQ(AdhansDue(L"01:58 AM", at(L"01:58 AM")), std::vector<int>{kFajr});
+  EXPECT_EQ(AdhansDue(L"01:29 PM", at(L"01:29 PM")), std::vector<int>{kDhuhr});
+  // A late Isha stands until its iqama reminder past midnight; a sunset soon after a Dhuhr before noon (near the
+  // polar night) is the date's own.
+  const AdhanTimes winter{{L"06:50 AM", L"11:40 AM", L"11:45 AM", L"11:52 AM", L"11:56 PM"},
+                          NeighbourTimes{{L"06:49 AM", L"11:30 AM", L"11:40 AM", L"11:46 AM", L"11:58 AM", L"11:55 PM"},
+                                         {L"06:51 AM", L"", L"11:40 AM", L"11:44 AM", L"11:46 AM", L"11:57 PM"}}};
+  EXPECT_EQ(NightTimes(L"12:06 AM", winter, {})[kIsha], L"11:55 PM");
+  EXPECT_EQ(NightTimes(L"12:07 AM", winter, {})[kIsha], L"11:56 PM");
+  EXPECT_EQ(NightTimes(L"12:00 AM", winter, {})[kMaghrib], L"11:52 AM");
+  EXPECT_EQ(AdhansDue(L"11:52 AM", NightTimes(L"11:52 AM", winter, {})), std::vector<int>{kMaghrib});
+  // The first sunset after a polar day: none stands until the date's own is less than 23:50 away, so no iqama
+  // reminder comes a day early.
+  const AdhanTimes firstNight{{L"01:16 AM", L"01:07 PM", L"05:09 PM", L"11:54 PM", L"12:30 AM"},
+                              NeighbourTimes{{L"", L"", L"01:07 PM", L"05:13 PM", L"", L""},
+                                             {L"01:28 AM", L"02:22 AM", L"01:07 PM", L"05:06 PM", L"11:35 PM",
+                                              L"12:23 AM"}}};
+  EXPECT_EQ(NightTimes(L"12:04 AM", firstNight, {})[kMaghrib], L"");
+  EXPECT_EQ(NightTimes(L"12:05 AM", firstNight, {})[kMaghrib], L"11:54 PM");
+  EXPECT_TRUE(AdhansDue(L"12:30 AM", NightTimes(L"12:30 AM", firstNight, {})).empty());
   // Without the place the neighbours are unknown, and the date's own times stand; so they do for a clock in
   // another form.
   EXPECT_EQ(NightTimes(L"12:00 AM", {today, std::nullopt}, {}), today);

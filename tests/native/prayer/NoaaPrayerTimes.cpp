@@ -48,14 +48,9 @@ class Place {
   Place(double jd0, double latitude, double longitude, double zone)
       : jd0_(jd0), latitude_(latitude), longitude_(longitude), zone_(zone) {}
 
-  double NoonAt(double localHours) const {
-    SolarPosition sun = Solar(Julian(localHours));
-    return (720 - 4 * longitude_ - sun.equationOfTime) / 60 + zone_;
-  }
-
   double Noon() const {
     double t = 12;
-    for (int i = 0; i < 5; ++i) t = NoonAt(t);
+    for (int i = 0; i < 5; ++i) t = LocalNoon(Solar(Julian(t)));
     return t;
   }
 
@@ -69,14 +64,20 @@ class Place {
       double phi = latitude_ * kDeg, delta = sun.declination * kDeg;
       double cosH = (std::sin(altitude * kDeg) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
       if (cosH <= -1 || cosH >= 1) return std::nullopt;
-      double noon = (720 - 4 * longitude_ - sun.equationOfTime) / 60 + zone_;
-      t = noon + side * std::acos(cosH) / kDeg / 15;
+      t = LocalNoon(sun) + side * std::acos(cosH) / kDeg / 15;
     }
     return t;
   }
 
  private:
+  // Hours from the local date's midnight: local hour 0 is 0 h UT less the zone, east of the date line the day
+  // before in UT.
   double Julian(double localHours) const { return jd0_ + (localHours - zone_) / 24; }
+  // NOAA's solar noon, a fraction of a day taken as a time of the local day: the transit of the local date.
+  double LocalNoon(const SolarPosition& sun) const {
+    const double t = (720 - 4 * longitude_ - sun.equationOfTime) / 60 + zone_;
+    return t - 24 * std::floor(t / 24);
+  }
 
   double jd0_, latitude_, longitude_, zone_;
 };
@@ -90,6 +91,8 @@ Times NoaaPrayerTimes(int year, int month, int day, double latitude, double long
   times.dhuhr = place.Noon();
   times.asr = place.Event(
       [&](double declination) {
+        // With the noon sun below the horizon there is no shadow to lengthen: an altitude of 90 is never reached.
+        if (std::fabs(latitude - declination) >= 90) return 90.0;
         double shadow = 1 + std::tan(std::fabs(latitude - declination) * kDeg);
         return std::atan(1 / shadow) / kDeg;
       },

@@ -2,7 +2,8 @@
 // An independent computation of the prayer times for the reference test: NOAA's solar position equations
 // (after Meeus, "Astronomical Algorithms"), full precision, the Julian day after Meeus chapter 7, each event
 // solved at its own moment by iteration. Same angles, shadow rule, zone and high-latitude rule as the program;
-// the times are decimal local hours, not rounded.
+// the times are decimal hours from the local date's midnight, not rounded: past 24 after midnight, below 0 before
+// it.
 #include <optional>
 
 namespace prayer::reference {

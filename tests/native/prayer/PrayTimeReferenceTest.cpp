@@ -1,5 +1,5 @@
-// Every day of 2025 in cities from 60° S to 60° N, with the zones of a quarter and half hour: the six times
-// agree with an independent computation (NoaaPrayerTimes.h) within one minute.
+// Every day of 2025 in cities from 55° S to 64° N, with the zones of a quarter and half hour and those east of the
+// date line: the six times agree with an independent computation (NoaaPrayerTimes.h) within one minute.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,10 @@ constexpr City kCities[] = {
     {"London", 51.5083, -0.1253, 0},        {"Oslo", 59.9167, 10.75, 1},
     {"Saint Petersburg", 59.9343, 30.3351, 3}, {"Cairo", 30.0444, 31.2357, 2},
     {"Johannesburg", -26.25, 28, 2},        {"Istanbul", 41.0167, 28.9667, 3},
+    // East of the date line, and sunset past midnight in June.
+    {"Apia", -13.8333, -171.7333, 13},       {"Nuku'alofa", -21.1333, -175.2, 13},
+    {"Kiritimati", 1.8667, -157.3333, 14},   {"Chatham", -43.95, -176.55, 12.75},
+    {"Reykjavik", 64.15, -21.85, 0},
 };
 
 constexpr int kDaysInMonth2025[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -49,6 +49,43 @@ TEST(PrayTime, AnIshaPastMidnightIsTheClockTimeOfThatNight) {
   EXPECT_EQ(t.Time_Fajer(), L"02:39 AM");
 }
 
+TEST(PrayTime, EveryTimeOfThePlacesOwnDateOnEitherSideOfTheDateLineAndOfMidnight) {
+  // Each within a minute of NOAA's solar equations (NoaaPrayerTimes.h). East of the date line the place's date
+  // starts the afternoon before at Greenwich; at 64 degrees north in June the sun sets after midnight.
+  struct Case {
+    const char* place;
+    double latitude, longitude, zone;
+    const wchar_t *day, *month;
+    std::wstring fajr, sunrise, dhuhr, asr, maghrib, isha;
+  } cases[] = {
+      {"Apia", -13.8333, -171.7333, 13, L"1", L"1", L"04:36 AM", L"06:02 AM", L"12:30 PM", L"03:56 PM", L"06:58 PM",
+       L"08:15 PM"},
+      {"Nuku'alofa", -21.1333, -175.2, 13, L"1", L"7", L"05:53 AM", L"07:19 AM", L"12:45 PM", L"03:50 PM",
+       L"06:11 PM", L"07:28 PM"},
+      {"Kiritimati", 1.8667, -157.3333, 14, L"1", L"1", L"05:11 AM", L"06:32 AM", L"12:33 PM", L"03:57 PM",
+       L"06:33 PM", L"07:46 PM"},
+      {"Chatham", -43.95, -176.55, 12.75, L"1", L"1", L"02:10 AM", L"04:52 AM", L"12:35 PM", L"04:41 PM",
+       L"08:17 PM", L"10:33 PM"},
+      {"Reykjavik", 64.15, -21.85, 0, L"21", L"6", L"01:59 AM", L"02:55 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM",
+       L"12:54 AM"},
+      // The noon sun barely clears the horizon: Asr's longer shadow comes within the minute.
+      {"Murmansk", 68.9585, 33.0827, 3, L"26", L"11", L"06:35 AM", L"11:26 AM", L"12:35 PM", L"12:35 PM",
+       L"01:44 PM", L"06:11 PM"},
+      // No sunrise, and with the noon sun below the horizon no shadow for Asr; in June no sunset.
+      {"Murmansk", 68.9585, 33.0827, 3, L"15", L"12", L"", L"", L"12:43 PM", L"", L"", L""},
+      {"Murmansk", 68.9585, 33.0827, 3, L"21", L"6", L"", L"", L"12:50 PM", L"05:59 PM", L"", L""},
+  };
+  for (const Case& c : cases) {
+    PrayTime t = Place(c.latitude, c.longitude, c.zone, c.day, c.month, L"2025");
+    EXPECT_EQ(t.Time_Fajer(), c.fajr) << c.place;
+    EXPECT_EQ(t.Time_Shroq(), c.sunrise) << c.place;
+    EXPECT_EQ(t.Time_Dohr(), c.dhuhr) << c.place;
+    EXPECT_EQ(t.Time_Asr_Shafee(), c.asr) << c.place;
+    EXPECT_EQ(t.Time_Magrib(), c.maghrib) << c.place;
+    EXPECT_EQ(t.Time_Esha(), c.isha) << c.place;
+  }
+}
+
 TEST(PrayTime, AsrWhereTheDeclinationExceedsTheLatitude) {
   // Jakarta, 21 June 2025: the shadow at noon points south; Asr is mid-afternoon, not at Dhuhr.
   PrayerTimes times = Place(-6.1667, 106.8, 7, L"21", L"6", L"2025").ComputePrayerTimes();

@@ -12,14 +12,15 @@ class PrayerPanelControls {
         PrayerLongitude(p.PrayerLongitude), PrayerLatitude(p.PrayerLatitude), PrayerTimeZone(p.PrayerTimeZone),
         PrayerAlertEnabled(p.PrayerAlertEnabled), PrayerDate(p.PrayerDate), PrayerDay(p.PrayerDay),
         PrayerMonth(p.PrayerMonth), PrayerYear(p.PrayerYear), PrayerClock(p.PrayerClock),
-        FajrCountdown(p.FajrCountdown), DhuhrCountdown(p.DhuhrCountdown), MaghribCountdown(p.MaghribCountdown),
-        IshaCountdown(p.IshaCountdown), PrayerSettingsButton(p.PrayerSettingsButton) {}
+        FajrCountdown(p.FajrCountdown), DhuhrCountdown(p.DhuhrCountdown), AsrCountdown(p.AsrCountdown),
+        MaghribCountdown(p.MaghribCountdown), IshaCountdown(p.IshaCountdown),
+        PrayerSettingsButton(p.PrayerSettingsButton) {}
 
   tovimo::ui::Label &FajrTime, &SunriseTime, &DhuhrTime, &AsrTime, &MaghribTime, &IshaTime;
   tovimo::ui::TextBox &PrayerCity, &PrayerLongitude, &PrayerLatitude, &PrayerTimeZone;
   tovimo::ui::CheckBox& PrayerAlertEnabled;
   tovimo::ui::Label &PrayerDate, &PrayerDay, &PrayerMonth, &PrayerYear, &PrayerClock;
-  tovimo::ui::TextBox &FajrCountdown, &DhuhrCountdown, &MaghribCountdown, &IshaCountdown;
+  tovimo::ui::TextBox &FajrCountdown, &DhuhrCountdown, &AsrCountdown, &MaghribCountdown, &IshaCountdown;
   tovimo::ui::Button& PrayerSettingsButton;
 };
 

@@ -2,6 +2,8 @@
 // once.
 #include "PrayerFixture.h"
 
+#include <algorithm>
+
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
@@ -54,6 +56,40 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   EXPECT_TRUE(MainVisible());
 }
 
+TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteSoundOneAfterTheOtherEachUnderItsOwnName) {
+  // Murmansk on 26 November 2025: the noon sun barely clears the horizon, and Asr's shadow comes in Dhuhr's minute.
+  controls.PrayerLatitude.SetText(L"68.9585");
+  controls.PrayerLongitude.SetText(L"33.0827");
+  controls.PrayerTimeZone.SetText(L"3");
+  controls.PrayerCity.SetText(L"مورمانسك");
+  controls.PrayerAlertEnabled.SetValue(1);
+  At(2025, 11, 26, 12, 35);
+  alarms->CheckPrayerAlerts();
+  EXPECT_EQ(controls.DhuhrTime.Text(), L"12:35 PM");
+  EXPECT_EQ(controls.AsrTime.Text(), L"12:35 PM");
+  ASSERT_TRUE(alarms->adhanWindow.Loaded());
+  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"الظهـر");
+  std::vector<std::wstring> shownWhenPosted;
+  std::vector<bool> heldWhenPosted;
+  onPost = [&] {
+    shownWhenPosted.push_back(alarms->adhanWindow.Loaded() ? alarms->adhanWindow.Controls()->PrayerName.Text()
+                                                           : L"");
+    heldWhenPosted.push_back(!TimerOn(shell::kPrayerClockTimer) && !MainVisible());
+  };
+  UntilRearmed();
+  Pump(1500);
+  const std::vector<Posted> posts = Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان الظهـر حسب توقيت مورمانسك (sr) (O)");
+  EXPECT_EQ(posts[1].text, L"(O) (sr) حان الآن موعد أذان العصـر حسب توقيت مورمانسك (sr) (O)");
+  EXPECT_EQ(shownWhenPosted, (std::vector<std::wstring>{L"الظهـر", L"العصـر"}));
+  EXPECT_EQ(heldWhenPosted, (std::vector<bool>{true, true}));
+  EXPECT_EQ(std::count(delayClock.waits.begin(), delayClock.waits.end(), 61), 2);
+  EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_TRUE(PrayerTimersOn());
+  EXPECT_TRUE(MainVisible());
+}
+
 TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice) {
   Mecca();
   store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
@@ -90,6 +126,28 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) باقي 5 دقائق على أذان  الظهر(sr) (O) ");
   EXPECT_TRUE(posts[0].bold);
+  EXPECT_FALSE(alarms->alertWindow.Loaded());
+  EXPECT_TRUE(PrayerTimersOn());
+  EXPECT_TRUE(MainVisible());
+}
+
+TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteShowOneAfterTheOther) {
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.DhuhrCountdown.SetText(L"00:05");
+  controls.AsrCountdown.SetText(L"00:05");
+  At(2025, 11, 26, 12, 30);
+  alarms->CheckPrayerAlerts();
+  ASSERT_TRUE(alarms->alertWindow.Loaded());
+  EXPECT_EQ(alarms->alertWindow.Controls()->PrayerName.Text(), L"الظهر");
+  std::vector<std::wstring> slidingWhenPosted;
+  onPost = [&] { slidingWhenPosted.push_back(alarms->alertWindow.Controls()->SlidingText.Text()); };
+  UntilRearmed();
+  Pump(1500);
+  EXPECT_EQ(slidingWhenPosted, (std::vector<std::wstring>{std::wstring(kEarlyWarningCaption) + L" الظهر",
+                                                          std::wstring(kEarlyWarningCaption) + L" العصر"}));
+  const std::vector<Posted> posts = Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[1].text, L"(O) (sr) باقي 5 دقائق على أذان  العصر(sr) (O) ");
   EXPECT_FALSE(alarms->alertWindow.Loaded());
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());

@@ -3,6 +3,8 @@
 #include "RoadFixture.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsTexts.h"
@@ -43,6 +45,29 @@ class PrayerRoads : public RoadTest {
     });
     current_ = this;
   }
+  // The place boxes, and the six times the tab shows, sunrise second.
+  std::vector<std::wstring> ShownPlace() {
+    return {tab().PrayerLatitude.Text(), tab().PrayerLongitude.Text(), tab().PrayerTimeZone.Text()};
+  }
+  std::vector<std::wstring> ShownTimes() {
+    return {tab().FajrTime.Text(),    tab().SunriseTime.Text(), tab().DhuhrTime.Text(),
+            tab().AsrTime.Text(),     tab().MaghribTime.Text(), tab().IshaTime.Text()};
+  }
+  // Opens the settings window with its button, chooses the country and the city as the person does, computes
+  // and leaves; whether the window was shown.
+  bool ChooseCity(const wchar_t* country, const wchar_t* city) {
+    bool shown = false;
+    WhileModal([&shown, this, country, city] {
+      shown = ShownWindowCaptioned(prayer::kPrayerAlarmSettingsCaption);
+      auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
+      Choose(w.CountryChooser, country);
+      Choose(w.CityChooser, city);
+      Click(w.ComputeTimesButton);
+      Click(w.ExitButton);
+    });
+    Click(tab().PrayerSettingsButton);
+    return shown;
+  }
   std::function<void()> pending_;
   static inline PrayerRoads* current_ = nullptr;
 };
@@ -52,28 +77,12 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
-  bool shown = false;
-  WhileModal([&] {
-    shown = ShownWindowCaptioned(prayer::kPrayerAlarmSettingsCaption);
-    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
-    Choose(w.CountryChooser, L"الهند");
-    Choose(w.CityChooser, L"دلهي");
-    Click(w.ComputeTimesButton);
-    Click(w.ExitButton);
-  });
-  Click(tab().PrayerSettingsButton);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(tab().PrayerLatitude.Text(), L"28.6139");
-  EXPECT_EQ(tab().PrayerLongitude.Text(), L"77.209");
-  EXPECT_EQ(tab().PrayerTimeZone.Text(), L"5.5");
+  EXPECT_TRUE(ChooseCity(L"الهند", L"دلهي"));
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"28.6139", L"77.209", L"5.5"}));
   Pump(500);
   // Within a minute of NOAA's solar equations for 14 December 2026 (05:34.1, 12:15.7, 15:07.1, 17:25.9, 18:47.7).
-  EXPECT_EQ(tab().FajrTime.Text(), Am(L"05:34"));
-  EXPECT_EQ(tab().SunriseTime.Text(), Am(L"07:05"));
-  EXPECT_EQ(tab().DhuhrTime.Text(), Pm(L"12:16"));
-  EXPECT_EQ(tab().AsrTime.Text(), Pm(L"03:07"));
-  EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"05:26"));
-  EXPECT_EQ(tab().IshaTime.Text(), Pm(L"06:48"));
+  EXPECT_EQ(ShownTimes(), (std::vector<std::wstring>{Am(L"05:34"), Am(L"07:05"), Pm(L"12:16"), Pm(L"03:07"),
+                                                     Pm(L"05:26"), Pm(L"06:48")}));
   EXPECT_EQ(tab().PrayerClock.Text(), Am(L"04:00"));
   EXPECT_EQ(tab().PrayerDate.Text(), L"14/12/2026");
   EXPECT_EQ(tab().FajrCountdown.Text(), L"01:34");
@@ -107,17 +116,28 @@ TEST_F(PrayerRoads, OsloChosenInTheSettingsWindowGivesItsWinterTimes) {
   localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 10, 0, 0}; };
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
-  WhileModal([&] {
-    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
-    Choose(w.CountryChooser, L"النرويج");
-    Choose(w.CityChooser, L"أوسلو");
-    Click(w.ComputeTimesButton);
-    Click(w.ExitButton);
-  });
-  Click(tab().PrayerSettingsButton);
+  ChooseCity(L"النرويج", L"أوسلو");
   EXPECT_EQ(tab().FajrTime.Text(), Am(L"06:15"));
   EXPECT_EQ(tab().SunriseTime.Text(), Am(L"09:12"));
   EXPECT_EQ(tab().IshaTime.Text(), Pm(L"05:51"));
+}
+
+TEST_F(PrayerRoads, ApiaChosenInTheSettingsWindowShowsAllSixTimesOfItsOwnDate) {
+  // East of the date line: 10:00 on 14 December in Apia is 21:00 on the 13th at Greenwich.
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 10, 0, 0}; };
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  ChooseCity(L"ساموا", L"آبيا");
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"-13.8333", L"-171.7333", L"13"}));
+  Pump(500);
+  // Within a minute of NOAA's solar equations for 14 December 2026 in Apia (04:26.6, 05:53.3, 12:21.3, 15:46.9,
+  // 18:49.5, 20:06.6).
+  EXPECT_EQ(ShownTimes(), (std::vector<std::wstring>{Am(L"04:27"), Am(L"05:53"), Pm(L"12:21"), Pm(L"03:47"),
+                                                     Pm(L"06:49"), Pm(L"08:07")}));
+  EXPECT_EQ(tab().PrayerDate.Text(), L"14/12/2026");
+  EXPECT_EQ(tab().DhuhrCountdown.Text(), L"02:21");
+  EXPECT_EQ(tab().MaghribCountdown.Text(), L"08:49");
 }
 
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
