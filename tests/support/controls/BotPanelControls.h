@@ -14,7 +14,7 @@ class BotPanelControls {
   explicit BotPanelControls(bot::BotPanel& p)
       : RoomBotTimer(p.RoomBotTimer), ForbiddenWordSanction(p.ForbiddenWordSanction),
         AutoSanctionEnabled(p.AutoSanctionEnabled), LinkSanctionEnabled(p.LinkSanctionEnabled),
-        SanctionKind(p.SanctionKind), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
+        ClearTextAfterKick(p.ClearTextAfterKick), ForbiddenMatch(p.ForbiddenMatch), SanctionKind(p.SanctionKind), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
         savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
         WelcomeEnabled(p.WelcomeEnabled), WelcomeTemplate(p.WelcomeTemplate),
         OwnAutoReplyEnabled(p.OwnAutoReplyEnabled), OthersAutoReplyEnabled(p.OthersAutoReplyEnabled),
@@ -31,8 +31,8 @@ class BotPanelControls {
         savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
 
   tovimo::ui::Timer& RoomBotTimer;
-  tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled;
-  tovimo::ui::OptionGroup& SanctionKind;
+  tovimo::ui::CheckBox &ForbiddenWordSanction, &AutoSanctionEnabled, &LinkSanctionEnabled, &ClearTextAfterKick;
+  tovimo::ui::OptionGroup &ForbiddenMatch, &SanctionKind;
   tovimo::ui::Tab& CannedTextPages;
   GreetingEditorControls greetings;
   SavedTextEditorControls savedTexts;

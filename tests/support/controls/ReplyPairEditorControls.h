@@ -7,11 +7,12 @@ namespace support {
 class ReplyPairEditorControls {
  public:
   explicit ReplyPairEditorControls(bot::ReplyPairEditor& e)
-      : Words(e.Words), Answers(e.Answers), WordBox(e.WordBox), AnswerBox(e.AnswerBox), AddButton(e.AddButton) {}
+      : Words(e.Words), Answers(e.Answers), WordBox(e.WordBox), AnswerBox(e.AnswerBox), AddButton(e.AddButton),
+        DeleteButton(e.DeleteButton) {}
 
   tovimo::ui::ListBox &Words, &Answers;
   tovimo::ui::TextBox &WordBox, &AnswerBox;
-  tovimo::ui::Button& AddButton;
+  tovimo::ui::Button &AddButton, &DeleteButton;
 };
 
 }  // namespace support
