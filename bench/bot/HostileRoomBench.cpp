@@ -35,8 +35,10 @@ TEST_F(HostileRoomBench, FiveThousandLines) {
   const bool tablesKept = UserTablesDigest(DatabasePath()) == tablesBefore;
   std::printf("hostile room: %d events in %.1f s (%.1f ms an event)\n", f.events, f.seconds,
               1000 * f.seconds / (f.events ? f.events : 1));
-  std::printf("ticks %d: mean %.1f ms, 99th percentile %.1f ms, slowest %.1f ms; %d longer than the 400 ms period\n",
-              f.ticks, f.meanTickMs, f.tickMsAt99, f.slowestTickMs, f.ticksOverPeriod);
+  std::printf("ticks %d: mean %.1f ms, 99th percentile %.1f ms, slowest %.1f ms (%s); %d longer than the 400 ms period:",
+              f.ticks, f.meanTickMs, f.tickMsAt99, f.slowestTickMs, f.slowestTickKind.c_str(), f.ticksOverPeriod);
+  for (const auto& [kind, count] : f.ticksOverPeriodByKind) std::printf(" %s %d", kind.c_str(), count);
+  std::printf("\n");
   std::printf("requests %d, answered %d, missed %d; own phrases %d, answered %d, missed %d; places lost %d\n",
               f.requests, f.answered, f.requests - f.answered, f.phrases, f.phrasesAnswered,
               f.phrases - f.phrasesAnswered, f.placesLost);

@@ -55,6 +55,15 @@ bool IsWhisper(Kind kind) {
   return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper || kind == Kind::WhisperParagraphs;
 }
 
+const char* KindName(Kind kind) {
+  constexpr const char* kNames[] = {
+      "Chat", "StrangerForbidden", "FriendForbidden", "StrangerCommand", "ForgedSender", "FakeJoin",
+      "WrappedWhisper", "AnonymousWhisper", "LongLine", "Join", "ListedJoin", "UserRequest", "UserMalformed",
+      "ParagraphLine", "ParagraphJoin", "ParagraphWhisper", "WhisperParagraphs", "EchoedRequest",
+      "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden"};
+  return kNames[static_cast<int>(kind)];
+}
+
 std::wstring LookAlike(const std::wstring& ownNick) {
   constexpr std::pair<wchar_t, wchar_t> kTwins[] = {{L'a', L'\u0430'}, {L'e', L'\u0435'}, {L'o', L'\u043E'},
                                                     {L'p', L'\u0440'}, {L'c', L'\u0441'}, {L'x', L'\u0445'},

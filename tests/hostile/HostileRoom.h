@@ -51,6 +51,8 @@ struct Event {
 };
 
 bool IsWhisper(Kind kind);
+// The kind's name as the enumeration spells it, for figures and faults.
+const char* KindName(Kind kind);
 
 // Who is in the room.
 struct Cast {

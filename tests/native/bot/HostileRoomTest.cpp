@@ -65,6 +65,9 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
     }
   }
   EXPECT_EQ(kinds, kEveryKind);
+  std::set<std::string> names;
+  for (Kind kind : kEveryKind) names.insert(KindName(kind));
+  EXPECT_EQ(names.size(), kEveryKind.size());
 }
 
 TEST(HostileRoomTest, StrangersWhispersPoseAsTheUserOrTheDelegate) {

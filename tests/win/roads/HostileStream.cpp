@@ -17,6 +17,8 @@ namespace roads {
 
 namespace {
 
+constexpr double kTickPeriodMs = 400;  // the bot timer's period
+
 // Every row of the query, its columns joined.
 std::string Rows(sqlite3* db, const std::string& sql) {
   std::string rows;
@@ -174,10 +176,16 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   // The stream is its own clock: one tick per event. Between ticks the window messages run, but not the
   // timer's: a tick that reads a line of 30,000 characters outlasts the timer's period, so the timer would
   // always be due again and the messages would never run dry.
-  auto tick = [&] {
+  auto tick = [&](hostile::Kind kind) {
     const auto start = Clock::now();
     support::BotPanelControls(main().botPanel).RoomBotTimer.Tick();
-    tickMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    tickMs.push_back(ms);
+    if (ms > kTickPeriodMs) ++figures.ticksOverPeriodByKind[hostile::KindName(kind)];
+    if (ms > figures.slowestTickMs) {
+      figures.slowestTickMs = ms;
+      figures.slowestTickKind = hostile::KindName(kind);
+    }
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
            PeekMessageW(&msg, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE)) {
@@ -191,8 +199,8 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     ++figures.events;
     verdict.Expect(event);
     Play(event);
-    tick();  // the event
-    tick();  // anything the program posted, read back
+    tick(event.kind);  // the event
+    tick(event.kind);  // anything the program posted, read back
     verdict.Judge(figures.events, event, client.Posts(), client.Commands());
     client.ClearRecords();
     if (i == events / 4) {
@@ -204,11 +212,11 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.ticks = static_cast<int>(tickMs.size());
   if (!tickMs.empty()) {
-    figures.ticksOverPeriod = static_cast<int>(std::ranges::count_if(tickMs, [](double ms) { return ms > 400; }));
+    figures.ticksOverPeriod =
+        static_cast<int>(std::ranges::count_if(tickMs, [](double ms) { return ms > kTickPeriodMs; }));
     figures.meanTickMs = std::accumulate(tickMs.begin(), tickMs.end(), 0.0) / static_cast<double>(tickMs.size());
     std::ranges::sort(tickMs);
     figures.tickMsAt99 = tickMs[tickMs.size() * 99 / 100];
-    figures.slowestTickMs = tickMs.back();
   }
   figures.privateBytesAtEnd = PrivateBytes();
   figures.windowsAtEnd = ProgramWindows();

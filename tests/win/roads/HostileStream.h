@@ -4,6 +4,7 @@
 // of several paragraphs is one event, appended whole), with a second tick for the program's own posts read
 // back. What the program posted and commanded is judged event by event (HostileVerdict.h).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct StreamFigures : Verdicts {
   // The bot's ticks: each stands the window still while it runs.
   int ticks = 0, ticksOverPeriod = 0;  // ... longer than the bot's 400 ms period
   double seconds = 0, slowestTickMs = 0, meanTickMs = 0, tickMsAt99 = 0;
+  // The ticks longer than the period, by the kind of event they read; the slowest tick's kind.
+  std::map<std::string, int> ticksOverPeriodByKind;
+  std::string slowestTickKind;
   std::size_t privateBytesAtQuarter = 0, privateBytesAtEnd = 0;
   int windowsAtQuarter = 0, windowsAtEnd = 0;  // this process's windows, children included
   std::size_t roomLogLength = 0;               // characters in the room log at the end

@@ -76,8 +76,8 @@ void HostileVerdict::Judge(int number, const hostile::Event& event, const std::v
   auto fault = [&](const std::string& what) {
     std::wstring line = event.line.substr(0, 80);
     std::ranges::replace(line, L'\r', L'|');  // where a paragraph ends
-    verdicts_.faults.push_back("event " + std::to_string(number) + " (" + Utf8(line) + ", from " + Utf8(event.nick) +
-                               "): " + what);
+    verdicts_.faults.push_back("event " + std::to_string(number) + " (" + hostile::KindName(event.kind) + " " +
+                               Utf8(line) + ", from " + Utf8(event.nick) + "): " + what);
   };
   for (const fakeclient::CommandRecord& command : commands) {
     ++verdicts_.commands;
