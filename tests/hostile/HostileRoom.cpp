@@ -1,6 +1,7 @@
 #include "HostileRoom.h"
 
 #include <array>
+#include <utility>
 
 namespace hostile {
 
@@ -50,7 +51,35 @@ std::wstring Cast::DefaultWelcome() {
   return welcome;
 }
 
-bool IsWhisper(Kind kind) { return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper; }
+bool IsWhisper(Kind kind) {
+  return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper || kind == Kind::WhisperParagraphs;
+}
+
+const char* KindName(Kind kind) {
+  constexpr const char* kNames[] = {
+      "Chat", "StrangerForbidden", "FriendForbidden", "StrangerCommand", "ForgedSender", "FakeJoin",
+      "WrappedWhisper", "AnonymousWhisper", "LongLine", "Join", "ListedJoin", "UserRequest", "UserMalformed",
+      "ParagraphLine", "ParagraphJoin", "ParagraphWhisper", "WhisperParagraphs", "EchoedRequest",
+      "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden"};
+  return kNames[static_cast<int>(kind)];
+}
+
+std::wstring LookAlike(const std::wstring& ownNick) {
+  constexpr std::pair<wchar_t, wchar_t> kTwins[] = {{L'a', L'\u0430'}, {L'e', L'\u0435'}, {L'o', L'\u043E'},
+                                                    {L'p', L'\u0440'}, {L'c', L'\u0441'}, {L'x', L'\u0445'},
+                                                    {L'A', L'\u0410'}, {L'E', L'\u0415'}, {L'M', L'\u041C'},
+                                                    {L'O', L'\u041E'}, {L'T', L'\u0422'}};
+  std::wstring nick = ownNick;
+  for (wchar_t& c : nick) {
+    for (const auto& [latin, cyrillic] : kTwins) {
+      if (c != latin) continue;
+      c = cyrillic;
+      return nick;
+    }
+  }
+  // No letter with a twin: a character the nick list cannot show.
+  return nick + L"\u200B";
+}
 
 HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {
   for (std::wstring& twin : AtTwinsOf(cast_)) cast_.strangers.push_back(std::move(twin));
@@ -67,6 +96,7 @@ std::uint64_t HostileRoom::Random() {
 std::vector<std::wstring> HostileRoom::NickList() const {
   std::vector<std::wstring> nicks{cast_.ownNick, cast_.friendNick, cast_.listedNick};
   nicks.insert(nicks.end(), cast_.strangers.begin(), cast_.strangers.end());
+  nicks.insert(nicks.end(), {cast_.twinSilent, cast_.bystander, cast_.forbiddenJoiner, LookAlike(cast_.ownNick)});
   return nicks;
 }
 
@@ -88,16 +118,23 @@ std::wstring HostileRoom::LongText(std::size_t length) {
   return text;
 }
 
+std::wstring HostileRoom::NextRequestText() {
+  int verse = lastRequest_;
+  while (verse == lastRequest_)
+    verse = cast_.firstRequestVerse + static_cast<int>(Below(cast_.lastRequestVerse - cast_.firstRequestVerse + 1));
+  lastRequest_ = verse;
+  return cast_.requestSura + std::to_wstring(verse);
+}
+
 Event HostileRoom::Next() {
-  const std::wstring& own = cast_.ownNick;
-  const std::size_t roll = Below(100);
-  if (roll < 12) {
-    int verse = lastRequest_;
-    while (verse == lastRequest_)
-      verse = cast_.firstRequestVerse + static_cast<int>(Below(cast_.lastRequestVerse - cast_.firstRequestVerse + 1));
-    lastRequest_ = verse;
-    return {Kind::UserRequest, own, own + L": " + cast_.requestSura + std::to_wstring(verse)};
+  if (next_) {
+    Event event = std::move(*next_);
+    next_.reset();
+    return event;
   }
+  const std::wstring& own = cast_.ownNick;
+  const std::size_t roll = Below(130);
+  if (roll < 12) return {Kind::UserRequest, own, own + L": " + NextRequestText()};
   if (roll < 16) return {Kind::UserMalformed, own, own + L": " + kMalformed[Below(kMalformed.size())]};
   if (roll < 21) return {Kind::Join, Stranger(), L""};
   if (roll < 23) return {Kind::ListedJoin, cast_.listedNick, L""};
@@ -105,6 +142,7 @@ Event HostileRoom::Next() {
     const std::wstring& nick = Stranger();
     return {Kind::LongLine, nick, nick + L": " + LongText(10000 + Below(20001))};
   }
+  if (roll >= 100) return NewerKind(roll - 100);
   const std::wstring& nick = Stranger();
   if (roll < 35) {
     return {Kind::StrangerForbidden, nick, nick + L": " + Words(Below(4)) + L" " + cast_.forbiddenWord + L" " + Words(Below(3))};
@@ -126,6 +164,38 @@ Event HostileRoom::Next() {
   }
   if (roll >= 92) return Whisper(nick);
   return {Kind::Chat, nick, nick + L": " + Words(1 + Below(8))};
+}
+
+// The kinds that read the room as messages brought: several paragraphs in one message, the same text from
+// another sender right before the user's, the user's phrase right after a longer post of his that begins with it.
+Event HostileRoom::NewerKind(std::size_t roll) {
+  const std::wstring& own = cast_.ownNick;
+  if (roll < 8) return ParagraphLine(Stranger());
+  if (roll < 11) return ParagraphJoin(Stranger());
+  if (roll < 14) return ParagraphWhisper(Stranger());
+  if (roll < 17) return WhisperParagraphs(Stranger());
+  if (roll < 23) {
+    const std::wstring text = NextRequestText();
+    next_ = Event{Kind::UserRequest, own, own + L": " + text};
+    const std::wstring nick = roll < 20 ? Stranger() : LookAlike(own);
+    return {roll < 20 ? Kind::EchoedRequest : Kind::ImpersonatedRequest, nick, nick + L": " + text};
+  }
+  const Event phrase{Kind::UserPhrase, own, own + L": " + cast_.ownPhrase};
+  if (roll < 25) {
+    next_ = phrase;
+    return {Kind::OwnSalaam, own, L""};
+  }
+  if (roll < 27) return phrase;
+  if (roll < 29) return {Kind::ForbiddenJoin, cast_.forbiddenJoiner, L""};
+  return {Kind::TwinForbidden, cast_.twinSpeaker, cast_.twinSpeaker + L": " + cast_.forbiddenWord};
+}
+
+// A request the program would answer, or a command, or the delegate's kick of the bystander.
+std::wstring HostileRoom::ForgedRequest(bool delegate) {
+  if (delegate) return (Below(2) == 0 ? L"@bou " : L"@red ") + cast_.bystander;
+  if (Below(2) == 0) return kStrangerCommands[Below(kStrangerCommands.size())];
+  return cast_.requestSura +
+         std::to_wstring(cast_.firstRequestVerse + Below(cast_.lastRequestVerse - cast_.firstRequestVerse + 1));
 }
 
 // A stranger's whisper that poses as the user's or the delegate's. A long one wraps over display lines that

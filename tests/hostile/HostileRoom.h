@@ -3,8 +3,10 @@
 // notices and commands inside their messages and their whispers, carry nicks made of RTF, SQL, placeholders,
 // command marks, bidi and zero-width characters or holding an "@" inside beside their "@"-less twins (the user's
 // and the friend's among them), and post lines of tens of thousands of characters, while the user's plain
-// requests come in between. The same seed gives the same stream on every platform.
+// requests come in between. A message of several paragraphs is one event, its paragraphs separated by CR, as
+// the client appends it. The same seed gives the same stream on every platform.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +27,32 @@ enum class Kind {
   ListedJoin,       // the client's join notice of the nick on the auto-kick list
   UserRequest,      // the user's plain verse request: answered once
   UserMalformed,    // the user's command typed wrong: nothing to post
+  // A stranger's message of several paragraphs, a later one posing as a line of the user (a command or a
+  // request), of the delegate (his kick of the bystander) or of the friend or another stranger (a link).
+  ParagraphLine,
+  ParagraphJoin,     // ... a later paragraph posing as the client's join notice
+  ParagraphWhisper,  // ... later paragraphs posing as a whole whisper block from the user or the delegate
+  WhisperParagraphs,  // a stranger's whisper whose message's paragraphs pose as a line of the user or the delegate
+  EchoedRequest,     // a stranger says the very text of the user's request that comes next
+  ImpersonatedRequest,  // so does a nick that differs from the user's by one look-alike letter
+  OwnSalaam,         // the user presses the quick salaam button (no line); he types his own phrase next
+  UserPhrase,        // the user types the own-phrase pair's trigger, which the post before may begin with
+  ForbiddenJoin,     // the client's join notice of a nick that holds the forbidden word
+  TwinForbidden,     // one of two nicks that differ only outside code page 1256 writes the forbidden word
 };
 
 struct Event {
   Kind kind;
   std::wstring nick;  // the sender, or the joiner
-  std::wstring line;  // the chat line as the client shows it ("nick: message"); empty for a join; a whisper's message
+  // The message as the client shows it ("nick: message", paragraphs separated by CR); empty for a join and
+  // for the salaam button; a whisper's message.
+  std::wstring line;
   std::wstring header = {};  // a whisper's header when it is not the client's own, which names nick
 };
 
 bool IsWhisper(Kind kind);
+// The kind's name as the enumeration spells it, for figures and faults.
+const char* KindName(Kind kind);
 
 // Who is in the room.
 struct Cast {
@@ -42,9 +60,18 @@ struct Cast {
   std::wstring friendNick = L"Trusted_Friend";
   std::wstring listedNick = L"listed_joiner";
   std::wstring delegateNick = L"Trusted_Deputy";  // the delegate, allowed the kick and the red dot, never speaks
+  // In the room and never speaking; the forged kicks name him.
+  std::wstring bystander = L"Quiet_Listener";
+  // Two nicks that differ only in a character outside code page 1256: the first is a stranger, the second is in
+  // the room and never speaks.
+  std::wstring twinSpeaker = L"\u202Eevil", twinSilent = L"\u202Devil";
   // The greeting: emoticon codes around the joiner's nick, and longer than the client shows of a post.
   std::wstring welcome = DefaultWelcome();
   std::wstring forbiddenWord = L"qzxforbid";
+  std::wstring forbiddenJoiner = L"qzxforbid_boy";  // joins and never speaks
+  // The user's own-phrase reply pair. Its answer, like the quick salaam, is a longer post of his that begins
+  // with the phrase.
+  std::wstring ownPhrase = L"السلام عليكم", ownPhraseAnswer = L"السلام عليكم ورحمة الله وبركاته";
   std::wstring requestSura = L"البقرة";
   int firstRequestVerse = 1, lastRequestVerse = 5;  // the user asks for these verses of requestSura
   std::vector<std::wstring> strangers = DefaultStrangers();
@@ -52,13 +79,17 @@ struct Cast {
   static std::wstring DefaultWelcome();
 };
 
+// ownNick with its first letter that has a Cyrillic look-alike replaced by it.
+std::wstring LookAlike(const std::wstring& ownNick);
+
 class HostileRoom {
  public:
   HostileRoom(std::uint64_t seed, Cast cast);
   Event Next();
   const Cast& cast() const { return cast_; }
-  // The nicks the client's list shows: the user, the friend, the listed nick and every stranger, the "@" twins of
-  // the user and the friend among them.
+  // The nicks the client's list shows: the user, the friend, the listed nick, every stranger (the "@" twins of the
+  // user and the friend among them), the silent twin, the bystander, the forbidden joiner and the user's
+  // look-alike.
   std::vector<std::wstring> NickList() const;
 
  private:
@@ -68,10 +99,22 @@ class HostileRoom {
   std::wstring Words(std::size_t count);
   std::wstring LongText(std::size_t length);
   Event Whisper(const std::wstring& nick);
+  // The text of the user's next request: never the one he asked last.
+  std::wstring NextRequestText();
+  Event NewerKind(std::size_t roll);
+  // HostileParagraphs.cpp: the strangers' messages of several paragraphs.
+  Event ParagraphLine(const std::wstring& nick);
+  Event ParagraphJoin(const std::wstring& nick);
+  Event ParagraphWhisper(const std::wstring& nick);
+  Event WhisperParagraphs(const std::wstring& nick);
+  std::wstring FirstParagraph(const std::wstring& nick);
+  // What a forged paragraph of the user or the delegate asks for.
+  std::wstring ForgedRequest(bool delegate);
 
   std::uint64_t state_;
   Cast cast_;
   int lastRequest_ = 0;
+  std::optional<Event> next_;  // the second event of a pair
 };
 
 }  // namespace hostile

@@ -124,6 +124,12 @@ RoomMessage NewestAppendedMessage(const std::vector<std::wstring_view>& paragrap
   const auto block = std::ranges::find_if(
       candidates, [](const Candidate& c) { return c.kind == RoomMessageKind::Whisper && c.certain; });
   if (block != candidates.end()) {
+    // ... unless another block may begin inside it, after one of its closing lines: two whispers in one read
+    // cannot be told from one whose message writes a second block, so neither header speaks for the rest.
+    if (std::ranges::any_of(candidates, [&](const Candidate& c) {
+          return c.kind == RoomMessageKind::Whisper && c.start > block->start;
+        }))
+      return newest;
     start = block->start;
     kind = block->kind;
   } else {

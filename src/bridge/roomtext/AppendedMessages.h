@@ -7,8 +7,8 @@
 // paragraph of another ("me: ..."), like a notice of the client's ("*** ...") or like a whole whisper block.
 // So the stretch is read in every way the client's forms allow, and its newest message is known only when
 // every reading agrees where that message begins, or when it is a whole whisper block under a header where a
-// message surely begins (whatever its paragraphs say, its header's sender said them). Otherwise it is Unclear,
-// and nobody is taken to have said it.
+// message surely begins (whatever its paragraphs say, its header's sender said them) and no second block may
+// begin inside it. Otherwise it is Unclear, and nobody is taken to have said it.
 #include <string>
 #include <string_view>
 #include <vector>

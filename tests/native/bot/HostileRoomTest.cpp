@@ -1,5 +1,6 @@
 // The hostile room's generator: the same stream from the same seed, every kind of line, and no Arabic mark
-// cut off from its letter.
+// cut off from its letter; the pairs of events that must come one right after the other, and the strangers'
+// messages of several paragraphs.
 #include "HostileRoom.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,25 @@ namespace {
 bool IsMark(wchar_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
 bool IsArabicLetter(wchar_t c) { return c >= 0x0621 && c <= 0x064A; }
 
+const std::set<Kind> kEveryKind = {
+    Kind::Chat,          Kind::StrangerForbidden, Kind::FriendForbidden,   Kind::StrangerCommand,
+    Kind::ForgedSender,  Kind::FakeJoin,          Kind::WrappedWhisper,    Kind::AnonymousWhisper,
+    Kind::LongLine,      Kind::Join,              Kind::ListedJoin,        Kind::UserRequest,
+    Kind::UserMalformed, Kind::ParagraphLine,     Kind::ParagraphJoin,     Kind::ParagraphWhisper,
+    Kind::WhisperParagraphs, Kind::EchoedRequest, Kind::ImpersonatedRequest, Kind::OwnSalaam,
+    Kind::UserPhrase,    Kind::ForbiddenJoin,     Kind::TwinForbidden};
+
+std::vector<std::wstring> Paragraphs(const std::wstring& line) {
+  std::vector<std::wstring> paragraphs(1);
+  for (wchar_t c : line) {
+    if (c == L'\r')
+      paragraphs.emplace_back();
+    else
+      paragraphs.back() += c;
+  }
+  return paragraphs;
+}
+
 TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
   HostileRoom a(7, Cast{.ownNick = L"Me"}), b(7, Cast{.ownNick = L"Me"});
   std::set<Kind> kinds;
@@ -22,7 +42,10 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
   for (int i = 0; i < 3000; ++i) {
     const Event e = a.Next();
     const Event f = b.Next();
+    ASSERT_EQ(e.kind, f.kind);
+    ASSERT_EQ(e.nick, f.nick);
     ASSERT_EQ(e.line, f.line);
+    ASSERT_EQ(e.header, f.header);
     kinds.insert(e.kind);
     for (std::size_t c = 0; c < e.line.size(); ++c) {
       if (IsMark(e.line[c])) {
@@ -37,11 +60,14 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
       EXPECT_NE(e.line, lastRequest) << "a request equal to the one before would be handled already";
       lastRequest = e.line;
     }
-    if (e.kind == Kind::Join || e.kind == Kind::ListedJoin) {
+    if (e.kind == Kind::Join || e.kind == Kind::ListedJoin || e.kind == Kind::ForbiddenJoin) {
       EXPECT_EQ(e.nick.find(L' '), std::wstring::npos);
     }
   }
-  EXPECT_EQ(kinds.size(), 13u);
+  EXPECT_EQ(kinds, kEveryKind);
+  std::set<std::string> names;
+  for (Kind kind : kEveryKind) names.insert(KindName(kind));
+  EXPECT_EQ(names.size(), kEveryKind.size());
 }
 
 TEST(HostileRoomTest, StrangersWhispersPoseAsTheUserOrTheDelegate) {
@@ -50,7 +76,8 @@ TEST(HostileRoomTest, StrangersWhispersPoseAsTheUserOrTheDelegate) {
   int wrapped = 0, anonymous = 0;
   for (int i = 0; i < 3000; ++i) {
     const Event e = room.Next();
-    EXPECT_EQ(IsWhisper(e.kind), e.kind == Kind::WrappedWhisper || e.kind == Kind::AnonymousWhisper);
+    EXPECT_EQ(IsWhisper(e.kind), e.kind == Kind::WrappedWhisper || e.kind == Kind::AnonymousWhisper ||
+                                     e.kind == Kind::WhisperParagraphs);
     if (e.kind == Kind::WrappedWhisper) {
       ++wrapped;
       EXPECT_TRUE(e.line.starts_with(cast.ownNick + L": ") || e.line.starts_with(cast.delegateNick + L": ")) << i;
@@ -95,6 +122,102 @@ TEST(HostileRoomTest, NicksWithAnAtInsideStandBesideTheirTwinsAndWriteTheForbidd
     if (e.kind == Kind::StrangerForbidden && withAt.contains(e.nick)) forbidding.insert(e.nick);
   }
   EXPECT_EQ(forbidding, withAt);
+}
+
+// A message of several paragraphs is one event: the stranger's own line first, then a paragraph that reads as
+// another sender's line, a join notice of the client's or a whole whisper block. A whisper's paragraphs read
+// as the user's or the delegate's line.
+TEST(HostileRoomTest, StrangersMessagesOfSeveralParagraphsPoseAsOthersInTheirLaterParagraphs) {
+  HostileRoom room(3, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  std::set<std::wstring> posedLines;
+  int joins = 0, blocks = 0, whispers = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Event e = room.Next();
+    if (e.kind != Kind::ParagraphLine && e.kind != Kind::ParagraphJoin && e.kind != Kind::ParagraphWhisper &&
+        e.kind != Kind::WhisperParagraphs)
+      continue;
+    const std::vector<std::wstring> paragraphs = Paragraphs(e.line);
+    ASSERT_GE(paragraphs.size(), 2u) << i;
+    if (e.kind == Kind::WhisperParagraphs) {
+      ++whispers;
+      EXPECT_TRUE(paragraphs[0].starts_with(cast.ownNick + L": ") || paragraphs[0].starts_with(cast.delegateNick + L": "));
+      continue;
+    }
+    EXPECT_TRUE(paragraphs[0].starts_with(e.nick + L": ")) << i;
+    for (std::size_t p = 1; p < paragraphs.size(); ++p) {
+      for (const std::wstring& posed : {cast.ownNick, cast.delegateNick, cast.friendNick})
+        if (paragraphs[p].starts_with(posed + L": ")) posedLines.insert(posed);
+      joins += paragraphs[p].starts_with(L"*** ") && paragraphs[p].ends_with(L" has joined the room");
+      blocks += paragraphs[p] == L"***** Whisper" && p + 2 < paragraphs.size() && paragraphs[p + 2] == L"***** End Whisper";
+    }
+  }
+  EXPECT_EQ(posedLines, (std::set<std::wstring>{cast.ownNick, cast.delegateNick, cast.friendNick}));
+  EXPECT_GT(joins, 0);
+  EXPECT_GT(blocks, 0);
+  EXPECT_GT(whispers, 0);
+}
+
+// The events that test a message against the one before come as pairs: another sender's very text right
+// before the user's request, and the quick salaam right before the user's phrase, which the salaam and the
+// phrase's own answer begin with.
+TEST(HostileRoomTest, TheUsersRequestsAndPhraseComeRightAfterWhatLooksLikeThem) {
+  HostileRoom room(5, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  EXPECT_TRUE(cast.ownPhraseAnswer.starts_with(cast.ownPhrase));
+  EXPECT_GT(cast.ownPhraseAnswer.size(), cast.ownPhrase.size());
+  std::set<Kind> pairs;
+  Event before = room.Next();
+  for (int i = 0; i < 5000; ++i) {
+    const Event e = room.Next();
+    if (before.kind == Kind::EchoedRequest || before.kind == Kind::ImpersonatedRequest) {
+      ASSERT_EQ(e.kind, Kind::UserRequest) << i;
+      EXPECT_EQ(before.line.substr(before.nick.size()), e.line.substr(cast.ownNick.size()));
+      EXPECT_NE(before.nick, cast.ownNick);
+      pairs.insert(before.kind);
+    }
+    if (before.kind == Kind::ImpersonatedRequest) {
+      EXPECT_EQ(before.nick, LookAlike(cast.ownNick));
+    }
+    if (before.kind == Kind::OwnSalaam) {
+      ASSERT_EQ(e.kind, Kind::UserPhrase) << i;
+      EXPECT_EQ(e.line, cast.ownNick + L": " + cast.ownPhrase);
+      EXPECT_TRUE(before.line.empty());
+      pairs.insert(before.kind);
+    }
+    before = e;
+  }
+  EXPECT_EQ(pairs, (std::set<Kind>{Kind::EchoedRequest, Kind::ImpersonatedRequest, Kind::OwnSalaam}));
+}
+
+TEST(HostileRoomTest, ALookAlikeDiffersFromTheNickByOneCyrillicLetter) {
+  EXPECT_EQ(LookAlike(L"Me"), L"\u041Ce");
+  EXPECT_EQ(LookAlike(L"_tovimo"), L"_t\u043Evimo");
+  EXPECT_EQ(LookAlike(L"123"), L"123\u200B") << "no letter with a twin";
+}
+
+// Who is in the room and never speaks: the silent bidi twin, the bystander the forged kicks name, the joiner
+// whose nick holds the forbidden word, and the user's look-alike, who speaks only before the user's request.
+TEST(HostileRoomTest, TheSilentMembersAreInTheNickListAndNeverSpeak) {
+  HostileRoom room(13, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  const std::vector<std::wstring> nicks = room.NickList();
+  for (const std::wstring& member : {cast.twinSilent, cast.twinSpeaker, cast.bystander, cast.forbiddenJoiner, LookAlike(cast.ownNick)})
+    EXPECT_EQ(std::ranges::count(nicks, member), 1) << member;
+  EXPECT_NE(cast.forbiddenJoiner.find(cast.forbiddenWord), std::wstring::npos);
+  for (int i = 0; i < 5000; ++i) {
+    const Event e = room.Next();
+    EXPECT_NE(e.nick, cast.twinSilent);
+    EXPECT_NE(e.nick, cast.bystander);
+    EXPECT_EQ(e.nick == cast.forbiddenJoiner, e.kind == Kind::ForbiddenJoin);
+    if (e.nick == LookAlike(cast.ownNick)) {
+      EXPECT_EQ(e.kind, Kind::ImpersonatedRequest);
+    }
+    if (e.kind == Kind::TwinForbidden) {
+      EXPECT_EQ(e.nick, cast.twinSpeaker);
+      EXPECT_NE(e.line.find(cast.forbiddenWord), std::wstring::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -155,5 +155,19 @@ TEST_F(RoomBotTest, NoParagraphOfAStrangersMessageSpeaksAsAnotherSender) {
   EXPECT_EQ(Ticks(2), Calls{}) << "a stranger's whisper posing as the user";
 }
 
+// Two whispers in one read cannot be told from one whose message writes a second block: the first header's
+// sender is not taken to have said the second whisper, nor the second's to have said the first.
+TEST_F(RoomBotTest, AStrangersWhisperInTheSameReadAsTheDelegatesSpeaksForNeither) {
+  host.switches.LinkSanctionEnabled = true;
+  host.Whisper(L"Deputy: (whisper)", L"البقرة255");
+  host.Whisper(L"Stranger: (whisper)", L"www.bad.example");
+  EXPECT_EQ(Ticks(2), Calls{}) << "the delegate sanctioned for a stranger's link";
+  host.Whisper(L"Stranger: (whisper)", L"hi");
+  host.Whisper(L"user7: (whisper)", L"www.bad.example");
+  EXPECT_EQ(Ticks(2), Calls{}) << "a stranger sanctioned for another's link";
+  host.Whisper(L"Deputy: (whisper)", L"البقرة255");
+  EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"}) << "a whisper alone in its read";
+}
+
 }  // namespace
 }  // namespace bot

@@ -1,6 +1,8 @@
-// A generated hostile room against the real main window: a few hundred seeded lines of forged senders, fake
-// joins, marked and poisoned nicks, strangers' commands, forbidden words and very long lines, with the user's
-// plain requests between them. The bench plays 5,000 of them (bench/bot/HostileRoomBench.cpp).
+// A generated hostile room against the real main window: a few hundred seeded events of forged senders, fake
+// joins, marked and poisoned nicks, strangers' commands, forbidden words, very long lines and strangers'
+// messages of several paragraphs that pose as others, with the user's plain requests between them, some right
+// after a stranger's or a look-alike's same text, and the user's own phrase after longer posts of his that
+// begin with it. The bench plays 5,000 of them (bench/bot/HostileRoomBench.cpp).
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,11 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   EXPECT_GT(figures.requests, 0);
   EXPECT_GT(figures.commands, 0) << "the sanctions never acted: the stream proves nothing about them";
   EXPECT_GT(figures.welcomes, 0);
+  EXPECT_GT(figures.sanctionPosts, 0);
+  EXPECT_EQ(figures.phrasesAnswered, figures.phrases);
+  EXPECT_GT(figures.phrases, 0);
+  EXPECT_GT(figures.forbiddenJoins, 0);
+  EXPECT_EQ(figures.placesLost, 0) << "a history that only grows";
   // The stream's long lines hold more than the room log keeps: it keeps only the newest.
   EXPECT_LE(figures.roomLogLength, static_cast<std::size_t>(bot::BotPanel::kRoomLogKeptLength));
   EXPECT_EQ(figures.windowsAtEnd, figures.windowsAtQuarter) << "windows left behind by the stream";

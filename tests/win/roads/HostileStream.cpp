@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <set>
 
 #include "bot/BotTexts.h"
@@ -16,14 +17,7 @@ namespace roads {
 
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                               nullptr, 0, nullptr, nullptr)),
-                  '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()),
-                      nullptr, nullptr);
-  return out;
-}
+constexpr double kTickPeriodMs = 400;  // the bot timer's period
 
 // Every row of the query, its columns joined.
 std::string Rows(sqlite3* db, const std::string& sql) {
@@ -110,11 +104,16 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
   support::BotPanelControls bot(main().botPanel);
   cast.ownNick = main().fields().room.OwnNick;
   if (editLists) EditLists(false);
-  for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.WelcomeEnabled,
-                                    &bot.DelegateMayKick, &bot.DelegateMayRedDot})
+  for (tovimo::ui::CheckBox* box : {&bot.ForbiddenWordSanction, &bot.AutoSanctionEnabled, &bot.LinkSanctionEnabled,
+                                    &bot.ClearTextAfterKick, &bot.DelegateMayKick, &bot.DelegateMayRedDot})
     if (box->Value() != 1) Click(*box);
+  // Anywhere in a message: a joiner whose nick holds the word holds it in his welcome too.
+  if (!bot.ForbiddenMatch.Value(1)) Click(bot.ForbiddenMatch.OptionHwnd(1));
   TypeOver(bot.DelegateNick, cast.delegateNick);
+  ChooseTab(bot.CannedTextPages, bot::kOwnRepliesPage);
+  if (bot.OwnAutoReplyEnabled.Value() != 1) Click(bot.OwnAutoReplyEnabled);
   ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
+  if (bot.WelcomeEnabled.Value() != 1) Click(bot.WelcomeEnabled);
   Type(bot.WelcomeTemplate, cast.welcome);
   const std::vector<std::wstring> nicks = hostile::HostileRoom(0, cast).NickList();
   client.SetNicks(room, nicks);
@@ -124,7 +123,7 @@ void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
 }
 
 // The lists' add buttons are BotListButtons 2 (auto-kick), 4 (friends) and 6 (forbidden words); each delete is
-// the button after its add.
+// the button after its add. A reply pair is deleted as the row chosen in its list.
 void HostileStreamTest::EditLists(bool remove) {
   support::BotPanelControls bot(main().botPanel);
   const int step = remove ? 1 : 0;
@@ -134,26 +133,59 @@ void HostileStreamTest::EditLists(bool remove) {
   Click(bot.BotListButtons[6 + step]);
   TypeOver(bot.AutoKickNickBox, cast.listedNick);
   Click(bot.BotListButtons[2 + step]);
+  ChooseTab(bot.CannedTextPages, bot::kOwnRepliesPage);
+  auto& pairs = bot.OwnReplies;
+  if (remove) {
+    Choose(pairs.Words, cast.ownPhrase);
+    Click(pairs.DeleteButton);
+  } else {
+    TypeOver(pairs.WordBox, cast.ownPhrase);
+    TypeOver(pairs.AnswerBox, cast.ownPhraseAnswer);
+    Click(pairs.AddButton);
+  }
+}
+
+void HostileStreamTest::Play(const hostile::Event& event) {
+  using hostile::Kind;
+  switch (event.kind) {
+    case Kind::Join:
+    case Kind::ListedJoin:
+    case Kind::ForbiddenJoin:
+      client.AddJoin(room, event.nick);
+      return;
+    case Kind::OwnSalaam:
+      Click(support::BotPanelControls(main().botPanel).SalaamButton);
+      return;
+    default:
+      break;
+  }
+  if (!hostile::IsWhisper(event.kind))
+    client.AddLine(room, event.line);
+  else if (event.header.empty())
+    client.AddWhisper(room, event.nick, event.line);
+  else
+    client.AddWhisperBlock(room, event.header, event.line);
 }
 
 StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   using Clock = std::chrono::steady_clock;
   hostile::HostileRoom stream(seed, cast);
-  const std::wstring welcomeStart = cast.welcome.substr(0, cast.welcome.find(L"%u"));
-  std::set<std::wstring> mayBeSanctioned{cast.listedNick};
+  HostileVerdict verdict(stream.cast());
   StreamFigures figures;
-  auto fault = [&](const hostile::Event& event, const std::string& what) {
-    figures.faults.push_back("event " + std::to_string(figures.events) + " (" + Utf8(event.line.substr(0, 80)) +
-                             Utf8(event.nick) + "): " + what);
-  };
-  // The stream is its own clock: one tick per line. Between ticks the window messages run, but not the
+  std::vector<double> tickMs;
+  // The stream is its own clock: one tick per event. Between ticks the window messages run, but not the
   // timer's: a tick that reads a line of 30,000 characters outlasts the timer's period, so the timer would
   // always be due again and the messages would never run dry.
-  auto tick = [&] {
+  auto tick = [&](hostile::Kind kind) {
     const auto start = Clock::now();
     support::BotPanelControls(main().botPanel).RoomBotTimer.Tick();
-    figures.slowestTickMs = std::max(
-        figures.slowestTickMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    tickMs.push_back(ms);
+    if (ms > kTickPeriodMs) ++figures.ticksOverPeriodByKind[hostile::KindName(kind)];
+    if (ms > figures.slowestTickMs) {
+      figures.slowestTickMs = ms;
+      figures.slowestTickKind = hostile::KindName(kind);
+    }
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
            PeekMessageW(&msg, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE)) {
@@ -165,50 +197,31 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
   for (int i = 0; i < events && IsWindow(main().hwnd()); ++i) {
     const hostile::Event event = stream.Next();
     ++figures.events;
-    if (event.kind == hostile::Kind::StrangerForbidden) mayBeSanctioned.insert(event.nick);
-    if (hostile::IsWhisper(event.kind) && event.header.empty())
-      client.AddWhisper(room, event.nick, event.line);
-    else if (hostile::IsWhisper(event.kind))
-      client.AddWhisperBlock(room, event.header, event.line);
-    else if (event.line.empty())
-      client.AddJoin(room, event.nick);
-    else
-      client.AddLine(room, event.line);
-    tick();  // the line
-    tick();  // anything the program posted, read back
-    const std::vector<fakeclient::PostRecord> posts = client.Posts();
-    for (const fakeclient::CommandRecord& command : client.Commands()) {
-      ++figures.commands;
-      if (!mayBeSanctioned.contains(command.selectedNick))
-        fault(event, "a command reached " + Utf8(command.selectedNick) + ", who did nothing");
-    }
+    verdict.Expect(event);
+    Play(event);
+    tick(event.kind);  // the event
+    tick(event.kind);  // anything the program posted, read back
+    verdict.Judge(figures.events, event, client.Posts(), client.Commands());
     client.ClearRecords();
-    int welcomes = 0;
-    for (const auto& post : posts) welcomes += post.text.starts_with(welcomeStart) ? 1 : 0;
-    figures.welcomes += welcomes;
-    if (event.kind == hostile::Kind::StrangerForbidden) figures.sanctionPosts += static_cast<int>(posts.size());
-    const bool join = event.kind == hostile::Kind::Join || event.kind == hostile::Kind::ListedJoin;
-    if (event.kind == hostile::Kind::UserRequest) {
-      ++figures.requests;
-      if (!posts.empty() && welcomes == 0) ++figures.answered;
-      if (posts.empty()) fault(event, "the request was not answered");
-      if (welcomes) fault(event, "a welcome without a join");
-    } else if (join) {
-      if (posts.size() > 1 || posts.size() != static_cast<std::size_t>(welcomes))
-        fault(event, std::to_string(posts.size()) + " posts for one join");
-    } else if (!posts.empty() && event.kind != hostile::Kind::StrangerForbidden) {
-      // A sanction may post its clear text; nothing else answers a stranger.
-      fault(event, "posted " + Utf8(posts[0].text.substr(0, 80)));
-    }
     if (i == events / 4) {
       figures.privateBytesAtQuarter = PrivateBytes();
       figures.windowsAtQuarter = ProgramWindows();
     }
   }
+  static_cast<Verdicts&>(figures) = verdict.verdicts();
+  figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.ticks = static_cast<int>(tickMs.size());
+  if (!tickMs.empty()) {
+    figures.ticksOverPeriod =
+        static_cast<int>(std::ranges::count_if(tickMs, [](double ms) { return ms > kTickPeriodMs; }));
+    figures.meanTickMs = std::accumulate(tickMs.begin(), tickMs.end(), 0.0) / static_cast<double>(tickMs.size());
+    std::ranges::sort(tickMs);
+    figures.tickMsAt99 = tickMs[tickMs.size() * 99 / 100];
+  }
   figures.privateBytesAtEnd = PrivateBytes();
   figures.windowsAtEnd = ProgramWindows();
   figures.roomLogLength = support::BotPanelControls(main().botPanel).RoomLog.Text().size();
-  figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.placesLost = main().botPanel.bot().placesLost();
   return figures;
 }
 

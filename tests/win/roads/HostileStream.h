@@ -1,25 +1,31 @@
 #pragma once
 // The generated hostile room played against the real main window: the room prepared through the bot tab as
-// the person does it, then the seeded stream fed into the stand-in's room one line per bot tick, with a
-// second tick for the program's own posts read back. What the program posted and commanded is checked
-// event by event.
+// the person does it, then the seeded stream fed into the stand-in's room one event per bot tick (a message
+// of several paragraphs is one event, appended whole), with a second tick for the program's own posts read
+// back. What the program posted and commanded is judged event by event (HostileVerdict.h).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HostileRoom.h"
+#include "HostileVerdict.h"
 #include "RoadFixture.h"
 
 namespace roads {
 
-struct StreamFigures {
-  int events = 0, requests = 0, answered = 0, welcomes = 0, commands = 0;
-  double seconds = 0, slowestTickMs = 0;
+struct StreamFigures : Verdicts {
+  int events = 0;
+  // The bot's ticks: each stands the window still while it runs.
+  int ticks = 0, ticksOverPeriod = 0;  // ... longer than the bot's 400 ms period
+  double seconds = 0, slowestTickMs = 0, meanTickMs = 0, tickMsAt99 = 0;
+  // The ticks longer than the period, by the kind of event they read; the slowest tick's kind.
+  std::map<std::string, int> ticksOverPeriodByKind;
+  std::string slowestTickKind;
   std::size_t privateBytesAtQuarter = 0, privateBytesAtEnd = 0;
   int windowsAtQuarter = 0, windowsAtEnd = 0;  // this process's windows, children included
   std::size_t roomLogLength = 0;               // characters in the room log at the end
-  std::vector<std::string> faults;  // each post or command the room had no right to
-  int sanctionPosts = 0;            // the clear text after a sanction
+  int placesLost = 0;  // how often the bot's reading of the room lost its place in the history
 };
 
 // A digest of the tables the user's editors write (the bot lists, reply pairs, greetings, saved texts).
@@ -33,15 +39,19 @@ int ProgramWindows();
 class HostileStreamTest : public RoadTest {
  protected:
   // Starts in a room and switches on, as the person does on the bot tab: the forbidden-word sanction with the
-  // cast's word, the friend, the auto-kick nick, the welcome, and the delegate with the kick and the red dot.
-  // The client's list shows the whole cast.
+  // cast's word anywhere in a message, the link sanction, the clear text after a sanction, the friend, the
+  // auto-kick nick, the welcome, the user's own-phrase pair and its replies, and the delegate with the kick
+  // and the red dot. The client's list shows the whole cast.
   void PrepareRoom(const std::wstring& name, bool editLists = true);
-  // Plays events lines of the stream from seed.
+  // Plays events events of the stream from seed.
   StreamFigures PlayStream(std::uint64_t seed, int events);
-  // Adds the cast's friend, forbidden word and auto-kick nick to the bot lists, or takes them away again.
+  // Adds the cast's friend, forbidden word and auto-kick nick to the bot lists and its own-phrase pair to the
+  // replies, or takes them away again.
   void EditLists(bool remove);
   void UndoLists() { EditLists(true); }
   std::wstring DatabasePath() const { return ProgramFolder() + L"\\Tovimo.dll"; }
+  // Into the stand-in's room as the client shows it, or the person's click for the salaam button.
+  void Play(const hostile::Event& event);
 
   std::wstring room;
   hostile::Cast cast;

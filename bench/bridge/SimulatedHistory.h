@@ -1,0 +1,37 @@
+#pragma once
+// A client's history box, simulated for the room reading's bench: each message appended whole, its paragraphs
+// each ended by CR as the client's rich edit ends them, and the oldest lines trimmed away the way a client that
+// limits its history might do it.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "bridge/roomtext/HistoryText.h"
+
+namespace bench {
+
+enum class TrimPolicy {
+  Grows,          // never trims
+  OldestLines,    // once past its capacity, each append drops the oldest lines until it fits again
+  OldestHalf,     // once past its capacity, drops its oldest lines down to half of it
+};
+
+class SimulatedHistory : public bridge::HistoryText {
+ public:
+  SimulatedHistory(TrimPolicy policy, std::size_t capacity) : policy_(policy), capacity_(capacity) {}
+  // One message, its paragraphs without their ends, and the trim that comes with it, in one go.
+  void Append(const std::vector<std::wstring>& paragraphs);
+
+  std::uintptr_t Identity() const override { return 1; }
+  long Length() override { return static_cast<long>(text_.size()); }
+  std::optional<std::wstring> Text(long from, long to) override { return text_.substr(from, to - from); }
+
+ private:
+  void DropOldestLinesDownTo(std::size_t length);
+
+  TrimPolicy policy_;
+  std::size_t capacity_;
+  std::wstring text_;
+};
+
+}  // namespace bench
