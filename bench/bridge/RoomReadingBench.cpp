@@ -5,7 +5,8 @@
 // (the "newest only" column), and this reader also misses a newest message it cannot tell apart from the
 // paragraphs before it: one that shared its read with earlier messages, one whose own later paragraph reads as
 // a line, and every message of a read where the client's trim made the reader lose its place. Printed per rate
-// and per history: one that grows, and two that a client trims once past kCapacity characters.
+// and per history: one that grows, read with and without the length noted every kWatchSeconds between reads
+// (as the bot does), and two that a client trims once past kCapacity characters.
 // Usage: room_reading_bench [messages per row]
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace bench {
 namespace {
 
 constexpr double kReadSeconds = 0.4;
+// The bot notes the history's length this often between its reads (BotPanel's RoomHistoryWatch).
+constexpr double kWatchSeconds = 0.05;
 constexpr std::size_t kCapacity = 64000;
 constexpr std::uint64_t kSeed = 41;
 
@@ -37,14 +40,14 @@ bool SameReading(const bridge::RoomMessage& read, const bridge::RoomMessage& alo
   return read.kind == alone.kind && read.text == alone.text && read.header == alone.header;
 }
 
-Tally Simulate(double perSecond, TrimPolicy policy, int messages) {
+Tally Simulate(double perSecond, TrimPolicy policy, bool watch, int messages) {
   RoomArrivals room(kSeed, perSecond);
   SimulatedHistory history(policy, kCapacity);
   bridge::RoomMessageReader reader;
   reader.ReadFromNow(&history);
   Tally tally;
   std::vector<ArrivingMessage> sinceRead;  // appended since the read before
-  double arrival = room.NextGap(), read = kReadSeconds;
+  double arrival = room.NextGap(), read = kReadSeconds, note = watch ? kWatchSeconds : 1e300;
   auto readRoom = [&] {
     if (sinceRead.empty()) return;
     const int lostBefore = reader.placesLost();
@@ -68,7 +71,10 @@ Tally Simulate(double perSecond, TrimPolicy policy, int messages) {
     sinceRead.clear();
   };
   while (tally.messages < messages) {
-    if (arrival <= read) {
+    if (note < arrival && note < read) {
+      reader.NoteLength(&history);
+      note += kWatchSeconds;
+    } else if (arrival <= read) {
       ArrivingMessage message = room.NextMessage();
       history.Append(message.paragraphs);
       ++tally.messages;
@@ -105,20 +111,26 @@ int main(int argc, char** argv) {
               kReadSeconds * 1000, messages, static_cast<unsigned long long>(kSeed), kCapacity);
   std::printf("mix:");
   for (const MixShare& share : RoomArrivals::Mix()) std::printf(" %d%% %s;", share.percent, share.what);
-  std::printf("\n\n%-12s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "history", "rate", "newest", "reader",
+  std::printf("\n\n%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "history", "rate", "newest", "reader",
               "shared", "alone", "place", "requests", "requests", "places", "misread");
-  std::printf("%-12s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "only", "missed", "read", "unclear",
+  std::printf("%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "only", "missed", "read", "unclear",
               "lost", "newest", "missed", "lost", "");
-  std::printf("%-12s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "missed %", "%", "%", "%", "%",
+  std::printf("%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "missed %", "%", "%", "%", "%",
               "only %", "%", "", "");
   const struct {
     const char* name;
     double perSecond;
   } rates[] = {{"1/10 s", 0.1}, {"1/3 s", 1.0 / 3}, {"1/s", 1}, {"3/s", 3}};
-  for (TrimPolicy policy : {TrimPolicy::Grows, TrimPolicy::OldestLines, TrimPolicy::OldestHalf}) {
+  const struct {
+    TrimPolicy policy;
+    bool watch;
+  } rows[] = {{TrimPolicy::Grows, false}, {TrimPolicy::Grows, true}, {TrimPolicy::OldestLines, true},
+              {TrimPolicy::OldestHalf, true}};
+  for (const auto& row : rows) {
     for (const auto& rate : rates) {
-      const Tally t = Simulate(rate.perSecond, policy, messages);
-      std::printf("%-12s %-8s | %8.2f %8.2f | %8.2f %8.2f %8.2f | %8.2f %8.2f | %7d %7d\n", PolicyName(policy),
+      const Tally t = Simulate(rate.perSecond, row.policy, row.watch, messages);
+      const std::string history = std::string(PolicyName(row.policy)) + (row.watch ? ", watch" : "");
+      std::printf("%-19s %-8s | %8.2f %8.2f | %8.2f %8.2f %8.2f | %8.2f %8.2f | %7d %7d\n", history.c_str(),
                   rate.name, Percent(t.followed, t.messages), Percent(t.messages - t.seen, t.messages),
                   Percent(t.sharedRead, t.messages), Percent(t.aloneUnclear, t.messages),
                   Percent(t.placeLost, t.messages), Percent(t.requestsFollowed, t.requests),

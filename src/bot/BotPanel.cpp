@@ -9,6 +9,9 @@ using tovimo::ui::Rect;
 
 namespace {
 constexpr int kTickMilliseconds = 400;
+// Often enough that two messages seldom come within one watch, cheap enough to run beside everything: three
+// messages to the client's history box.
+constexpr int kWatchMilliseconds = 50;
 }  // namespace
 
 const Rect BotPanel::kRoomLogBounds{8, 250, 312, 52};
@@ -22,6 +25,10 @@ BotPanel::BotPanel() {
   RoomBotTimer.SetInterval(kTickMilliseconds);
   RoomBotTimer.onTick = [this] {
     if (context_ && room().RoomAttached) bot_.RoomBotTick();
+  };
+  RoomHistoryWatch.SetInterval(kWatchMilliseconds);
+  RoomHistoryWatch.onTick = [this] {
+    if (context_ && room().RoomAttached) bot_.NoteRoomLength();
   };
   bot_.lineState().onMirrorLine = [this](const std::wstring& sender, const std::wstring& message) {
     MirrorLine(sender, message);
@@ -49,6 +56,7 @@ void BotPanel::Connect(BotPanelContext context) {
 void BotPanel::FollowRoomAttached() {
   const bool attached = context_ && room().RoomAttached;
   RoomBotTimer.SetEnabled(attached);
+  RoomHistoryWatch.SetEnabled(attached);
   // What the room showed when it was chosen is its past: the bot acts on what comes after.
   if (attached) bot_.ReadRoomFromNow();
 }

@@ -86,7 +86,7 @@ class BotPanel : private RoomBotHost {
   void BindSettings(tovimo::ui::SettingBinder& binder);
   // Gives the bot what it works on; the loop ticks only once it is connected.
   void Connect(BotPanelContext context);
-  // RoomBotTimer runs while RoomAttached is on; called whenever RoomAttached may have changed.
+  // RoomBotTimer and RoomHistoryWatch run while RoomAttached is on; called whenever RoomAttached may have changed.
   void FollowRoomAttached();
   void StopRoomBot();
 
@@ -141,6 +141,8 @@ class BotPanel : private RoomBotHost {
   friend class ::support::BotPanelControls;
 
   tovimo::ui::Timer RoomBotTimer;
+  // Between the bot's ticks, notes where the room's history ends (RoomBot::NoteRoomLength).
+  tovimo::ui::Timer RoomHistoryWatch;
   tovimo::ui::CheckBox ForbiddenWordSanction, AutoSanctionEnabled, ClearTextAfterKick, LinkSanctionEnabled;
   // Option5 (index 0, whole words) and Option6 (index 1, anywhere).
   tovimo::ui::OptionGroup ForbiddenMatch;

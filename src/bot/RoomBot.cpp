@@ -129,6 +129,10 @@ void RoomBot::ReadRoomFromNow() {
   Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
 }
 
+void RoomBot::NoteRoomLength() {
+  Step([&] { messages_.NoteLength(host_.RoomHistory()); });
+}
+
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
   ticking_ = true;

@@ -24,6 +24,9 @@ class RoomBot {
   // What the room shows now is its past: the bot acts on the messages that come after. Called when a room is
   // chosen.
   void ReadRoomFromNow();
+  // Notes where the room's history ends, between ticks: where each message begins, so that two messages coming
+  // between two ticks can be told apart.
+  void NoteRoomLength();
 
   // The steps, also offered to the panel.
   void SanctionSender();

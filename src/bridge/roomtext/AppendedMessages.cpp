@@ -103,6 +103,11 @@ RoomMessage NewestAppendedMessage(const std::vector<std::wstring_view>& paragrap
     if (form == Form::Notice) {
       noticeBefore = true;
       if (i == count - 1) candidates.push_back({i, RoomMessageKind::Notice, certain});
+      // With ": " in it, it may also be the line of a nick that starts with the notice mark, going on below.
+      if (paragraphs[i].find(kSenderSeparator) != std::wstring_view::npos) {
+        bodyOpen = true;
+        candidates.push_back({i, RoomMessageKind::Chat, certain});
+      }
     } else if (form == Form::Line) {
       bodyOpen = true;
       candidates.push_back({i, RoomMessageKind::Chat, certain});

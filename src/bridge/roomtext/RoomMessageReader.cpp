@@ -19,6 +19,7 @@ bool RoomMessageReader::KeepTail(HistoryText& box, long length) {
 
 void RoomMessageReader::BeginAt(HistoryText& box, long length) {
   box_ = box.Identity();
+  marks_.clear();
   if (!KeepTail(box, length)) end_ = -1;
 }
 
@@ -38,6 +39,17 @@ void RoomMessageReader::ReadFromNow(HistoryText* box) {
   end_ = -1;
   NothingNew();
   if (box) BeginAt(*box, box->Length());
+}
+
+void RoomMessageReader::NoteLength(HistoryText* box) {
+  if (!box || end_ < 0 || box->Identity() != box_) return;
+  const long length = box->Length();
+  const long last = marks_.empty() ? end_ : marks_.back();
+  // A shorter text was cleared or trimmed: the next read finds its place anew.
+  if (length < last) marks_.clear();
+  if (length <= last) return;
+  marks_.push_back(length);
+  if (marks_.size() > kKeptMarks) marks_.erase(marks_.begin());
 }
 
 const RoomMessage& RoomMessageReader::Read(HistoryText* box) {
@@ -63,9 +75,16 @@ const RoomMessage& RoomMessageReader::Read(HistoryText* box) {
   if (!text) return newest_;
   if (!std::wstring_view(*text).starts_with(tail_)) return lostPlace();
   if (length == end_) return newest_;
-  const std::wstring appended = text->substr(tail_.size());
+  // The text before end_ stands where it stood, so the marks past it still mark where messages began.
+  long from = end_;
+  for (long mark : marks_)
+    if (mark > from && mark < length) from = mark;
+  marks_.clear();
+  std::optional<std::wstring> appended = text->substr(tail_.size());
+  if (from != end_) appended = box->Text(from, length);
+  if (!appended) return newest_;
   if (!KeepTail(*box, length)) end_ = -1;
-  newest_ = NewestAppendedMessage(SplitParagraphs(appended));
+  newest_ = NewestAppendedMessage(SplitParagraphs(*appended));
   newest_.serial = ++serial_;
   return newest_;
 }

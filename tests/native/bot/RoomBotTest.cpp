@@ -131,6 +131,14 @@ TEST_F(RoomBotTest, AMessageIsHandledOnceAsTheMessageItIsNotByItsText) {
   EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"});
 }
 
+// Between ticks the bot notes where the room's history ends: a message that came right after another between two
+// ticks is told apart from it.
+TEST_F(RoomBotTest, ARequestRightAfterAStrangersLineIsAnsweredWhenTheirArrivalsWereNotedApart) {
+  host.Say(L"Stranger: hi all");
+  bot.NoteRoomLength();
+  EXPECT_EQ(Tick(L"Me: البقرة255", 1), Calls{L"verse البقرة255"});
+}
+
 // Whatever the paragraphs of a stranger's message say, and whatever comes in one read with it, no stranger's
 // paragraph speaks as the user or the delegate, or as the client.
 TEST_F(RoomBotTest, NoParagraphOfAStrangersMessageSpeaksAsAnotherSender) {

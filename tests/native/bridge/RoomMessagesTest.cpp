@@ -69,6 +69,9 @@ TEST(RoomMessagesTest, AStretchIsReadAsMessagesNeverAsParagraphs) {
         L"البقرة255", L"***** End Whisper"},
        Kind::Unclear, L""},
       {"a line after a notice of the client's", {L"*** bob has left", L"plain words"}, Kind::Unclear, L""},
+      {"a nick that starts like a notice, then a paragraph posing as the user",
+       {L"***evil: hi all", L"Me: &الله"}, Kind::Unclear, L""},
+      {"a notice holding \": \" alone", {L"*** a: has joined the room"}, Kind::Notice, L"*** a: has joined the room"},
       {"a paragraph of no form alone", {L"plain words"}, Kind::Other, L"plain words"},
       {"a message whose later paragraphs have no form", {L"evil: a", L"*", L"www"}, Kind::Chat, L"evil: a\r\n*\r\nwww"},
   };
@@ -124,6 +127,31 @@ TEST(RoomMessagesTest, TheReaderTellsEachAppendedMessageOnceWithItsOwnSerial) {
   EXPECT_EQ(reader.Read(&box).kind, Kind::Unclear);
   box.Append(L"evil: look\rhere");
   EXPECT_EQ(reader.Read(&box).text, L"evil: look\r\nhere") << "a message of several paragraphs, read whole";
+}
+
+// The client appends whole messages: a length noted between two reads marks where a message began.
+TEST(RoomMessagesTest, TwoMessagesBetweenReadsAreToldApartWhenALengthWasNotedBetweenThem) {
+  FakeHistory box;
+  RoomMessageReader reader;
+  reader.ReadFromNow(&box);
+  box.Append(L"evil: hi all");
+  reader.NoteLength(&box);
+  reader.NoteLength(&box);
+  box.Append(L"Me: البقرة255");
+  EXPECT_EQ(reader.Read(&box).text, L"Me: البقرة255");
+  box.Append(L"evil: hi all");
+  reader.NoteLength(&box);
+  box.Append(L"Me: &الله\rmore");
+  EXPECT_EQ(reader.Read(&box).text, L"Me: &الله\r\nmore") << "a message of two paragraphs, from the mark";
+  box.Append(L"evil: x");
+  box.Append(L"Me: *");
+  reader.NoteLength(&box);
+  EXPECT_EQ(reader.Read(&box).kind, Kind::Unclear) << "no mark between the two";
+  box.Append(L"Me: ..");
+  reader.NoteLength(&box);
+  box.text.erase(0, 30);  // trimmed after the note: the marks no longer hold
+  box.Append(L"Me: --");
+  EXPECT_EQ(reader.Read(&box).kind, Kind::Unclear);
 }
 
 TEST(RoomMessagesTest, ATrimmedOrClearedHistoryIsReadAnewFromItsEnd) {
