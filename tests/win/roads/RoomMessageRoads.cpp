@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RoadFixture.h"
+#include "BotTabRoad.h"
 #include "bot/BotTexts.h"
-#include "shell/ShellTexts.h"
-#include "support/controls/BotPanelControls.h"
 
 namespace roads {
 namespace {
@@ -18,28 +16,8 @@ constexpr wchar_t kDelegate[] = L"Trusted_Deputy";
 constexpr wchar_t kStranger[] = L"evil";
 constexpr wchar_t kRequest[] = L"البقرة2";
 
-class RoomMessageRoads : public RoadTest {
+class RoomMessageRoads : public BotTabRoad {
  protected:
-  void StartOnBotTab(const std::wstring& name) {
-    room = StartInRoom(name);
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[0]);
-    own = main().fields().room.OwnNick;
-  }
-  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
-  static void Check(tovimo::ui::CheckBox& box) {
-    if (box.Value() != 1) Click(box);
-  }
-  // Sets the client's nick list and waits until the bot's count has read it again.
-  void SetNicks(const std::vector<std::wstring>& nicks) {
-    client.SetNicks(room, nicks);
-    for (int i = 0; i < 200 && roomSection().RoomNicks.Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
-    ASSERT_EQ(roomSection().RoomNicks.Count(), static_cast<int>(nicks.size()));
-  }
-  // Five bot ticks, so a post or a command too many would show.
-  void Settle() {
-    for (int i = 0; i < 50; ++i) Pump(40);
-  }
   // The user's verse request is answered with the verse, once.
   void ExpectRequestAnswered(const std::string& after) {
     client.ClearRecords();
@@ -50,8 +28,6 @@ class RoomMessageRoads : public RoadTest {
     ASSERT_EQ(posts.size(), 1u) << "the user's request after " << after;
     EXPECT_NE(posts[0].text.find(L"البقرة"), std::wstring::npos) << after;
   }
-
-  std::wstring room, own;
 };
 
 // Each forgery is one message of the stranger's, its paragraphs parted by CR as the client shows them.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RoadFixture.h"
+#include "BotTabRoad.h"
 #include "bot/BotTexts.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "shell/ShellTexts.h"
@@ -15,37 +15,14 @@ namespace {
 using fakeclient::CommandRecord;
 using fakeclient::PostRecord;
 
-class RoomSafetyRoads : public RoadTest {
+class RoomSafetyRoads : public BotTabRoad {
  protected:
-  void StartOnBotTab(const std::wstring& name) {
-    room = StartInRoom(name);
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[0]);
-  }
-  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   tovimo::ui::ListBox& roomNicks() { return roomSection().RoomNicks; }
-  // Sets the client's nick list and waits until the bot's count has read it again.
-  void SetNicks(const std::vector<std::wstring>& nicks) {
-    client.SetNicks(room, nicks);
-    for (int i = 0; i < 200 && roomNicks().Count() != static_cast<int>(nicks.size()); ++i) Pump(20);
-    ASSERT_EQ(roomNicks().Count(), static_cast<int>(nicks.size()));
-  }
-  // Five bot ticks, so a post or a command too many would show.
-  void Settle() {
-    for (int i = 0; i < 50; ++i) Pump(40);
-  }
-  // Checks a check box as the person does: a click when it shows unchecked (the stored settings decide how
-  // it starts).
-  static void Check(tovimo::ui::CheckBox& box) {
-    if (box.Value() != 1) Click(box);
-  }
   // Adds (or deletes) a bot list entry as the person does: types it into the list's box and clicks.
   void EditList(tovimo::ui::TextBox& box, int button, const std::wstring& value) {
     TypeOver(box, value);
     Click(bot().BotListButtons[button]);
   }
-
-  std::wstring room;
 };
 
 TEST_F(RoomSafetyRoads, AStrangersFakeJoinLineAndARealJoinOfAMarkedNickGetTheWelcomeOnly) {

@@ -3,26 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "RoadFixture.h"
+#include "BotTabRoad.h"
 #include "bridge/client/RoomLines.h"
-#include "shell/ShellTexts.h"
 #include "support/controls/QuranPanelControls.h"
 
 namespace roads {
 namespace {
 
-class WhisperRoads : public RoadTest {
+class WhisperRoads : public BotTabRoad {
  protected:
-  void StartOnBotTab(const std::wstring& name) {
-    room = StartInRoom(name);
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[0]);
-    own = main().fields().room.OwnNick;
-  }
-  // Five bot ticks, so a post too many would show.
-  void Settle() {
-    for (int i = 0; i < 50; ++i) Pump(40);
-  }
   std::wstring QuranSearchWord() { return support::QuranPanelControls(main().quranPanel).QuranSearchWord.Text(); }
   // How many characters of text the first display line of the room's history holds, in a room of its own.
   int FirstDisplayLineLength(const std::wstring& text) {
@@ -31,8 +20,6 @@ class WhisperRoads : public RoadTest {
     HWND box = bridge::FindRoomHistory(probe);
     return static_cast<int>(SendMessageW(box, EM_LINEINDEX, 1, 0));
   }
-
-  std::wstring room, own;
 };
 
 // After the user's own line, a stranger's whisper whose message wraps so that its last display line is the
