@@ -45,9 +45,10 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   std::string bytes = ToCodePage1256(rtf);
   bytes.append(2, '\0');
   const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
-  const std::wstring shown = handed && origin == PostOrigin::Program ? ShownText(box) : std::wstring();
+  const bool reported = handed && origin == PostOrigin::Program && state.onPosted;
+  const std::wstring shown = reported ? ShownText(box) : std::wstring();
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
-  if (handed && origin == PostOrigin::Program && state.onPosted) state.onPosted(shown);
+  if (reported) state.onPosted(shown);
 
   if (pending > 0) {
     SendMessageW(box, WM_PASTE, 0, 0);

@@ -83,7 +83,15 @@ const RoomMessage& RoomMessageReader::Read(HistoryText* box) {
   std::optional<std::wstring> appended = text->substr(tail_.size());
   if (from != end_) appended = box->Text(from, length);
   if (!appended) return newest_;
-  if (!KeepTail(*box, length)) end_ = -1;
+  // Where the box gives one character a position, the new tail is the end of the text just read.
+  const long newTailFrom = std::max(0L, length - kKeptTail);
+  if (static_cast<long>(text->size()) == length - tailFrom_ && newTailFrom >= tailFrom_) {
+    tail_ = text->substr(newTailFrom - tailFrom_);
+    tailFrom_ = newTailFrom;
+    end_ = length;
+  } else if (!KeepTail(*box, length)) {
+    end_ = -1;
+  }
   newest_ = NewestAppendedMessage(SplitParagraphs(*appended));
   newest_.serial = ++serial_;
   return newest_;
