@@ -20,6 +20,11 @@ export WINEPREFIX="$BUILD_ROOT/wineprefix-$WINEARCH"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ar_SA.UTF-8
+# The wineserver keeps a file's descriptor after its last handle is closed for as long as any lock is held on
+# the file, and the database stays locked while the window's connection is open: every search's connection leaves
+# descriptors behind until then. At the common soft limit of 1,024 open files, searches one after another soon
+# leave no file that opens and no thread that starts; the hard limit is the room there is.
+ulimit -Sn "$(ulimit -Hn)" 2>/dev/null || true
 
 tovimo_xvfb_pids=()
 tovimo_cleanup() {
