@@ -39,6 +39,7 @@ void RoomBot::ParseKeywords() {
   keyword(kAaKey, a.AaCommandArgument, true);
   keyword(kAsKey, a.AsCommandArgument, true);
   keyword(kAbaKey, a.AbaCommandArgument, true);
+  keyword(kRmKey, a.RmCommandArgument, true);
 }
 
 // The newest message into the line state, by what the client wrote: a chat message gives its sender (from its
@@ -69,7 +70,6 @@ void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
     Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
     state_.MessageSerial = message.serial;
   }
-  Step([&] { ParseKeywordArgument(state_.LineMessage(), kRmKey, state_.arguments.RmCommandArgument, true); });
   Step([&] { host_.CountRoomUsers(); });
 }
 
@@ -83,7 +83,6 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
   state_.SetLineMessage(RemoveLoneCarriageReturns(TrimLeadingBlanks(state_.CurrentRoomLine)));
   state_.MessageSerial = message.serial;
   ParseKeywords();
-  Step([&] { ParseKeywordArgument(state_.LineMessage(), kRmKey, state_.arguments.RmCommandArgument, true); });
   Step([&] { host_.CountRoomUsers(); });
 }
 

@@ -80,12 +80,19 @@ const RoomMessage& RoomMessageReader::Read(HistoryText* box) {
   for (long mark : marks_)
     if (mark > from && mark < length) from = mark;
   marks_.clear();
-  std::optional<std::wstring> appended = text->substr(tail_.size());
-  if (from != end_) appended = box->Text(from, length);
+  // Where the box gives one character a position, the text just read holds every position past the tail.
+  const bool onePerPosition = static_cast<long>(text->size()) == length - tailFrom_;
+  std::optional<std::wstring> appended;
+  if (from == end_)
+    appended = text->substr(tail_.size());
+  else if (onePerPosition)
+    appended = text->substr(from - tailFrom_);
+  else
+    appended = box->Text(from, length);
   if (!appended) return newest_;
-  // Where the box gives one character a position, the new tail is the end of the text just read.
+  // ... and the new tail is the end of it.
   const long newTailFrom = std::max(0L, length - kKeptTail);
-  if (static_cast<long>(text->size()) == length - tailFrom_ && newTailFrom >= tailFrom_) {
+  if (onePerPosition && newTailFrom >= tailFrom_) {
     tail_ = text->substr(newTailFrom - tailFrom_);
     tailFrom_ = newTailFrom;
     end_ = length;

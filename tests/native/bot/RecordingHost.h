@@ -10,25 +10,14 @@
 #include "bot/RoomBotHost.h"
 #include "bot/TemplateFill.h"
 #include "bridge/roomtext/ClientLineForms.h"
-#include "bridge/roomtext/HistoryText.h"
+#include "support/AppendedHistory.h"
 
 namespace bot {
-
-// A room's history box: each message appended whole, as the client appends it, every paragraph ending in CR.
-class StandInHistory : public bridge::HistoryText {
- public:
-  std::wstring text;
-  // message: its paragraphs separated by CR.
-  void Append(const std::wstring& message) { text += message + L"\r"; }
-  std::uintptr_t Identity() const override { return 1; }
-  long Length() override { return static_cast<long>(text.size()); }
-  std::optional<std::wstring> Text(long from, long to) override { return text.substr(from, to - from); }
-};
 
 // Records what the bot asks of the main window, the client and the other features.
 class RecordingHost : public RoomBotHost {
  public:
-  StandInHistory history;
+  support::AppendedHistory history;
   BotSwitches switches;
   BotListsView lists;
   std::wstring own = L"Me", delegate = L"Deputy";

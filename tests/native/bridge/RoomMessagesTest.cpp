@@ -8,6 +8,7 @@
 
 #include "bridge/roomtext/AppendedMessages.h"
 #include "bridge/roomtext/RoomMessageReader.h"
+#include "support/AppendedHistory.h"
 
 namespace bridge {
 namespace {
@@ -90,23 +91,8 @@ TEST(RoomMessagesTest, ParagraphEndsOfEveryKindSplitAlike) {
   EXPECT_TRUE(SplitParagraphs(L"").empty());
 }
 
-// A history box of the client's: text appended whole, trimmed from the top when asked.
-class FakeHistory : public HistoryText {
- public:
-  std::wstring text;
-  std::uintptr_t identity = 1;
-  bool unreadable = false;
-  void Append(const std::wstring& paragraphs) { text += paragraphs + L"\r"; }
-  std::uintptr_t Identity() const override { return identity; }
-  long Length() override { return static_cast<long>(text.size()); }
-  std::optional<std::wstring> Text(long from, long to) override {
-    if (unreadable) return std::nullopt;
-    return text.substr(from, to - from);
-  }
-};
-
 TEST(RoomMessagesTest, TheReaderTellsEachAppendedMessageOnceWithItsOwnSerial) {
-  FakeHistory box;
+  support::AppendedHistory box;
   box.Append(L"old: before the reading began");
   RoomMessageReader reader;
   reader.ReadFromNow(&box);
@@ -131,7 +117,7 @@ TEST(RoomMessagesTest, TheReaderTellsEachAppendedMessageOnceWithItsOwnSerial) {
 
 // The client appends whole messages: a length noted between two reads marks where a message began.
 TEST(RoomMessagesTest, TwoMessagesBetweenReadsAreToldApartWhenALengthWasNotedBetweenThem) {
-  FakeHistory box;
+  support::AppendedHistory box;
   RoomMessageReader reader;
   reader.ReadFromNow(&box);
   box.Append(L"evil: hi all");
@@ -155,7 +141,7 @@ TEST(RoomMessagesTest, TwoMessagesBetweenReadsAreToldApartWhenALengthWasNotedBet
 }
 
 TEST(RoomMessagesTest, ATrimmedOrClearedHistoryIsReadAnewFromItsEnd) {
-  FakeHistory box;
+  support::AppendedHistory box;
   for (int i = 0; i < 40; ++i) box.Append(L"user" + std::to_wstring(i) + L": some words of the room");
   RoomMessageReader reader;
   reader.ReadFromNow(&box);
@@ -174,7 +160,7 @@ TEST(RoomMessagesTest, ATrimmedOrClearedHistoryIsReadAnewFromItsEnd) {
 }
 
 TEST(RoomMessagesTest, AnotherBoxOrNoBoxIsReadFromItsEnd) {
-  FakeHistory box, other;
+  support::AppendedHistory box, other;
   other.identity = 2;
   other.Append(L"Me: البقرة255");
   RoomMessageReader reader;
@@ -190,7 +176,7 @@ TEST(RoomMessagesTest, AnotherBoxOrNoBoxIsReadFromItsEnd) {
 }
 
 TEST(RoomMessagesTest, AnUnreadableBoxChangesNothing) {
-  FakeHistory box;
+  support::AppendedHistory box;
   RoomMessageReader reader;
   reader.ReadFromNow(&box);
   box.Append(L"Me: *");
@@ -203,7 +189,7 @@ TEST(RoomMessagesTest, AnUnreadableBoxChangesNothing) {
 }
 
 TEST(RoomMessagesTest, AStretchLongerThanTheReaderTakesIsUnclear) {
-  FakeHistory box;
+  support::AppendedHistory box;
   RoomMessageReader reader;
   reader.ReadFromNow(&box);
   box.Append(L"flood: " + std::wstring(RoomMessageReader::kLongestStretch, L'x'));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RoadFixture.h"
+#include "BotTabRoad.h"
 #include "bot/BotTexts.h"
 #include "bot/RemainingTimeNotice.h"
 #include "shell/ShellTexts.h"
@@ -48,21 +48,15 @@ class SteppedClock final : public tovimo::ui::DelayClock {
   double now = 1000;
 };
 
-class CannedTextRoads : public RoadTest {
+// Each road in a room of its own, on the bot tab.
+class CannedTextRoads : public BotTabRoad {
  protected:
-  // Each road in a room of its own, on the bot tab.
-  void StartOnBotTab(const std::wstring& name) {
-    room = StartInRoom(name);
-    if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[0]);
-  }
-  support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
   support::FreeComposerControls composer() { return support::FreeComposerControls{bot().composer}; }
   void ShowPage(const wchar_t* caption) { ChooseTab(bot().CannedTextPages, caption); }
 
   // The posts after five more bot ticks, so a post too many would show.
   std::vector<PostRecord> Settled() {
-    for (int i = 0; i < 50; ++i) Pump(40);
+    Settle();
     return client.Posts();
   }
   // The posts once count have arrived, and settled.
@@ -70,8 +64,6 @@ class CannedTextRoads : public RoadTest {
     WaitForPosts(count);
     return Settled();
   }
-
-  std::wstring room;
 };
 
 TEST_F(CannedTextRoads, AGreetingAddedInItsEditorWelcomesEachJoinerOnce) {

@@ -4,30 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "RoadFixture.h"
+#include "BotTabRoad.h"
 #include "bot/BotTexts.h"
-#include "shell/ShellTexts.h"
 #include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 
 namespace roads {
 namespace {
 
-class OwnPostRoads : public RoadTest {
+class OwnPostRoads : public BotTabRoad {
  protected:
   // Starts in a room with the greeting typed and switched on, as the person does on the bot tab.
   void StartWithGreeting(const std::wstring& name, const std::wstring& greeting) {
-    room = StartInRoom(name);
+    StartOnBotTab(name);
     if (HasFatalFailure()) return;
-    ShowTab(shell::kFeatureTabs[0]);
-    support::BotPanelControls bot(main().botPanel);
-    ChooseTab(bot.CannedTextPages, bot::kWelcomePage);
-    Type(bot.WelcomeTemplate, greeting);
-    if (bot.WelcomeEnabled.Value() != 1) Click(bot.WelcomeEnabled);
-  }
-  // Five bot ticks, so a post too many would show.
-  void Settle() {
-    for (int i = 0; i < 50; ++i) Pump(40);
+    support::BotPanelControls panel = bot();
+    ChooseTab(panel.CannedTextPages, bot::kWelcomePage);
+    Type(panel.WelcomeTemplate, greeting);
+    Check(panel.WelcomeEnabled);
   }
   std::wstring HadithSearchWord() {
     return support::HadithSearchPanelControls(main().hadithSearchPanel).HadithSearchWord.Text();
@@ -43,8 +37,6 @@ class OwnPostRoads : public RoadTest {
     EXPECT_NE(posts[0].text.find(joiner), std::wstring::npos);
     EXPECT_EQ(HadithSearchWord(), searchBefore) << "the welcome read back ran the hadith search";
   }
-
-  std::wstring room;
 };
 
 TEST_F(OwnPostRoads, AGreetingWithAnEmoticonWelcomesAJoinerNamedWithACommandMarkOnce) {
