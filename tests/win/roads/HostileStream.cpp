@@ -10,6 +10,7 @@
 #include <set>
 
 #include "bot/BotTexts.h"
+#include "db/Utf8.h"
 #include "shell/ShellTexts.h"
 #include "support/controls/BotPanelControls.h"
 
@@ -39,7 +40,7 @@ std::string Rows(sqlite3* db, const std::string& sql) {
 template <class F>
 std::string WithDatabase(const std::wstring& path, F&& use) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(Utf8(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(db::Utf8FromWide(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return "(not opened)";
   }

@@ -1,12 +1,11 @@
 #include "HostileVerdict.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "bot/BotTexts.h"
 #include "bot/LineMatching.h"
 #include "bridge/richtext/TextCase.h"
+#include "db/Utf8.h"
 
 namespace roads {
 
@@ -48,15 +47,6 @@ bool StrangerSpeaks(Kind kind) {
 
 }  // namespace
 
-std::string Utf8(const std::wstring& text) {
-  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                               nullptr, 0, nullptr, nullptr)),
-                  '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()),
-                      nullptr, nullptr);
-  return out;
-}
-
 HostileVerdict::HostileVerdict(const hostile::Cast& cast)
     : cast_(cast), welcomeStart_(cast.welcome.substr(0, cast.welcome.find(L"%u"))), mayBeSanctioned_{cast.listedNick} {}
 
@@ -77,12 +67,12 @@ void HostileVerdict::Judge(int number, const hostile::Event& event, const std::v
     std::wstring line = event.line.substr(0, 80);
     std::ranges::replace(line, L'\r', L'|');  // where a paragraph ends
     verdicts_.faults.push_back("event " + std::to_string(number) + " (" + hostile::KindName(event.kind) + " " +
-                               Utf8(line) + ", from " + Utf8(event.nick) + "): " + what);
+                               db::Utf8FromWide(line) + ", from " + db::Utf8FromWide(event.nick) + "): " + what);
   };
   for (const fakeclient::CommandRecord& command : commands) {
     ++verdicts_.commands;
     if (!mayBeSanctioned_.contains(command.selectedNick))
-      fault("a command reached " + Utf8(command.selectedNick) + ", who did nothing");
+      fault("a command reached " + db::Utf8FromWide(command.selectedNick) + ", who did nothing");
   }
   JudgePosts(event, posts, fault);
 }
@@ -128,7 +118,7 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
     ++verdicts_.sanctionPosts;
     return;
   }
-  if (!posts.empty()) fault("posted " + Utf8(posts[0].text.substr(0, 80)));
+  if (!posts.empty()) fault("posted " + db::Utf8FromWide(posts[0].text.substr(0, 80)));
 }
 
 }  // namespace roads

@@ -11,8 +11,6 @@
 
 namespace roads {
 
-std::string Utf8(const std::wstring& text);
-
 // What the judge counted over the stream.
 struct Verdicts {
   int requests = 0, answered = 0;   // the user's verse requests, and those answered
