@@ -1,15 +1,20 @@
 // How often the room reading misses a real message, at realistic arrival rates: a simulated client history
 // (RoomArrivals.h: messages appended whole at random times) read by the program's own RoomMessageReader every
-// 400 ms, as the bot reads it. A message is seen when a read tells it as the newest message, certainly and as
-// it came; any reading that knows only the newest message misses one that another follows before the next read
-// (the "newest only" column), and this reader also misses a newest message it cannot tell apart from the
-// paragraphs before it: one that shared its read with earlier messages, one whose own later paragraph reads as
-// a line, and every message of a read where the client's trim made the reader lose its place. Printed per rate
-// and per history: one that grows, read with and without the length noted every kWatchSeconds between reads
-// (as the bot does), and two that a client trims once past kCapacity characters.
-// Usage: room_reading_bench [messages per row]
+// 400 ms, its length noted every 50 ms between, as the bot reads it. A message is seen when a read tells it
+// certainly, as it came; a stranger's message is checked for a sanction when it is seen, or when a read tells an
+// unclear stretch that surely begins with his line. Any reading of the newest message alone misses every message
+// that another follows before the next read (the "newest only" column). Misread counts a message told certainly
+// that nobody appended so: it must stay 0.
+// Printed per rate for an ordinary room and a hostile one, in histories that grow, that a client trims once past
+// kCapacity characters, or that the user clears now and then (about once a minute); in the hostile room the
+// length notes are also torn now and then inside a long message that has just come, as a length read of several
+// calls was. Usage: room_reading_bench [messages per row]
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <random>
 #include <string>
 
 #include "RoomArrivals.h"
@@ -23,82 +28,154 @@ constexpr double kReadSeconds = 0.4;
 // The bot notes the history's length this often between its reads (BotPanel's RoomHistoryWatch).
 constexpr double kWatchSeconds = 0.05;
 constexpr std::size_t kCapacity = 64000;
+constexpr double kClearSeconds = 60;
 constexpr std::uint64_t kSeed = 41;
 
-struct Tally {
-  int messages = 0, requests = 0;
-  int followed = 0, requestsFollowed = 0;  // another came before the next read
-  int seen = 0, requestsSeen = 0;
-  // Newest at their read and still unclear, by why: the read held earlier messages too, the message alone
-  // cannot be told, or the reader lost its place in a trimmed history.
-  int sharedRead = 0, aloneUnclear = 0, placeLost = 0;
-  int misread = 0;  // told certainly, but not as it came: a fault of the reading
-  int placesLost = 0;
+enum class History { Grows, TrimsLines, TrimsHalf, Cleared };
+
+struct Row {
+  bool hostile;
+  History history;
+  bool watch;
 };
 
+struct Tally {
+  int messages = 0, requests = 0, sanctionable = 0;
+  int followed = 0, requestsFollowed = 0;  // another came before the next read
+  int seen = 0, requestsSeen = 0, checked = 0;
+  int misread = 0, placesLost = 0;
+};
+
+
 bool SameReading(const bridge::RoomMessage& read, const bridge::RoomMessage& alone) {
-  return read.kind == alone.kind && read.text == alone.text && read.header == alone.header;
+  return read.kind == alone.kind && read.text == alone.text && read.header == alone.header &&
+         read.whispered == alone.whispered;
 }
 
-Tally Simulate(double perSecond, TrimPolicy policy, bool watch, int messages) {
-  RoomArrivals room(kSeed, perSecond);
-  SimulatedHistory history(policy, kCapacity);
-  bridge::RoomMessageReader reader;
-  reader.ReadFromNow(&history);
-  Tally tally;
-  std::vector<ArrivingMessage> sinceRead;  // appended since the read before
-  double arrival = room.NextGap(), read = kReadSeconds, note = watch ? kWatchSeconds : 1e300;
-  auto readRoom = [&] {
-    if (sinceRead.empty()) return;
-    const int lostBefore = reader.placesLost();
-    const bridge::RoomMessage newest = reader.Read(&history);
-    const bool lost = reader.placesLost() != lostBefore;
-    tally.placesLost += lost;
-    for (std::size_t i = 0; i + 1 < sinceRead.size(); ++i) {
-      ++tally.followed;
-      tally.requestsFollowed += sinceRead[i].request;
+std::wstring FirstParagraph(const std::wstring& text) { return text.substr(0, text.find_first_of(L"\r\n")); }
+
+class Simulation {
+ public:
+  Simulation(const Row& row, double perSecond)
+      : row_(row),
+        room_(kSeed, perSecond, row.hostile),
+        history_(row.history == History::TrimsLines  ? TrimPolicy::OldestLines
+                 : row.history == History::TrimsHalf ? TrimPolicy::OldestHalf
+                                                     : TrimPolicy::Grows,
+                 kCapacity) {
+    for (int i = 0; i < 40; ++i) history_.Append({L"user" + std::to_wstring(i) + L": the room before the reading"});
+    reader_.ReadFromNow(&history_);
+  }
+
+  Tally Run(int messages) {
+    double arrival = room_.NextGap(), read = kReadSeconds, note = row_.watch ? kWatchSeconds : 1e300;
+    double clear = row_.history == History::Cleared ? Exponential(kClearSeconds) : 1e300;
+    double lastArrival = -1;
+    while (tally_.messages < messages) {
+      const double next = std::min({arrival, read, note, clear});
+      if (next == clear) {
+        history_.Clear();
+        clear += Exponential(kClearSeconds);
+      } else if (next == note) {
+        // A length read of several calls could be torn inside a long message that had just come.
+        if (row_.hostile && note - lastArrival < 0.02 && !pending_.empty() && Chance(0.5)) {
+          const std::wstring& first = pending_.back().paragraphs.front();
+          if (first.size() > 80) history_.TearNextLength(history_.NewestStart() + 80 * (1 + Below(first.size() / 80)));
+        }
+        reader_.NoteLength(&history_);
+        note += kWatchSeconds;
+      } else if (next == arrival) {
+        Arrive(room_.NextMessage());
+        lastArrival = arrival;
+        arrival += room_.NextGap();
+      } else {
+        Read();
+        read += kReadSeconds;
+      }
     }
-    const ArrivingMessage& last = sinceRead.back();
-    if (newest.kind == bridge::RoomMessageKind::Unclear) {
-      int& cause = lost ? tally.placeLost : sinceRead.size() > 1 ? tally.sharedRead : tally.aloneUnclear;
-      ++cause;
-    } else if (SameReading(newest, last.alone)) {
-      ++tally.seen;
-      tally.requestsSeen += last.request;
-    } else {
-      ++tally.misread;
+    Read();
+    return tally_;
+  }
+
+ private:
+  double Exponential(double mean) { return -mean * std::log(1.0 - Uniform()); }
+  double Uniform() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+  bool Chance(double p) { return Uniform() < p; }
+  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
+
+  void Arrive(ArrivingMessage message) {
+    history_.Append(message.paragraphs);
+    ++tally_.messages;
+    tally_.requests += message.request;
+    tally_.sanctionable += message.sanctionable;
+    if (lastSinceRead_) {
+      ++tally_.followed;
+      tally_.requestsFollowed += lastSinceRead_->request;
     }
-    sinceRead.clear();
-  };
-  while (tally.messages < messages) {
-    if (note < arrival && note < read) {
-      reader.NoteLength(&history);
-      note += kWatchSeconds;
-    } else if (arrival <= read) {
-      ArrivingMessage message = room.NextMessage();
-      history.Append(message.paragraphs);
-      ++tally.messages;
-      tally.requests += message.request;
-      sinceRead.push_back(std::move(message));
-      arrival += room.NextGap();
-    } else {
-      readRoom();
-      read += kReadSeconds;
+    pending_.push_back(std::move(message));
+    lastSinceRead_ = &pending_.back();
+  }
+
+  void Read() {
+    const int lostBefore = reader_.placesLost();
+    for (const bridge::RoomMessage& m : reader_.Read(&history_)) {
+      if (m.kind != bridge::RoomMessageKind::Unclear) {
+        Match(m, [&](const ArrivingMessage& a) { return SameReading(m, a.alone); }, true);
+      } else if (m.beginsSurely) {
+        const std::wstring first = FirstParagraph(m.text);
+        Match(m, [&](const ArrivingMessage& a) { return a.paragraphs.front() == first; }, false);
+      }
+    }
+    tally_.placesLost += reader_.placesLost() - lostBefore;
+    lastSinceRead_ = nullptr;
+  }
+
+  // Finds the oldest waiting message the reading told; those before it went unseen.
+  template <class Told>
+  void Match(const bridge::RoomMessage& m, Told told, bool whole) {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+      const ArrivingMessage& a = pending_[i];
+      if (!told(a)) continue;
+      if (whole) {
+        ++tally_.seen;
+        tally_.requestsSeen += a.request;
+      }
+      if (a.sanctionable && (whole || a.alone.kind == bridge::RoomMessageKind::Chat)) ++tally_.checked;
+      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i + 1));
+      return;
+    }
+    if (whole) {
+      ++tally_.misread;
+      std::fwprintf(stderr, L"misread: %ls\n", m.text.substr(0, 120).c_str());
     }
   }
-  readRoom();
-  return tally;
-}
+
+  Row row_;
+  RoomArrivals room_;
+  SimulatedHistory history_;
+  bridge::RoomMessageReader reader_;
+  std::mt19937_64 random_{kSeed};
+  Tally tally_;
+  std::deque<ArrivingMessage> pending_;          // appended, not yet told
+  const ArrivingMessage* lastSinceRead_ = nullptr;  // the newest appended since the read before
+};
 
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
-const char* PolicyName(TrimPolicy policy) {
-  switch (policy) {
-    case TrimPolicy::Grows: return "grows";
-    case TrimPolicy::OldestLines: return "trims lines";
-    case TrimPolicy::OldestHalf: return "trims half";
+const char* HistoryName(const Row& row) {
+  switch (row.history) {
+    case History::Grows: return row.watch ? "grows, watch" : "grows";
+    case History::TrimsLines: return "trims lines, watch";
+    case History::TrimsHalf: return "trims half, watch";
+    case History::Cleared: return "cleared, watch";
   }
   return "";
+}
+
+void PrintMix(const char* name, const std::vector<MixShare>& mix) {
+  std::printf("%s:", name);
+  for (const MixShare& share : mix) std::printf(" %d%% %s;", share.percent, share.what);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -109,32 +186,29 @@ int main(int argc, char** argv) {
   const int messages = argc > 1 ? std::atoi(argv[1]) : 20000;
   std::printf("Room reading every %.0f ms, %d messages per row (seed %llu); a trimming client keeps %zu characters\n",
               kReadSeconds * 1000, messages, static_cast<unsigned long long>(kSeed), kCapacity);
-  std::printf("mix:");
-  for (const MixShare& share : RoomArrivals::Mix()) std::printf(" %d%% %s;", share.percent, share.what);
-  std::printf("\n\n%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "history", "rate", "newest", "reader",
-              "shared", "alone", "place", "requests", "requests", "places", "misread");
-  std::printf("%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "only", "missed", "read", "unclear",
-              "lost", "newest", "missed", "lost", "");
-  std::printf("%-19s %-8s | %8s %8s | %8s %8s %8s | %8s %8s | %7s %7s\n", "", "", "missed %", "%", "%", "%", "%",
-              "only %", "%", "", "");
+  PrintMix("ordinary room", RoomArrivals::Mix());
+  PrintMix("hostile room", RoomArrivals::HostileMix());
+  std::printf("\n%-8s %-19s %-7s | %8s %8s | %8s %8s | %11s | %6s %7s\n", "room", "history", "rate", "newest",
+              "messages", "requests", "requests", "sanctionable", "places", "misread");
+  std::printf("%-8s %-19s %-7s | %8s %8s | %8s %8s | %11s | %6s %7s\n", "", "", "", "only", "unseen", "newest",
+              "unseen", "unchecked", "lost", "");
+  std::printf("%-8s %-19s %-7s | %8s %8s | %8s %8s | %11s | %6s %7s\n", "", "", "", "missed %", "%", "only %", "%",
+              "%", "", "");
   const struct {
     const char* name;
     double perSecond;
   } rates[] = {{"1/10 s", 0.1}, {"1/3 s", 1.0 / 3}, {"1/s", 1}, {"3/s", 3}};
-  const struct {
-    TrimPolicy policy;
-    bool watch;
-  } rows[] = {{TrimPolicy::Grows, false}, {TrimPolicy::Grows, true}, {TrimPolicy::OldestLines, true},
-              {TrimPolicy::OldestHalf, true}};
-  for (const auto& row : rows) {
+  const Row rows[] = {{false, History::Grows, false},     {false, History::Grows, true},
+                      {false, History::TrimsLines, true}, {false, History::TrimsHalf, true},
+                      {false, History::Cleared, true},    {true, History::Grows, true},
+                      {true, History::TrimsLines, true},  {true, History::Cleared, true}};
+  for (const Row& row : rows) {
     for (const auto& rate : rates) {
-      const Tally t = Simulate(rate.perSecond, row.policy, row.watch, messages);
-      const std::string history = std::string(PolicyName(row.policy)) + (row.watch ? ", watch" : "");
-      std::printf("%-19s %-8s | %8.2f %8.2f | %8.2f %8.2f %8.2f | %8.2f %8.2f | %7d %7d\n", history.c_str(),
-                  rate.name, Percent(t.followed, t.messages), Percent(t.messages - t.seen, t.messages),
-                  Percent(t.sharedRead, t.messages), Percent(t.aloneUnclear, t.messages),
-                  Percent(t.placeLost, t.messages), Percent(t.requestsFollowed, t.requests),
-                  Percent(t.requests - t.requestsSeen, t.requests), t.placesLost, t.misread);
+      const Tally t = Simulation(row, rate.perSecond).Run(messages);
+      std::printf("%-8s %-19s %-7s | %8.2f %8.2f | %8.2f %8.2f | %11.2f | %6d %7d\n", row.hostile ? "hostile" : "ordinary",
+                  HistoryName(row), rate.name, Percent(t.followed, t.messages), Percent(t.messages - t.seen, t.messages),
+                  Percent(t.requestsFollowed, t.requests), Percent(t.requests - t.requestsSeen, t.requests),
+                  Percent(t.sanctionable - t.checked, t.sanctionable), t.placesLost, t.misread);
     }
   }
   return 0;

@@ -3,10 +3,20 @@
 namespace bench {
 
 void SimulatedHistory::Append(const std::vector<std::wstring>& paragraphs) {
+  const std::size_t start = text_.size();
   for (const std::wstring& paragraph : paragraphs) text_ += paragraph + L'\r';
-  if (text_.size() <= capacity_) return;
-  if (policy_ == TrimPolicy::OldestLines) DropOldestLinesDownTo(capacity_);
-  if (policy_ == TrimPolicy::OldestHalf) DropOldestLinesDownTo(capacity_ / 2);
+  const std::size_t before = text_.size();
+  if (text_.size() > capacity_) {
+    if (policy_ == TrimPolicy::OldestLines) DropOldestLinesDownTo(capacity_);
+    if (policy_ == TrimPolicy::OldestHalf) DropOldestLinesDownTo(capacity_ / 2);
+  }
+  newestStart_ = static_cast<long>(start - (before - text_.size()));
+}
+
+long SimulatedHistory::Length() {
+  const long length = torn_ >= 0 && torn_ <= static_cast<long>(text_.size()) ? torn_ : static_cast<long>(text_.size());
+  torn_ = -1;
+  return length;
 }
 
 // Whole lines only: a line cut in the middle would be no line the client wrote.

@@ -21,9 +21,15 @@ class SimulatedHistory : public bridge::HistoryText {
   SimulatedHistory(TrimPolicy policy, std::size_t capacity) : policy_(policy), capacity_(capacity) {}
   // One message, its paragraphs without their ends, and the trim that comes with it, in one go.
   void Append(const std::vector<std::wstring>& paragraphs);
+  // The user clears the history.
+  void Clear() { text_.clear(); }
+  // The next length read gives position instead, as a read of three calls torn by an append between them did.
+  void TearNextLength(long position) { torn_ = position; }
+  // Where the newest message begins.
+  long NewestStart() const { return newestStart_; }
 
   std::uintptr_t Identity() const override { return 1; }
-  long Length() override { return static_cast<long>(text_.size()); }
+  long Length() override;
   std::optional<std::wstring> Text(long from, long to) override { return text_.substr(from, to - from); }
 
  private:
@@ -32,6 +38,8 @@ class SimulatedHistory : public bridge::HistoryText {
   TrimPolicy policy_;
   std::size_t capacity_;
   std::wstring text_;
+  long newestStart_ = 0;
+  long torn_ = -1;
 };
 
 }  // namespace bench

@@ -1,28 +1,14 @@
 #include "bot/RoomBot.h"
 
-#include <utility>
-
 #include "bot/BotTexts.h"
 #include "bot/LineMatching.h"
 #include "bot/LineParsers.h"
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
 #include "bot/ReplyMatching.h"
+#include "bot/TickStep.h"
 
 namespace bot {
-
-namespace {
-
-// A failing step stays local: the tick goes on with its next step.
-template <class F>
-void Step(F&& step) {
-  try {
-    std::forward<F>(step)();
-  } catch (...) {
-  }
-}
-
-}  // namespace
 
 void RoomBot::ParseKeywords() {
   auto& a = state_.arguments;
@@ -42,10 +28,10 @@ void RoomBot::ParseKeywords() {
   keyword(kRmKey, a.RmCommandArgument, true);
 }
 
-// The newest message into the line state, by what the client wrote: a chat message gives its sender (from its
-// first paragraph) and its message; a notice of the client's may be a join; a whisper block gives the sender its
-// header names and its whole message. A message that cannot be told (or none) leaves sender and message as they
-// were, so nothing acts on it.
+// A message into the line state, by what the client wrote: a chat message gives its sender (from its first
+// paragraph) and its message; a notice of the client's may be a join; a whisper block gives the sender its
+// header names and its whole message. Any other message leaves sender and message as they were, and only a chat
+// message or a whisper becomes the message the steps act on.
 void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
   using Kind = bridge::RoomMessageKind;
   joinNotice_ = false;
@@ -74,7 +60,7 @@ void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
 }
 
 void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
-  state_.CurrentRoomLine = message.text;
+  state_.CurrentRoomLine = message.whispered;
   state_.WhisperHeaderLine = message.header;
   // The whisper's sender is named by its header alone: a header without ": " names nobody, and the sender of
   // the message before must not carry over to the whisper.
@@ -86,35 +72,41 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
   Step([&] { host_.CountRoomUsers(); });
 }
 
-// Reads the room. A message read for the first time may be a post of the program's own coming back: it is
-// known as such from then on.
-const bridge::RoomMessage& RoomBot::ReadRoom() {
-  const bridge::RoomMessage& message = messages_.Read(host_.RoomHistory());
-  if (message.serial != checkedSerial_) {
-    checkedSerial_ = message.serial;
-    newestIsOwnPost_ = IsOwnPostComingBack(message);
+// Reads what the room gained. A message read is known then as a post of the program's own coming back, or not.
+void RoomBot::ReadRoom() {
+  for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
+    const bool ownPost = IsOwnPostComingBack(message);
+    waitingCharacters_ += message.text.size();
+    waiting_.push_back({std::move(message), ownPost});
   }
-  return message;
+  while (waiting_.size() > kWaitingMessages || (waiting_.size() > 1 && waitingCharacters_ > kWaitingCharacters)) {
+    waitingCharacters_ -= waiting_.front().message.text.size();
+    waiting_.pop_front();
+    ++messagesDropped_;
+  }
 }
 
+// Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
+// a paragraph like another's line is read as such, or as unclear.
 bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
-  if (message.kind != bridge::RoomMessageKind::Chat) return false;
+  if (message.kind == bridge::RoomMessageKind::Unclear && !message.beginsSurely) return false;
   const std::wstring& text = message.text;
   const auto separator = text.find(kSenderSeparator);
+  if (separator == std::wstring::npos || separator > text.find_first_of(L"\r\n")) return false;
   std::wstring sender;
   ParseChatSender(text, sender);
   // With the own nick unread, the program's posts come back under a nick it does not know: any sender's may be
-  // one, or a reply holding its trigger would answer itself on every tick.
+  // one, or a reply holding its trigger would answer itself.
   const std::wstring own = host_.ReadOwnNick();
   if (!own.empty() && !SameNick(sender, own)) return false;
   const std::wstring_view body = std::wstring_view(text).substr(separator + std::size(kSenderSeparator) - 1);
   return ownPosts_.TakeBack(body, host_.NowSeconds());
 }
 
-// A message read for the first time at a tick. The program's own post coming back is handled at once, and so
-// is its sender saying again, right after it, what was handled last; either way it shows in the room log.
-void RoomBot::ArriveMessage() {
-  if (newestIsOwnPost_ || state_.RepeatsHandledMessage()) state_.MarkMessageHandled();
+// A message acted on for the first time. The program's own post coming back is handled at once, and so is its
+// sender saying again, right after it, what was handled last; either way it shows in the room log.
+void RoomBot::ArriveMessage(bool ownPost) {
+  if (ownPost || state_.RepeatsHandledMessage()) state_.MarkMessageHandled();
   state_.MirrorMessage();
 }
 
@@ -125,6 +117,8 @@ void RoomBot::UpdateJoinedNicks() {
 }
 
 void RoomBot::ReadRoomFromNow() {
+  waiting_.clear();
+  waitingCharacters_ = 0;
   Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
 }
 
@@ -139,46 +133,46 @@ void RoomBot::RoomBotTick() {
     bool& ticking;
     ~EndOfTick() { ticking = false; }
   } endOfTick{ticking_};
-  bridge::RoomMessage message;
-  Step([&] { message = ReadRoom(); });
+  Step([&] { ReadRoom(); });
+  for (std::size_t acted = 0; acted < kMessagesPerTick && !waiting_.empty(); ++acted) {
+    // Taken out first: a step lets window events run, and a post of its own may read the room meanwhile.
+    const Arrived arrived = std::move(waiting_.front());
+    waiting_.pop_front();
+    waitingCharacters_ -= arrived.message.text.size();
+    if (ActOn(arrived) == Flow::EndTick) return;
+  }
+  TimedSteps();
+}
+
+RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
+  const bridge::RoomMessage& message = arrived.message;
   TakeMessage(message);
   std::erase(state_.LineSender, L'\n');
   std::erase(state_.JoinedNick, L'\n');
   state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
-  const bool arrived = message.serial != lastSerial_;
-  lastSerial_ = message.serial;
-  // A join notice is acted on once, on the tick it is read first.
-  newJoinNotice_ = arrived && joinNotice_;
-  if (arrived && state_.MessageSerial == message.serial) ArriveMessage();
+  // A chat message or a whisper is carried by the line state; the steps of a message act on it alone.
+  const bool carried = state_.MessageSerial == message.serial;
+  if (carried) ArriveMessage(arrived.ownPost);
   Step([&] { UpdateJoinedNicks(); });
+  if (arrived.ownPost) return Flow::Continue;
 
-  // One sanction per message, however many words or markers it holds.
-  Step([&] {
-    const BotSwitches switches = host_.Switches();
-    if (switches.ForbiddenWordSanction &&
-        ContainsForbiddenWord(state_.LineMessage(), host_.Lists().ForbiddenWords, switches.ForbiddenPartialMatch))
-      SanctionSender();
-  });
   Flow flow = Flow::Continue;
-  Step([&] {
-    if (host_.Switches().LinkSanctionEnabled && !SameNick(state_.LineSender, host_.ReadOwnNick())) flow = CheckLinks();
-  });
-  if (flow == Flow::EndTick) return;
-  Step([&] {
-    if (host_.Switches().AutoSanctionEnabled)
-      AutoKickJoined();
-    else
-      pendingJoinSanctions_.clear();
-  });
-  Step([&] { PostDebateTime(); });
-  Step([&] {
-    if (host_.Switches().AutoSanctionEnabled) AutoDotJoined();
-  });
+  Step([&] { flow = SanctionMessage(message, carried); });
+  if (flow == Flow::EndTick) return flow;
+  if (joinNotice_) {
+    Step([&] {
+      if (host_.Switches().AutoSanctionEnabled) SanctionJoiner(host_.Lists().AutoKickNicks, &RoomBotHost::KickNick);
+    });
+    Step([&] {
+      if (host_.Switches().AutoSanctionEnabled) SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick);
+    });
+    Step([&] {
+      if (host_.Switches().WelcomeEnabled && !state_.JoinedNick.empty()) PostWelcome();
+    });
+  }
+  if (!carried) return flow;
   Step([&] {
     if (IsCommander() && !state_.MessageHandled()) RunRoomCommands();
-  });
-  Step([&] {
-    if (host_.Switches().WelcomeEnabled && !state_.JoinedNick.empty()) PostWelcome();
   });
   Step([&] {
     if (host_.Switches().OthersAutoReplyEnabled) ReplyToOthers();
@@ -186,78 +180,33 @@ void RoomBot::RoomBotTick() {
   Step([&] {
     if (host_.Switches().OwnAutoReplyEnabled) ReplyToOwnPhrase();
   });
+  if (state_.MessageHandled()) return flow;
+  RunDelegateSanctions();
+  state_.MarkMessageHandled();
+  return flow;
+}
+
+// Once a tick, whether messages came or not.
+void RoomBot::TimedSteps() {
+  Step([&] {
+    if (host_.Switches().AutoSanctionEnabled)
+      RetryJoinSanctions(&RoomBotHost::KickNick);
+    else
+      pendingJoinSanctions_.clear();
+  });
+  Step([&] { PostDebateTime(); });
+  Step([&] {
+    if (host_.Switches().AutoSanctionEnabled) RetryJoinSanctions(&RoomBotHost::RedDotNick);
+  });
   Step([&] {
     if (host_.Switches().Announcements1Enabled) RotateAnnouncements1();
   });
-
-  if (state_.MessageHandled()) return;
-  RunDelegateSanctions();
-  state_.MarkMessageHandled();
 }
 
 bool RoomBot::IsCommander() {
   const std::wstring& sender = state_.LineSender;
   return SameNick(sender, host_.ReadOwnNick()) || SameNick(sender, host_.ReadDelegateNick());
 }
-
-RoomBot::Flow RoomBot::CheckLinks() {
-  if (!ContainsLinkMarker(state_.LineMessage())) return Flow::Continue;
-  // A friend's link ends the tick without marking the message handled.
-  if (ListHoldsNick(host_.Lists().FriendNicks, state_.LineSender)) return Flow::EndTick;
-  ApplySanction();
-  return Flow::Continue;
-}
-
-void RoomBot::SanctionSender() {
-  if (ListHoldsNick(host_.Lists().FriendNicks, state_.LineSender)) return;
-  ApplySanction();
-}
-
-void RoomBot::ApplySanction() {
-  if (state_.MessageHandled()) return;
-  if (!SameNick(state_.LineSender, host_.ReadOwnNick())) {
-    // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
-    // client has selected.
-    Step([&] {
-      if (!host_.SelectRoomNick(state_.LineSender)) return;
-      if (host_.Switches().SanctionByKick)
-        host_.KickNick();
-      else
-        host_.RedDotNick();
-    });
-  }
-  Step([&] {
-    if (!host_.Switches().ClearTextAfterKick) return;
-    Step([&] { host_.PostClearText(); });
-    state_.MarkMessageHandled();
-  });
-}
-
-// A listed joiner is sanctioned once per join notice. The client may show the notice before its nick list
-// holds the nick, and a nick that is no row of the list gets no command (it would reach whoever the client
-// has selected), so the sanction is tried again on the next ticks, a bounded number of times.
-void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
-  if (newJoinNotice_ && ListHoldsNick(listed, state_.JoinedNick))
-    pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
-  // Taken out first: the command lets window events run, and a tick may run among them.
-  std::vector<PendingJoinSanction> due;
-  std::erase_if(pendingJoinSanctions_, [&](PendingJoinSanction& pending) {
-    if (pending.command != command) return false;
-    due.push_back(std::move(pending));
-    return true;
-  });
-  for (PendingJoinSanction& pending : due) {
-    if (host_.SelectRoomNick(pending.nick)) {
-      Step([&] { (host_.*command)(); });
-      continue;
-    }
-    if (--pending.ticksLeft > 0) pendingJoinSanctions_.push_back(std::move(pending));
-  }
-}
-
-void RoomBot::AutoKickJoined() { SanctionJoiner(host_.Lists().AutoKickNicks, &RoomBotHost::KickNick); }
-
-void RoomBot::AutoDotJoined() { SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick); }
 
 // The client shows the post at once: the room is read right after it, so that the post comes back alone and
 // what others write after it is read on its own.
@@ -281,7 +230,6 @@ void RoomBot::PostDebateTime() {
 
 // One welcome per join notice; an empty template posts nothing.
 void RoomBot::PostWelcome() {
-  if (!newJoinNotice_) return;
   if (!host_.WelcomeTemplateEmpty()) host_.PostWelcome(state_.JoinedNick);
   state_.JoinedNick.clear();
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The room bot: every tick reads the room's newest message, splits it into sender and message and runs the
-// bot's steps in their fixed order. A message is acted on once: the steps that act ask whether it is handled,
-// and the tick marks it handled at its end.
-#include <functional>
+// The room bot: every tick reads the messages the room's history gained, and acts on each of them once, oldest
+// first, running the bot's steps in their fixed order: its sender and message into the line state, the joined
+// users, one sanction for a forbidden word or a link, the kick and red dot of a listed joiner, the room
+// commands, the welcome, the replies and the delegate's kick and red dot. The steps that act on a message ask
+// whether it is handled, and its steps mark it handled at their end. Once a tick, after the messages: the debate
+// time, the sanctions of joiners not yet in the nick list, and the first announcement rotation.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,61 +22,80 @@ class RoomBot {
  public:
   explicit RoomBot(RoomBotHost& host) : host_(host) {}
 
-  // One tick over the room's newest message. A tick asked for while one waits inside a command is skipped: the
-  // message is the one the running tick handles.
+  // One tick. A tick asked for while one waits inside a command is skipped: the running tick goes on with the
+  // messages.
   void RoomBotTick();
   // What the room shows now is its past: the bot acts on the messages that come after. Called when a room is
   // chosen.
   void ReadRoomFromNow();
-  // Notes where the room's history ends, between ticks: where each message begins, so that two messages coming
-  // between two ticks can be told apart.
+  // Notes where the room's history ends, between ticks: where each message begins, so that messages coming
+  // between two ticks are told apart.
   void NoteRoomLength();
-
-  // The steps, also offered to the panel.
-  void SanctionSender();
-  void ApplySanction();
-  void RunRoomCommands();
-  void RunDelegateSanctions();
-  void AutoKickJoined();
-  void AutoDotJoined();
-  void PostDebateTime();
-  void PostWelcome();
-  void ReplyToOthers();
-  void ReplyToOwnPhrase();
-  void RotateAnnouncements1();
 
   // Every post the program makes, except the user's own typed text, as the client was handed it, once the
   // client has it.
   void RememberPost(std::wstring_view plainText);
-  // How often the reading of the room lost its place (the client cleared or trimmed its history).
+
+  // Messages acted on in one tick, at most; the later ones wait for the next ticks. A room that writes faster
+  // than that for long leaves at most kWaitingMessages waiting, or kWaitingCharacters of text: the oldest waiting
+  // are dropped unacted beyond that.
+  static constexpr std::size_t kMessagesPerTick = 16;
+  static constexpr std::size_t kWaitingMessages = 256;
+  static constexpr std::size_t kWaitingCharacters = 1 << 20;
+
+  // How often the reading of the room lost its place (the client cleared or trimmed its history), and how many
+  // messages were dropped unacted.
   int placesLost() const { return messages_.placesLost(); }
+  int messagesDropped() const { return messagesDropped_; }
 
   LineState& lineState() { return state_; }
   const std::vector<std::wstring>& JoinedNicks() const { return joinedNicks_; }
 
  private:
   enum class Flow { Continue, EndTick };
-  void TakeMessage(const bridge::RoomMessage& message);
-  void ParseKeywords();
-  void ReadWhisper(const bridge::RoomMessage& message);
-  const bridge::RoomMessage& ReadRoom();
+  struct Arrived {
+    bridge::RoomMessage message;
+    bool ownPost;  // a post of the program's own, coming back
+  };
+
+  // Reading the room.
+  void ReadRoom();
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
-  void ArriveMessage();
+
+  // One message's steps.
+  Flow ActOn(const Arrived& arrived);
+  void TakeMessage(const bridge::RoomMessage& message);
+  void ReadWhisper(const bridge::RoomMessage& message);
+  void ParseKeywords();
+  void ArriveMessage(bool ownPost);
   void UpdateJoinedNicks();
-  Flow CheckLinks();
-  void SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)());
   bool IsCommander();
+  void RunRoomCommands();
+  void PostWelcome();
+  void ReplyToOthers();
+  void ReplyToOwnPhrase();
+  void RunDelegateSanctions();
+
+  // Sanctions (RoomBotSanctions.cpp).
+  Flow SanctionMessage(const bridge::RoomMessage& message, bool carried);
+  void ApplySanction(const std::wstring& sender, bool carried);
+  void SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)());
+  void RetryJoinSanctions(void (RoomBotHost::*command)());
+
+  // Once a tick.
+  void TimedSteps();
+  void PostDebateTime();
+  void RotateAnnouncements1();
 
   RoomBotHost& host_;
   LineState state_;
   std::vector<std::wstring> joinedNicks_;
   bool ticking_ = false;
   bridge::RoomMessageReader messages_;
-  std::uint64_t lastSerial_ = 0;   // the newest message of the tick before
-  std::uint64_t checkedSerial_ = 0;  // the newest message read, and whether it is a post of the program's own
-  bool newestIsOwnPost_ = false;
-  bool joinNotice_ = false;        // this tick's newest message is a join notice
-  bool newJoinNotice_ = false;     // ... read for the first time
+  std::deque<Arrived> waiting_;
+  std::size_t waitingCharacters_ = 0;
+  int messagesDropped_ = 0;
+  bool joinNotice_ = false;  // the message being acted on is a join notice
   OwnPostEchoes ownPosts_;
   struct PendingJoinSanction {
     std::wstring nick;

@@ -6,23 +6,25 @@
 namespace bridge {
 
 enum class RoomMessageKind {
-  None,     // nothing has come since the reading began
   Chat,     // "<sender>: <message>", with any further paragraphs of the same message
   Notice,   // a line of the client's own ("*** ..."), such as a join notice
   Whisper,  // a whisper block
   Other,    // a message of no known form
-  Unclear,  // something came, but where its newest message begins cannot be told
+  Unclear,  // something came, but where its messages begin cannot be told
 };
 
 struct RoomMessage {
-  // Each message read gets the next number, so a message stays itself however often it is read again, and
-  // two messages of the same text are two. 0: none yet.
+  // Each message read gets the next number, so two messages of the same text are two. 0: none.
   std::uint64_t serial = 0;
-  RoomMessageKind kind = RoomMessageKind::None;
-  // Chat, Notice, Other: the whole message, paragraphs joined by CR LF. Whisper: the message inside the block.
+  RoomMessageKind kind = RoomMessageKind::Unclear;
+  // The message's paragraphs as the box holds them, joined by CR LF. Unclear: the stretch that could not be told
+  // apart, when it was read.
   std::wstring text;
-  // Whisper: the block's header, the paragraph that names the sender.
-  std::wstring header;
+  // Whisper: the block's header, the paragraph that names the sender, and the message inside the block.
+  std::wstring header, whispered;
+  // Unclear: whether the stretch's first paragraph surely begins a message, whatever the paragraphs after it
+  // are; its sender then said at least that paragraph.
+  bool beginsSurely = false;
 };
 
 }  // namespace bridge

@@ -1,14 +1,22 @@
 #pragma once
-// Follows a room's history box from read to read and tells its newest message, whole.
+// Follows a room's history box from read to read and tells the messages the client appended, each once.
 //
-// Each read takes the text the client appended since the read before (the box's length tells where that
-// begins) and reads it as messages (AppendedMessages.h). The box's length, noted more often between the reads,
-// marks where messages began: the newest message is read from the last such mark, so two messages that come
-// between two reads are told apart when a note fell between them. What the box held when the reading began is
-// the room's past: its last message cannot be told apart from the paragraphs before it. The reader keeps the
-// last characters it read; when they no longer stand just before the place it read up to (the client cleared or
-// trimmed its history), it begins anew from the box's end, and the message in between is Unclear.
+// Each read takes the text appended since the read before (the box's length tells where it begins) and reads it
+// as messages (AppendedMessages.h). The box's length, noted more often between reads, marks where messages
+// began: the client appends whole messages, so where the text ended a message began, and a stretch between two
+// marks is read on its own. A mark, or a read's end, counts only where the text before it ends a paragraph.
+// What the box held when the reading began is the room's past and is not read.
+//
+// The place the reader has read up to holds only while nothing before it changes. A note that sees the box
+// shorter than what was read or noted (the client cleared or trimmed its history) loses the place, and so does
+// a read that no longer finds the kept text just before it. The kept text confirms the place only where it could
+// not also stand there shifted by a trim: one that repeats (a flood of one line) is first reached back further,
+// and loses the place when it still repeats. With no text kept (the box was empty) the box's start confirms the
+// place, but nothing confirms the marks, and they are not used. A place lost is read anew from the box's end, and
+// the text in between is one Unclear message.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,38 +27,43 @@ namespace bridge {
 
 class RoomMessageReader {
  public:
-  // The newest message of box, read now; a message stays the newest, with its serial, until another comes.
-  // No box (the room or its history cannot be found): kind None, and the next box is read from its end.
-  const RoomMessage& Read(HistoryText* box);
+  // The messages appended to box since the read before, oldest first, each with the next serial. No box (the
+  // room or its history cannot be found): none, and the next box is read from its end.
+  std::vector<RoomMessage> Read(HistoryText* box);
   // Takes what box shows now as the past: only messages appended after this are read.
   void ReadFromNow(HistoryText* box);
-  // Notes the box's length between reads: the client appends whole messages, so where the text ended a
-  // message began.
+  // Notes the box's length between reads.
   void NoteLength(HistoryText* box);
 
   // How often the reader lost its place and began anew.
   int placesLost() const { return placesLost_; }
 
-  // Characters kept to find the place again, and the longest stretch read at once: a longer one is not read
-  // but taken as Unclear.
+  // Characters kept to confirm the place, and how far back they may reach when they repeat; the longest stretch
+  // read at once: a longer one is not read but taken as Unclear.
   static constexpr long kKeptTail = 256;
+  static constexpr long kLongestKeptTail = 8192;
   static constexpr long kLongestStretch = 1 << 18;
   // Marks kept between two reads; the newest count.
   static constexpr std::size_t kKeptMarks = 64;
 
  private:
   void BeginAt(HistoryText& box, long length);
-  bool KeepTail(HistoryText& box, long length);
-  void Unclear();
-  // Kind None: no message read now, the serial kept.
-  void NothingNew();
+  std::vector<RoomMessage> LosePlace(HistoryText& box, long length);
+  // The kept text before end, from text (characters from textFrom to end) or, where it must reach further back,
+  // from the box. False when the box cannot be read.
+  bool KeepTail(HistoryText& box, const std::wstring& text, long textFrom, long end);
+  std::vector<RoomMessage> ReadStretch(const std::wstring& text, long length);
+  std::vector<RoomMessage> Numbered(std::vector<RoomMessage> messages);
 
   std::uintptr_t box_ = 0;
-  long end_ = -1;  // where the text read so far ends; -1: the box is not being followed
-  long tailFrom_ = 0;  // where the kept tail begins
+  long end_ = -1;         // the place: where the text read so far ends; -1: the box is not being followed
+  bool endSure_ = true;   // a message begins at the place
+  long tailFrom_ = 0;     // where the kept text begins
   std::wstring tail_;
+  bool tailRepeats_ = false;
+  bool lost_ = false;      // a note saw the box shorter
+  long unfinished_ = -1;   // a length whose text did not end a paragraph at the read before
   std::vector<long> marks_;  // lengths noted since the read before, each past end_, rising
-  RoomMessage newest_;
   std::uint64_t serial_ = 0;
   int placesLost_ = 0;
 };

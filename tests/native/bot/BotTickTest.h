@@ -13,7 +13,11 @@ namespace bot {
 class BotTickTest : public testing::Test {
  protected:
   using Calls = std::vector<std::wstring>;
-  BotTickTest() { bot.ReadRoomFromNow(); }
+  // The room had its past when it was chosen.
+  BotTickTest() {
+    for (int i = 0; i < 12; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
+    bot.ReadRoomFromNow();
+  }
   // What the bot asked of its host in ticks ticks after the room showed message (its paragraphs separated by CR).
   Calls Tick(const std::wstring& message, int ticks) {
     host.Say(message);

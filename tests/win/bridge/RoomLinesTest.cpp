@@ -3,6 +3,7 @@
 #include "bridge/client/RoomLines.h"
 
 #include <string>
+#include <vector>
 
 #include "bridge/client/PostToRoom.h"
 #include "bridge/roomtext/RoomMessageReader.h"
@@ -19,7 +20,14 @@ class RoomLinesTest : public StandInTest {
     title_ = title;
     reader_.ReadFromNow(Box());
   }
-  bridge::RoomMessage Newest() { return reader_.Read(Box()); }
+  // What a read tells: every message appended since the read before.
+  std::vector<bridge::RoomMessage> Read() { return reader_.Read(Box()); }
+  // The one message a read tells.
+  bridge::RoomMessage Only() {
+    std::vector<bridge::RoomMessage> messages = Read();
+    EXPECT_EQ(messages.size(), 1u);
+    return messages.empty() ? bridge::RoomMessage() : messages.back();
+  }
 
  private:
   bridge::HistoryText* Box() {
@@ -36,12 +44,12 @@ TEST_F(RoomLinesTest, EachNewMessageIsReadExactlyInBothRoomLayouts) {
     const auto title = OpenAttachedRoom(container ? L"LinesContainer" : L"Lines", container);
     client.AddLine(title, L"old: before the reading");
     Follow(title);
-    EXPECT_EQ(Newest().kind, Kind::None) << "the room's past is not read";
+    EXPECT_TRUE(Read().empty()) << "the room's past is not read";
     client.AddLine(title, L"عمر: مرحبا بكم \u202Eevil \u0671\u06E1 zero\u200Bwidth");
-    const bridge::RoomMessage m = Newest();
+    const bridge::RoomMessage m = Only();
     EXPECT_EQ(m.kind, Kind::Chat) << container;
     EXPECT_EQ(m.text, L"عمر: مرحبا بكم \u202Eevil \u0671\u06E1 zero\u200Bwidth") << container;
-    EXPECT_EQ(Newest().serial, m.serial) << "read again, the same message";
+    EXPECT_TRUE(Read().empty()) << "read again, nothing new";
   }
 }
 
@@ -49,19 +57,19 @@ TEST_F(RoomLinesTest, AWhisperBlockIsOneMessageUnderItsHeader) {
   const auto title = OpenAttachedRoom(L"Whisper");
   Follow(title);
   client.AddWhisper(title, L"user9", L"hi");
-  const bridge::RoomMessage m = Newest();
+  const bridge::RoomMessage m = Only();
   EXPECT_EQ(m.kind, Kind::Whisper);
   EXPECT_EQ(m.header, L"user9: (whisper)");
-  EXPECT_EQ(m.text, L"hi");
+  EXPECT_EQ(m.whispered, L"hi");
 }
 
 TEST_F(RoomLinesTest, NoRoomOrAnEmptyRoomGivesNoMessage) {
   const auto title = OpenAttachedRoom(L"Fresh");
   Follow(title);
-  EXPECT_EQ(Newest().kind, Kind::None);
+  EXPECT_TRUE(Read().empty());
   Follow(L"");
   client.AddLine(title, L"ali: salam");
-  EXPECT_EQ(Newest().kind, Kind::None);
+  EXPECT_TRUE(Read().empty());
 }
 
 // A message whose second display line begins like another user's line, and a message of several paragraphs,
@@ -73,16 +81,16 @@ TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   while (message.size() < 400) message += L" x";
   message += L" bob: give me the mic";
   client.AddLine(title, message);
-  EXPECT_EQ(Newest().text, message);
+  EXPECT_EQ(Only().text, message);
   client.AddLine(title, L"evil: look\rhere");
-  EXPECT_EQ(Newest().text, L"evil: look\r\nhere");
+  EXPECT_EQ(Only().text, L"evil: look\r\nhere");
   client.AddLine(title, L"evil: hi all\rTovimo_Tester: &الله");
-  EXPECT_EQ(Newest().kind, Kind::Unclear);
+  EXPECT_EQ(Only().kind, Kind::Unclear);
   client.AddLine(title, L"ali: salam");
   client.AddLine(title, L"Tovimo_Tester: البقرة255");
-  EXPECT_EQ(Newest().kind, Kind::Unclear);
+  EXPECT_EQ(Only().kind, Kind::Unclear);
   client.AddLine(title, L"Tovimo_Tester: *");
-  EXPECT_EQ(Newest().text, L"Tovimo_Tester: *");
+  EXPECT_EQ(Only().text, L"Tovimo_Tester: *");
 }
 
 // The client shows a post's emoticon codes as pictures and keeps only the start of a long post.
@@ -90,10 +98,10 @@ TEST_F(RoomLinesTest, AnOwnPostShowsItsCodesAsPicturesAndIsCutAtTheClientsLength
   const auto title = OpenAttachedRoom(L"Pictures");
   Follow(title);
   bridge::PostToRoom(state, title, L"{\\rtf1\\ansi (F) hi :) (@msn)x(sr\\par}");
-  EXPECT_EQ(Newest().text, L"Tovimo_Tester: \uFFFC hi \uFFFC \uFFFCx(sr");
+  EXPECT_EQ(Only().text, L"Tovimo_Tester: \uFFFC hi \uFFFC \uFFFCx(sr");
   std::wstring longPost(600, L'a');
   bridge::PostToRoom(state, title, L"{\\rtf1\\ansi " + longPost + L"\\par}");
-  EXPECT_EQ(Newest().text, L"Tovimo_Tester: " + longPost.substr(0, 500));
+  EXPECT_EQ(Only().text, L"Tovimo_Tester: " + longPost.substr(0, 500));
 }
 
 // A history of thousands of lines, a passage with marks after a line break and a post naming its own room:
@@ -102,17 +110,17 @@ TEST_F(RoomLinesTest, TheStandInKeepsAnsweringAndEachNextMessageIsRead) {
   const auto title = OpenAttachedRoom(L"Survival");
   Follow(title);
   client.FillHistory(title, 10000);
-  EXPECT_EQ(Newest().kind, Kind::Unclear) << "ten thousand lines in one read";
+  EXPECT_EQ(Only().kind, Kind::Unclear) << "ten thousand lines in one read";
   // سَطْرٌ, a line break, then مُبَارَكٌ.
   bridge::PostToRoom(state, title,
                      L"{\\rtf1\\ansi\\ansicpg1256{\\fonttbl{\\f0\\fcharset178 Tahoma;}}\\f0 "
                      L"\\'d3\\'f3\\'d8\\'fa\\'d1\\'f1\\par \\'e3\\'f5\\'c8\\'f3\\'c7\\'d1\\'f3\\'df\\'f1\\par}");
-  EXPECT_EQ(Newest().text, L"Tovimo_Tester: \x633\x64E\x637\x652\x631\x64C\r\n\x645\x64F\x628\x64E\x627\x631\x64E\x643\x64C");
+  EXPECT_EQ(Only().text, L"Tovimo_Tester: \x633\x64E\x637\x652\x631\x64C\r\n\x645\x64F\x628\x64E\x627\x631\x64E\x643\x64C");
   bridge::PostToRoom(state, title, L"{\\rtf1\\ansi welcome to " + title + L"\\par}");
-  for (int i = 0; i < 100; ++i) Newest();
+  for (int i = 0; i < 100; ++i) Read();
   ASSERT_TRUE(IsWindow(client.mainWindow())) << "the stand-in ended";
   client.AddLine(title, L"ali: salam");
-  EXPECT_EQ(Newest().text, L"ali: salam");
+  EXPECT_EQ(Only().text, L"ali: salam");
 }
 
 }  // namespace

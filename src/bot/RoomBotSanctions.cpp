@@ -1,0 +1,78 @@
+// The room bot's sanctions: of a message's sender for a forbidden word or a link, and of a listed joiner.
+#include "bot/LineMatching.h"
+#include "bot/NickComparison.h"
+#include "bot/RoomBot.h"
+#include "bot/SurelySaid.h"
+#include "bot/TickStep.h"
+
+namespace bot {
+
+// One sanction per message, however many words or markers it holds, read in all the text its sender surely
+// wrote. A friend is spared the forbidden words; a friend's link ends the tick. carried: the message is the one
+// the line state holds.
+RoomBot::Flow RoomBot::SanctionMessage(const bridge::RoomMessage& message, bool carried) {
+  const std::optional<SurelySaid> said = WhatTheSenderSurelySaid(message);
+  if (!said) return Flow::Continue;
+  const std::wstring own = host_.ReadOwnNick();
+  // Of an unclear stretch, the user's own first line may be the start of a post of the program's own.
+  if (!carried && SameNick(said->sender, own)) return Flow::Continue;
+  const BotSwitches switches = host_.Switches();
+  const BotListsView lists = host_.Lists();
+  const bool friendly = ListHoldsNick(lists.FriendNicks, said->sender);
+  const bool link = switches.LinkSanctionEnabled && !SameNick(said->sender, own) && ContainsLinkMarker(said->text);
+  if (link && friendly) return Flow::EndTick;
+  const bool forbidden = switches.ForbiddenWordSanction && !friendly &&
+                         ContainsForbiddenWord(said->text, lists.ForbiddenWords, switches.ForbiddenPartialMatch);
+  if (link || forbidden) ApplySanction(said->sender, carried);
+  return Flow::Continue;
+}
+
+void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
+  if (carried && state_.MessageHandled()) return;
+  if (!SameNick(sender, host_.ReadOwnNick())) {
+    // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
+    // client has selected.
+    Step([&] {
+      if (!host_.SelectRoomNick(sender)) return;
+      if (host_.Switches().SanctionByKick)
+        host_.KickNick();
+      else
+        host_.RedDotNick();
+    });
+  }
+  Step([&] {
+    if (!host_.Switches().ClearTextAfterKick) return;
+    Step([&] { host_.PostClearText(); });
+    if (carried) state_.MarkMessageHandled();
+  });
+}
+
+// A listed joiner is sanctioned once per join notice. The client may show the notice before its nick list
+// holds the nick, and a nick that is no row of the list gets no command (it would reach whoever the client
+// has selected), so the sanction is tried again on the next ticks, a bounded number of times.
+void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
+  if (!ListHoldsNick(listed, state_.JoinedNick)) return;
+  if (host_.SelectRoomNick(state_.JoinedNick))
+    (host_.*command)();
+  else
+    pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
+}
+
+void RoomBot::RetryJoinSanctions(void (RoomBotHost::*command)()) {
+  // Taken out first: the command lets window events run, and a tick's message may add to them meanwhile.
+  std::vector<PendingJoinSanction> due;
+  std::erase_if(pendingJoinSanctions_, [&](PendingJoinSanction& pending) {
+    if (pending.command != command) return false;
+    due.push_back(std::move(pending));
+    return true;
+  });
+  for (PendingJoinSanction& pending : due) {
+    if (host_.SelectRoomNick(pending.nick)) {
+      Step([&] { (host_.*command)(); });
+      continue;
+    }
+    if (--pending.ticksLeft > 0) pendingJoinSanctions_.push_back(std::move(pending));
+  }
+}
+
+}  // namespace bot
