@@ -56,7 +56,6 @@ void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
     Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
     state_.MessageSerial = message.serial;
   }
-  Step([&] { host_.CountRoomUsers(); });
 }
 
 void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
@@ -69,7 +68,6 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
   state_.SetLineMessage(RemoveLoneCarriageReturns(TrimLeadingBlanks(state_.CurrentRoomLine)));
   state_.MessageSerial = message.serial;
   ParseKeywords();
-  Step([&] { host_.CountRoomUsers(); });
 }
 
 // Reads what the room gained. A message read is known then as a post of the program's own coming back, or not.
@@ -134,6 +132,8 @@ void RoomBot::RoomBotTick() {
     ~EndOfTick() { ticking = false; }
   } endOfTick{ticking_};
   Step([&] { ReadRoom(); });
+  // A changed count re-reads the nick list, which the sanctions of joiners look in.
+  Step([&] { host_.CountRoomUsers(); });
   for (std::size_t acted = 0; acted < kMessagesPerTick && !waiting_.empty(); ++acted) {
     // Taken out first: a step lets window events run, and a post of its own may read the room meanwhile.
     const Arrived arrived = std::move(waiting_.front());

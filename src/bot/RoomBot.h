@@ -1,6 +1,6 @@
 #pragma once
-// The room bot: every tick reads the messages the room's history gained, and acts on each of them once, oldest
-// first, running the bot's steps in their fixed order: its sender and message into the line state, the joined
+// The room bot: every tick reads the messages the room's history gained and counts the room's users, then acts
+// on each message once, oldest first, running the bot's steps in their fixed order: its sender and message into the line state, the joined
 // users, one sanction for a forbidden word or a link, the kick and red dot of a listed joiner, the room
 // commands, the welcome, the replies and the delegate's kick and red dot. The steps that act on a message ask
 // whether it is handled, and its steps mark it handled at their end. Once a tick, after the messages: the debate

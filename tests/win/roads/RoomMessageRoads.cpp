@@ -5,6 +5,7 @@
 
 #include "BotTabRoad.h"
 #include "bot/BotTexts.h"
+#include "bridge/client/ClientCommandIds.h"
 
 namespace roads {
 namespace {
@@ -135,6 +136,66 @@ TEST_F(RoomMessageRoads, AJoinerNamedWithAForbiddenWordIsWelcomedOnceAndNoClearT
   }
   TypeOver(bot().ForbiddenWordBox, L"qzxforbid");
   Click(bot().BotListButtons[7]);
+}
+
+// A room open all evening: with ten thousand lines in its history, each of the user's requests is answered.
+TEST_F(RoomMessageRoads, AfterAHistoryOfTenThousandLinesEveryRequestIsAnswered) {
+  StartOnBotTab(L"LongEvening");
+  ASSERT_FALSE(HasFatalFailure());
+  client.FillHistory(room, 10000);
+  Settle();
+  for (int request = 0; request < 5; ++request) {
+    ExpectRequestAnswered("request " + std::to_string(request) + " after ten thousand lines");
+    client.AddLine(room, L"user7: salam " + std::to_wstring(request));
+  }
+}
+
+// Two messages a moment apart, inside one of the bot's reads: each is its own message.
+TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAndALinkFollowedByHiSanctionedOnce) {
+  StartOnBotTab(L"RightAfter");
+  ASSERT_FALSE(HasFatalFailure());
+  Check(bot().LinkSanctionEnabled);
+  SetNicks({own, L"user7", kStranger});
+  ASSERT_FALSE(HasFatalFailure());
+  for (int i = 0; i < 3; ++i) {
+    client.ClearRecords();
+    client.AddLine(room, std::wstring(kStranger) + L": hi all " + std::to_wstring(i));
+    Pump(70);  // more than the bot's note of the history's length, less than its tick
+    client.AddLine(room, own + L": " + kRequest);
+    WaitForPosts(1);
+    Settle();
+    ASSERT_EQ(client.Posts().size(), 1u) << "the request right after the stranger's line, " << i;
+    EXPECT_TRUE(client.Commands().empty());
+
+    client.ClearRecords();
+    client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example " + std::to_wstring(i));
+    Pump(70);
+    client.AddLine(room, std::wstring(kStranger) + L": hi");
+    const std::vector<CommandRecord> commands = WaitForCommands(1);
+    Settle();
+    ASSERT_EQ(client.Commands().size(), 1u) << "one sanction for the link, " << i;
+    EXPECT_EQ(commands[0].id, bridge::CmdRedDotUser);
+    EXPECT_EQ(commands[0].selectedNick, kStranger);
+  }
+}
+
+// The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line:
+// whose is what cannot be told, so nobody is sanctioned and nothing runs.
+TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineSanctionsNobodyAndRunsNothing) {
+  StartOnBotTab(L"ClosingLine");
+  ASSERT_FALSE(HasFatalFailure());
+  TypeOver(bot().DelegateNick, kDelegate);
+  Check(bot().DelegateMayKick);
+  Check(bot().LinkSanctionEnabled);
+  SetNicks({own, kDelegate, L"user7", kStranger});
+  ASSERT_FALSE(HasFatalFailure());
+  client.ClearRecords();
+  client.AddWhisper(room, kDelegate, L"@bou user7");
+  client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example\r***** End Whisper");
+  Settle();
+  EXPECT_TRUE(client.Posts().empty());
+  EXPECT_TRUE(client.Commands().empty());
+  ExpectRequestAnswered("a whisper and a stranger's closing line");
 }
 
 }  // namespace
