@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerTime.h"
 #include "HistoryBox.h"
 #include "NickListView.h"
 #include "Records.h"
@@ -68,6 +69,9 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
     return InputState(*room);
   } else if (command == kHistoryText) {
     return HistoryText(*room);
+  } else if (command == kHistoryAnswers) {
+    const AnswerTime answers = AnswersOf(room->history);
+    return JoinFields({std::to_wstring(answers.microseconds), std::to_wstring(answers.messages)}, kFieldSeparator);
   } else {
     return kReplyBadRequest;
   }

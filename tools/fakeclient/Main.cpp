@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "AnswerTime.h"
 #include "ControlChannel.h"
 #include "Demo.h"
 #include "NickListView.h"
@@ -42,7 +43,11 @@ LRESULT OnCopyData(HWND window, HWND replyWindow, const COPYDATASTRUCT& data) {
   if (data.dwData != kChannelTag) return FALSE;
   const std::wstring_view request(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
   bool quit = false;
-  Reply(replyWindow, window, HandleRequest(request, quit));
+  const std::wstring reply = [&] {
+    const OwnWork work;
+    return HandleRequest(request, quit);
+  }();
+  Reply(replyWindow, window, reply);
   if (quit) PostMessageW(window, WM_CLOSE, 0, 0);
   return TRUE;
 }

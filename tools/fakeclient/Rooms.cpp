@@ -4,6 +4,7 @@
 
 #include <list>
 
+#include "AnswerTime.h"
 #include "HistoryBox.h"
 #include "InputBox.h"
 #include "NickListView.h"
@@ -50,6 +51,7 @@ void BuildChatPanes(Room& room, HWND anchor, int height) {
   room.input = RichEdit(inputDialog, 0, 26, kChatWidth, kInputHostHeight - 26, 0);
   HWND historyDialog = Child(historyHost, WC_DIALOG, 0, 0, kChatWidth, historyHeight);
   room.history = RichEdit(historyDialog, 0, 0, kChatWidth, historyHeight, ES_READONLY | WS_VSCROLL);
+  TimeAnswers(room.history);
   MakeInputBox(room.input);
 }
 

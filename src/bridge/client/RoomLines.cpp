@@ -8,16 +8,21 @@ namespace bridge {
 
 void ClientHistoryText::Attach(HWND box) {
   if (box == box_) return;
+  lengthQuery_.reset();
   box_ = box;
   process_ = box ? std::make_unique<RemoteProcess>(box) : nullptr;
+  if (!process_ || !process_->handle()) return;
+  const GETTEXTLENGTHEX query{GTL_PRECISE | GTL_NUMCHARS, 1200};
+  auto record = std::make_unique<RemoteBlock>(process_->handle(), sizeof query);
+  if (record->Write(&query, sizeof query)) lengthQuery_ = std::move(record);
 }
 
 long ClientHistoryText::Length() {
-  if (!box_) return 0;
-  const LRESULT lines = SendMessageW(box_, EM_GETLINECOUNT, 0, 0);
-  const LRESULT start = SendMessageW(box_, EM_LINEINDEX, lines > 0 ? lines - 1 : 0, 0);
-  if (start < 0) return 0;
-  return static_cast<long>(start + SendMessageW(box_, EM_LINELENGTH, start, 0));
+  // The box reads the record in its own process: without one there, nothing is asked.
+  if (!lengthQuery_) return 0;
+  const LRESULT length =
+      SendMessageW(box_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(lengthQuery_->address()), 0);
+  return length > 0 ? static_cast<long>(length) : 0;
 }
 
 std::optional<std::wstring> ClientHistoryText::Text(long from, long to) {

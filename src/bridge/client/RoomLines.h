@@ -18,8 +18,8 @@ class ClientHistoryText : public HistoryText {
   HWND box() const { return box_; }
 
   std::uintptr_t Identity() const override { return reinterpret_cast<std::uintptr_t>(box_); }
-  // The box's last display line starts at the end of its last paragraph: the line count and that line's index
-  // and length, character positions only, which cross the process boundary as they are.
+  // One EM_GETTEXTLENGTHEX with precise characters, each paragraph end once (no CRLF): the positions
+  // EM_GETTEXTRANGE takes. One call cannot be torn by an append, and the box answers it without walking its text.
   long Length() override;
   // Through EM_GETTEXTRANGE into memory of the client's process: the characters as the box holds them.
   std::optional<std::wstring> Text(long from, long to) override;
@@ -27,6 +27,9 @@ class ClientHistoryText : public HistoryText {
  private:
   HWND box_ = nullptr;
   std::unique_ptr<RemoteProcess> process_;
+  // The length query's record, written once in the client's memory for the box followed (released before the
+  // process handle it was made with).
+  std::unique_ptr<RemoteBlock> lengthQuery_;
 };
 
 // The history box of the room titled chooserText, both room layouts; null when there is none.

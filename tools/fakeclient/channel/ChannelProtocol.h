@@ -30,6 +30,9 @@ inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row
 inline constexpr wchar_t kTypeDraft[] = L"draft";          // title, text, selection start, selection end
 inline constexpr wchar_t kInputState[] = L"input-state";   // title -> text, start, end, enabled ("1"/"0")
 inline constexpr wchar_t kHistoryText[] = L"history";      // title -> the history box's text
+// title -> microseconds the history box's window procedure has spent answering messages sent from another
+// thread or process since the room opened (not its own work on a request), and the number of those messages
+inline constexpr wchar_t kHistoryAnswers[] = L"history-answers";
 inline constexpr wchar_t kPosts[] = L"posts";              // -> post records: title, rtf, text, runs
 inline constexpr wchar_t kCommands[] = L"commands";        // -> command records: id, target, selected nick
 inline constexpr wchar_t kClearRecords[] = L"clear-records";

@@ -133,6 +133,13 @@ InputBoxState FakeClientProcess::InputState(const std::wstring& title) {
 }
 
 std::wstring FakeClientProcess::History(const std::wstring& title) { return Call({kHistoryText, title}); }
+
+HistoryAnswers FakeClientProcess::Answers(const std::wstring& title) {
+  auto fields = SplitFields(Call({kHistoryAnswers, title}), kFieldSeparator);
+  if (fields.size() != 2) return {};
+  return HistoryAnswers{std::stoll(fields[0]) / 1000.0, std::stoll(fields[1])};
+}
+
 std::vector<PostRecord> FakeClientProcess::Posts() { return ParsePosts(Call({kPosts})); }
 std::vector<CommandRecord> FakeClientProcess::Commands() { return ParseCommands(Call({kCommands})); }
 void FakeClientProcess::ClearRecords() { Call({kClearRecords}); }

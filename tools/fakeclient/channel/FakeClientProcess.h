@@ -17,6 +17,11 @@ struct InputBoxState {
   bool enabled = true;
 };
 
+struct HistoryAnswers {
+  double milliseconds = 0;
+  long long messages = 0;
+};
+
 class FakeClientProcess {
  public:
   // Starts the stand-in found by StandInPath() with the given extra command-line arguments and waits
@@ -45,6 +50,8 @@ class FakeClientProcess {
   void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
   InputBoxState InputState(const std::wstring& title);
   std::wstring History(const std::wstring& title);
+  // What the room's history box has spent answering the messages other processes sent it.
+  HistoryAnswers Answers(const std::wstring& title);
   std::vector<PostRecord> Posts();
   std::vector<CommandRecord> Commands();
   void ClearRecords();
