@@ -1,6 +1,7 @@
 #include "bot/LineMatching.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "bot/BotTexts.h"
 #include "bot/LineText.h"
@@ -9,16 +10,16 @@ namespace bot {
 
 namespace {
 
-// A paragraph end parts words as a blank does.
-bool HoldsWholeWord(std::wstring_view message, std::wstring_view word) {
-  const std::wstring words = TrimBlanks(message);
+// The message's words, read once: the text between blanks or paragraph ends.
+std::unordered_set<std::wstring_view> WordsOf(std::wstring_view message) {
+  std::unordered_set<std::wstring_view> words;
   std::size_t from = 0;
   for (;;) {
-    const auto blank = words.find_first_of(L" \r\n", from);
-    const std::wstring_view piece = std::wstring_view(words).substr(from, blank == std::wstring::npos ? blank : blank - from);
-    if (TrimBlanks(piece) == word) return true;
-    if (blank == std::wstring::npos) return false;
-    from = blank + 1;
+    const auto end = message.find_first_of(L" \r\n", from);
+    const std::wstring_view word = message.substr(from, end == std::wstring_view::npos ? end : end - from);
+    if (!word.empty()) words.insert(word);
+    if (end == std::wstring_view::npos) return words;
+    from = end + 1;
   }
 }
 
@@ -26,10 +27,12 @@ bool HoldsWholeWord(std::wstring_view message, std::wstring_view word) {
 
 bool ContainsForbiddenWord(std::wstring_view message, const std::vector<std::wstring>& words, bool partial) {
   // An empty entry would match every message.
-  return std::ranges::any_of(words, [&](const std::wstring& word) {
-    if (word.empty()) return false;
-    return partial ? message.find(word) != std::wstring_view::npos : HoldsWholeWord(message, word);
-  });
+  if (partial)
+    return std::ranges::any_of(words, [&](const std::wstring& word) {
+      return !word.empty() && message.find(word) != std::wstring_view::npos;
+    });
+  const std::unordered_set<std::wstring_view> present = WordsOf(message);
+  return std::ranges::any_of(words, [&](const std::wstring& word) { return present.contains(word); });
 }
 
 bool ContainsLinkMarker(std::wstring_view message) {
