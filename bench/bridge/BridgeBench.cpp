@@ -1,4 +1,4 @@
-// The cost of a post and of one read of the room's newest message (the room bot reads every 400 ms), with
+// The cost of a post and of one read of the room's new messages (the room bot reads every 400 ms), with
 // nothing new and with one new message, against the stand-in with a 10,000-line history, each as a ratio to
 // an empty message round trip to the same window.
 #include <windows.h>
@@ -42,25 +42,25 @@ int main() {
   bridge::ClientHistoryText history;
   bridge::RoomMessageReader reader;
   // As the bot's tick does it: the box looked up, then read.
-  auto readNewest = [&] {
+  auto readRoom = [&] {
     history.Attach(bridge::FindRoomHistory(title));
     reader.Read(&history);
   };
-  readNewest();
+  readRoom();
 
   const double roundTrip = SecondsPerCall(kRoundTrips, [box] { SendMessageW(box, WM_NULL, 0, 0); });
-  const double read = SecondsPerCall(kReads, readNewest);
+  const double read = SecondsPerCall(kReads, readRoom);
   int line = 0;
   const double readNew = SecondsPerCall(kReads / 5, [&] {
     client.AddLine(title, L"ali: salam " + std::to_wstring(++line));
-    readNewest();
+    readRoom();
   }) - SecondsPerCall(kReads / 5, [&] { client.AddLine(title, L"ali: salam " + std::to_wstring(++line)); });
   const double post = SecondsPerCall(kPosts, [&] { bridge::PostToRoom(state, title, L"{\\rtf1\\ansi salam\\par}"); });
 
   std::printf("empty round trip (WM_NULL): %.1f us\n", roundTrip * 1e6);
-  std::printf("newest-message read, %d-line history, nothing new: %.1f round trips, %.3f%% of a 400 ms tick\n",
+  std::printf("room read, %d-line history, nothing new: %.1f round trips, %.3f%% of a 400 ms tick\n",
               kHistoryLines, read / roundTrip, 100.0 * read / kTickSeconds);
-  std::printf("newest-message read, one new message: %.1f round trips, %.3f%% of a 400 ms tick\n",
+  std::printf("room read, one new message: %.1f round trips, %.3f%% of a 400 ms tick\n",
               readNew / roundTrip, 100.0 * readNew / kTickSeconds);
   std::printf("PostToRoom: %.1f round trips\n", post / roundTrip);
   return 0;
