@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
 constexpr MinuteOfDay kDay = 24 * 60;
-constexpr MinuteOfDay kNoon = 12 * 60;
 // The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
 constexpr MinuteOfDay kIqamaDelay = 10;
 
@@ -42,7 +41,8 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
     if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
     if (latest && *minute <= *latest + kIqamaDelay) night[prayer] = previous[prayer];
   }
-  if (*minute >= kNoon) night[kFajr] = times.neighbours->after.fajr;
+  const auto dhuhr = ParseClock(times.today[kDhuhr], designators);
+  if (dhuhr && *minute >= *dhuhr) night[kFajr] = times.neighbours->after.fajr;
   return night;
 }
 

@@ -27,7 +27,9 @@ struct AdhanTimes {
 // its iqama reminder, which come once with it. Dhuhr is the date's own. Asr, Maghrib and Isha come after noon
 // (past midnight where their clock time is before Dhuhr's): the date before's stands until its iqama reminder has
 // passed, and while the date's own is still 23 hours 50 minutes away or more (its countdown would read as just
-// past); then the date's own. Fajr comes less than twelve hours before noon: from noon on it is the date after's.
+// past); then the date's own. Fajr comes less than twelve hours before its date's Dhuhr, whatever the clock (past
+// noon on a clock far ahead of the sun, the evening before on one far behind it): from the date's Dhuhr on it is
+// the date after's.
 FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
 
 // The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute
