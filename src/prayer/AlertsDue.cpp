@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prayer/Countdown.h"
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
@@ -53,11 +54,13 @@ std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times) 
   return due;
 }
 
-std::vector<Reminder> RemindersDue(const FivePrayers& countdowns) {
+std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
+                                   const Designators& designators) {
   std::vector<Reminder> due;
   for (int i = 0; i < kPrayerCount; ++i) {
-    if (countdowns[i] == kEarlyWarningCountdown) due.push_back({ReminderKind::EarlyWarning, i});
-    if (countdowns[i] == kIqamaCountdown) due.push_back({ReminderKind::Iqama, i});
+    const std::wstring left = CountdownToPrayer(clock, times[i], designators);
+    if (left == kEarlyWarningCountdown) due.push_back({ReminderKind::EarlyWarning, i});
+    if (left == kIqamaCountdown) due.push_back({ReminderKind::Iqama, i});
   }
   return due;
 }

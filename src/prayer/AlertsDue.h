@@ -1,7 +1,7 @@
 #pragma once
 // What one tick of the prayer clock raises: the adhan for every prayer whose time equals the clock, and, when
 // the early warning and the iqama reminder are on, for each prayer the early warning at "00:05" left and the
-// iqama reminder at "23:50" left.
+// iqama reminder at "23:50" left. Both are decided from the clock's own minute and the night's times.
 #include <array>
 #include <optional>
 #include <string>
@@ -44,6 +44,10 @@ struct Reminder {
   bool operator==(const Reminder&) const = default;
 };
 
-std::vector<Reminder> RemindersDue(const FivePrayers& countdowns);
+// The reminders due at the clock's minute, by the time left to each prayer as its countdown counts it (Countdown.h).
+// Not read from the countdown boxes: their timers may have written them from an earlier minute's clock, as they
+// do when they come back on before the clock after an alarm window's pause.
+std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
+                                   const Designators& designators);
 
 }  // namespace prayer

@@ -1,6 +1,6 @@
 // The prayer clock's alarms over every minute of 2025, decided as the clock decides them: each minute's date gives
-// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, the
-// night's times give the adhans and the countdowns, and the countdowns the early warnings and iqama reminders.
+// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, and
+// the night's times give the adhans, the countdowns, and by the time left the early warnings and iqama reminders.
 // Against an independent computation with the same angles (NoaaPrayerTimes.h), in places of every kind: every
 // prayer the reference has sounds once, within three minutes of it, at the time shown for its date, with one early
 // warning five minutes before and one iqama reminder ten minutes after; nothing else sounds.
@@ -109,12 +109,11 @@ Alarms RunClock(const PlaceTexts& place) {
     for (int m = 0; m < kDay; ++m) {
       const FivePrayers night = NightTimes(clocks[m], shown, designators);
       for (int p : AdhansDue(clocks[m], night)) alarms.adhans[p].push_back(midnight + m);
-      FivePrayers left;
       for (int p = 0; p < kPrayerCount; ++p) {
-        left[p] = CountdownToPrayer(clocks[m], night[p], designators);
-        if (!left[p].empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left[p]);
+        const std::wstring left = CountdownToPrayer(clocks[m], night[p], designators);
+        if (!left.empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left);
       }
-      for (const Reminder& reminder : RemindersDue(left))
+      for (const Reminder& reminder : RemindersDue(clocks[m], night, designators))
         (reminder.kind == ReminderKind::EarlyWarning ? alarms.earlyWarnings : alarms.iqamas)[reminder.prayer]
             .push_back(midnight + m);
     }
