@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prayer/Countdown.h"
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
 constexpr MinuteOfDay kDay = 24 * 60;
-constexpr MinuteOfDay kNoon = 12 * 60;
 // The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
 constexpr MinuteOfDay kIqamaDelay = 10;
 
@@ -42,7 +42,8 @@ FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const
     if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
     if (latest && *minute <= *latest + kIqamaDelay) night[prayer] = previous[prayer];
   }
-  if (*minute >= kNoon) night[kFajr] = times.neighbours->after.fajr;
+  const auto dhuhr = ParseClock(times.today[kDhuhr], designators);
+  if (dhuhr && *minute >= *dhuhr) night[kFajr] = times.neighbours->after.fajr;
   return night;
 }
 
@@ -53,11 +54,13 @@ std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times) 
   return due;
 }
 
-std::vector<Reminder> RemindersDue(const FivePrayers& countdowns) {
+std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
+                                   const Designators& designators) {
   std::vector<Reminder> due;
   for (int i = 0; i < kPrayerCount; ++i) {
-    if (countdowns[i] == kEarlyWarningCountdown) due.push_back({ReminderKind::EarlyWarning, i});
-    if (countdowns[i] == kIqamaCountdown) due.push_back({ReminderKind::Iqama, i});
+    const std::wstring left = CountdownToPrayer(clock, times[i], designators);
+    if (left == kEarlyWarningCountdown) due.push_back({ReminderKind::EarlyWarning, i});
+    if (left == kIqamaCountdown) due.push_back({ReminderKind::Iqama, i});
   }
   return due;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What one tick of the prayer clock raises: the adhan for every prayer whose time equals the clock, and, when
 // the early warning and the iqama reminder are on, for each prayer the early warning at "00:05" left and the
-// iqama reminder at "23:50" left.
+// iqama reminder at "23:50" left. Both are decided from the clock's own minute and the night's times.
 #include <array>
 #include <optional>
 #include <string>
@@ -27,7 +27,9 @@ struct AdhanTimes {
 // its iqama reminder, which come once with it. Dhuhr is the date's own. Asr, Maghrib and Isha come after noon
 // (past midnight where their clock time is before Dhuhr's): the date before's stands until its iqama reminder has
 // passed, and while the date's own is still 23 hours 50 minutes away or more (its countdown would read as just
-// past); then the date's own. Fajr comes less than twelve hours before noon: from noon on it is the date after's.
+// past); then the date's own. Fajr comes less than twelve hours before its date's Dhuhr, whatever the clock (past
+// noon on a clock far ahead of the sun, the evening before on one far behind it): from the date's Dhuhr on it is
+// the date after's.
 FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
 
 // The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute
@@ -42,6 +44,10 @@ struct Reminder {
   bool operator==(const Reminder&) const = default;
 };
 
-std::vector<Reminder> RemindersDue(const FivePrayers& countdowns);
+// The reminders due at the clock's minute, by the time left to each prayer as its countdown counts it (Countdown.h).
+// Not read from the countdown boxes: their timers may have written them from an earlier minute's clock, as they
+// do when they come back on before the clock after an alarm window's pause.
+std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
+                                   const Designators& designators);
 
 }  // namespace prayer

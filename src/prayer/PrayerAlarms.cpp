@@ -134,11 +134,11 @@ void PrayerAlarms::CheckPrayerAlerts() {
   }
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
-  for (int prayer : AdhansDue(p.PrayerClock.Text(), ShownNightTimes())) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
+  const std::wstring clock = p.PrayerClock.Text();
+  const FivePrayers night = ShownNightTimes();
+  for (int prayer : AdhansDue(clock, night)) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
   if (!alarmSettingsWindow.EarlyAndIqama()) return;
-  const FivePrayers left = {p.FajrCountdown.Text(), p.DhuhrCountdown.Text(), p.AsrCountdown.Text(),
-                            p.MaghribCountdown.Text(), p.IshaCountdown.Text()};
-  for (const Reminder& reminder : RemindersDue(left)) alerts_.Add(reminder);
+  for (const Reminder& reminder : RemindersDue(clock, night, context_.designators)) alerts_.Add(reminder);
 }
 
 void PrayerAlarms::CountdownToPrayer(int prayer) {

@@ -1,5 +1,8 @@
 #include "prayer/PrayerPanel.h"
 
+#include <commctrl.h>
+
+#include "posting/styles/ToolTips.h"
 #include "prayer/PrayerTexts.h"
 
 namespace prayer {
@@ -25,6 +28,10 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds,
     locationLabels_[i].Create({p, {16, 316 + i * 34, 110, 26}, kLocationNames[i]});
     location[i]->Create({p, {130, 316 + i * 34, 100, 26}});
   }
+  toolTips_ = posting::CreateToolTips(p);
+  posting::AddToolTip(toolTips_, PrayerTimeZone.hwnd(), kTimeZoneTip);
+  // The tip's sentence on a few short lines rather than one across the page.
+  SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0, 300);
 
   countdownCaption_.Create({p, {260, 16, 80, 22}, kCountdownCaption});
   tovimo::ui::TextBox* countdowns[] = {&FajrCountdown, nullptr, &DhuhrCountdown, &AsrCountdown, &MaghribCountdown,

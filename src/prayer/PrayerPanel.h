@@ -62,6 +62,7 @@ class PrayerPanel {
   tovimo::ui::Form form_;
   tovimo::ui::Frame timesFrame_, announcementsFrame_, clockFrame_;
   tovimo::ui::Label names_[6], cityLabel_, locationLabels_[3], clockCaption_, dateCaption_, countdownCaption_;
+  HWND toolTips_ = nullptr;  // the zone box's tip
 };
 
 }  // namespace prayer

@@ -11,6 +11,10 @@ inline constexpr wchar_t kCityText[] = L"المدينة:";
 // The city an empty city box is filled with at the end of the start-up.
 inline constexpr wchar_t kDefaultPrayerCity[] = L"القاهرة";
 inline constexpr const wchar_t* kLocationNames[] = {L"خط الطول:", L"خط العرض:", L"المنطقة الزمنية:"};
+// The zone box's tip: the alarms follow the computer's clock, so the zone is the offset that clock keeps now.
+inline constexpr wchar_t kTimeZoneTip[] =
+    L"اكتب فرق التوقيت عن غرينتش الذي تعمل به ساعة الجهاز الآن (التوقيت الصيفي في الصيف) ليؤذن المنبه حين تبلغ "
+    L"الساعة وقت الصلاة";
 inline constexpr wchar_t kAnnouncements2Frame[] = L"الإعلانات الموقوتة";
 inline constexpr wchar_t kComputeCaption[] = L"حساب";
 inline constexpr wchar_t kPrayerSettingsCaption[] = L"ضبط المواقيت";

@@ -96,9 +96,7 @@ void MainWindow::ConnectPanels() {
 void MainWindow::ConnectPrayerAlarms() {
   prayerAlarms = std::make_unique<prayer::PrayerAlarms>(PrayerAlarmsContextOf(parts_, prayerPanel));
   parts_.features.prayerAlarms = prayerAlarms.get();
-  featureTimers.operations[kPrayerClockTimer] = [this] { prayerAlarms->CheckPrayerAlerts(); };
-  for (int i = kFajrCountdownTimer; i <= kIshaCountdownTimer; ++i)
-    featureTimers.operations[i] = [this, i] { prayerAlarms->CountdownToPrayer(i - kFajrCountdownTimer); };
+  ConnectPrayerTimers(featureTimers, *prayerAlarms);
 }
 
 }  // namespace shell

@@ -42,6 +42,8 @@ hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, FeatureTim
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts);
 bot::DebateContext DebateContextOf(MainWindowParts& parts);
 prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer::PrayerPanel& panel);
+// The prayer clock's tick and the five countdowns' on their timers of the main window's array.
+void ConnectPrayerTimers(FeatureTimers& timers, prayer::PrayerAlarms& alarms);
 
 // The media tab's recorder and playlist, the live TV window, and the site pages with the partner column that
 // widens the window from narrowWidth to wideWidth.

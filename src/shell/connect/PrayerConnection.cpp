@@ -56,4 +56,10 @@ prayer::PrayerAlarmsContext PrayerAlarmsContextOf(MainWindowParts& parts, prayer
           .delayClock = parts.delayClock};
 }
 
+void ConnectPrayerTimers(FeatureTimers& timers, prayer::PrayerAlarms& alarms) {
+  timers.operations[kPrayerClockTimer] = [&alarms] { alarms.CheckPrayerAlerts(); };
+  for (int i = kFajrCountdownTimer; i <= kIshaCountdownTimer; ++i)
+    timers.operations[i] = [&alarms, i] { alarms.CountdownToPrayer(i - kFajrCountdownTimer); };
+}
+
 }  // namespace shell

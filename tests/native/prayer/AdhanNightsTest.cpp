@@ -1,6 +1,6 @@
 // The prayer clock's alarms over every minute of 2025, decided as the clock decides them: each minute's date gives
-// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, the
-// night's times give the adhans and the countdowns, and the countdowns the early warnings and iqama reminders.
+// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, and
+// the night's times give the adhans, the countdowns, and by the time left the early warnings and iqama reminders.
 // Against an independent computation with the same angles (NoaaPrayerTimes.h), in places of every kind: every
 // prayer the reference has sounds once, within three minutes of it, at the time shown for its date, with one early
 // warning five minutes before and one iqama reminder ten minutes after; nothing else sounds.
@@ -109,12 +109,11 @@ Alarms RunClock(const PlaceTexts& place) {
     for (int m = 0; m < kDay; ++m) {
       const FivePrayers night = NightTimes(clocks[m], shown, designators);
       for (int p : AdhansDue(clocks[m], night)) alarms.adhans[p].push_back(midnight + m);
-      FivePrayers left;
       for (int p = 0; p < kPrayerCount; ++p) {
-        left[p] = CountdownToPrayer(clocks[m], night[p], designators);
-        if (!left[p].empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left[p]);
+        const std::wstring left = CountdownToPrayer(clocks[m], night[p], designators);
+        if (!left.empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left);
       }
-      for (const Reminder& reminder : RemindersDue(left))
+      for (const Reminder& reminder : RemindersDue(clocks[m], night, designators))
         (reminder.kind == ReminderKind::EarlyWarning ? alarms.earlyWarnings : alarms.iqamas)[reminder.prayer]
             .push_back(midnight + m);
     }
@@ -315,10 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Near the equator: every time far from midnight.
         Place{"Singapore", 1.29, 103.85, 8, {}},
         // Far east of its zone's meridian at 60 degrees north: Fajr before midnight in summer.
-        Place{"FarEastOfItsMeridian", 60, 30, 0, {kFajr}}),
+        Place{"FarEastOfItsMeridian", 60, 30, 0, {kFajr}},
+        // A clock six hours ahead of the sun: Dhuhr near 18:00, Fajr past noon in winter, sunset and Isha past
+        // midnight in summer.
+        Place{"SixHoursAheadOfTheSun", 64, 0, 6, {kMaghrib, kIsha}}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
-TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromNoon) {
+TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromDhuhr) {
   // Reykjavik in June: Maghrib and Isha past midnight, each a minute later than the date before's.
   const FivePrayers today = {L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
   const AdhanTimes shown{today, NeighbourTimes{{L"01:58 AM", L"02:55 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM",
@@ -332,10 +334,11 @@ TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFaj
   EXPECT_EQ(at(L"12:16 AM")[kMaghrib], L"12:05 AM");
   EXPECT_EQ(at(L"01:04 AM")[kIsha], L"12:53 AM");
   EXPECT_EQ(at(L"01:05 AM")[kIsha], L"12:54 AM");
-  EXPECT_EQ(at(L"11:59 AM"), today);
-  const FivePrayers fromNoon = {L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
-  EXPECT_EQ(at(L"12:00 PM"), fromNoon);
-  EXPECT_EQ(at(L"11:59 PM"), fromNoon);
+  // Fajr the date after's from the date's Dhuhr on, not from noon.
+  EXPECT_EQ(at(L"01:28 PM"), today);
+  const FivePrayers fromDhuhr = {L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  EXPECT_EQ(at(L"01:29 PM"), fromDhuhr);
+  EXPECT_EQ(at(L"11:59 PM"), fromDhuhr);
   // The date before's sound past midnight, the date's own the night after.
   EXPECT_EQ(AdhansDue(L"12:04 AM", at(L"12:04 AM")), std::vector<int>{kMaghrib});
   EXPECT_TRUE(AdhansDue(L"12:05 AM", at(L"12:05 AM")).empty());

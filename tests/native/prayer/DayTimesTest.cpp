@@ -41,10 +41,13 @@ TEST(AlertsDue, AdhanForEveryMatchingTime) {
   EXPECT_TRUE(AdhansDue(L"", {}).empty());
 }
 
-TEST(AlertsDue, EarlyWarningAndIqamaByTheTimeLeft) {
-  FivePrayers countdowns = {L"23:50", L"07:35", L"00:05", L"", L"00:5"};
-  EXPECT_EQ(RemindersDue(countdowns),
+TEST(AlertsDue, EarlyWarningAndIqamaByTheTimeLeftFromTheClock) {
+  // 23:50 left to Fajr (ten minutes past it), 07:35 to Dhuhr, 00:05 to Asr, no Maghrib, 00:00 to Isha.
+  const FivePrayers times = {L"04:35 AM", L"12:20 PM", L"04:50 AM", L"", L"04:45 AM"};
+  EXPECT_EQ(RemindersDue(L"04:45 AM", times, {}),
             (std::vector<Reminder>{{ReminderKind::Iqama, 0}, {ReminderKind::EarlyWarning, 2}}));
+  EXPECT_TRUE(RemindersDue(L"04:46 AM", times, {}).empty());
+  EXPECT_TRUE(RemindersDue(L"", times, {}).empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class PrayerPanelControls {
         PrayerMonth(p.PrayerMonth), PrayerYear(p.PrayerYear), PrayerClock(p.PrayerClock),
         FajrCountdown(p.FajrCountdown), DhuhrCountdown(p.DhuhrCountdown), AsrCountdown(p.AsrCountdown),
         MaghribCountdown(p.MaghribCountdown), IshaCountdown(p.IshaCountdown),
-        PrayerSettingsButton(p.PrayerSettingsButton) {}
+        PrayerSettingsButton(p.PrayerSettingsButton), toolTips(p.toolTips_) {}
 
   tovimo::ui::Label &FajrTime, &SunriseTime, &DhuhrTime, &AsrTime, &MaghribTime, &IshaTime;
   tovimo::ui::TextBox &PrayerCity, &PrayerLongitude, &PrayerLatitude, &PrayerTimeZone;
@@ -22,6 +22,7 @@ class PrayerPanelControls {
   tovimo::ui::Label &PrayerDate, &PrayerDay, &PrayerMonth, &PrayerYear, &PrayerClock;
   tovimo::ui::TextBox &FajrCountdown, &DhuhrCountdown, &AsrCountdown, &MaghribCountdown, &IshaCountdown;
   tovimo::ui::Button& PrayerSettingsButton;
+  HWND toolTips;
 };
 
 }  // namespace support

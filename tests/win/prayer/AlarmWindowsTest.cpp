@@ -107,7 +107,8 @@ TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice)
 
 TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.DhuhrCountdown.SetText(L"00:05");
+  // No place: the time stays as written.
+  controls.DhuhrTime.SetText(L"12:19 PM");
   At(2012, 6, 1, 12, 14);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -133,8 +134,8 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
 
 TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteShowOneAfterTheOther) {
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.DhuhrCountdown.SetText(L"00:05");
-  controls.AsrCountdown.SetText(L"00:05");
+  controls.DhuhrTime.SetText(L"12:35 PM");
+  controls.AsrTime.SetText(L"12:35 PM");
   At(2025, 11, 26, 12, 30);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -156,7 +157,7 @@ TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteShowOneAfterTheOther) {
 TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
   controls.PrayerCity.SetText(L"مكة");
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.MaghribCountdown.SetText(L"23:50");
+  controls.MaghribTime.SetText(L"06:59 PM");
   At(2012, 6, 1, 19, 9);
   alarms->CheckPrayerAlerts();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -174,7 +175,8 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
 TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
   store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.MaghribCountdown.SetText(L"23:50");
+  controls.MaghribTime.SetText(L"06:59 PM");
+  At(2012, 6, 1, 19, 9);
   alarms->CheckPrayerAlerts();
   EXPECT_FALSE(alarms->alertWindow.Loaded());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "posting/styles/ToolTips.h"
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
@@ -97,6 +98,8 @@ TEST_F(PrayerRoads, AFirstStartShowsCairosPlaceAndTimesAtOnce) {
   EXPECT_EQ(tab().PrayerLatitude.Text(), L"30.0444");
   EXPECT_EQ(tab().PrayerLongitude.Text(), L"31.2357");
   EXPECT_EQ(tab().PrayerTimeZone.Text(), L"2");
+  // The zone box tells which offset to type: the one the computer's clock keeps now.
+  EXPECT_EQ(posting::ToolTipText(tab().toolTips, tab().PrayerTimeZone.hwnd()), prayer::kTimeZoneTip);
   Pump(500);
   // Cairo on 14 December 2026: the same computation as the settings window's, within a minute of the
   // almanac's 05:11 and 04:59.
