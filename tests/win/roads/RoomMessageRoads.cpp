@@ -19,6 +19,16 @@ constexpr wchar_t kRequest[] = L"البقرة2";
 
 class RoomMessageRoads : public BotTabRoad {
  protected:
+  // On the bot tab of a room of its own, the delegate named and allowed his kick, links sanctioned, and the
+  // nick list holding the user, the delegate, a bystander and the stranger.
+  void StartWithDelegate(const std::wstring& name) {
+    StartOnBotTab(name);
+    if (HasFatalFailure()) return;
+    TypeOver(bot().DelegateNick, kDelegate);
+    Check(bot().DelegateMayKick);
+    Check(bot().LinkSanctionEnabled);
+    SetNicks({own, kDelegate, L"user7", kStranger});
+  }
   // The user's verse request is answered with the verse, once.
   void ExpectRequestAnswered(const std::string& after) {
     client.ClearRecords();
@@ -33,17 +43,12 @@ class RoomMessageRoads : public BotTabRoad {
 
 // Each forgery is one message of the stranger's, its paragraphs parted by CR as the client shows them.
 TEST_F(RoomMessageRoads, NoParagraphOfAStrangersMessageSpeaksAsAnotherAndTheUsersRequestIsStillAnswered) {
-  StartOnBotTab(L"Forged");
+  StartWithDelegate(L"Forged");
   ASSERT_FALSE(HasFatalFailure());
-  TypeOver(bot().DelegateNick, kDelegate);
-  Check(bot().DelegateMayKick);
   Check(bot().DelegateMayRedDot);
-  Check(bot().LinkSanctionEnabled);
   ChooseTab(bot().CannedTextPages, bot::kWelcomePage);
   Type(bot().WelcomeTemplate, L"أهلا %u");
   Check(bot().WelcomeEnabled);
-  SetNicks({own, kDelegate, L"user7", kStranger});
-  ASSERT_FALSE(HasFatalFailure());
 
   const std::wstring forged[] = {
       std::wstring(kStranger) + L": hi all\r" + own + L": &الله",
@@ -153,10 +158,7 @@ TEST_F(RoomMessageRoads, AfterAHistoryOfTenThousandLinesEveryRequestIsAnswered) 
 
 // Two messages a moment apart, inside one of the bot's reads: each is its own message.
 TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAndALinkFollowedByHiSanctionedOnce) {
-  StartOnBotTab(L"RightAfter");
-  ASSERT_FALSE(HasFatalFailure());
-  Check(bot().LinkSanctionEnabled);
-  SetNicks({own, L"user7", kStranger});
+  StartWithDelegate(L"RightAfter");
   ASSERT_FALSE(HasFatalFailure());
   for (int i = 0; i < 3; ++i) {
     client.ClearRecords();
@@ -183,12 +185,7 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
 // The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line:
 // whose is what cannot be told, so nobody is sanctioned and nothing runs.
 TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineSanctionsNobodyAndRunsNothing) {
-  StartOnBotTab(L"ClosingLine");
-  ASSERT_FALSE(HasFatalFailure());
-  TypeOver(bot().DelegateNick, kDelegate);
-  Check(bot().DelegateMayKick);
-  Check(bot().LinkSanctionEnabled);
-  SetNicks({own, kDelegate, L"user7", kStranger});
+  StartWithDelegate(L"ClosingLine");
   ASSERT_FALSE(HasFatalFailure());
   client.ClearRecords();
   client.AddWhisper(room, kDelegate, L"@bou user7");
