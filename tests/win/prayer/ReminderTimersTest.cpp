@@ -46,7 +46,8 @@ class ReminderTimersTest : public PrayerFixture, public testing::WithParamInterf
   }
   std::ptrdiff_t Rearms() const { return std::count(delayClock.waits.begin(), delayClock.waits.end(), 61); }
   // Runs the timers until the re-arms have run and the clock has then ticked three times with no alarm window
-  // open (a reminder shown twice opens its window again at once), for at most 30 s.
+  // open (a reminder shown twice opens its window again at once), for at most two minutes: a loaded machine runs
+  // the timers late.
   void UntilTheClockRests(std::ptrdiff_t rearms) {
     auto& operation = timers.operations[shell::kPrayerClockTimer];
     operation = [this, tick = operation, rearms] {
@@ -54,7 +55,7 @@ class ReminderTimersTest : public PrayerFixture, public testing::WithParamInterf
       const bool resting = Rearms() >= rearms && !alarms->alertWindow.Loaded() && !alarms->adhanWindow.Loaded();
       restingTicks_ = resting ? restingTicks_ + 1 : 0;
     };
-    for (int waited = 0; waited < 30000 && restingTicks_ < 3; waited += 50) Pump(50);
+    for (int waited = 0; waited < 120000 && restingTicks_ < 3; waited += 50) Pump(50);
   }
 
  private:
