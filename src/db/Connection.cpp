@@ -118,9 +118,17 @@ bool Connection::Execute(const Sql& sql) {
 bool Connection::ExecuteAsOne(const std::function<bool()>& change) {
   // Taking the write lock at the start keeps another writer from coming between the statements.
   if (!IsOpen() || !Execute(Sql(L"begin immediate"))) return false;
-  if (change() && Execute(Sql(L"commit"))) return true;
-  Execute(Sql(L"rollback"));
-  return false;
+  // However the change leaves (false, a failed commit, a throw), the transaction ends here: one left open would
+  // refuse every later change and keep the other connections' writes locked out.
+  struct Rollback {
+    Connection& connection;
+    bool committed = false;
+    ~Rollback() {
+      if (!committed) connection.Execute(Sql(L"rollback"));
+    }
+  } rollback{*this};
+  rollback.committed = change() && Execute(Sql(L"commit"));
+  return rollback.committed;
 }
 
 }  // namespace db

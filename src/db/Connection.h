@@ -43,7 +43,8 @@ class Connection {
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
   bool Execute(const Sql& sql);
   // Runs a change made of several statements as one transaction: every write of `change` is kept when it
-  // returns true and the commit succeeds, none when it returns false or any step fails. Not nested.
+  // returns true and the commit succeeds, none when it returns false, any step fails or it throws (the throw goes
+  // on to the caller once the transaction has ended). Not nested.
   bool ExecuteAsOne(const std::function<bool()>& change);
 
   sqlite3* Handle() const { return database_; }
