@@ -37,8 +37,11 @@ std::int64_t LogFileBytes(const std::string& file) {
 
 // Whether reads have held the log past its bound and it has not been copied back since.
 bool Held(const std::string& file, LogState& log) {
-  if (LogFileBytes(file) <= kLogHeldBytes) log.folded = false;  // started over: cut back to the limit
-  return LogFileBytes(file) > kLogHeldBytes && !log.folded;
+  if (LogFileBytes(file) <= kLogHeldBytes) {
+    log.folded = false;  // started over: cut back to the limit
+    return false;
+  }
+  return !log.folded;
 }
 
 // Copies the log back into the file with a passive checkpoint, which takes no lock a save needs and waits for none.
