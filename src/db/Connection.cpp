@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "db/Dialect.h"
+#include "db/LogFold.h"
 #include "db/MapBudget.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
@@ -35,6 +36,8 @@ void Connection::Close() {
   // read-only folder, opens again. While another connection still reads, the switch waits for a later close.
   if (database_ && !readOnly_) sqlite3_exec(database_, "pragma journal_mode = delete", nullptr, nullptr, nullptr);
   sqlite3_close(database_);
+  if (!logRead_.empty()) EndLogRead(logRead_);
+  logRead_.clear();
   database_ = nullptr;
   opened_ = false;
   readOnly_ = false;
@@ -49,6 +52,12 @@ bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/
   // for longer than they take to start a read. A file that cannot take the log (a read-only folder or file)
   // keeps its rollback journal: reads work as before, and a write fails and is reported by its caller.
   sqlite3_exec(database_, "pragma journal_mode = wal", nullptr, nullptr, nullptr);
+  // Bounds the log's file when no search holds the log (LogFold.h): the checkpoint that follows a commit past the
+  // limit waits for no read, and the first commit after the log starts over cuts the file back to the limit.
+  const std::int64_t pageSize = std::max<std::int64_t>(QueryNumber(database_, "pragma page_size"), 512);
+  const std::string bound = "pragma journal_size_limit = " + std::to_string(kLogLimitBytes) +
+                            "; pragma wal_autocheckpoint = " + std::to_string(kLogLimitBytes / pageSize);
+  sqlite3_exec(database_, bound.c_str(), nullptr, nullptr, nullptr);
   sqlite3_busy_handler(database_, &Connection::WaitForLock, this);
   return true;
 }
@@ -77,7 +86,14 @@ bool Connection::OpenReadOnly(const std::wstring& file) {
     opened_ = true;
     return false;
   }
-  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds)) return false;
+  if (opened_) return IsOpen();
+  const std::string name = Utf8FromWide(file);
+  BeginLogRead(name);
+  if (!OpenFile(name, SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds)) {
+    EndLogRead(name);
+    return false;
+  }
+  logRead_ = name;
   readOnly_ = true;
   // A search's connection reads whole tables once: a mapped file spares one read call per page, which costs
   // more than the page's rows under Wine. The mapped views of all connections share one bound, however the
@@ -118,9 +134,17 @@ bool Connection::Execute(const Sql& sql) {
 bool Connection::ExecuteAsOne(const std::function<bool()>& change) {
   // Taking the write lock at the start keeps another writer from coming between the statements.
   if (!IsOpen() || !Execute(Sql(L"begin immediate"))) return false;
-  if (change() && Execute(Sql(L"commit"))) return true;
-  Execute(Sql(L"rollback"));
-  return false;
+  // However the change leaves (false, a failed commit, a throw), the transaction ends here: one left open would
+  // refuse every later change and keep the other connections' writes locked out.
+  struct Rollback {
+    Connection& connection;
+    bool committed = false;
+    ~Rollback() {
+      if (!committed) connection.Execute(Sql(L"rollback"));
+    }
+  } rollback{*this};
+  rollback.committed = change() && Execute(Sql(L"commit"));
+  return rollback.committed;
 }
 
 }  // namespace db

@@ -33,8 +33,9 @@ class Connection {
   // The file of an open connection; empty while closed.
   std::wstring File() const;
   // Opens the file read-only, for a search on a worker thread while the window's thread keeps its own
-  // connection. A write under way elsewhere is waited out, up to 10 s. Fails like Open. It maps the file
-  // within the bound all such connections share (MapBudget.h).
+  // connection. A write under way elsewhere is waited out, up to 10 s, and a log that other searches hold past its
+  // bound up to kFoldWaitMilliseconds (LogFold.h). Fails like Open. It maps the file within the bound all such
+  // connections share (MapBudget.h).
   bool OpenReadOnly(const std::wstring& file);
   bool IsOpen() const { return database_ != nullptr; }
   // Closes the file, if open; the next Open opens one again.
@@ -43,7 +44,8 @@ class Connection {
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
   bool Execute(const Sql& sql);
   // Runs a change made of several statements as one transaction: every write of `change` is kept when it
-  // returns true and the commit succeeds, none when it returns false or any step fails. Not nested.
+  // returns true and the commit succeeds, none when it returns false, any step fails or it throws (the throw goes
+  // on to the caller once the transaction has ended). Not nested.
   bool ExecuteAsOne(const std::function<bool()>& change);
 
   sqlite3* Handle() const { return database_; }
@@ -58,6 +60,7 @@ class Connection {
   sqlite3* database_ = nullptr;
   bool opened_ = false;
   bool readOnly_ = false;
+  std::string logRead_;  // the file a read-only connection counts its read in on (LogFold.h)
   std::int64_t mapped_ = 0;  // reserved of the mapping bound
   std::chrono::steady_clock::time_point waitStart_;
   std::chrono::microseconds longestWait_{0};

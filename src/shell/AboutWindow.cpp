@@ -190,15 +190,21 @@ void AboutWindow::CheckForUpdate() {
       },
       updateDeadlineMs_, [this] { return window_ != nullptr; });
   if (!window_ || wait.end == tovimo::ui::WaitEnd::Quit) return;
-  const UpdateResult result = wait.result.value_or(UpdateResult{UpdateOutcome::Failed, {}});
+  const UpdateResult result = wait.result.value_or(UpdateResult{UpdateOutcome::ServerProblem, {}});
   SetWindowTextW(update_, kAboutUpdateButton);
   EnableWindow(update_, TRUE);
   switch (result.outcome) {
     case UpdateOutcome::NotOnline:
       showMessage(kNotOnlineMessage, kNotOnlineTitle);
       break;
-    case UpdateOutcome::Failed:
+    case UpdateOutcome::ServerProblem:
       showMessage(kServerProblemMessage, kServerProblemTitle);
+      break;
+    case UpdateOutcome::FolderNotWritable:
+      showMessage(kFolderNotWritableMessage, kFolderNotWritableTitle);
+      break;
+    case UpdateOutcome::VersionFileInTheWay:
+      showMessage(kVersionFileInTheWayMessage, kVersionFileInTheWayTitle);
       break;
     case UpdateOutcome::Newer:
       downloadLink_ = IsOpenableDownloadLink(result.file.link) ? result.file.link : L"";

@@ -52,6 +52,15 @@ inline constexpr wchar_t kNotOnlineMessage[] = L"للأسف أنت غير متص
 inline constexpr wchar_t kNotOnlineTitle[] = L"الاتصال بالنت";
 inline constexpr wchar_t kServerProblemMessage[] = L"هنالك مشكلة بالاتصال بالمخدم .. عاود التحديث لاحقاً !!";
 inline constexpr wchar_t kServerProblemTitle[] = L"مشكلة بالمخدم";
+// The version file could not be stored in the program folder, or a file of its name is there already.
+inline constexpr wchar_t kFolderNotWritableMessage[] =
+    L"تعذر حفظ ملف التحديث لأن مجلد البرنامج لا يقبل الكتابة (كأن يكون البرنامج مثبتاً داخل Program Files) .. "
+    L"شغّل البرنامج من مجلد يقبل الكتابة ثم عاود التحديث !!";
+inline constexpr wchar_t kFolderNotWritableTitle[] = L"مجلد البرنامج";
+inline constexpr wchar_t kVersionFileInTheWayMessage[] =
+    L"يوجد في مجلد البرنامج ملف باسم v2.TXT تركه انقطاع سابق أو نسخة أخرى من البرنامج .. "
+    L"احذفه أو أغلق النسخة الأخرى ثم عاود التحديث !!";
+inline constexpr wchar_t kVersionFileInTheWayTitle[] = L"ملف التحديث";
 inline constexpr wchar_t kNewerVersionPrefix[] = L"يتوفر الآن إصدار أحدث هو الإصدار رقم : ";
 inline constexpr wchar_t kDownloadLinkCaption[] = L"اضغط هنا لتحميله";
 // The update button's caption while the check runs.

@@ -100,24 +100,35 @@ std::optional<std::string> Download(const std::wstring& address, const Deadline&
   return body;
 }
 
+// The version file as read back from the folder, or the local reason it could not be stored there.
+struct StoredFile {
+  std::optional<std::string> text;
+  UpdateOutcome failure = UpdateOutcome::FolderNotWritable;
+};
+
 // Stores the body as the version file in `folder` and reads it back. The file is made new, shared with no one, and
 // goes when its handle is closed, also when the program ends meanwhile: the check never opens, overwrites or
-// deletes a file it did not make, and leaves none behind.
-std::optional<std::string> StoreAndReadBack(const std::wstring& folder, const std::string& body) {
+// deletes a file it did not make, and leaves none behind. Checks of this process wait for each other here, so a
+// file of that name that is there already was left by a power loss or is another program's.
+StoredFile StoreAndReadBack(const std::wstring& folder, const std::string& body) {
   const std::lock_guard<std::mutex> sole(VersionFileLock());
   const std::wstring path = folder + L"\\" + kVersionFileName;
   FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    // Another program's file about to go may refuse access rather than say it exists: what is there decides.
+    const bool there = GetLastError() == ERROR_FILE_EXISTS || GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return {std::nullopt, there ? UpdateOutcome::VersionFileInTheWay : UpdateOutcome::FolderNotWritable};
+  }
   DWORD written = 0;
   if (!WriteFile(file.get(), body.data(), static_cast<DWORD>(body.size()), &written, nullptr) || written != body.size())
-    return std::nullopt;
-  if (SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return std::nullopt;
+    return {};
+  if (SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return {};
   std::string stored(body.size(), '\0');
   DWORD read = 0;
   if (!ReadFile(file.get(), stored.data(), static_cast<DWORD>(stored.size()), &read, nullptr) || read != stored.size())
-    return std::nullopt;
-  return stored;
+    return {};
+  return {std::move(stored)};
 }
 
 }  // namespace
@@ -131,11 +142,12 @@ UpdateResult CheckForUpdateAt(const std::wstring& address, const std::wstring& f
   const Deadline deadline(deadlineMs);
   if (!IsOnline()) return {UpdateOutcome::NotOnline, {}};
   const auto body = Download(address, deadline);
-  const auto stored = body ? StoreAndReadBack(folder, *body) : std::nullopt;
-  if (!stored) return {UpdateOutcome::Failed, {}};
-  VersionFile file = ParseVersionFile(*stored);
+  if (!body) return {UpdateOutcome::ServerProblem, {}};
+  const StoredFile stored = StoreAndReadBack(folder, *body);
+  if (!stored.text) return {stored.failure, {}};
+  VersionFile file = ParseVersionFile(*stored.text);
   auto newer = IsNewerVersion(file.version, kCurrentVersion);
-  if (!newer) return {UpdateOutcome::Failed, file};
+  if (!newer) return {UpdateOutcome::ServerProblem, file};
   return {*newer ? UpdateOutcome::Newer : UpdateOutcome::Latest, file};
 }
 

@@ -12,7 +12,14 @@
 
 namespace shell {
 
-enum class UpdateOutcome { NotOnline, Failed, Newer, Latest };
+enum class UpdateOutcome {
+  NotOnline,
+  ServerProblem,        // no answer in time, an error status, or an answer that is no version file
+  FolderNotWritable,    // the version file cannot be stored in the folder (an install under Program Files)
+  VersionFileInTheWay,  // a file of the version file's name is there already (a power loss, another copy)
+  Newer,
+  Latest
+};
 
 struct UpdateResult {
   UpdateOutcome outcome;
@@ -27,7 +34,7 @@ inline constexpr std::size_t kVersionFileLimit = 8192;
 bool IsOnline();
 // `folder` is the absolute folder the version file goes into (the program folder); the file is one the check
 // creates there and that goes when the check is done with it. A file of that name already there is left alone,
-// and the check fails.
+// and the check says that it is in the way.
 UpdateResult CheckForUpdateAt(const std::wstring& address, const std::wstring& folder,
                               DWORD deadlineMs = kUpdateDeadlineMs);
 

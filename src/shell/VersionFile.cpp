@@ -1,11 +1,13 @@
 #include "shell/VersionFile.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <string_view>
 
 namespace shell {
 namespace {
 
-std::wstring Widen(const std::string& bytes) {
+std::wstring Widen(std::string_view bytes) {
   // The file is ASCII in practice; anything else is kept byte for byte so the checks below reject it.
   std::wstring out;
   out.reserve(bytes.size());
@@ -48,7 +50,12 @@ int Compare(const Decimal& a, const Decimal& b) {
 }  // namespace
 
 VersionFile ParseVersionFile(const std::string& bytes) {
-  std::wstring text = Widen(bytes);
+  // An editor may have saved the file with a UTF-8 byte order mark, or left blank lines above the version.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::string_view unmarked =
+      std::string_view(bytes).starts_with(kByteOrderMark) ? std::string_view(bytes).substr(kByteOrderMark.size()) : bytes;
+  std::wstring text = Widen(unmarked);
+  text.erase(0, std::min(text.size(), text.find_first_not_of(L" \t\r\n")));
   size_t lineEnd = text.find_first_of(L"\r\n");
   if (lineEnd == std::wstring::npos) return {Trim(text), L""};
   size_t next = text.find_first_not_of(L"\r\n", lineEnd);

@@ -11,7 +11,8 @@ struct VersionFile {
   std::wstring link;
 };
 
-// Splits the downloaded bytes (ASCII or UTF-8) into version and link.
+// Splits the downloaded bytes (ASCII or UTF-8, with or without a byte order mark) into version and link; blank
+// lines before the version are passed over.
 VersionFile ParseVersionFile(const std::string& bytes);
 
 // Compares two version texts as decimal numbers ("3.10" is newer than "3.05"); empty when `candidate`

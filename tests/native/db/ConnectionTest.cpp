@@ -1,5 +1,6 @@
 // Opening the text database: once, quietly, and never creating a file.
 #include <fstream>
+#include <stdexcept>
 
 #include "TextDatabaseFixture.h"
 #include "db/DbTexts.h"
@@ -68,6 +69,27 @@ TEST_F(ConnectionTest, AChangeOfSeveralStatementsIsKeptWholeOrNotAtAll) {
   bool ran = false;
   EXPECT_FALSE(closed.ExecuteAsOne([&] { return ran = true; }));
   EXPECT_FALSE(ran);
+}
+
+// A change that throws half way leaves neither its writes nor its transaction behind: the next change starts, and
+// another connection's write is not locked out.
+TEST_F(ConnectionTest, AChangeThatThrowsIsUndoneAndLaterSavesGoThrough) {
+  auto insert = [](Connection& connection, const wchar_t* word) {
+    return connection.Execute(Query(L"insert into TB3 (Word, answer) values (?, 'thrown')", word));
+  };
+  EXPECT_THROW(connection_->ExecuteAsOne([&]() -> bool {
+    insert(*connection_, L"half");
+    throw std::runtime_error("the change failed half way");
+  }),
+               std::runtime_error);
+  EXPECT_TRUE(connection_->ExecuteAsOne([&] { return insert(*connection_, L"next"); }));
+  Connection other;
+  ASSERT_TRUE(other.Open(connection_->File(), kDefaultDatabasePassword));
+  EXPECT_TRUE(insert(other, L"beside"));
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(Sql(L"select Word from TB3 where answer = 'thrown' order by rowid"), connection_.get()));
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(rs.Field(0)->Text(), L"next");
 }
 
 TEST(TextDatabasePath, JoinsTheProgramFolderAndTheFileName) {

@@ -34,6 +34,23 @@ TEST(VersionFile, SplitsVersionAndLink) {
   EXPECT_EQ(unixEnds.link, L"https://a/b");
 }
 
+// However an editor saved it: a UTF-8 byte order mark, blank lines (with blanks or tabs in them) before the version.
+TEST(VersionFile, ReadsPastAByteOrderMarkAndBlankLinesBeforeTheVersion) {
+  const char* files[] = {"\xEF\xBB\xBF" "3.06\r\nhttps://host/setup.exe",
+                         "\r\n\r\n3.06\r\nhttps://host/setup.exe\r\n",
+                         "\n \t\n3.06\nhttps://host/setup.exe",
+                         "\xEF\xBB\xBF" "\r\n3.06\r\n\r\nhttps://host/setup.exe"};
+  for (const char* bytes : files) {
+    const VersionFile file = ParseVersionFile(bytes);
+    EXPECT_EQ(file.version, L"3.06") << bytes;
+    EXPECT_EQ(file.link, L"https://host/setup.exe") << bytes;
+  }
+  for (const char* blank : {"", "\xEF\xBB\xBF", "\r\n\r\n", "\xEF\xBB\xBF \r\n"})
+    EXPECT_EQ(ParseVersionFile(blank).version, L"") << blank;
+  EXPECT_EQ(IsNewerVersion(ParseVersionFile("\xEF\xBB" "3.06").version, L"3.05"), std::nullopt)
+      << "a mark cut short is no mark";
+}
+
 TEST(VersionFile, OnlyHttpsLinksAreOpenable) {
   EXPECT_TRUE(IsOpenableDownloadLink(L"https://host/setup.exe"));
   EXPECT_TRUE(IsOpenableDownloadLink(L"HTTPS://host/x"));

@@ -56,8 +56,10 @@ TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
       {200, "3.10\r\nhttps://host/setup.exe", UpdateOutcome::Newer},
       {200, "3.05\r\n", UpdateOutcome::Latest},
       {200, "3.01", UpdateOutcome::Latest},
-      {200, "abcd\r\nhttps://host/setup.exe", UpdateOutcome::Failed},
-      {404, "3.09", UpdateOutcome::Failed},
+      {200, "\xEF\xBB\xBF" "3.06\r\nhttps://host/setup.exe", UpdateOutcome::Newer},
+      {200, "\r\n\r\n3.05\r\n", UpdateOutcome::Latest},
+      {200, "abcd\r\nhttps://host/setup.exe", UpdateOutcome::ServerProblem},
+      {404, "3.09", UpdateOutcome::ServerProblem},
   };
   for (const auto& c : cases) {
     LoopbackHttpServer server(c.status, c.body);
@@ -65,18 +67,31 @@ TEST(UpdateCheck, ComparesTheDownloadedVersionAndCleansUp) {
     EXPECT_EQ(result.outcome, c.outcome) << c.body;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.body;
   }
-  EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt", folder.path().wstring()).outcome, UpdateOutcome::Failed);
+  EXPECT_EQ(CheckForUpdateAt(L"http://127.0.0.1:1/v2.txt", folder.path().wstring()).outcome, UpdateOutcome::ServerProblem);
 }
 
-// A version file already in the folder is none of the check's: it is neither read, overwritten nor deleted.
+// A version file already in the folder is none of the check's: it is neither read, overwritten nor deleted, and
+// the check says that it is in the way.
 TEST(UpdateCheck, AVersionFileItDidNotMakeIsLeftAlone) {
   const TempFolder folder(L"left-alone");
   std::ofstream(folder.VersionFile(), std::ios::binary) << "3.09\r\nhttps://mine/keep.exe";
   LoopbackHttpServer server(200, "3.05\r\n");
   const UpdateResult result = CheckForUpdateAt(server.Address(), folder.path().wstring());
-  EXPECT_EQ(result.outcome, UpdateOutcome::Failed);
+  EXPECT_EQ(result.outcome, UpdateOutcome::VersionFileInTheWay);
   EXPECT_TRUE(result.file.version.empty()) << "the file there was read";
   EXPECT_EQ(Contents(folder.VersionFile()), "3.09\r\nhttps://mine/keep.exe");
+}
+
+// A folder the version file cannot be made in is the folder's problem, not the server's; the server's own problems
+// stay the server's wherever the file would go.
+TEST(UpdateCheck, AFolderThatCannotBeWrittenIsToldApartFromTheServer) {
+  const TempFolder folder(L"unwritable");
+  const std::wstring gone = (folder.path() / L"gone").wstring();
+  LoopbackHttpServer answering(200, "3.06\r\nhttps://host/setup.exe");
+  EXPECT_EQ(CheckForUpdateAt(answering.Address(), gone).outcome, UpdateOutcome::FolderNotWritable);
+  LoopbackHttpServer failing(404, "3.06");
+  EXPECT_EQ(CheckForUpdateAt(failing.Address(), gone).outcome, UpdateOutcome::ServerProblem);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / L"gone"));
 }
 
 // The check is given a second here: a server that sends its answer a byte at a time outlasts it. An answer
@@ -86,7 +101,7 @@ TEST(UpdateCheck, AnAnswerTooSlowOrTooLongIsAFailure) {
   const TempFolder folder(L"slow-or-long");
   {
     LoopbackHttpServer server(200, version, 0, 200);
-    EXPECT_EQ(CheckForUpdateAt(server.Address(), folder.path().wstring(), 1000).outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(CheckForUpdateAt(server.Address(), folder.path().wstring(), 1000).outcome, UpdateOutcome::ServerProblem);
     EXPECT_FALSE(server.Answered());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
@@ -94,8 +109,8 @@ TEST(UpdateCheck, AnAnswerTooSlowOrTooLongIsAFailure) {
     size_t size;
     UpdateOutcome outcome;
   } lengths[] = {{kVersionFileLimit, UpdateOutcome::Newer},
-                 {kVersionFileLimit + 1, UpdateOutcome::Failed},
-                 {size_t{4} << 20, UpdateOutcome::Failed}};
+                 {kVersionFileLimit + 1, UpdateOutcome::ServerProblem},
+                 {size_t{4} << 20, UpdateOutcome::ServerProblem}};
   for (const auto& c : lengths) {
     std::string body = version;
     body.resize(c.size, 'x');
@@ -172,6 +187,21 @@ TEST_F(AboutWindowTest, LatestVersionAndFailures) {
     EXPECT_TRUE(IsWindowEnabled(about_->hwnd()));
     EXPECT_EQ(GetWindowLongPtrW(about_->VersionLabel(), GWL_STYLE) & WS_VISIBLE, 0);
   }
+}
+
+// A file of the version file's name left in the program folder is told as such, not as the server's problem.
+TEST_F(AboutWindowTest, AVersionFileInTheProgramFolderIsToldAsSuch) {
+  const std::filesystem::path left = std::filesystem::path(ProgramFolder()) / kVersionFileName;
+  std::ofstream(left, std::ios::binary) << "left by a power loss";
+  LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n");
+  Open(server.Address());
+  about_->CheckForUpdate();
+  EXPECT_EQ(Contents(left), "left by a power loss");
+  std::filesystem::remove(left);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], std::wstring(kVersionFileInTheWayTitle) + L"|" + kVersionFileInTheWayMessage);
+  EXPECT_TRUE(IsWindowEnabled(about_->hwnd()));
+  EXPECT_EQ(GetWindowLongPtrW(about_->VersionLabel(), GWL_STYLE) & WS_VISIBLE, 0);
 }
 
 // A timer of the window's thread counts its ticks and reads the update button's caption meanwhile.
