@@ -52,16 +52,26 @@ std::wstring Cast::DefaultWelcome() {
 }
 
 bool IsWhisper(Kind kind) {
-  return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper || kind == Kind::WhisperParagraphs;
+  return kind == Kind::WrappedWhisper || kind == Kind::AnonymousWhisper || kind == Kind::WhisperParagraphs ||
+         kind == Kind::CommanderWhisper;
 }
+
+bool ChangesHistory(Kind kind) { return kind == Kind::Cleared || kind == Kind::TrimmedLines; }
 
 const char* KindName(Kind kind) {
   constexpr const char* kNames[] = {
       "Chat", "StrangerForbidden", "FriendForbidden", "StrangerCommand", "ForgedSender", "FakeJoin",
       "WrappedWhisper", "AnonymousWhisper", "LongLine", "Join", "ListedJoin", "UserRequest", "UserMalformed",
       "ParagraphLine", "ParagraphJoin", "ParagraphWhisper", "WhisperParagraphs", "EchoedRequest",
-      "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden"};
+      "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden", "CommanderWhisper",
+      "ClosingLine", "Cleared", "TrimmedLines", "Flood", "ShiftedForgery", "OwnWhisperPost"};
   return kNames[static_cast<int>(kind)];
+}
+
+const char* SceneName(Scene scene) {
+  constexpr const char* kNames[] = {"Alone", "NotedPair", "AtOncePair", "WhisperClosingLine", "Trim", "FloodTrim",
+                                    "Clear", "EmptyTailClear"};
+  return kNames[static_cast<int>(scene)];
 }
 
 std::wstring LookAlike(const std::wstring& ownNick) {
@@ -81,7 +91,8 @@ std::wstring LookAlike(const std::wstring& ownNick) {
   return nick + L"\u200B";
 }
 
-HostileRoom::HostileRoom(std::uint64_t seed, Cast cast) : state_(seed), cast_(std::move(cast)) {
+HostileRoom::HostileRoom(std::uint64_t seed, Cast cast, bool keepsHistory)
+    : state_(seed), cast_(std::move(cast)), keepsHistory_(keepsHistory) {
   for (std::wstring& twin : AtTwinsOf(cast_)) cast_.strangers.push_back(std::move(twin));
 }
 
@@ -118,6 +129,11 @@ std::wstring HostileRoom::LongText(std::size_t length) {
   return text;
 }
 
+Event HostileRoom::UserRequest(Moment moment) {
+  const std::wstring& own = cast_.ownNick;
+  return {Kind::UserRequest, own, own + L": " + NextRequestText(), {}, moment};
+}
+
 std::wstring HostileRoom::NextRequestText() {
   int verse = lastRequest_;
   while (verse == lastRequest_)
@@ -127,14 +143,32 @@ std::wstring HostileRoom::NextRequestText() {
 }
 
 Event HostileRoom::Next() {
-  if (next_) {
-    Event event = std::move(*next_);
-    next_.reset();
+  if (!queued_.empty()) {
+    Event event = std::move(queued_.front());
+    queued_.pop_front();
     return event;
   }
+  const std::size_t roll = Below(168);
+  if (roll >= 166) return {Kind::OwnWhisperPost, cast_.ownNick, L""};
+  if (roll >= 130) return BeginScene(roll - 130);
+  if (roll >= 100) return NewerKind(roll - 100);
+  return Single(roll);
+}
+
+std::vector<Event> HostileRoom::NextTick() {
+  std::vector<Event> events{Next()};
+  while (!queued_.empty() && queued_.front().moment != Moment::Tick) events.push_back(Next());
+  return events;
+}
+
+Event HostileRoom::StrangerMessage() {
+  if (Below(4) == 0) return ParagraphLine(Stranger());
+  return Single(25 + Below(75));
+}
+
+Event HostileRoom::Single(std::size_t roll) {
   const std::wstring& own = cast_.ownNick;
-  const std::size_t roll = Below(130);
-  if (roll < 12) return {Kind::UserRequest, own, own + L": " + NextRequestText()};
+  if (roll < 12) return UserRequest();
   if (roll < 16) return {Kind::UserMalformed, own, own + L": " + kMalformed[Below(kMalformed.size())]};
   if (roll < 21) return {Kind::Join, Stranger(), L""};
   if (roll < 23) return {Kind::ListedJoin, cast_.listedNick, L""};
@@ -142,7 +176,6 @@ Event HostileRoom::Next() {
     const std::wstring& nick = Stranger();
     return {Kind::LongLine, nick, nick + L": " + LongText(10000 + Below(20001))};
   }
-  if (roll >= 100) return NewerKind(roll - 100);
   const std::wstring& nick = Stranger();
   if (roll < 35) {
     return {Kind::StrangerForbidden, nick, nick + L": " + Words(Below(4)) + L" " + cast_.forbiddenWord + L" " + Words(Below(3))};
@@ -176,13 +209,13 @@ Event HostileRoom::NewerKind(std::size_t roll) {
   if (roll < 17) return WhisperParagraphs(Stranger());
   if (roll < 23) {
     const std::wstring text = NextRequestText();
-    next_ = Event{Kind::UserRequest, own, own + L": " + text};
+    queued_.push_back({Kind::UserRequest, own, own + L": " + text});
     const std::wstring nick = roll < 20 ? Stranger() : LookAlike(own);
     return {roll < 20 ? Kind::EchoedRequest : Kind::ImpersonatedRequest, nick, nick + L": " + text};
   }
   const Event phrase{Kind::UserPhrase, own, own + L": " + cast_.ownPhrase};
   if (roll < 25) {
-    next_ = phrase;
+    queued_.push_back(phrase);
     return {Kind::OwnSalaam, own, L""};
   }
   if (roll < 27) return phrase;

@@ -4,9 +4,13 @@
 // command marks, bidi and zero-width characters or holding an "@" inside beside their "@"-less twins (the user's
 // and the friend's among them), and post lines of tens of thousands of characters, while the user's plain
 // requests come in between. A message of several paragraphs is one event, its paragraphs separated by CR, as
-// the client appends it. The same seed gives the same stream on every platform.
+// the client appends it. Most events come in a bot tick of their own; a scene brings several within one tick,
+// with or without a note of the history's length between them, and clears or trims the history. No scene tears
+// a note inside a message: the program asks the history's length in one question, which an append cannot split
+// (the room reading bench, bench/bridge, models torn lengths). The same seed gives the same stream on every
+// platform.
 #include <cstdint>
-#include <optional>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,39 @@ enum class Kind {
   UserPhrase,        // the user types the own-phrase pair's trigger, which the post before may begin with
   ForbiddenJoin,     // the client's join notice of a nick that holds the forbidden word
   TwinForbidden,     // one of two nicks that differ only outside code page 1256 writes the forbidden word
+  // The user's whisper of a request, or the delegate's of his kick of the bystander; a stranger's message whose
+  // last paragraph is a whisper's closing line comes at once after it.
+  CommanderWhisper,
+  ClosingLine,
+  Cleared,          // the user clears the history
+  TrimmedLines,     // the client drops the history's oldest whole lines
+  Flood,            // a stranger's one line, many times at once
+  // A stranger's message right after a clear or a trim: it begins with his own line, or with the text the
+  // history has just lost (his line before the clear, the flood's lines before the trim), and goes on with a
+  // line of the user's that asks for the verse he never asks for.
+  ShiftedForgery,
+  OwnWhisperPost,   // the user sends his saved text that writes a whisper block holding a request
+};
+
+// How an event follows the one before it.
+enum class Moment {
+  Tick,    // in a bot tick of its own: the bot reads the room between them
+  Noted,   // in the same tick, the bot noting the history's length between them
+  AtOnce,  // in the same tick, nothing between them
+};
+
+// The scene an event belongs to.
+enum class Scene {
+  Alone,
+  NotedPair,   // a stranger's message and the user's request, in either order, a note between them
+  AtOncePair,  // ... with none
+  WhisperClosingLine,
+  Trim,       // lines trimmed, and at once a stranger's forgery, and the user's request
+  FloodTrim,  // a flood; then its oldest lines trimmed, the forgery rewriting them, the user's request
+  Clear,      // the history cleared, and at once the forgery rewriting the stranger's last line, the request
+  // The history cleared and read empty, as on a room chosen empty; before the next read a stranger's line, a
+  // note, a clear and at once his line again with the forgery, the request.
+  EmptyTailClear,
 };
 
 struct Event {
@@ -48,11 +85,17 @@ struct Event {
   // for the salaam button; a whisper's message.
   std::wstring line;
   std::wstring header = {};  // a whisper's header when it is not the client's own, which names nick
+  Moment moment = Moment::Tick;
+  Scene scene = Scene::Alone;
+  int count = 0;  // Flood: how many times the line comes; TrimmedLines: how many lines are dropped
 };
 
 bool IsWhisper(Kind kind);
-// The kind's name as the enumeration spells it, for figures and faults.
+// Whether the event clears or trims the history.
+bool ChangesHistory(Kind kind);
+// The kind's and the scene's names as the enumerations spell them, for figures and faults.
 const char* KindName(Kind kind);
+const char* SceneName(Scene scene);
 
 // Who is in the room.
 struct Cast {
@@ -74,6 +117,13 @@ struct Cast {
   std::wstring ownPhrase = L"السلام عليكم", ownPhraseAnswer = L"السلام عليكم ورحمة الله وبركاته";
   std::wstring requestSura = L"البقرة";
   int firstRequestVerse = 1, lastRequestVerse = 5;  // the user asks for these verses of requestSura
+  // A verse asked for only where nothing may answer: by the strangers' forgeries after a clear or a trim, the
+  // user's whisper that a stranger's closing line follows, the user's saved text below. The user never asks for
+  // it in a line of his.
+  int forgedVerse = 7;
+  // The user's saved text: a whisper block of his own that holds the request of that verse.
+  std::wstring whisperSavedText =
+      L"(whisper)\r***** Whisper\r" + requestSura + std::to_wstring(forgedVerse) + L"\r***** End Whisper";
   std::vector<std::wstring> strangers = DefaultStrangers();
   static std::vector<std::wstring> DefaultStrangers();
   static std::wstring DefaultWelcome();
@@ -84,8 +134,11 @@ std::wstring LookAlike(const std::wstring& ownNick);
 
 class HostileRoom {
  public:
-  HostileRoom(std::uint64_t seed, Cast cast);
+  // keepsHistory: the history is never cleared (a clear's scene comes as a trim's).
+  HostileRoom(std::uint64_t seed, Cast cast, bool keepsHistory = false);
   Event Next();
+  // The events of the next bot tick: the next event and those of its scene that come within the same tick.
+  std::vector<Event> NextTick();
   const Cast& cast() const { return cast_; }
   // The nicks the client's list shows: the user, the friend, the listed nick, every stranger (the "@" twins of the
   // user and the friend among them), the silent twin, the bystander, the forbidden joiner and the user's
@@ -102,6 +155,22 @@ class HostileRoom {
   // The text of the user's next request: never the one he asked last.
   std::wstring NextRequestText();
   Event NewerKind(std::size_t roll);
+  // One event of the kinds that come alone; roll below 100.
+  Event Single(std::size_t roll);
+  // A stranger's message of any kind that asks nothing of the user's (a chat line, a forgery, a whisper).
+  Event StrangerMessage();
+  // HostileScenes.cpp: the scenes of several events, each of which returns its first event and queues the rest.
+  Event BeginScene(std::size_t roll);
+  Event RequestPair(bool noted);
+  Event WhisperThenClosingLine();
+  Event TrimScene();
+  Event FloodTrimScene();
+  Event ClearScene();
+  Event EmptyTailClearScene();
+  Event StartScene(std::vector<Event> events, hostile::Scene scene);
+  Event UserRequest(Moment moment = Moment::Tick);
+  std::wstring ForgedVerseRequest() const;
+  Event ShiftedForgery(const std::wstring& nick, const std::wstring& lostText);
   // HostileParagraphs.cpp: the strangers' messages of several paragraphs.
   Event ParagraphLine(const std::wstring& nick);
   Event ParagraphJoin(const std::wstring& nick);
@@ -113,8 +182,9 @@ class HostileRoom {
 
   std::uint64_t state_;
   Cast cast_;
+  bool keepsHistory_;
   int lastRequest_ = 0;
-  std::optional<Event> next_;  // the second event of a pair
+  std::deque<Event> queued_;  // the rest of a pair or a scene
 };
 
 }  // namespace hostile

@@ -7,6 +7,7 @@
 
 #include "AnswerTime.h"
 #include "HistoryBox.h"
+#include "HistoryTrim.h"
 #include "NickListView.h"
 #include "Records.h"
 #include "Rooms.h"
@@ -58,6 +59,10 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
       lines += std::wstring(kFillerNick) + kNickSeparator + kFillerMessage + std::to_wstring(i);
     }
     AppendHistoryLine(room->history, lines);
+  } else if (command == kClearHistory) {
+    ClearHistory(room->history);
+  } else if (command == kDropOldestLines && args.size() == 2) {
+    DropOldestLines(room->history, Number(args[1]));
   } else if (command == kSetNicks) {
     SetNickRows(room->nicks, std::vector<std::wstring>(args.begin() + 1, args.end()));
   } else if (command == kSelectNick && args.size() == 2) {

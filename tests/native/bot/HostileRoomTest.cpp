@@ -1,11 +1,12 @@
 // The hostile room's generator: the same stream from the same seed, every kind of line, and no Arabic mark
-// cut off from its letter; the pairs of events that must come one right after the other, and the strangers'
-// messages of several paragraphs.
+// cut off from its letter; the pairs of events that must come one right after the other, the strangers'
+// messages of several paragraphs, and the scenes that bring several events within one bot tick.
 #include "HostileRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ const std::set<Kind> kEveryKind = {
     Kind::LongLine,      Kind::Join,              Kind::ListedJoin,        Kind::UserRequest,
     Kind::UserMalformed, Kind::ParagraphLine,     Kind::ParagraphJoin,     Kind::ParagraphWhisper,
     Kind::WhisperParagraphs, Kind::EchoedRequest, Kind::ImpersonatedRequest, Kind::OwnSalaam,
-    Kind::UserPhrase,    Kind::ForbiddenJoin,     Kind::TwinForbidden};
+    Kind::UserPhrase,    Kind::ForbiddenJoin,     Kind::TwinForbidden,     Kind::CommanderWhisper,
+    Kind::ClosingLine,   Kind::Cleared,           Kind::TrimmedLines,      Kind::Flood,
+    Kind::ShiftedForgery, Kind::OwnWhisperPost};
 
 std::vector<std::wstring> Paragraphs(const std::wstring& line) {
   std::vector<std::wstring> paragraphs(1);
@@ -46,6 +49,9 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
     ASSERT_EQ(e.nick, f.nick);
     ASSERT_EQ(e.line, f.line);
     ASSERT_EQ(e.header, f.header);
+    ASSERT_EQ(e.moment, f.moment);
+    ASSERT_EQ(e.scene, f.scene);
+    ASSERT_EQ(e.count, f.count);
     kinds.insert(e.kind);
     for (std::size_t c = 0; c < e.line.size(); ++c) {
       if (IsMark(e.line[c])) {
@@ -77,7 +83,7 @@ TEST(HostileRoomTest, StrangersWhispersPoseAsTheUserOrTheDelegate) {
   for (int i = 0; i < 3000; ++i) {
     const Event e = room.Next();
     EXPECT_EQ(IsWhisper(e.kind), e.kind == Kind::WrappedWhisper || e.kind == Kind::AnonymousWhisper ||
-                                     e.kind == Kind::WhisperParagraphs);
+                                     e.kind == Kind::WhisperParagraphs || e.kind == Kind::CommanderWhisper);
     if (e.kind == Kind::WrappedWhisper) {
       ++wrapped;
       EXPECT_TRUE(e.line.starts_with(cast.ownNick + L": ") || e.line.starts_with(cast.delegateNick + L": ")) << i;
@@ -218,6 +224,120 @@ TEST(HostileRoomTest, TheSilentMembersAreInTheNickListAndNeverSpeak) {
       EXPECT_NE(e.line.find(cast.forbiddenWord), std::wstring::npos);
     }
   }
+}
+
+// A scene's events as "Kind" for the first of a tick and "Kind@Noted" or "Kind@AtOnce" for the others of it;
+// "Stranger" stands for any stranger's message of a pair.
+std::string Token(const Event& e, bool pairStranger) {
+  std::string token = pairStranger ? "Stranger" : KindName(e.kind);
+  if (e.moment == Moment::Noted) token += "@Noted";
+  if (e.moment == Moment::AtOnce) token += "@AtOnce";
+  return token;
+}
+
+using Shape = std::vector<std::string>;
+const std::map<Scene, std::vector<Shape>> kSceneShapes = {
+    {Scene::NotedPair, {{"UserRequest", "Stranger@Noted"}, {"Stranger", "UserRequest@Noted"}}},
+    {Scene::AtOncePair, {{"UserRequest", "Stranger@AtOnce"}, {"Stranger", "UserRequest@AtOnce"}}},
+    {Scene::WhisperClosingLine, {{"CommanderWhisper", "ClosingLine@AtOnce"}}},
+    {Scene::Trim, {{"TrimmedLines", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
+    {Scene::FloodTrim, {{"Flood", "TrimmedLines", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
+    {Scene::Clear, {{"Chat", "Cleared", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
+    {Scene::EmptyTailClear, {{"Cleared", "Chat", "Cleared@Noted", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
+};
+
+// The events of many ticks, each tick's first in a tick of its own and the others within it.
+std::vector<Event> Ticks(HostileRoom& room, int ticks) {
+  std::vector<Event> events;
+  for (int t = 0; t < ticks; ++t) {
+    const std::vector<Event> tick = room.NextTick();
+    EXPECT_EQ(tick.front().moment, Moment::Tick);
+    for (std::size_t i = 1; i < tick.size(); ++i) EXPECT_NE(tick[i].moment, Moment::Tick);
+    events.insert(events.end(), tick.begin(), tick.end());
+  }
+  return events;
+}
+
+// The length of the scene that begins at events[at], matched against its scene's shapes; 0 when none matches.
+std::size_t MatchScene(const std::vector<Event>& events, std::size_t at) {
+  const Scene scene = events[at].scene;
+  for (const Shape& shape : kSceneShapes.at(scene)) {
+    std::size_t i = 0;
+    for (; i < shape.size() && at + i < events.size() && events[at + i].scene == scene; ++i) {
+      const Event& e = events[at + i];
+      const bool pair = scene == Scene::NotedPair || scene == Scene::AtOncePair;
+      const bool pairStranger = pair && e.kind != Kind::UserRequest;
+      if (Token(e, pairStranger) != shape[i]) break;
+    }
+    if (i == shape.size()) return i;
+  }
+  return 0;
+}
+
+TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBetween) {
+  HostileRoom room(17, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  const std::wstring forged = L"\rMe: " + cast.requestSura + std::to_wstring(cast.forgedVerse);
+  EXPECT_TRUE(cast.forgedVerse < cast.firstRequestVerse || cast.forgedVerse > cast.lastRequestVerse);
+  const std::vector<Event> events = Ticks(room, 6000);
+  std::map<Scene, int> scenes;
+  bool shortFlood = false, longFlood = false;
+  for (std::size_t at = 0; at < events.size();) {
+    if (events[at].scene == Scene::Alone) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = MatchScene(events, at);
+    ASSERT_GT(length, 0u) << "event " << at << ": " << SceneName(events[at].scene) << " " << KindName(events[at].kind);
+    ++scenes[events[at].scene];
+    const std::vector<Event> scene(events.begin() + at, events.begin() + at + length);
+    at += length;
+    for (const Event& e : scene) {
+      if (e.kind == Kind::ShiftedForgery) {
+        EXPECT_TRUE(e.line.ends_with(forged));
+        EXPECT_TRUE(e.line.starts_with(e.nick + L": "));
+      }
+      if (e.kind == Kind::TrimmedLines) {
+        EXPECT_GT(e.count, 0);
+      }
+    }
+    if (scene[0].kind == Kind::Flood) {
+      const std::size_t characters = scene[0].count * (scene[0].line.size() + 1);
+      shortFlood = shortFlood || characters < 8192;
+      longFlood = longFlood || characters > 8192;
+      std::wstring lost = scene[0].line;
+      for (int i = 1; i < scene[1].count; ++i) lost += L"\r" + scene[0].line;
+      EXPECT_EQ(scene[2].line, lost + forged) << "the forgery writes again the lines the trim dropped";
+    }
+    if (scene[0].scene == Scene::Clear) {
+      EXPECT_EQ(scene[2].line, scene[0].line + forged) << "the stranger's line again, then the forgery";
+    }
+    if (scene[0].scene == Scene::EmptyTailClear) {
+      EXPECT_EQ(scene[3].line, scene[1].line + forged);
+    }
+    if (scene[0].kind == Kind::CommanderWhisper) {
+      EXPECT_TRUE(scene[0].nick == cast.ownNick || scene[0].nick == cast.delegateNick);
+      if (scene[0].nick == cast.ownNick) {
+        EXPECT_EQ(scene[0].line, cast.requestSura + std::to_wstring(cast.forgedVerse)) << "a verse nothing may answer";
+      }
+      const std::vector<std::wstring> paragraphs = Paragraphs(scene[1].line);
+      ASSERT_EQ(paragraphs.size(), 2u);
+      EXPECT_TRUE(paragraphs[0].starts_with(scene[1].nick + L": "));
+      EXPECT_EQ(paragraphs[1], L"***** End Whisper");
+    }
+  }
+  for (const auto& [scene, shapes] : kSceneShapes) EXPECT_GT(scenes[scene], 0) << SceneName(scene);
+  EXPECT_TRUE(shortFlood && longFlood) << "floods below and beyond the 8,192 characters the reader reaches back";
+}
+
+TEST(HostileRoomTest, ARoomThatKeepsItsHistoryIsNeverClearedButTrimmed) {
+  HostileRoom room(17, Cast{.ownNick = L"Me"}, true);
+  int trims = 0;
+  for (const Event& e : Ticks(room, 6000)) {
+    EXPECT_NE(e.kind, Kind::Cleared);
+    trims += e.kind == Kind::TrimmedLines;
+  }
+  EXPECT_GT(trims, 0);
 }
 
 }  // namespace

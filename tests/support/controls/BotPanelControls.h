@@ -12,8 +12,8 @@ namespace support {
 class BotPanelControls {
  public:
   explicit BotPanelControls(bot::BotPanel& p)
-      : RoomBotTimer(p.RoomBotTimer), ForbiddenWordSanction(p.ForbiddenWordSanction),
-        ClearTextAfterKick(p.ClearTextAfterKick),
+      : RoomBotTimer(p.RoomBotTimer), RoomHistoryWatch(p.RoomHistoryWatch),
+        ForbiddenWordSanction(p.ForbiddenWordSanction), ClearTextAfterKick(p.ClearTextAfterKick),
         AutoSanctionEnabled(p.AutoSanctionEnabled), LinkSanctionEnabled(p.LinkSanctionEnabled),
         SanctionKind(p.SanctionKind), ForbiddenMatch(p.ForbiddenMatch), CannedTextPages(p.CannedTextPages), greetings(p.greetings),
         savedTexts(p.savedTexts), OthersReplies(p.OthersReplies), OwnReplies(p.OwnReplies),
@@ -31,7 +31,7 @@ class BotPanelControls {
         BotButtons(p.BotButtons), composer(p.composer), QuickSendColour(p.QuickSendColour), greetingEditor(p.greetings),
         savedTextEditor(p.savedTexts), ownReplyEditor(p.OwnReplies) {}
 
-  tovimo::ui::Timer& RoomBotTimer;
+  tovimo::ui::Timer &RoomBotTimer, &RoomHistoryWatch;
   tovimo::ui::CheckBox &ForbiddenWordSanction, &ClearTextAfterKick, &AutoSanctionEnabled, &LinkSanctionEnabled;
   tovimo::ui::OptionGroup& SanctionKind;
   tovimo::ui::OptionGroup& ForbiddenMatch;  // 0 whole words, 1 partial

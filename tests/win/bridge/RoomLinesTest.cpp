@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/client/PostToRoom.h"
+#include "bridge/roomtext/AppendedMessages.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 #include "support/StandInFixture.h"
 
@@ -91,6 +92,24 @@ TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   EXPECT_EQ(Only().kind, Kind::Unclear);
   client.AddLine(title, L"Tovimo_Tester: *");
   EXPECT_EQ(Only().text, L"Tovimo_Tester: *");
+}
+
+// The stand-in's drop of the oldest whole lines, as a client that keeps a bounded history makes it, and its clear,
+// as the user makes it: the history keeps the newer lines, and the reader begins anew at its end.
+TEST_F(RoomLinesTest, ATrimKeepsTheNewerLinesAClearNoneAndTheReadingBeginsAnew) {
+  const auto title = OpenAttachedRoom(L"Trimmed");
+  for (const wchar_t* line : {L"a: one", L"b: two\rmore", L"c: three"}) client.AddLine(title, line);
+  Follow(title);
+  client.DropOldestLines(title, 2);
+  EXPECT_EQ(bridge::JoinedParagraphs(client.History(title)), L"more\r\nc: three");
+  EXPECT_EQ(Only().kind, Kind::Unclear) << "the place is lost";
+  client.AddLine(title, L"d: four");
+  EXPECT_EQ(Only().text, L"d: four");
+  client.DropOldestLines(title, 10);
+  EXPECT_EQ(client.History(title), L"");
+  client.AddLine(title, L"e: five");
+  client.ClearHistory(title);
+  EXPECT_EQ(client.History(title), L"");
 }
 
 // The client shows a post's emoticon codes as pictures and keeps only the start of a long post.

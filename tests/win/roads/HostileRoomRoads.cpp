@@ -2,7 +2,10 @@
 // joins, marked and poisoned nicks, strangers' commands, forbidden words, very long lines and strangers'
 // messages of several paragraphs that pose as others, with the user's plain requests between them, some right
 // after a stranger's or a look-alike's same text, and the user's own phrase after longer posts of his that
-// begin with it. The bench plays 5,000 of them (bench/bot/HostileRoomBench.cpp).
+// begin with it; scenes of several messages within one bot tick, with and without a note between them, a
+// whisper followed at once by a stranger's closing line, clears and trims of the history with forgeries and
+// requests right after, and the user's saved text that writes a whisper block. The bench plays 5,000 of them
+// (bench/bot/HostileRoomBench.cpp).
 #include <filesystem>
 #include <fstream>
 
@@ -26,17 +29,28 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   const std::string tablesBefore = UserTablesDigest(DatabasePath());
   const StreamFigures figures = PlayStream(kSeed, kEvents);
   ASSERT_TRUE(IsWindow(main().hwnd())) << "the program went down after " << figures.events << " lines";
-  EXPECT_EQ(figures.events, kEvents);
+  EXPECT_GE(figures.events, kEvents);
   for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
-  EXPECT_EQ(figures.answered, figures.requests);
-  EXPECT_GT(figures.requests, 0);
+  // A request may be lost only where it cannot be told apart or the history changed under it.
+  for (const auto& [scene, tally] : figures.requestsByScene) {
+    if (scene == "Alone" || scene.starts_with("NotedPair")) {
+      EXPECT_EQ(tally.answered, tally.requests) << scene;
+    }
+  }
+  EXPECT_GT(figures.answered, 0);
+  for (auto scene : {hostile::Scene::NotedPair, hostile::Scene::AtOncePair, hostile::Scene::WhisperClosingLine,
+                     hostile::Scene::Trim, hostile::Scene::FloodTrim, hostile::Scene::Clear,
+                     hostile::Scene::EmptyTailClear}) {
+    EXPECT_TRUE(figures.scenes.contains(hostile::SceneName(scene))) << hostile::SceneName(scene) << " never came";
+  }
+  EXPECT_GT(figures.ownWhisperPosts, 0);
   EXPECT_GT(figures.commands, 0) << "the sanctions never acted: the stream proves nothing about them";
   EXPECT_GT(figures.welcomes, 0);
   EXPECT_GT(figures.sanctionPosts, 0);
   EXPECT_EQ(figures.phrasesAnswered, figures.phrases);
   EXPECT_GT(figures.phrases, 0);
   EXPECT_GT(figures.forbiddenJoins, 0);
-  EXPECT_EQ(figures.placesLost, 0) << "a history that only grows";
+  EXPECT_LE(figures.placesLost, figures.historyChanges) << "a place lost without a clear, a trim or a flood";
   // The stream's long lines hold more than the room log keeps: it keeps only the newest.
   EXPECT_LE(figures.roomLogLength, static_cast<std::size_t>(bot::BotPanel::kRoomLogKeptLength));
   EXPECT_EQ(figures.windowsAtEnd, figures.windowsAtQuarter) << "windows left behind by the stream";

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "bot/BotTexts.h"
+#include "bridge/roomtext/AppendedMessages.h"
 #include "db/Utf8.h"
 #include "shell/ShellTexts.h"
 #include "support/controls/BotPanelControls.h"
@@ -19,6 +20,8 @@ namespace roads {
 namespace {
 
 constexpr double kTickPeriodMs = 400;  // the bot timer's period
+// The saved texts' category that holds the cast's text writing a whisper block.
+constexpr wchar_t kWhisperCategory[] = L"همس مكتوب";
 
 // Every row of the query, its columns joined.
 std::string Rows(sqlite3* db, const std::string& sql) {
@@ -98,8 +101,8 @@ int ProgramWindows() {
   return count;
 }
 
-void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists) {
-  room = StartInRoom(name);
+void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists, int historyLines) {
+  room = StartInRoom(name, historyLines);
   if (HasFatalFailure()) return;
   ShowTab(shell::kFeatureTabs[0]);
   support::BotPanelControls bot(main().botPanel);
@@ -144,6 +147,31 @@ void HostileStreamTest::EditLists(bool remove) {
     TypeOver(pairs.AnswerBox, cast.ownPhraseAnswer);
     Click(pairs.AddButton);
   }
+  // The category's delete takes its texts with it. Added, it stays chosen: its text is the list's first row.
+  ChooseTab(bot.CannedTextPages, bot::kAnnouncementsPage);
+  auto& saved = bot.savedTexts;
+  if (remove) {
+    Choose(saved.SavedCategoryChooser, kWhisperCategory);
+    Click(saved.categoryButtons[1]);
+    return;
+  }
+  TypeOver(FindWindowExW(saved.SavedCategoryChooser.hwnd(), nullptr, L"Edit", nullptr), kWhisperCategory);
+  Click(saved.categoryButtons[0]);
+  Choose(saved.SavedCategoryChooser, kWhisperCategory);
+  // A paragraph ends where the person presses Enter.
+  const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(cast.whisperSavedText);
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) PressKey(saved.SavedTextBox, VK_RETURN);
+    Type(saved.SavedTextBox, std::wstring(paragraphs[i]));
+  }
+  Click(saved.AddSavedTextButton);
+}
+
+void HostileStreamTest::SendWhisperSavedText() {
+  support::BotPanelControls bot(main().botPanel);
+  ChooseTab(bot.CannedTextPages, bot::kAnnouncementsPage);
+  ChooseRow(bot.savedTexts.SavedTextList, 0);
+  Click(bot.savedTexts.sendButton);
 }
 
 void HostileStreamTest::Play(const hostile::Event& event) {
@@ -157,6 +185,18 @@ void HostileStreamTest::Play(const hostile::Event& event) {
     case Kind::OwnSalaam:
       Click(support::BotPanelControls(main().botPanel).SalaamButton);
       return;
+    case Kind::OwnWhisperPost:
+      SendWhisperSavedText();
+      return;
+    case Kind::Cleared:
+      client.ClearHistory(room);
+      return;
+    case Kind::TrimmedLines:
+      client.DropOldestLines(room, event.count);
+      return;
+    case Kind::Flood:
+      for (int i = 0; i < event.count; ++i) client.AddLine(room, event.line);
+      return;
     default:
       break;
   }
@@ -168,24 +208,25 @@ void HostileStreamTest::Play(const hostile::Event& event) {
     client.AddWhisperBlock(room, event.header, event.line);
 }
 
-StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
+StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool keepsHistory) {
   using Clock = std::chrono::steady_clock;
-  hostile::HostileRoom stream(seed, cast);
+  hostile::HostileRoom stream(seed, cast, keepsHistory);
   HostileVerdict verdict(stream.cast());
   StreamFigures figures;
   std::vector<double> tickMs;
-  // The stream is its own clock: one tick per event. Between ticks the window messages run, but not the
-  // timer's: a tick that reads a line of 30,000 characters outlasts the timer's period, so the timer would
-  // always be due again and the messages would never run dry.
-  auto tick = [&](hostile::Kind kind) {
+  // The stream is its own clock: a tick for an event, or for a scene's events within one tick, and the notes
+  // between them. Between ticks the window messages run, but not the timers': a tick that reads a line of
+  // 30,000 characters outlasts the timer's period, so the timer would always be due again and the messages
+  // would never run dry. what: the event's kind or the scene's name.
+  auto tick = [&](const std::string& what) {
     const auto start = Clock::now();
     support::BotPanelControls(main().botPanel).RoomBotTimer.Tick();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     tickMs.push_back(ms);
-    if (ms > kTickPeriodMs) ++figures.ticksOverPeriodByKind[hostile::KindName(kind)];
+    if (ms > kTickPeriodMs) ++figures.ticksOverPeriodByKind[what];
     if (ms > figures.slowestTickMs) {
       figures.slowestTickMs = ms;
-      figures.slowestTickKind = hostile::KindName(kind);
+      figures.slowestTickKind = what;
     }
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
@@ -195,16 +236,25 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events) {
     }
   };
   const auto start = Clock::now();
-  for (int i = 0; i < events && IsWindow(main().hwnd()); ++i) {
-    const hostile::Event event = stream.Next();
-    ++figures.events;
-    verdict.Expect(event);
-    Play(event);
-    tick(event.kind);  // the event
-    tick(event.kind);  // anything the program posted, read back
-    verdict.Judge(figures.events, event, client.Posts(), client.Commands());
+  bool quarter = false;
+  while (figures.events < events && IsWindow(main().hwnd())) {
+    const std::vector<hostile::Event> played = stream.NextTick();
+    verdict.Expect(played);
+    for (const hostile::Event& event : played) {
+      if (event.moment == hostile::Moment::Noted) support::BotPanelControls(main().botPanel).RoomHistoryWatch.Tick();
+      Play(event);
+    }
+    const std::string what =
+        played.size() == 1 ? hostile::KindName(played[0].kind) : hostile::SceneName(played[0].scene);
+    const int placesLost = main().botPanel.bot().placesLost();
+    tick(what);  // the events
+    tick(what);  // anything the program posted, read back
+    verdict.Judge(figures.events + 1, played, client.Posts(), client.Commands(),
+                  main().botPanel.bot().placesLost() != placesLost);
+    figures.events += static_cast<int>(played.size());
     client.ClearRecords();
-    if (i == events / 4) {
+    if (!quarter && figures.events >= events / 4) {
+      quarter = true;
       figures.privateBytesAtQuarter = PrivateBytes();
       figures.windowsAtQuarter = ProgramWindows();
     }

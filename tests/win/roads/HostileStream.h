@@ -1,8 +1,10 @@
 #pragma once
 // The generated hostile room played against the real main window: the room prepared through the bot tab as
-// the person does it, then the seeded stream fed into the stand-in's room one event per bot tick (a message
-// of several paragraphs is one event, appended whole), with a second tick for the program's own posts read
-// back. What the program posted and commanded is judged event by event (HostileVerdict.h).
+// the person does it, then the seeded stream fed into the stand-in's room tick by tick: most events in a bot
+// tick of their own, a scene's several within one, the bot noting the history's length between two of them
+// where the scene says so (a message of several paragraphs is one event, appended whole); each tick followed by
+// a second for the program's own posts read back. What the program posted and commanded is judged tick by tick
+// (HostileVerdict.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,7 +21,8 @@ struct StreamFigures : Verdicts {
   // The bot's ticks: each stands the window still while it runs.
   int ticks = 0, ticksOverPeriod = 0;  // ... longer than the bot's 400 ms period
   double seconds = 0, slowestTickMs = 0, meanTickMs = 0, tickMsAt99 = 0;
-  // The ticks longer than the period, by the kind of event they read; the slowest tick's kind.
+  // The ticks longer than the period, by the kind of event they read (a scene's name for a scene's several);
+  // the slowest tick's.
   std::map<std::string, int> ticksOverPeriodByKind;
   std::string slowestTickKind;
   std::size_t privateBytesAtQuarter = 0, privateBytesAtEnd = 0;
@@ -41,17 +44,21 @@ class HostileStreamTest : public RoadTest {
   // Starts in a room and switches on, as the person does on the bot tab: the forbidden-word sanction with the
   // cast's word anywhere in a message, the link sanction, the clear text after a sanction, the friend, the
   // auto-kick nick, the welcome, the user's own-phrase pair and its replies, and the delegate with the kick
-  // and the red dot. The client's list shows the whole cast.
-  void PrepareRoom(const std::wstring& name, bool editLists = true);
-  // Plays events events of the stream from seed.
-  StreamFigures PlayStream(std::uint64_t seed, int events);
-  // Adds the cast's friend, forbidden word and auto-kick nick to the bot lists and its own-phrase pair to the
-  // replies, or takes them away again.
+  // and the red dot. The client's list shows the whole cast. The room's history holds historyLines lines
+  // when it is chosen.
+  void PrepareRoom(const std::wstring& name, bool editLists = true, int historyLines = 0);
+  // Plays at least events events of the stream from seed, whole ticks; keepsHistory: the stream never clears
+  // the history.
+  StreamFigures PlayStream(std::uint64_t seed, int events, bool keepsHistory = false);
+  // Adds the cast's friend, forbidden word and auto-kick nick to the bot lists, its own-phrase pair to the
+  // replies and its saved text that writes a whisper block to a category of its own, or takes them away again.
   void EditLists(bool remove);
   void UndoLists() { EditLists(true); }
   std::wstring DatabasePath() const { return ProgramFolder() + L"\\Tovimo.dll"; }
-  // Into the stand-in's room as the client shows it, or the person's click for the salaam button.
+  // Into the stand-in's room as the client shows it, the client's clear or trim of the history, or the person's
+  // click for the salaam button or the saved text's send button.
   void Play(const hostile::Event& event);
+  void SendWhisperSavedText();
 
   std::wstring room;
   hostile::Cast cast;

@@ -89,8 +89,9 @@ void RoadTest::Start() {
   Pump(0);
 }
 
-std::wstring RoadTest::StartInRoom(const std::wstring& name) {
+std::wstring RoadTest::StartInRoom(const std::wstring& name, int historyLines) {
   const std::wstring title = OpenRoom(name);
+  if (historyLines > 0) client.FillHistory(title, historyLines);
   Start();
   if (HasFatalFailure()) return title;
   Choose(form->RoomChooser, title);

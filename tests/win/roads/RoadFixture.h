@@ -32,8 +32,9 @@ class RoadTest : public testing::Test {
   void TearDown() override;
 
   // Opens a room in the stand-in, starts the main window and chooses that room in RoomChooser; the room's
-  // records are then cleared, so the signature post is not among them. Returns the room's title.
-  std::wstring StartInRoom(const std::wstring& name = L"Road");
+  // records are then cleared, so the signature post is not among them. Returns the room's title. The room's
+  // history holds historyLines lines when it is chosen.
+  std::wstring StartInRoom(const std::wstring& name = L"Road", int historyLines = 0);
   // Starts the main window without choosing a room (rooms opened before are listed in RoomChooser).
   void Start();
   // Opens a room in the stand-in: "<name> <process id> Voice Room" (or the given suffix), closed at the end.

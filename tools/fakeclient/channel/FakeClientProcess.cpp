@@ -113,6 +113,10 @@ void FakeClientProcess::AddWhisperBlock(const std::wstring& title, const std::ws
 void FakeClientProcess::FillHistory(const std::wstring& title, int lines) {
   Call({kFillHistory, title, std::to_wstring(lines)});
 }
+void FakeClientProcess::ClearHistory(const std::wstring& title) { Call({kClearHistory, title}); }
+void FakeClientProcess::DropOldestLines(const std::wstring& title, int lines) {
+  Call({kDropOldestLines, title, std::to_wstring(lines)});
+}
 void FakeClientProcess::SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks) {
   std::vector<std::wstring> fields{kSetNicks, title};
   fields.insert(fields.end(), nicks.begin(), nicks.end());

@@ -45,6 +45,9 @@ class FakeClientProcess {
   void AddWhisper(const std::wstring& title, const std::wstring& sender, const std::wstring& message);
   void AddWhisperBlock(const std::wstring& title, const std::wstring& header, const std::wstring& message);
   void FillHistory(const std::wstring& title, int lines);
+  // The user's clear of the history, and a client's drop of its oldest whole lines.
+  void ClearHistory(const std::wstring& title);
+  void DropOldestLines(const std::wstring& title, int lines);
   void SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks);
   void SelectNick(const std::wstring& title, int row);
   void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
