@@ -72,6 +72,7 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
 
 // Reads what the room gained. A message read is known then as a post of the program's own coming back, or not.
 void RoomBot::ReadRoom() {
+  messages_.SetOwnNick(host_.ReadOwnNick());
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
     const bool ownPost = IsOwnPostComingBack(message);
     waitingCharacters_ += message.text.size();
@@ -117,7 +118,10 @@ void RoomBot::UpdateJoinedNicks() {
 void RoomBot::ReadRoomFromNow() {
   waiting_.clear();
   waitingCharacters_ = 0;
-  Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
+  Step([&] {
+    messages_.SetOwnNick(host_.ReadOwnNick());
+    messages_.ReadFromNow(host_.RoomHistory());
+  });
 }
 
 void RoomBot::NoteRoomLength() {

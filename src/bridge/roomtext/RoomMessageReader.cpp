@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "bridge/roomtext/AppendedMessages.h"
+#include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
 
@@ -43,6 +45,15 @@ bool Repeats(std::wstring_view text) {
 
 }  // namespace
 
+// A stranger's message begins with his own line: one that holds ": " and names somebody other than the user.
+bool RoomMessageReader::NoStrangerBegins(std::wstring_view text) const {
+  const std::wstring_view first = text.substr(0, text.find_first_of(L"\r\n"));
+  const auto separator = first.find(kSenderSeparator);
+  if (separator == std::wstring_view::npos) return true;
+  const std::wstring own = NickKey(ownNick_);
+  return !own.empty() && NickKey(first.substr(0, separator)) == own;
+}
+
 bool RoomMessageReader::KeepTail(HistoryText& box, const std::wstring& text, long textFrom, long end) {
   std::wstring further;  // read from the box when the kept text must reach back past text
   std::wstring_view source = text;
@@ -56,12 +67,20 @@ bool RoomMessageReader::KeepTail(HistoryText& box, const std::wstring& text, lon
       further = std::move(*read);
       source = further;
     }
-    const std::wstring_view tail = source.substr(from - sourceFrom, end - from);
-    const bool repeats = from > 0 && Repeats(tail);
-    if (!repeats || size >= kLongestKeptTail) {
+    std::wstring_view tail = source.substr(from - sourceFrom, end - from);
+    // From the start of a paragraph: what it begins with is then a paragraph that it also ends with only where
+    // the same lines come again.
+    if (from > 0) {
+      const auto paragraph = tail.find_first_of(L"\r\n");
+      if (paragraph + 1 < tail.size()) tail.remove_prefix(paragraph + 1);
+    }
+    const bool repeats = Repeats(tail);
+    if (!repeats || from == 0 || size >= kLongestKeptTail) {
       tail_ = tail;
-      tailFrom_ = from;
-      tailRepeats_ = repeats;
+      tailFrom_ = end - static_cast<long>(tail.size());
+      // From the box's start, the text could stand there again after a clear, written anew by the stranger whose
+      // message it begins with.
+      tailConfirms_ = !repeats && (from > 0 || tail.empty() || NoStrangerBegins(tail));
       end_ = end;
       return true;
     }
@@ -125,7 +144,7 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box) {
   if (length == end_) return {};
   const auto text = ReadPositions(*box, tailFrom_, length);
   if (!text) return {};
-  if (tailRepeats_ || !std::wstring_view(*text).starts_with(tail_)) return LosePlace(*box, length);
+  if (!tailConfirms_ || !std::wstring_view(*text).starts_with(tail_)) return LosePlace(*box, length);
   const long before = end_;
   std::vector<RoomMessage> messages = ReadStretch(*text, length);
   if (end_ != before && !KeepTail(*box, *text, tailFrom_, end_)) end_ = -1;

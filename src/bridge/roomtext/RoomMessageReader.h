@@ -10,14 +10,16 @@
 // The place the reader has read up to holds only while nothing before it changes. A note that sees the box
 // shorter than what was read or noted (the client cleared or trimmed its history) loses the place, and so does
 // a read that no longer finds the kept text just before it. The kept text confirms the place only where it could
-// not also stand there shifted by a trim: one that repeats (a flood of one line) is first reached back further,
-// and loses the place when it still repeats. With no text kept (the box was empty) the box's start confirms the
-// place, but nothing confirms the marks, and they are not used. A place lost is read anew from the box's end, and
-// the text in between is one Unclear message.
+// not also stand there shifted: one that repeats (a flood of one line) is first reached back further, and loses
+// the place when it still repeats; one that reaches the box's start (a short history) loses it when it begins with
+// a stranger's line, since after a clear he could write it anew, and more after it, before the next note. With
+// no text kept (the box was empty) the box's start confirms the place, but nothing confirms the marks, and they
+// are not used. A place lost is read anew from the box's end, and the text in between is one Unclear message.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge/roomtext/HistoryText.h"
@@ -34,6 +36,10 @@ class RoomMessageReader {
   void ReadFromNow(HistoryText* box);
   // Notes the box's length between reads.
   void NoteLength(HistoryText* box);
+
+  // The user's own nick: a short history that begins with his line, which no stranger can write, confirms the
+  // place.
+  void SetOwnNick(std::wstring_view nick) { ownNick_ = nick; }
 
   // How often the reader lost its place and began anew.
   int placesLost() const { return placesLost_; }
@@ -52,6 +58,7 @@ class RoomMessageReader {
   // The kept text before end, from text (characters from textFrom to end) or, where it must reach further back,
   // from the box. False when the box cannot be read.
   bool KeepTail(HistoryText& box, const std::wstring& text, long textFrom, long end);
+  bool NoStrangerBegins(std::wstring_view text) const;
   std::vector<RoomMessage> ReadStretch(const std::wstring& text, long length);
   std::vector<RoomMessage> Numbered(std::vector<RoomMessage> messages);
 
@@ -60,7 +67,8 @@ class RoomMessageReader {
   bool endSure_ = true;   // a message begins at the place
   long tailFrom_ = 0;     // where the kept text begins
   std::wstring tail_;
-  bool tailRepeats_ = false;
+  bool tailConfirms_ = true;
+  std::wstring ownNick_;
   bool lost_ = false;      // a note saw the box shorter
   long unfinished_ = -1;   // a length whose text did not end a paragraph at the read before
   std::vector<long> marks_;  // lengths noted since the read before, each past end_, rising

@@ -3,6 +3,7 @@
 // have said more of it than its first paragraph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,10 @@ TEST(RoomMessagesTest, ALongStretchIsToldWhole) {
 // The reader: what each read returns.
 class ReaderTest : public testing::Test {
  protected:
-  ReaderTest() { reader.ReadFromNow(&box); }
+  ReaderTest() {
+    reader.SetOwnNick(L"Me");
+    reader.ReadFromNow(&box);
+  }
   // Each message told by the next read, as a case expects it.
   std::vector<Told> Read() {
     std::vector<Told> told;
@@ -236,9 +240,11 @@ TEST_F(ReaderTest, AClearOrTrimSeenByANoteLosesThePlace) {
   EXPECT_EQ(Read(), std::vector<Told>{Unclear()});
   EXPECT_EQ(reader.placesLost(), 1);
   box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")}) << "read on from the new place";
+  EXPECT_EQ(Read(), std::vector<Told>{Unclear()}) << "a short history that begins with a stranger's line";
 
   History(40);
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")}) << "read on from the new place";
   box.Append(L"Me: ..");
   reader.NoteLength(&box);
   box.text.erase(0, box.text.find(L'\r') + 1);  // trimmed after the note, by less than comes after it
@@ -248,7 +254,7 @@ TEST_F(ReaderTest, AClearOrTrimSeenByANoteLosesThePlace) {
 
 TEST_F(ReaderTest, AKeptTextThatRepeatsConfirmsNothing) {
   const std::wstring flood = L"flood: spam spam";
-  History(5);
+  History(40);
   for (int i = 0; i < 40; ++i) {
     box.Append(flood);
     reader.NoteLength(&box);
@@ -273,10 +279,59 @@ TEST_F(ReaderTest, FromAnEmptyBoxTheMarksAreNotUsed) {
   box.text.clear();
   box.Append(L"evil: hi\rMe: &الله");  // cleared and written again between two notes
   EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"evil: hi\r\nMe: &الله", true)});
-  box.Append(L"evil: hi");
-  reader.NoteLength(&box);
-  box.Append(L"Me: &الله");
-  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")})) << "with text kept, marks count";
+}
+
+// A short history's kept text reaches the box's start: after a clear, the stranger whose line begins it could
+// write it anew, and more, before the next note; nobody else can write the client's notice or the user's line.
+TEST_F(ReaderTest, AShortHistoryConfirmsThePlaceOnlyWhereNoStrangersLineBeginsIt) {
+  struct Case {
+    const char* what;
+    std::wstring first;
+    bool confirms;
+  };
+  const Case cases[] = {{"a stranger's line", L"evil: hi", false},
+                        {"the client's notice", L"*** evil has joined the room", true},
+                        {"the user's own line", L"me: salam", true}};
+  for (const Case& c : cases) {
+    support::AppendedHistory history;
+    RoomMessageReader shortReader;
+    shortReader.SetOwnNick(L"Me");
+    history.Append(c.first);
+    shortReader.ReadFromNow(&history);
+    history.Append(L"evil: hi");
+    shortReader.NoteLength(&history);
+    history.Append(L"Me: &الله");
+    const std::vector<RoomMessage> read = shortReader.Read(&history);
+    ASSERT_FALSE(read.empty()) << c.what;
+    EXPECT_EQ(read.back().kind, c.confirms ? Kind::Chat : Kind::Unclear) << c.what;
+    EXPECT_EQ(shortReader.placesLost(), c.confirms ? 0 : 1) << c.what;
+  }
+}
+
+// The user's clear, or the client's trim of one flood line, then at once that text again and a line posing as the
+// user's: the place never moves into the stranger's message.
+TEST_F(ReaderTest, AClearOrATrimOfAShortHistoryFollowedByItsTextAgainNeverMovesThePlace) {
+  struct Case {
+    const char* what;
+    int floods;
+    bool clear;
+  };
+  for (const Case& c : {Case{"the user's clear after one line", 0, true}, Case{"a trim of a flood's oldest line", 40, false}}) {
+    support::AppendedHistory history;
+    RoomMessageReader shortReader;
+    shortReader.ReadFromNow(&history);
+    const std::wstring line = c.floods ? L"flood: ha ha ha" : L"evil: hi";
+    for (int i = 0; i < std::max(1, c.floods); ++i) history.Append(line);
+    shortReader.NoteLength(&history);
+    shortReader.Read(&history);
+    if (c.clear)
+      history.text.clear();
+    else
+      history.text.erase(0, line.size() + 1);
+    history.Append(line + L"\rMe: &x");  // between two notes
+    shortReader.NoteLength(&history);
+    for (const RoomMessage& m : shortReader.Read(&history)) EXPECT_NE(m.kind, Kind::Chat) << c.what;
+  }
 }
 
 TEST_F(ReaderTest, AnotherBoxOrNoBoxIsReadFromItsEnd) {
