@@ -43,7 +43,8 @@ void PrintFigures(const StreamFigures& f) {
   std::printf("\nscenes (ticks):");
   for (const auto& [scene, ticks] : f.scenes) std::printf(" %s %d;", scene.c_str(), ticks);
   std::printf(" saved texts writing a whisper block sent %d\n", f.ownWhisperPosts);
-  std::printf("clears, trims and floods %d; places lost %d\n", f.historyChanges, f.placesLost);
+  std::printf("clears, trims and floods %d; places lost %d, of them without a cause %d\n", f.historyChanges,
+              f.placesLost, f.placesLostWithoutCause);
   std::printf("welcomes %d (forbidden-named joins %d); client commands %d; clear texts %d; faults %zu\n", f.welcomes,
               f.forbiddenJoins, f.commands, f.sanctionPosts, f.faults.size());
   const double growth = static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter);
@@ -71,7 +72,7 @@ class HostileRoomBench : public HostileStreamTest {
     EXPECT_TRUE(up);
     EXPECT_TRUE(f.faults.empty());
     EXPECT_EQ(f.phrasesAnswered, f.phrases);
-    EXPECT_LE(f.placesLost, f.historyChanges);
+    EXPECT_EQ(f.placesLostWithoutCause, 0);
     EXPECT_TRUE(tablesKept);
     const double growth = static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter);
     EXPECT_LE(growth, static_cast<double>(kFlatMemoryBytes)) << "memory is not flat over the stream";

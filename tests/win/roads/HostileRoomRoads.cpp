@@ -50,7 +50,7 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   EXPECT_EQ(figures.phrasesAnswered, figures.phrases);
   EXPECT_GT(figures.phrases, 0);
   EXPECT_GT(figures.forbiddenJoins, 0);
-  EXPECT_LE(figures.placesLost, figures.historyChanges) << "a place lost without a clear, a trim or a flood";
+  EXPECT_EQ(figures.placesLostWithoutCause, 0) << "a place lost without a clear, a trim or a flood";
   // The stream's long lines hold more than the room log keeps: it keeps only the newest.
   EXPECT_LE(figures.roomLogLength, static_cast<std::size_t>(bot::BotPanel::kRoomLogKeptLength));
   EXPECT_EQ(figures.windowsAtEnd, figures.windowsAtQuarter) << "windows left behind by the stream";

@@ -237,6 +237,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
   };
   const auto start = Clock::now();
   bool quarter = false;
+  int sinceHistoryChange = StreamFigures::kShortHistoryTicks + 1;
   while (figures.events < events && IsWindow(main().hwnd())) {
     const std::vector<hostile::Event> played = stream.NextTick();
     verdict.Expect(played);
@@ -249,8 +250,13 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
     const int placesLost = main().botPanel.bot().placesLost();
     tick(what);  // the events
     tick(what);  // anything the program posted, read back
-    verdict.Judge(figures.events + 1, played, client.Posts(), client.Commands(),
-                  main().botPanel.bot().placesLost() != placesLost);
+    const bool lost = main().botPanel.bot().placesLost() != placesLost;
+    verdict.Judge(figures.events + 1, played, client.Posts(), client.Commands(), lost);
+    const bool changed = std::ranges::any_of(played, [](const hostile::Event& event) {
+      return hostile::ChangesHistory(event.kind) || event.kind == hostile::Kind::Flood;
+    });
+    sinceHistoryChange = changed ? 0 : sinceHistoryChange + 1;
+    figures.placesLostWithoutCause += lost && sinceHistoryChange > StreamFigures::kShortHistoryTicks;
     figures.events += static_cast<int>(played.size());
     client.ClearRecords();
     if (!quarter && figures.events >= events / 4) {

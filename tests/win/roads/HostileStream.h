@@ -29,6 +29,10 @@ struct StreamFigures : Verdicts {
   int windowsAtQuarter = 0, windowsAtEnd = 0;  // this process's windows, children included
   std::size_t roomLogLength = 0;               // characters in the room log at the end
   int placesLost = 0;  // how often the bot's reading of the room lost its place in the history
+  // ... more than kShortHistoryTicks ticks after the history was last cleared, trimmed or flooded: a history that
+  // short since a clear may confirm no place, but a longer one loses it only for a cause.
+  int placesLostWithoutCause = 0;
+  static constexpr int kShortHistoryTicks = 20;
 };
 
 // A digest of the tables the user's editors write (the bot lists, reply pairs, greetings, saved texts).
