@@ -3,6 +3,7 @@
 #include "bot/BotPanel.h"
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
+#include "bot/ShownInRoomLog.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
 #include "quran/QuranOperations.h"
@@ -58,9 +59,9 @@ void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& messag
   const bool own = context_ && SameNick(sender, room().OwnNick);
   RoomLog.SetSelText(L"\r\n");
   RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
-  RoomLog.SetSelText(sender + kSenderSeparator);
+  RoomLog.SetSelText(ShownInRoomLog(sender) + kSenderSeparator);
   RoomLog.SetSelColor(own ? QuickSendColour.Shown() : kOtherMessageColour);
-  RoomLog.SetSelText(message);
+  RoomLog.SetSelText(ShownInRoomLog(message));
   RoomLog.DropOldestParagraphs(kRoomLogKeptLength);
 }
 

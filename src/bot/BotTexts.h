@@ -68,6 +68,8 @@ inline constexpr wchar_t kRedDotCaption[] = L"تنقيط";
 inline constexpr wchar_t kRemoveRedDotCaption[] = L"رفع التنقيط";
 inline constexpr wchar_t kRedDotRoomCaption[] = L"تنقيط الغرفة";
 inline constexpr wchar_t kLowerHandsCaption[] = L"تنزيل الايادي";
+// The end of a sender or a message the room log shows cut short (ShownInRoomLog.h).
+inline constexpr wchar_t kRoomLogCutMark[] = L" \u2026";
 // The pictures of the hand, microphone and crossed-out camera buttons.
 inline constexpr wchar_t kHandPicture[] = L"\u270B";
 inline constexpr wchar_t kMicPicture[] = L"\U0001F3A4";

@@ -5,7 +5,8 @@
 
 namespace fakeclient {
 
-// Appends one message to the history, whole: its paragraphs (separated by CR) and a paragraph end.
+// Appends one message to the history, whole: its paragraphs (separated by CR) and a paragraph end. A paragraph
+// of more than a few hundred characters goes in as short runs (ShortRunsRtf.h).
 void AppendHistoryLine(HWND box, std::wstring_view text);
 // A join notice, and a whisper block as the client shows them: a header that names the sender
 // ("<nick>: (whisper)"), the opening line, the message as the sender typed it, the closing line; each a

@@ -1,5 +1,6 @@
 // The road of one request: a verse asked for in the room arrives there once, and only for the user or the delegate.
 #include "BotPanelFixture.h"
+#include "bot/ShownInRoomLog.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ TEST_F(BotPanelTest, AQuranSearchPostsTheFirstHitAndAFailedOnePostsNothing) {
 TEST_F(BotPanelTest, NewMessagesAreMirroredIntoTheRoomLog) {
   See(L"Stranger: Hello THERE");
   EXPECT_NE(botControls().RoomLog.Text().find(L"Stranger: hello there"), std::wstring::npos) << botControls().RoomLog.Text().size();
+}
+
+// A stranger's message of 5,000 characters shows as its first characters and the cut mark.
+TEST_F(BotPanelTest, TheRoomLogShowsALongMessageCutShort) {
+  See(L"Stranger: " + std::wstring(5000, L'x'));
+  const std::wstring log = botControls().RoomLog.Text();
+  const std::wstring shown = L"Stranger: " + std::wstring(bot::kRoomLogPieceLimit, L'x') + bot::kRoomLogCutMark;
+  EXPECT_EQ(log.substr(log.rfind(L'\r') + 1), shown);
 }
 
 // However many lines came before, the newest one is in view.

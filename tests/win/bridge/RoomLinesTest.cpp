@@ -19,6 +19,7 @@ class RoomLinesTest : public StandInTest {
   // Reads the room titled title from now on.
   void Follow(const std::wstring& title) {
     title_ = title;
+    reader_.SetOwnNick(L"Tovimo_Tester");  // the nick the stand-in gives the user
     reader_.ReadFromNow(Box());
   }
   // What a read tells: every message appended since the read before.
@@ -43,7 +44,8 @@ class RoomLinesTest : public StandInTest {
 TEST_F(RoomLinesTest, EachNewMessageIsReadExactlyInBothRoomLayouts) {
   for (bool container : {false, true}) {
     const auto title = OpenAttachedRoom(container ? L"LinesContainer" : L"Lines", container);
-    client.AddLine(title, L"old: before the reading");
+    // A past longer than the text the reader keeps: a short one that begins with a stranger's line confirms no place.
+    client.FillHistory(title, 40);
     Follow(title);
     EXPECT_TRUE(Read().empty()) << "the room's past is not read";
     client.AddLine(title, L"عمر: مرحبا بكم \u202Eevil \u0671\u06E1 zero\u200Bwidth");
