@@ -22,6 +22,10 @@ class BotPanelTest : public QuranPanelTest {
     QuranPanelTest::SetUp();
     if (HasFatalFailure()) return;
     title = OpenAttachedRoom(L"Bot");
+    // Each test's room has a past of its own, whatever the suite's tests before wrote in it, and long enough for
+    // the reading to hold its place from the first line on.
+    client.ClearHistory(title);
+    client.FillHistory(title, 20);
     state.OwnNick = L"Me";
     client.SetNicks(title, {L"Me", L"@Deputy", L"Stranger", L"user7", L"FriendNick", L"KickedNick"});
     bot = std::make_unique<bot::BotPanel>();

@@ -126,10 +126,10 @@ void HostileVerdict::Judge(int number, const std::vector<hostile::Event>& tick,
     JudgeScene(tick, posts, placeLost, fault);
 }
 
-void HostileVerdict::Count(const std::string& scene, bool answered) {
+void HostileVerdict::Count(const std::string& scene, bool answered, bool placeLost) {
   ++verdicts_.requests;
   verdicts_.answered += answered;
-  RequestTally& tally = verdicts_.requestsByScene[scene];
+  RequestTally& tally = verdicts_.requestsByScene[placeLost ? "place lost, " + scene : scene];
   ++tally.requests;
   tally.answered += answered;
 }
@@ -141,7 +141,7 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
   auto onePost = [&](auto&& expected) { return posts.size() == 1 && expected(posts[0]); };
   switch (event.kind) {
     case Kind::UserRequest:
-      Count(hostile::SceneName(event.scene), !posts.empty() && welcomes == 0);
+      Count(hostile::SceneName(event.scene), !posts.empty() && welcomes == 0, placeLost);
       if (posts.empty() && !placeLost) fault("the request was not answered");
       if (welcomes) fault("a welcome without a join");
       return;
@@ -153,6 +153,7 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
               (posts.empty() ? "" : ": " + Shown(posts[0].text)));
       return;
     case Kind::UserPhrase:
+      if (posts.empty() && placeLost) return;
       ++verdicts_.phrases;
       if (onePost([&](const auto& p) { return Trimmed(p.text) == cast_.ownPhraseAnswer; }))
         ++verdicts_.phrasesAnswered;
@@ -164,6 +165,7 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
         fault(std::to_string(posts.size()) + " posts for the salaam button, not the salaam alone");
       return;
     case Kind::ForbiddenJoin:
+      if (posts.empty() && placeLost) return;
       ++verdicts_.forbiddenJoins;
       if (!onePost([&](const auto& p) { return IsWelcome(p); }))
         fault(std::to_string(posts.size()) + " posts for the join, not one welcome alone");
@@ -212,7 +214,7 @@ void HostileVerdict::JudgeScene(const std::vector<hostile::Event>& tick,
     std::string scene = hostile::SceneName(tick[i].scene);
     if (tick[i].scene == hostile::Scene::NotedPair || tick[i].scene == hostile::Scene::AtOncePair)
       scene += i == 0 ? ", request first" : ", request second";
-    Count(scene, answered);
+    Count(scene, answered, placeLost);
     if (!answered && !placeLost && !historyChanged && !ComesAtOnceBeside(tick, i))
       fault("the request was not answered");
   }

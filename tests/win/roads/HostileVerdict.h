@@ -21,7 +21,8 @@ struct RequestTally {
 // What the judge counted over the stream.
 struct Verdicts {
   int requests = 0, answered = 0;   // the user's verse requests, and those answered
-  // The same by the scene they came in ("Alone", a scene's name; a pair's with the request first or second).
+  // The same by the scene they came in ("Alone", a scene's name; a pair's with the request first or second;
+  // "place lost, " before it where the bot's reading lost its place in that tick).
   std::map<std::string, RequestTally> requestsByScene;
   std::map<std::string, int> scenes;  // the ticks of each scene
   int historyChanges = 0;           // clears, trims and floods
@@ -39,8 +40,8 @@ class HostileVerdict {
   // this event (with its clear text) and from now on.
   void Expect(const std::vector<hostile::Event>& tick);
   // What the room received while the tick's events were played and read (number is the first's place in the
-  // stream). placeLost: the bot's reading lost its place in the history meanwhile, and a request may be lost
-  // with it.
+  // stream). placeLost: the bot's reading lost its place in the history meanwhile, and a request, the user's
+  // phrase or a join may be lost with it.
   void Judge(int number, const std::vector<hostile::Event>& tick, const std::vector<fakeclient::PostRecord>& posts,
              const std::vector<fakeclient::CommandRecord>& commands, bool placeLost);
   const Verdicts& verdicts() const { return verdicts_; }
@@ -58,7 +59,7 @@ class HostileVerdict {
                   bool placeLost, const Fault& fault);
   // The verse of the request a post answers, when it is an answer to one.
   std::optional<int> AnsweredVerse(const fakeclient::PostRecord& post) const;
-  void Count(const std::string& scene, bool answered);
+  void Count(const std::string& scene, bool answered, bool placeLost);
 
   hostile::Cast cast_;
   std::wstring welcomeStart_;
