@@ -29,6 +29,12 @@ class RoomMessageRoads : public BotTabRoad {
     Check(bot().LinkSanctionEnabled);
     SetNicks({own, kDelegate, L"user7", kStranger});
   }
+  // A moment between two messages, less than the bot's tick, in which the bot notes the history's length: its
+  // 50 ms timer brings the note; a loaded machine may run that timer late, so the note is also taken here.
+  void NoteBetween() {
+    Pump(70);
+    bot().RoomHistoryWatch.Tick();
+  }
   // The user's verse request is answered with the verse, once.
   void ExpectRequestAnswered(const std::string& after) {
     client.ClearRecords();
@@ -163,7 +169,7 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
   for (int i = 0; i < 3; ++i) {
     client.ClearRecords();
     client.AddLine(room, std::wstring(kStranger) + L": hi all " + std::to_wstring(i));
-    Pump(70);  // more than the bot's note of the history's length, less than its tick
+    NoteBetween();
     client.AddLine(room, own + L": " + kRequest);
     WaitForPosts(1);
     Settle();
@@ -172,7 +178,7 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
 
     client.ClearRecords();
     client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example " + std::to_wstring(i));
-    Pump(70);
+    NoteBetween();
     client.AddLine(room, std::wstring(kStranger) + L": hi");
     const std::vector<CommandRecord> commands = WaitForCommands(1);
     Settle();
