@@ -3,10 +3,11 @@
 // characters (one letter repeated, words, or Arabic words among bidi marks) with the user's verse request right
 // after it; the history passes a million characters. The window runs as in use: its timers tick, each message is
 // appended once the bot has ticked after the one before, and a request is waited for until its verse is posted.
-// Prints the answer time of the user's requests (ms from the request's append to its post: mean and slowest,
-// those right after a long message apart), the bot's ticks with the room log's share of them and the slowest
-// ticks, the longest time one window message held the window, and this process's private memory from a quarter
-// of the stream and from the room log's filling to the end. TOVIMO_ROOM_LOG=detached leaves the room log out, to
+// Prints the user's requests missed (those soon after a clear, a trim or a flood apart), the answer time of the
+// others (ms from the request's append to its post: mean and slowest, those right after a long message apart),
+// the bot's ticks with the room log's share of them and the slowest ticks, the longest time one window message
+// held the window, and this process's private memory from a quarter of the stream and from the room log's
+// filling to the end. TOVIMO_ROOM_LOG=detached leaves the room log out, to
 // tell its cost from the reading's; TOVIMO_LONG_ROOM_MESSAGES sets the stream's length. Usage (under Wine, from
 // the build tree, like the tests):
 // TOVIMO_BINARY_DIR=<build root>/windows bench_long_room
@@ -29,7 +30,9 @@ namespace roads {
 namespace {
 
 constexpr int kLongEvery = 40;
-constexpr double kAnswerWaitMs = 20000;
+constexpr double kAnswerWaitMs = 5000;
+// A request this many messages after a clear, a trim or a flood may find the reading without its place.
+constexpr int kAfterHistoryChange = 10;
 
 int Messages() {
   const wchar_t* argument = _wgetenv(L"TOVIMO_LONG_ROOM_MESSAGES");
@@ -137,7 +140,8 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
   const int messages = Messages();
   hostile::HostileRoom stream(2025, cast);
   std::vector<double> answers, answersAfterLong;
-  int requests = 0, missed = 0;
+  int requests = 0, missed = 0, missedAfterChange = 0;
+  int sinceHistoryChange = kAfterHistoryChange;
   std::size_t historyChars = 0, longest = 0;
   std::size_t privateAtQuarter = 0, privateAtFullLog = 0;
   int fullLogAt = -1;
@@ -154,10 +158,16 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
     client.ClearRecords();
     kind = event.kind;
     Play(event);
+    const bool changed = hostile::ChangesHistory(event.kind) || event.kind == hostile::Kind::Flood;
+    sinceHistoryChange = changed ? 0 : sinceHistoryChange + 1;
+    auto countMissed = [&] {
+      ++missed;
+      missedAfterChange += sinceHistoryChange < kAfterHistoryChange;
+    };
     if (event.kind == hostile::Kind::UserRequest) {
       ++requests;
       const std::optional<double> ms = Answer(event.line);
-      if (ms) answers.push_back(*ms); else ++missed;
+      if (ms) answers.push_back(*ms); else countMissed();
     } else {
       NextTick();
     }
@@ -170,7 +180,7 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
       historyChars += request.size() + 1;
       ++requests;
       const std::optional<double> ms = Answer(request);
-      if (ms) answersAfterLong.push_back(*ms); else ++missed;
+      if (ms) answersAfterLong.push_back(*ms); else countMissed();
     }
     if (i == messages / 4) privateAtQuarter = PrivateBytes();
     if (fullLogAt < 0 && i % 25 == 0 && LogFull()) {
@@ -188,10 +198,10 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
   all.insert(all.end(), answersAfterLong.begin(), answersAfterLong.end());
   std::printf("long room (room log %s): %d messages in %.1f s, history %zu characters, longest message %zu\n",
               LogDetached() ? "detached" : "attached", messages, MsSince(start) / 1000, historyChars, longest);
-  std::printf("requests %d, answered %zu, missed %d; answer ms: mean %.0f, slowest %.0f; right after a long message: "
-              "mean %.0f, slowest %.0f (%zu)\n",
-              requests, all.size(), missed, Mean(all), Max(all), Mean(answersAfterLong), Max(answersAfterLong),
-              answersAfterLong.size());
+  std::printf("requests %d, answered %zu, missed %d (%d of them within %d messages after a clear, a trim or a "
+              "flood); answer ms: mean %.0f, slowest %.0f; right after a long message: mean %.0f, slowest %.0f (%zu)\n",
+              requests, all.size(), missed, missedAfterChange, kAfterHistoryChange, Mean(all), Max(all),
+              Mean(answersAfterLong), Max(answersAfterLong), answersAfterLong.size());
   std::vector<double> tickMs, mirrorMs;
   for (const TickFigures& t : ticks) {
     tickMs.push_back(t.wallMs);
