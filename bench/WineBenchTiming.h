@@ -15,6 +15,11 @@
 
 using BenchClock = std::chrono::steady_clock;
 
+// Milliseconds from start to now.
+inline double MsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
 // Milliseconds of one step, the window's pending messages included.
 inline double TimeStep(const std::function<void()>& step) {
   tovimo::ui::PumpPendingMessages();

@@ -12,7 +12,6 @@
 // the build tree, like the tests):
 // TOVIMO_BINARY_DIR=<build root>/windows bench_long_room
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -44,10 +43,6 @@ double Mean(const std::vector<double>& values) {
 }
 
 double Max(const std::vector<double>& values) { return values.empty() ? 0 : *std::ranges::max_element(values); }
-
-double MsSince(BenchClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
-}
 
 class LongRoomBench : public HostileStreamTest {
  protected:

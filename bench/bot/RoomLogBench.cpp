@@ -6,7 +6,6 @@
 // leaves the room log out, so that what remains of a tick is the reading's. Usage (under Wine, from the build
 // tree, like the tests):
 // TOVIMO_BINARY_DIR=<build root>/windows bench_room_log
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -38,7 +37,7 @@ class RoomLogBench : public HostileStreamTest {
   static double TimedMs(F&& f) {
     const auto begin = BenchClock::now();
     f();
-    return std::chrono::duration<double, std::milli>(BenchClock::now() - begin).count();
+    return MsSince(begin);
   }
 
   // The window's messages but the timers': the stream is the bot's clock.

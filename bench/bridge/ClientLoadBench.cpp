@@ -17,10 +17,9 @@
 #include "bridge/roomtext/RoomMessageReader.h"
 #include "channel/FakeClientProcess.h"
 #include "../WineBenchRoom.h"
+#include "../WineBenchTiming.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kHistories[] = {10000, 100000};
 constexpr auto kNotePeriod = std::chrono::milliseconds(50);
@@ -40,10 +39,6 @@ class ThreeQuestionLength : public bridge::ClientHistoryText {
   }
 };
 
-double MsSince(Clock::time_point begin) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
-
 // Processor time of a thread of another process; 0 when it cannot be had.
 double ThreadCpuMs(HANDLE thread) {
   FILETIME created{}, exited{}, kernel{}, user{};
@@ -61,11 +56,11 @@ void Follow(fakeclient::FakeClientProcess& client, const std::wstring& title, co
   bridge::RoomMessageReader reader;
   reader.ReadFromNow(&history);
   const fakeclient::HistoryAnswers before = client.Answers(title);
-  const auto begin = Clock::now();
+  const auto begin = BenchClock::now();
   auto next = begin;
   for (int tick = 1; MsSince(begin) < kSecondsPerRun * 1000; ++tick) {
     next += kNotePeriod;
-    const auto now = Clock::now();
+    const auto now = BenchClock::now();
     if (next > now) Sleep(static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
     else next = now;
     if (tick % kNotesPerArrival == 0) client.AddLine(title, L"ali: salam " + std::to_wstring(tick));
@@ -83,7 +78,7 @@ void TimeCall(fakeclient::FakeClientProcess& client, const std::wstring& title, 
               const char* what, const std::function<void()>& call) {
   const fakeclient::HistoryAnswers before = client.Answers(title);
   const double cpuBefore = ThreadCpuMs(clientThread);
-  const auto begin = Clock::now();
+  const auto begin = BenchClock::now();
   for (int i = 0; i < kCalls; ++i) call();
   const double programMs = MsSince(begin) / kCalls;
   const double cpuMs = (ThreadCpuMs(clientThread) - cpuBefore) / kCalls;
