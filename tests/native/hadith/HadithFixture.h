@@ -12,7 +12,9 @@ namespace hadith::testing {
 class HadithFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(connection.Open(db::WideFromUtf8(data_test::FixturePath()), L"unused")) << data_test::FixturePath();
+    // Read-only: the tests only read, and the fixture is shared in place with the tests running beside them. A
+    // connection that may write switches the file's log on opening and closing, and waits only briefly for a lock.
+    ASSERT_TRUE(connection.OpenReadOnly(db::WideFromUtf8(data_test::FixturePath()))) << data_test::FixturePath();
   }
   db::Connection connection;
   db::Recordset recordset;

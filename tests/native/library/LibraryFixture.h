@@ -22,7 +22,9 @@ class LibraryFixture : public ::testing::Test {
       std::filesystem::copy_file(file, folder_ / "Tovimo.dll", std::filesystem::copy_options::overwrite_existing);
       file = folder_ / "Tovimo.dll";
     }
-    ASSERT_TRUE(connection.Open(file.wstring(), L""));
+    // The shared fixture is opened read-only: a connection that may write switches the file's log on opening and
+    // closing, under the tests reading it beside this one, and waits only briefly for a lock.
+    ASSERT_TRUE(copy ? connection.Open(file.wstring(), L"") : connection.OpenReadOnly(file.wstring()));
   }
   void TearDown() override {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
