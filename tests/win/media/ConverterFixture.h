@@ -27,12 +27,12 @@ class ConverterFolder : public ::testing::Test {
         << "the stand-in converter is not beside the tests";
   }
 
+  // Every stand-in the test started, its own or the engine's, ends here: none outlives the test.
   void TearDown() override {
-    for (HANDLE process : started_) {
-      TerminateProcess(process, 0);
-      WaitForSingleObject(process, 5000);
-      CloseHandle(process);
-    }
+    for (HANDLE process : started_) EndAndClose(process);
+    started_.clear();
+    for (const std::wstring& pidFile : FilesEndingIn(L".pid"))
+      if (HANDLE process = StandInProcess(pidFile.substr(0, pidFile.size() - 4))) EndAndClose(process);
     RemoveTree(folder);
   }
 
@@ -67,11 +67,11 @@ class ConverterFolder : public ::testing::Test {
     return lines;
   }
 
-  // The stand-in process that converts source, once it has started, opened to be waited for.
+  // The stand-in process that converts source, once it has started, opened to be waited for or ended.
   static HANDLE StandInProcess(const std::wstring& source) {
     const std::string pid = ReadFile(source + L".pid");
     if (pid.empty()) return nullptr;
-    return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, std::stoul(pid));
+    return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, std::stoul(pid));
   }
 
   // Keeps window events running until done() or the seconds have passed; returns done().
@@ -85,12 +85,19 @@ class ConverterFolder : public ::testing::Test {
   HANDLE StartOtherStandIn(const std::wstring& source) {
     const std::wstring exe = folder + L"\\avformat.dll";
     std::wstring line = L"\"" + exe + L"\" -i \"" + source + L"\" \"" + source + L".out\"";
+    // Its progress goes nowhere: were it ever left running, it would not hold the test runner's output open.
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                 OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = nowhere;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                        &startup, &process))
-      return nullptr;
+    const BOOL started = CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                        nullptr, &startup, &process);
+    if (nowhere != INVALID_HANDLE_VALUE) CloseHandle(nowhere);
+    if (!started) return nullptr;
     CloseHandle(process.hThread);
     started_.push_back(process.hProcess);
     return process.hProcess;
@@ -101,6 +108,23 @@ class ConverterFolder : public ::testing::Test {
   std::wstring folder;
 
  private:
+  static void EndAndClose(HANDLE process) {
+    TerminateProcess(process, 0);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+  }
+
+  std::vector<std::wstring> FilesEndingIn(const std::wstring& ending) const {
+    std::vector<std::wstring> paths;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((folder + L"\\*" + ending).c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return paths;
+    do paths.push_back(folder + L"\\" + found.cFileName);
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    return paths;
+  }
+
   static void RemoveTree(const std::wstring& dir) {
     WIN32_FIND_DATAW found;
     HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &found);

@@ -123,9 +123,13 @@ TEST_F(ConverterProcessTest, CancelEndsOurChildOnlyAndIdleItEndsNothing) {
 
   const std::wstring source = Source(L"a.wav", "forever=1\n");
   Convert(source, folder + L"\\a.mp3");
-  ASSERT_TRUE(WaitUntil([&] { return Count(L"converting") >= 2; }));
+  HANDLE child = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return Count(L"converting") >= 2 && (child = StandInProcess(source)) != nullptr; }));
   converterProcess->CancelConvert();
-  ASSERT_TRUE(WaitUntil([&] { return Completed(); }));
+  const bool completed = WaitUntil([&] { return Completed(); });
+  const bool childEnded = WaitForSingleObject(child, 0) == WAIT_OBJECT_0;
+  CloseHandle(child);
+  ASSERT_TRUE(completed) << (childEnded ? "the child ended, its pipe not seen broken" : "the child still runs");
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(CompletionText(result), kCancelledText);
   EXPECT_TRUE(StillRunning(other));
