@@ -70,12 +70,14 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   };
   announceTimer_.SetInterval(100);
   announceTimer_.onTick = [this] {
+    if (alarmWaiting_) return;
     announceTimer_.SetEnabled(false);
     AnnounceAdhan();
     adhanRearmTimer_.SetEnabled(true);
   };
   adhanRearmTimer_.SetInterval(100);
   adhanRearmTimer_.onTick = [this] {
+    if (alarmWaiting_) return;
     adhanRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     adhanWindow.Close();
@@ -85,6 +87,7 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   };
   alertRearmTimer_.SetInterval(100);
   alertRearmTimer_.onTick = [this] {
+    if (alarmWaiting_) return;
     alertRearmTimer_.SetEnabled(false);
     RearmPrayerAlerts();
     alertWindow.Close();
@@ -190,7 +193,7 @@ std::wstring PrayerAlarms::AdhanSound() {
 }
 
 void PrayerAlarms::AnnounceAdhan() {
-  tovimo::ui::Delay(context_.delayClock, kAnnounceSeconds);
+  AlarmWait(kAnnounceSeconds);
   const std::wstring city = context_.panel.PrayerCity.Text();
   const std::wstring text =
       city.empty() ? kPostStartWithoutCity + std::wstring(kAdhanCaption) + L" " + adhanName_ + kAdhanPostEndWithoutCity
@@ -229,8 +232,17 @@ void PrayerAlarms::StartAlertWindow() {
   alertRearmTimer_.SetEnabled(true);
 }
 
+void PrayerAlarms::AlarmWait(double seconds) {
+  struct Waiting {
+    bool& flag;
+    explicit Waiting(bool& f) : flag(f) { flag = true; }
+    ~Waiting() { flag = false; }
+  } waiting(alarmWaiting_);
+  tovimo::ui::Delay(context_.delayClock, seconds);
+}
+
 void PrayerAlarms::RearmPrayerAlerts() {
-  tovimo::ui::Delay(context_.delayClock, kRearmSeconds);
+  AlarmWait(kRearmSeconds);
   PrayerPanel& p = context_.panel;
   for (tovimo::ui::TextBox* box : {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                    &p.IshaCountdown})

@@ -83,6 +83,8 @@ class PrayerAlarms {
   void OpenAlertWindow(const Reminder& reminder);
   void StartAlertWindow();
   void RearmPrayerAlerts();
+  // Waits the seconds on the alarms' clock, window events running meanwhile.
+  void AlarmWait(double seconds);
   void SwitchPrayerTimers(bool on);
   void HoldMainWindow();
   void ReleaseMainWindow();
@@ -100,6 +102,10 @@ class PrayerAlarms {
   AlarmQueue<Reminder> alerts_;
   // Run by the main window after an alarm window loads, even once it is gone.
   tovimo::ui::Timer announceTimer_, adhanRearmTimer_, alertRearmTimer_;
+  // One alarm waits at a time: a wait begun inside another's would hold that one until it ends (an adhan's
+  // announcement a minute late behind the re-arm of a reminder of its minute). A timer that finds a wait under
+  // way tries again at its next tick.
+  bool alarmWaiting_ = false;
   int mainHolds_ = 0;
   bool mainWasVisible_ = false;
 };

@@ -35,10 +35,12 @@ struct TimersCase {
 
 class ReminderTimersTest : public PrayerFixture, public testing::WithParamInterface<TimersCase> {
  protected:
-  // The day's clock from hour:minute on, moved by each wait of the alarms.
+  // The day's clock from hour:minute on, moved by each wait of the alarms. Each wait also lasts long enough for
+  // the windows' 100 ms timers to come due meanwhile, as they do in the seconds of a real wait.
   void ClockFollowsTheWaits(int hour, int minute) {
     At(2012, 6, 1, hour, minute);
     delayClock.onWait = [this, start = hour * 3600 + minute * 60, from = delayClock.Now()](std::size_t) {
+      Sleep(250);
       const int seconds = start + static_cast<int>(delayClock.Now() - from);
       At(2012, 6, 1, seconds / 3600, seconds / 60 % 60);
       now.second = seconds % 60;
