@@ -7,6 +7,7 @@
 #include "bot/NickComparison.h"
 #include "bot/ReplyMatching.h"
 #include "bot/TickStep.h"
+#include "ui/HeldFlag.h"
 
 namespace bot {
 
@@ -130,11 +131,7 @@ void RoomBot::NoteRoomLength() {
 
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
-  ticking_ = true;
-  struct EndOfTick {
-    bool& ticking;
-    ~EndOfTick() { ticking = false; }
-  } endOfTick{ticking_};
+  const tovimo::ui::HeldFlag ticking(ticking_);
   Step([&] { ReadRoom(); });
   // A changed count re-reads the nick list, which the sanctions of joiners look in.
   Step([&] { host_.CountRoomUsers(); });

@@ -12,6 +12,7 @@
 #include "settings/SettingsSection.h"
 #include "ui/SetTopMost.h"
 #include "ui/Delay.h"
+#include "ui/HeldFlag.h"
 
 namespace prayer {
 namespace {
@@ -233,11 +234,7 @@ void PrayerAlarms::StartAlertWindow() {
 }
 
 void PrayerAlarms::AlarmWait(double seconds) {
-  struct Waiting {
-    bool& flag;
-    explicit Waiting(bool& f) : flag(f) { flag = true; }
-    ~Waiting() { flag = false; }
-  } waiting(alarmWaiting_);
+  const tovimo::ui::HeldFlag waiting(alarmWaiting_);
   tovimo::ui::Delay(context_.delayClock, seconds);
 }
 
