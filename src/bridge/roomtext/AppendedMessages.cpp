@@ -1,12 +1,16 @@
 #include "bridge/roomtext/AppendedMessages.h"
 
 #include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
 
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// How many paragraphs a known message may reach back over a place, and how many after it are looked at.
+constexpr std::size_t kCrossingBefore = 8;
+constexpr std::size_t kCrossingAfter = 64;
 
 enum class Form {
   Line,          // holds ": ": may open a chat message
@@ -32,37 +36,75 @@ Form FormOf(std::wstring_view paragraph) {
 
 bool IsMarker(Form form) { return form == Form::WhisperBegin || form == Form::WhisperEnd; }
 
+// The sender a line names, as nicks are compared; empty when it names nobody.
+std::wstring SenderKey(std::wstring_view paragraph) {
+  const auto separator = paragraph.find(kSenderSeparator);
+  return separator == std::wstring_view::npos ? std::wstring() : NickKey(paragraph.substr(0, separator));
+}
+
 // How each paragraph can begin a message, when one begins there.
 struct Openings {
-  std::vector<char> runsOn;       // a message that may go on over any later paragraph: a chat line, or the
-                                  // stretch's first paragraph of no known form
-  std::vector<char> notice;       // a notice: this paragraph alone
-  std::vector<char> chat;         // of the runs-on ones, a chat line
-  std::vector<std::size_t> closes;  // a whisper block: its closing line; kNone when it opens none
+  std::vector<Form> forms;
+  std::vector<char> runsOn;  // a message that may go on over any later paragraph: a chat line, or the
+                             // stretch's first paragraph of no known form
+  std::vector<char> notice;  // a notice: this paragraph alone
+  std::vector<char> chat;    // of the runs-on ones, a chat line
+  std::vector<char> opens;   // a whisper block's header: the opening line follows
 };
 
-Openings OpeningsOf(const std::vector<std::wstring_view>& paragraphs) {
+Openings OpeningsOf(std::span<const std::wstring_view> paragraphs) {
   const std::size_t count = paragraphs.size();
-  std::vector<Form> forms;
-  forms.reserve(count);
-  for (std::wstring_view paragraph : paragraphs) forms.push_back(FormOf(paragraph));
-  Openings o{std::vector<char>(count), std::vector<char>(count), std::vector<char>(count),
-             std::vector<std::size_t>(count, kNone)};
-  std::size_t nextEnd = kNone;  // the first closing line from i + 2 on
-  for (std::size_t i = count; i-- > 0;) {
-    if (i + 2 < count && forms[i + 2] == Form::WhisperEnd) nextEnd = i + 2;
-    const bool opensWhisper = i + 1 < count && forms[i + 1] == Form::WhisperBegin && !IsMarker(forms[i]);
-    if (opensWhisper) o.closes[i] = nextEnd;
+  Openings o{std::vector<Form>(count), std::vector<char>(count), std::vector<char>(count), std::vector<char>(count),
+             std::vector<char>(count)};
+  for (std::size_t i = 0; i < count; ++i) o.forms[i] = FormOf(paragraphs[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Form form = o.forms[i];
+    o.opens[i] = i + 1 < count && o.forms[i + 1] == Form::WhisperBegin && !IsMarker(form);
     // A notice holding ": " may also be the line of a nick that starts with the notice mark.
-    o.chat[i] = forms[i] == Form::Line ||
-                (forms[i] == Form::Notice && paragraphs[i].find(kSenderSeparator) != std::wstring_view::npos);
-    o.notice[i] = forms[i] == Form::Notice;
-    o.runsOn[i] = o.chat[i] || (i == 0 && forms[0] != Form::Notice && !opensWhisper);
+    o.chat[i] = form == Form::Line ||
+                (form == Form::Notice && paragraphs[i].find(kSenderSeparator) != std::wstring_view::npos);
+    o.notice[i] = form == Form::Notice;
+    o.runsOn[i] = o.chat[i] || (i == 0 && form != Form::Notice && !o.opens[i]);
   }
   return o;
 }
 
-std::wstring Joined(const std::vector<std::wstring_view>& paragraphs, std::size_t first, std::size_t end) {
+// The readings of a stretch as whole messages: before[i], the paragraphs before i can be read so, and after[i],
+// those from i on; lastClose[i], for a header i, the last closing line a block of it can end at in such a reading
+// of what follows (kNone: none). firstRunsOn: the first paragraph where a message that may go on over all the
+// rest begins in some reading.
+struct Readings {
+  std::vector<char> before, after;
+  std::vector<std::size_t> lastClose;
+  std::size_t firstRunsOn = kNone;
+};
+
+Readings ReadingsOf(const Openings& o) {
+  const std::size_t count = o.forms.size();
+  Readings r{std::vector<char>(count + 1), std::vector<char>(count + 1), std::vector<std::size_t>(count, kNone)};
+  r.after[count] = 1;
+  std::size_t lastEnd = kNone;  // the last closing line from i + 2 on after which the rest reads whole
+  for (std::size_t i = count; i-- > 0;) {
+    const std::size_t end = i + 2;
+    if (lastEnd == kNone && end < count && o.forms[end] == Form::WhisperEnd && r.after[end + 1]) lastEnd = end;
+    if (o.opens[i]) r.lastClose[i] = lastEnd;
+    r.after[i] = o.runsOn[i] || (o.notice[i] && r.after[i + 1]) || (o.opens[i] && lastEnd != kNone);
+  }
+  r.before[0] = 1;
+  std::size_t firstOpener = kNone;  // the first header reached: a block of it ends at any closing line after
+  for (std::size_t i = 0; i < count; ++i) {
+    if (r.firstRunsOn != kNone) r.before[i] = 1;
+    if (o.forms[i] == Form::WhisperEnd && firstOpener != kNone && firstOpener + 2 <= i) r.before[i + 1] = 1;
+    if (!r.before[i]) continue;
+    if (o.runsOn[i] && r.firstRunsOn == kNone) r.firstRunsOn = i;
+    if (o.notice[i]) r.before[i + 1] = 1;
+    if (o.opens[i] && firstOpener == kNone) firstOpener = i;
+  }
+  if (r.firstRunsOn != kNone) r.before[count] = 1;
+  return r;
+}
+
+std::wstring Joined(std::span<const std::wstring_view> paragraphs, std::size_t first, std::size_t end) {
   std::size_t size = 0;
   for (std::size_t i = first; i < end; ++i) size += paragraphs[i].size() + 2;
   std::wstring text;
@@ -74,16 +116,75 @@ std::wstring Joined(const std::vector<std::wstring_view>& paragraphs, std::size_
   return text;
 }
 
-RoomMessage MessageOf(const std::vector<std::wstring_view>& paragraphs, const MessageSpan& span) {
+RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const MessageSpan& span, bool mayGoOn) {
   RoomMessage message;
   message.kind = span.kind;
   message.text = Joined(paragraphs, span.first, span.end);
-  message.beginsSurely = true;
+  message.mayGoOn = mayGoOn;
   if (span.kind == RoomMessageKind::Whisper) {
     message.header = paragraphs[span.first];
     message.whispered = Joined(paragraphs, span.first + 2, span.end - 1);
   }
   return message;
+}
+
+// The first messages of paragraphs [first, end), which could not be told apart, as far as their sender surely
+// wrote them: his line and the paragraphs after it up to the first that could begin somebody else's message, each
+// further line of his beginning a message of its own; or, under a whisper block's header, the block to its first
+// closing line. Empty when nobody surely wrote any of it.
+std::vector<MessageSpan> FirstMessages(std::span<const std::wstring_view> paragraphs, std::size_t first,
+                                       std::size_t end) {
+  const Openings o = OpeningsOf(paragraphs.subspan(first, end - first));
+  const std::size_t count = end - first;
+  const std::wstring sender = o.forms[0] == Form::Line ? SenderKey(paragraphs[first]) : std::wstring();
+  auto bySender = [&](std::size_t i) {
+    return !sender.empty() && o.forms[i] == Form::Line && SenderKey(paragraphs[first + i]) == sender;
+  };
+  auto couldBeginAnother = [&](std::size_t i) {
+    if (o.notice[i]) return true;
+    if (bySender(i)) return false;
+    return o.forms[i] == Form::Line || o.opens[i];
+  };
+  if (o.opens[0]) {
+    std::size_t close = 2;
+    while (close < count && o.forms[close] != Form::WhisperEnd) ++close;
+    bool his = close < count;
+    for (std::size_t i = 3; his && i < close; ++i) his = !couldBeginAnother(i);
+    if (his) return {{first, first + close + 1, RoomMessageKind::Whisper}};
+  }
+  if (sender.empty()) return {};
+  std::vector<MessageSpan> spans;
+  std::size_t begin = 0;
+  for (std::size_t i = 1;; ++i) {
+    if (i < count && !couldBeginAnother(i) && !bySender(i)) continue;
+    spans.push_back({first + begin, first + i, RoomMessageKind::Chat});
+    if (i == count || !bySender(i)) return spans;
+    begin = i;
+  }
+}
+
+// The messages of paragraphs [first, end), which begin where a message surely begins, into out.
+void TellFrom(std::span<const std::wstring_view> paragraphs, std::size_t first, std::size_t end,
+              const KnownOwnMessages& known, std::vector<RoomMessage>& out) {
+  for (const MessageSpan& relative : TellMessagesApart(paragraphs.subspan(first, end - first))) {
+    const MessageSpan span{first + relative.first, first + relative.end, relative.kind};
+    const std::size_t knownLength = known ? known(paragraphs.subspan(span.first, span.end - span.first)) : 0;
+    if (knownLength > 0 && knownLength <= span.end - span.first) {
+      out.push_back(MessageOf(paragraphs, {span.first, span.first + knownLength, RoomMessageKind::Chat}, false));
+      if (span.first + knownLength < span.end) TellFrom(paragraphs, span.first + knownLength, span.end, known, out);
+      continue;
+    }
+    if (span.kind != RoomMessageKind::Unclear) {
+      out.push_back(MessageOf(paragraphs, span, false));
+      continue;
+    }
+    std::size_t told = span.first;
+    for (const MessageSpan& his : FirstMessages(paragraphs, span.first, span.end)) {
+      out.push_back(MessageOf(paragraphs, his, his.end < span.end));
+      told = his.end;
+    }
+    if (told < span.end) out.push_back(MessageOf(paragraphs, {told, span.end, RoomMessageKind::Unclear}, false));
+  }
 }
 
 }  // namespace
@@ -101,41 +202,29 @@ std::vector<std::wstring_view> SplitParagraphs(std::wstring_view text) {
   return paragraphs;
 }
 
-std::wstring JoinedParagraphs(std::wstring_view text) {
-  const std::vector<std::wstring_view> paragraphs = SplitParagraphs(text);
+std::wstring JoinedParagraphs(std::wstring_view text) { return JoinedParagraphs(SplitParagraphs(text)); }
+
+std::wstring JoinedParagraphs(std::span<const std::wstring_view> paragraphs) {
   return Joined(paragraphs, 0, paragraphs.size());
 }
 
 // A paragraph is a possible boundary when the paragraphs before it can be read as whole messages and those from
 // it on too; a certain one when, besides, no message of any such reading runs over it. Both are found in one pass
-// each way: a message that runs on covers every later paragraph, a notice none, a whisper block those up to its
-// closing line.
-std::vector<MessageSpan> TellMessagesApart(const std::vector<std::wstring_view>& paragraphs) {
+// each way: a message that runs on covers every later paragraph, a notice none, a whisper block those up to the
+// last closing line it can end at.
+std::vector<MessageSpan> TellMessagesApart(std::span<const std::wstring_view> paragraphs) {
   const std::size_t count = paragraphs.size();
   if (count == 0) return {};
   const Openings o = OpeningsOf(paragraphs);
-
-  std::vector<char> before(count + 1), after(count + 1);  // the paragraphs before i, and from i on, read whole
-  before[0] = 1;
-  std::size_t firstRunsOn = kNone;
-  for (std::size_t i = 0; i <= count; ++i) {
-    if (firstRunsOn != kNone) before[i] = 1;
-    if (i == count || !before[i]) continue;
-    if (o.runsOn[i] && firstRunsOn == kNone) firstRunsOn = i;
-    if (o.notice[i]) before[i + 1] = 1;
-    if (o.closes[i] != kNone) before[o.closes[i] + 1] = 1;
-  }
-  after[count] = 1;
-  for (std::size_t i = count; i-- > 0;)
-    after[i] = o.runsOn[i] || (o.notice[i] && after[i + 1]) || (o.closes[i] != kNone && after[o.closes[i] + 1]);
-  if (!after[0]) return {{0, count, RoomMessageKind::Unclear}};
+  const Readings r = ReadingsOf(o);
+  if (!r.after[0]) return {{0, count, RoomMessageKind::Unclear}};
 
   // Whisper blocks of some whole reading, counted over the paragraphs inside them.
   std::vector<int> inside(count + 1);
   for (std::size_t i = 0; i < count; ++i) {
-    if (!before[i] || o.closes[i] == kNone || !after[o.closes[i] + 1]) continue;
+    if (!r.before[i] || r.lastClose[i] == kNone) continue;
     ++inside[i + 1];
-    --inside[o.closes[i] + 1];
+    --inside[r.lastClose[i] + 1];
   }
   std::vector<MessageSpan> spans;
   std::size_t first = 0;
@@ -143,21 +232,20 @@ std::vector<MessageSpan> TellMessagesApart(const std::vector<std::wstring_view>&
   int blocks = 0;
   for (std::size_t i = 1; i <= count; ++i) {
     blocks += inside[i];
-    const bool possible = i == count || (before[i] && after[i]);
-    const bool certain = i == count || (possible && blocks == 0 && (firstRunsOn == kNone || i <= firstRunsOn));
+    const bool possible = i == count || (r.before[i] && r.after[i]);
+    const bool certain = i == count || (possible && blocks == 0 && (r.firstRunsOn == kNone || i <= r.firstRunsOn));
     if (!certain) {
       possibleInside = possibleInside || possible;
       continue;
     }
     MessageSpan span{first, i, RoomMessageKind::Unclear};
-    // A whisper block where a message surely begins, closing where the stretch ends, is the client's block:
-    // whatever its paragraphs say, its header's sender said them (a chat line of his that writes such a block
-    // is his too). One that closes earlier may be his chat line going on over the messages after it.
-    if (o.closes[first] == i - 1) {
-      span.kind = RoomMessageKind::Whisper;
-    } else if (!possibleInside) {
+    if (!possibleInside) {
+      // A whisper block that closes the span where a message surely begins is the client's block: whatever its
+      // paragraphs say, its header's sender said them (a chat line of his that writes such a block is his too).
       if (o.notice[first] && i == first + 1)
         span.kind = RoomMessageKind::Notice;
+      else if (o.opens[first] && i >= first + 3 && o.forms[i - 1] == Form::WhisperEnd)
+        span.kind = RoomMessageKind::Whisper;
       else if (o.chat[first])
         span.kind = RoomMessageKind::Chat;
       else if (o.runsOn[first])
@@ -170,23 +258,23 @@ std::vector<MessageSpan> TellMessagesApart(const std::vector<std::wstring_view>&
   return spans;
 }
 
-std::vector<RoomMessage> AppendedMessages(std::wstring_view text, std::size_t from) {
+bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnMessages& known) {
+  if (!known || before.empty() || after.empty()) return false;
+  std::vector<std::wstring_view> paragraphs = SplitParagraphs(before);
+  const std::size_t reach = std::min(paragraphs.size(), kCrossingBefore);
+  paragraphs.erase(paragraphs.begin(), paragraphs.end() - static_cast<std::ptrdiff_t>(reach));
+  const std::vector<std::wstring_view> later = SplitParagraphs(after);
+  paragraphs.insert(paragraphs.end(), later.begin(), later.begin() + std::min(later.size(), kCrossingAfter));
+  const std::span<const std::wstring_view> all = paragraphs;
+  for (std::size_t back = 1; back <= reach; ++back)
+    if (known(all.subspan(reach - back)) > back) return true;
+  return false;
+}
+
+std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnMessages& known) {
   const std::vector<std::wstring_view> paragraphs = SplitParagraphs(text);
-  auto startOf = [&](std::size_t i) {
-    return i < paragraphs.size() ? static_cast<std::size_t>(paragraphs[i].data() - text.data()) : text.size();
-  };
   std::vector<RoomMessage> messages;
-  for (const MessageSpan& span : TellMessagesApart(paragraphs)) {
-    const std::size_t end = startOf(span.end);
-    if (end <= from) continue;
-    if (startOf(span.first) >= from) {
-      messages.push_back(MessageOf(paragraphs, span));
-      continue;
-    }
-    RoomMessage cut;
-    cut.text = JoinedParagraphs(text.substr(from, end - from));
-    messages.push_back(std::move(cut));
-  }
+  TellFrom(paragraphs, 0, paragraphs.size(), known, messages);
   return messages;
 }
 

@@ -6,15 +6,22 @@
 // a message may have several paragraphs, and a paragraph of anyone's message may look like the first paragraph
 // of another ("me: ..."), like a notice of the client's ("*** ...") or like a whole whisper block. So the
 // stretch is read in every way the client's forms allow, and a message is told only where every reading agrees
-// where it begins and where it ends, but for a whisper block that closes the stretch under a header where a
-// message surely begins: that is the client's block. What lies between two such places in several ways is
-// Unclear, and nobody is taken to have said more of it than its first paragraph.
+// where it begins and where it ends.
+//
+// Where they do not, the first message of such a part is still its sender's, as far as he surely wrote it: up to
+// the first paragraph that could begin somebody else's message (a line naming another sender, a notice, a whisper
+// block's header), or, under a whisper block's header, the block to its first closing line when nothing inside
+// could begin another's message. The rest of that part is Unclear: nobody is taken to have said it. A message of
+// the user's whose whole text the program knows (a line it saw him send, a post of its own) shows where it ends,
+// wherever it stands where a message surely begins.
 //
 // The forms: a chat message is a line that holds ": " (its sender before it) and any paragraphs after it; a
 // notice of the client's is one paragraph that starts with "***"; a whisper block is a header, the opening line,
-// the message and the closing line, and ends at the first closing line after its opening line. A stretch's first
+// the message and a closing line (a whisper's message may itself hold a closing line). A stretch's first
 // paragraph begins a message whatever its form.
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +36,17 @@ std::vector<std::wstring_view> SplitParagraphs(std::wstring_view text);
 
 // text with each paragraph end as CR LF, and none at its end.
 std::wstring JoinedParagraphs(std::wstring_view text);
+// Paragraphs joined by CR LF.
+std::wstring JoinedParagraphs(std::span<const std::wstring_view> paragraphs);
+
+// The messages of the user's own whose whole text the program knows: how many of paragraphs, from their first,
+// show such a message whole; 0 when none does.
+using KnownOwnMessages = std::function<std::size_t(std::span<const std::wstring_view> paragraphs)>;
+
+// Whether a known message of the user's that begins in before (text that ends a paragraph) goes on into after:
+// the place between them is then no message's start, whatever the box's length said (the history was cleared
+// and that message written again before the length was noted).
+bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnMessages& known);
 
 // Paragraphs [first, end) of a stretch: one message of kind, or, Unclear, paragraphs whose messages cannot be
 // told apart.
@@ -38,12 +56,11 @@ struct MessageSpan {
 };
 
 // The messages of paragraphs, a stretch that begins where a message begins and ends where one ends: spans that
-// cover every paragraph, oldest first. In time linear in the paragraphs.
-std::vector<MessageSpan> TellMessagesApart(const std::vector<std::wstring_view>& paragraphs);
+// cover every paragraph, oldest first, split only where every reading agrees. In time linear in the paragraphs.
+std::vector<MessageSpan> TellMessagesApart(std::span<const std::wstring_view> paragraphs);
 
-// The messages of text, a stretch that begins where a message begins and ends where one ends, that begin at
-// character from or after it, oldest first; the serials are left to the caller. A message that begins before
-// from and ends after it is cut there into an Unclear stretch that begins nowhere surely.
-std::vector<RoomMessage> AppendedMessages(std::wstring_view text, std::size_t from = 0);
+// The messages of text, a stretch that begins where a message begins and ends where one ends, oldest first; the
+// serials are left to the caller.
+std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnMessages& known = {});
 
 }  // namespace bridge

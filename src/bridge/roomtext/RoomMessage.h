@@ -10,7 +10,7 @@ enum class RoomMessageKind {
   Notice,   // a line of the client's own ("*** ..."), such as a join notice
   Whisper,  // a whisper block
   Other,    // a message of no known form
-  Unclear,  // something came, but where its messages begin cannot be told
+  Unclear,  // something came, but where its messages begin cannot be told: nobody is taken to have said it
 };
 
 struct RoomMessage {
@@ -22,9 +22,9 @@ struct RoomMessage {
   std::wstring text;
   // Whisper: the block's header, the paragraph that names the sender, and the message inside the block.
   std::wstring header, whispered;
-  // Unclear: whether the stretch's first paragraph surely begins a message, whatever the paragraphs after it
-  // are; its sender then said at least that paragraph.
-  bool beginsSurely = false;
+  // The message's sender may have written more after it: it is all that surely is his of a stretch whose later
+  // messages could not be told apart (the Unclear message after it).
+  bool mayGoOn = false;
 };
 
 }  // namespace bridge

@@ -1,15 +1,16 @@
 #include "bridge/roomtext/RoomMessageReader.h"
 
 #include <algorithm>
-#include <string_view>
-
-#include "bridge/roomtext/AppendedMessages.h"
-#include "bridge/roomtext/ClientLineForms.h"
-#include "bridge/roomtext/NickKey.h"
+#include <functional>
 
 namespace bridge {
 
 namespace {
+
+constexpr std::size_t kNone = std::wstring_view::npos;
+// Places where the end of the kept text stands that are checked against the whole kept text; a box where it
+// stands in more places than that is one long repetition, in which no place can be told.
+constexpr int kPlacesChecked = 64;
 
 bool IsParagraphEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
@@ -43,71 +44,143 @@ bool Repeats(std::wstring_view text) {
   return border.back() > 0;
 }
 
+// text from the start of its second paragraph, when it has one: text that does not begin at the box's start
+// begins with part of a paragraph.
+std::wstring_view FromParagraphStart(std::wstring_view text) {
+  const auto end = text.find_first_of(L"\r\n");
+  return end == kNone || end + 1 == text.size() ? text : text.substr(end + 1);
+}
+
 }  // namespace
-
-// A stranger's message begins with his own line: one that holds ": " and names somebody other than the user.
-bool RoomMessageReader::NoStrangerBegins(std::wstring_view text) const {
-  const std::wstring_view first = text.substr(0, text.find_first_of(L"\r\n"));
-  const auto separator = first.find(kSenderSeparator);
-  if (separator == std::wstring_view::npos) return true;
-  const std::wstring own = NickKey(ownNick_);
-  return !own.empty() && NickKey(first.substr(0, separator)) == own;
-}
-
-bool RoomMessageReader::KeepTail(HistoryText& box, const std::wstring& text, long textFrom, long end) {
-  std::wstring further;  // read from the box when the kept text must reach back past text
-  std::wstring_view source = text;
-  long sourceFrom = textFrom;
-  for (long size = kKeptTail;; size *= 2) {
-    const long from = std::max(0L, end - size);
-    if (from < sourceFrom) {
-      sourceFrom = std::max(0L, end - kLongestKeptTail);
-      auto read = ReadPositions(box, sourceFrom, end);
-      if (!read) return false;
-      further = std::move(*read);
-      source = further;
-    }
-    std::wstring_view tail = source.substr(from - sourceFrom, end - from);
-    // From the start of a paragraph: what it begins with is then a paragraph that it also ends with only where
-    // the same lines come again.
-    if (from > 0) {
-      const auto paragraph = tail.find_first_of(L"\r\n");
-      if (paragraph + 1 < tail.size()) tail.remove_prefix(paragraph + 1);
-    }
-    const bool repeats = Repeats(tail);
-    if (!repeats || from == 0 || size >= kLongestKeptTail) {
-      tail_ = tail;
-      tailFrom_ = end - static_cast<long>(tail.size());
-      // From the box's start, the text could stand there again after a clear, written anew by the stranger whose
-      // message it begins with.
-      tailConfirms_ = !repeats && (from > 0 || tail.empty() || NoStrangerBegins(tail));
-      end_ = end;
-      return true;
-    }
-  }
-}
 
 void RoomMessageReader::BeginAt(HistoryText& box, long length) {
   box_ = box.Identity();
   marks_.clear();
   lost_ = false;
+  lostFrom_ = -1;
   unfinished_ = -1;
   end_ = -1;
-  const long from = std::max(0L, length - kKeptTail);
+  const long from = std::max(0L, length - kKeptText);
   const auto text = ReadPositions(box, from, length);
-  if (!text || !KeepTail(box, *text, from, length)) return;
+  if (!text || !TakeHead(box, length, from == 0 ? std::wstring_view(*text) : std::wstring_view())) return;
+  kept_ = from == 0 ? std::wstring_view(*text) : FromParagraphStart(*text);
+  end_ = seen_ = length;
   endSure_ = text->empty() || IsParagraphEnd(text->back());
 }
 
+bool RoomMessageReader::TakeHead(HistoryText& box, long length, std::wstring_view boxStart) {
+  std::wstring read;
+  for (long size = kHeadLength;; size *= 2) {
+    const long to = std::min(length, size);
+    std::wstring_view start;
+    if (static_cast<long>(boxStart.size()) >= to) {
+      start = boxStart.substr(0, to);
+    } else {
+      auto text = ReadPositions(box, 0, to);
+      if (!text) return false;
+      read = std::move(*text);
+      start = read;
+    }
+    // Whole paragraphs: a head that repeats then repeats lines, which a trim of those lines would not change.
+    const auto last = start.find_last_of(L"\r\n");
+    const std::wstring_view head = last == kNone ? std::wstring_view() : start.substr(0, last + 1);
+    const bool longest = to == length || size >= kLongestHead;
+    if (head.empty() && !longest) continue;
+    const bool repeats = Repeats(head);
+    if (!repeats || longest) {
+      head_ = head;
+      headRepeats_ = repeats;
+      return true;
+    }
+  }
+}
+
+std::optional<bool> RoomMessageReader::HeadHolds(HistoryText& box, long length) {
+  const long size = static_cast<long>(head_.size());
+  if (length < size) return false;
+  const long to = std::max(size, std::min(length, kHeadLength));
+  const auto text = ReadPositions(box, 0, to);
+  if (!text) return std::nullopt;
+  if (!std::wstring_view(*text).starts_with(head_)) return false;
+  if (size < kHeadLength && !TakeHead(box, length, *text)) return std::nullopt;
+  return true;
+}
+
+RoomMessageReader::Change RoomMessageReader::Relocate(HistoryText& box, long length, bool changed, long& place) {
+  place = end_;
+  // Nothing was kept (the box was empty when read): whatever it holds came after.
+  if (kept_.empty()) return changed ? Change::Cleared : Change::Moved;
+  if (length > kLongestSearch) return Change::Lost;
+  const auto text = ReadPositions(box, 0, length);
+  if (!text) return Change::Lost;
+  const std::wstring_view all = *text, kept = kept_;
+  const std::wstring_view key = kept.substr(kept.size() - std::min<std::size_t>(kept.size(), kKeptTail));
+  const std::boyer_moore_horspool_searcher search(key.begin(), key.end());
+  long first = -1;
+  int found = 0, checked = 0;
+  for (auto at = std::search(all.begin(), all.end(), search); at != all.end() && found < 2;
+       at = std::search(at + 1, all.end(), search)) {
+    const long end = static_cast<long>(at - all.begin()) + static_cast<long>(key.size());
+    // A clear or a trim never moves the text read to a later place.
+    if (end > end_) break;
+    if (++checked > kPlacesChecked) return Change::Lost;
+    // The kept text as far as the box still holds it; a box that now begins inside it begins at a paragraph's
+    // start, as the client drops whole lines.
+    const std::size_t held = std::min<std::size_t>(kept.size(), static_cast<std::size_t>(end));
+    if (all.substr(end - held, held) != kept.substr(kept.size() - held)) continue;
+    if (held < kept.size() && !IsParagraphEnd(kept[kept.size() - held - 1])) continue;
+    if (++found == 1) first = end;
+  }
+  if (found == 1) {
+    place = first;
+    return Change::Moved;
+  }
+  if (found == 0) return Change::Cleared;
+  lostFrom_ = first;
+  return Change::Lost;
+}
+
+void RoomMessageReader::FollowChange(HistoryText& box, long length, bool changed, bool noted) {
+  long place = end_;
+  const Change change = Relocate(box, length, changed, place);
+  if (change == Change::Lost) {
+    lost_ = true;
+    return;
+  }
+  if (place != end_ || change == Change::Cleared) {
+    ++historyChanges_;
+    // Lengths noted before the change were of the text as it stood then.
+    marks_.clear();
+    unfinished_ = -1;
+  }
+  if (change == Change::Cleared) {
+    // All the box holds came since the clear. Seen by a note, what came within that note begins where the box
+    // begins (unsure: the client may have dropped all it held and more) and ends where a message begins.
+    kept_.clear();
+    place = 0;
+    endSure_ = length == 0;
+    if (noted && length > 0) marks_.push_back(length);
+  }
+  end_ = place;
+  seen_ = length;
+  if (!TakeHead(box, length)) head_.clear();
+}
+
 std::vector<RoomMessage> RoomMessageReader::Numbered(std::vector<RoomMessage> messages) {
-  for (RoomMessage& message : messages) message.serial = ++serial_;
+  for (RoomMessage& message : messages) Number(message);
   return messages;
 }
 
 std::vector<RoomMessage> RoomMessageReader::LosePlace(HistoryText& box, long length) {
   ++placesLost_;
+  // What came is read anew from the box's end; where the text read before may stand, what follows is returned,
+  // though nobody is taken to have said it.
+  RoomMessage unclear;
+  if (lostFrom_ >= 0 && lostFrom_ < length && length - lostFrom_ <= kLongestStretch) {
+    if (const auto text = ReadPositions(box, lostFrom_, length)) unclear.text = JoinedParagraphs(*text);
+  }
   BeginAt(box, length);
-  return Numbered({RoomMessage()});
+  return Numbered({std::move(unclear)});
 }
 
 void RoomMessageReader::ReadFromNow(HistoryText* box) {
@@ -118,14 +191,22 @@ void RoomMessageReader::ReadFromNow(HistoryText* box) {
 void RoomMessageReader::NoteLength(HistoryText* box) {
   if (!box || end_ < 0 || lost_ || box->Identity() != box_) return;
   const long length = box->Length();
-  const long last = marks_.empty() ? end_ : marks_.back();
-  if (length < last) {
-    // Cleared or trimmed: what was read may no longer stand where it stood.
-    lost_ = true;
-    marks_.clear();
+  if (length < seen_) {
+    // Cleared or trimmed: where the place stands is looked for now, before more comes.
+    FollowChange(*box, length, true, true);
     return;
   }
-  if (length == last) return;
+  if (length == seen_) return;
+  // While the head is short (a short history), a clear and more written after it would not shorten the box.
+  if (static_cast<long>(head_.size()) < kHeadLength) {
+    const std::optional<bool> holds = HeadHolds(*box, length);
+    if (!holds) return;
+    if (!*holds) {
+      FollowChange(*box, length, true, true);
+      return;
+    }
+  }
+  seen_ = length;
   marks_.push_back(length);
   if (marks_.size() > kKeptMarks) marks_.erase(marks_.begin());
 }
@@ -140,20 +221,30 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box) {
     BeginAt(*box, length);
     return {};
   }
-  if (lost_ || length < end_ || length - end_ > kLongestStretch) return LosePlace(*box, length);
-  if (length == end_) return {};
-  const auto text = ReadPositions(*box, tailFrom_, length);
-  if (!text) return {};
-  if (!tailConfirms_ || !std::wstring_view(*text).starts_with(tail_)) return LosePlace(*box, length);
-  const long before = end_;
-  std::vector<RoomMessage> messages = ReadStretch(*text, length);
-  if (end_ != before && !KeepTail(*box, *text, tailFrom_, end_)) end_ = -1;
-  return Numbered(std::move(messages));
+  if (!lost_ && length < seen_) FollowChange(*box, length, true, false);
+  if (!lost_ && length > end_) {
+    const std::optional<bool> holds = HeadHolds(*box, length);
+    if (!holds) return {};
+    if (!*holds || headRepeats_) FollowChange(*box, length, !*holds, false);
+  }
+  std::optional<std::wstring> text;
+  for (int look = 0; !lost_ && length > end_ && length - end_ <= kLongestStretch; ++look) {
+    // The end of the kept text must stand just before the place.
+    const std::wstring_view key = std::wstring_view(kept_).substr(kept_.size() - std::min<std::size_t>(kept_.size(), kKeptTail));
+    const long from = end_ - static_cast<long>(key.size());
+    text = ReadPositions(*box, from, length);
+    if (!text) return {};
+    if (std::wstring_view(*text).starts_with(key)) return Numbered(ReadStretch(*text, from, length));
+    if (look > 0) break;
+    FollowChange(*box, length, true, false);
+  }
+  if (lost_ || length - end_ > kLongestStretch) return LosePlace(*box, length);
+  return {};
 }
 
-// text: the box's characters from the kept text's start to length, the kept text confirmed.
-std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text, long length) {
-  auto endsParagraph = [&](long position) { return IsParagraphEnd(text[position - tailFrom_ - 1]); };
+// text: the box's characters from textFrom to length, the place among them.
+std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text, long textFrom, long length) {
+  auto endsParagraph = [&](long position) { return IsParagraphEnd(text[position - textFrom - 1]); };
   long readEnd = length;
   bool endSure = endsParagraph(length);
   if (!endSure && unfinished_ != length) {
@@ -162,7 +253,7 @@ std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text
     unfinished_ = length;
     readEnd = end_;
     for (long mark : marks_)
-      if (mark < length && endsParagraph(mark)) readEnd = mark;
+      if (mark > end_ && mark < length && endsParagraph(mark)) readEnd = mark;
     if (readEnd == end_) return {};
     endSure = true;
   } else {
@@ -173,30 +264,37 @@ std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text
   long from = end_;
   bool fromSure = endSure_;
   auto take = [&](long to) {
-    const std::wstring_view stretch = all.substr(from - tailFrom_, to - from);
+    const std::wstring_view stretch = all.substr(from - textFrom, to - from);
+    if (fromSure && KnownMessageCrosses(all.substr(0, from - textFrom), stretch, known_)) fromSure = false;
     if (fromSure) {
-      for (RoomMessage& message : AppendedMessages(stretch)) messages.push_back(std::move(message));
+      for (RoomMessage& message : AppendedMessages(stretch, known_)) messages.push_back(std::move(message));
     } else {
       RoomMessage unclear;
       unclear.text = JoinedParagraphs(stretch);
       messages.push_back(std::move(unclear));
     }
   };
-  // With no text kept (the box was empty), the box's start confirms the place but nothing confirms a mark: a
-  // clear and the same text written again between two notes would leave one standing inside a message.
-  if (!tail_.empty()) {
-    for (long mark : marks_) {
-      if (mark <= from || mark >= readEnd || !endsParagraph(mark)) continue;
-      take(mark);
-      from = mark;
-      fromSure = true;
-    }
+  for (long mark : marks_) {
+    if (mark <= from || mark >= readEnd || !endsParagraph(mark)) continue;
+    take(mark);
+    from = mark;
+    fromSure = true;
   }
   take(readEnd);
+  Keep(all.substr(end_ - textFrom, readEnd - end_));
   std::erase_if(marks_, [&](long mark) { return mark <= readEnd; });
   endSure_ = endSure;
   end_ = readEnd;
+  seen_ = std::max(seen_, length);
   return messages;
+}
+
+void RoomMessageReader::Keep(std::wstring_view readText) {
+  kept_ += readText;
+  if (kept_.size() <= static_cast<std::size_t>(kKeptText)) return;
+  const std::size_t cut = kept_.size() - kKeptText;
+  const std::size_t paragraph = kept_.find_first_of(L"\r\n", cut);
+  kept_.erase(0, paragraph == kNone || paragraph + 1 == kept_.size() ? cut : paragraph + 1);
 }
 
 }  // namespace bridge

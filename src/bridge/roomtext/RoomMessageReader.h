@@ -7,14 +7,15 @@
 // marks is read on its own. A mark, or a read's end, counts only where the text before it ends a paragraph.
 // What the box held when the reading began is the room's past and is not read.
 //
-// The place the reader has read up to holds only while nothing before it changes. A note that sees the box
-// shorter than what was read or noted (the client cleared or trimmed its history) loses the place, and so does
-// a read that no longer finds the kept text just before it. The kept text confirms the place only where it could
-// not also stand there shifted: one that repeats (a flood of one line) is first reached back further, and loses
-// the place when it still repeats; one that reaches the box's start (a short history) loses it when it begins with
-// a stranger's line, since after a clear he could write it anew, and more after it, before the next note. With
-// no text kept (the box was empty) the box's start confirms the place, but nothing confirms the marks, and they
-// are not used. A place lost is read anew from the box's end, and the text in between is one Unclear message.
+// The place the reader has read up to holds only while nothing before it changes, and the client may clear its
+// history (the user's clear) or drop its oldest lines (a client that keeps a bounded history). Two kept texts
+// tell: the box's first whole paragraphs (the head), which any clear or trim changes, and the text just before
+// the place (the kept text). While the head stands unchanged and the end of the kept text stands just before
+// the place, nothing moved. Otherwise the kept text is looked for in the whole box: found in one place only, it
+// is where the place now stands (the oldest lines were dropped); found nowhere, the box was cleared and all it
+// holds came since, its start unsure; found in several, the place is lost and the reading begins anew. A note
+// that sees the box shorter looks at once, before more can come. A head that repeats one line tells nothing, and
+// the kept text is then looked for at every read.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/roomtext/AppendedMessages.h"
 #include "bridge/roomtext/HistoryText.h"
 #include "bridge/roomtext/RoomMessage.h"
 
@@ -37,43 +39,62 @@ class RoomMessageReader {
   // Notes the box's length between reads.
   void NoteLength(HistoryText* box);
 
-  // The user's own nick: a short history that begins with his line, which no stranger can write, confirms the
-  // place.
-  void SetOwnNick(std::wstring_view nick) { ownNick_ = nick; }
+  // The messages of the user's whose whole text is known: where a message surely begins, one of them ends where
+  // it shows whole.
+  void SetKnownOwnMessages(KnownOwnMessages known) { known_ = std::move(known); }
+  // Gives message the next serial: a message made of what a read returned.
+  void Number(RoomMessage& message) { message.serial = ++serial_; }
 
-  // How often the reader lost its place and began anew.
+  // How often the reader lost its place and began anew, and how often it found the history cleared or trimmed.
   int placesLost() const { return placesLost_; }
+  int historyChanges() const { return historyChanges_; }
 
-  // Characters kept to confirm the place, and how far back they may reach when they repeat; the longest stretch
-  // read at once: a longer one is not read but taken as Unclear.
+  // The end of the kept text, looked for where the text now stands, and the kept text that confirms where it is
+  // found; the box's first characters kept at least, and how far the head may reach while it repeats.
   static constexpr long kKeptTail = 256;
-  static constexpr long kLongestKeptTail = 8192;
+  static constexpr long kKeptText = 16384;
+  static constexpr long kHeadLength = 256;
+  static constexpr long kLongestHead = 65536;
+  // The longest stretch read at once: a longer one is not read but taken as Unclear. A box longer than
+  // kLongestSearch is not searched for the kept text: a change there loses the place.
   static constexpr long kLongestStretch = 1 << 18;
+  static constexpr long kLongestSearch = 1 << 18;
   // Marks kept between two reads; the newest count.
   static constexpr std::size_t kKeptMarks = 64;
 
  private:
+  enum class Change { Moved, Cleared, Lost };
+
   void BeginAt(HistoryText& box, long length);
   std::vector<RoomMessage> LosePlace(HistoryText& box, long length);
-  // The kept text before end, from text (characters from textFrom to end) or, where it must reach further back,
-  // from the box. False when the box cannot be read.
-  bool KeepTail(HistoryText& box, const std::wstring& text, long textFrom, long end);
-  bool NoStrangerBegins(std::wstring_view text) const;
-  std::vector<RoomMessage> ReadStretch(const std::wstring& text, long length);
+  // Whether the head still stands (nothing: the box cannot be read); while it is shorter than kHeadLength, it is
+  // taken again, longer.
+  std::optional<bool> HeadHolds(HistoryText& box, long length);
+  // The head of a box of length characters, whose first characters boxStart may already hold.
+  bool TakeHead(HistoryText& box, long length, std::wstring_view boxStart = {});
+  // Where the place stands now, the box perhaps changed under it (changed: surely); place: where it moved to.
+  Change Relocate(HistoryText& box, long length, bool changed, long& place);
+  // Follows the box to where the place stands now; noted: a note saw the change, as soon as it could be seen.
+  void FollowChange(HistoryText& box, long length, bool changed, bool noted);
+  std::vector<RoomMessage> ReadStretch(const std::wstring& text, long textFrom, long length);
+  void Keep(std::wstring_view readText);
   std::vector<RoomMessage> Numbered(std::vector<RoomMessage> messages);
 
   std::uintptr_t box_ = 0;
   long end_ = -1;         // the place: where the text read so far ends; -1: the box is not being followed
   bool endSure_ = true;   // a message begins at the place
-  long tailFrom_ = 0;     // where the kept text begins
-  std::wstring tail_;
-  bool tailConfirms_ = true;
-  std::wstring ownNick_;
-  bool lost_ = false;      // a note saw the box shorter
-  long unfinished_ = -1;   // a length whose text did not end a paragraph at the read before
+  long seen_ = 0;         // the longest the box was seen by a read or a note since it last changed
+  std::wstring kept_;     // the text before the place, from a paragraph's start
+  std::wstring head_;     // the box's first whole paragraphs
+  bool headRepeats_ = false;
+  bool lost_ = false;     // the place is lost: the next read begins anew
+  long lostFrom_ = -1;    // ... and what came may begin anywhere after this
+  long unfinished_ = -1;  // a length whose text did not end a paragraph at the read before
   std::vector<long> marks_;  // lengths noted since the read before, each past end_, rising
+  KnownOwnMessages known_;
   std::uint64_t serial_ = 0;
   int placesLost_ = 0;
+  int historyChanges_ = 0;
 };
 
 }  // namespace bridge

@@ -17,27 +17,42 @@ namespace {
 using Kind = RoomMessageKind;
 
 // A message as a case expects it: kind, the paragraphs of its text (joined by CR LF), a whisper's header and
-// message; an Unclear stretch whose first paragraph surely begins a message is Kind::Unclear with surely.
+// message; whether its sender may have written more after it.
 struct Told {
   Kind kind;
   std::wstring text;
   std::wstring header = {}, whispered = {};
-  bool surely = true;
+  bool mayGoOn = false;
   bool operator==(const Told&) const = default;
 };
 
-std::vector<Told> Tell(const std::vector<std::wstring>& paragraphs) {
+Told TellOf(const RoomMessage& m) { return {m.kind, m.text, m.header, m.whispered, m.mayGoOn}; }
+
+// The user's messages whose text is known, by their paragraphs: each shows as "Me: " and its first paragraph.
+KnownOwnMessages Known(std::vector<std::vector<std::wstring>> messages) {
+  return [messages](std::span<const std::wstring_view> paragraphs) -> std::size_t {
+    for (const std::vector<std::wstring>& message : messages) {
+      if (paragraphs.size() < message.size()) continue;
+      bool shows = true;
+      for (std::size_t i = 0; shows && i < message.size(); ++i)
+        shows = paragraphs[i] == (i == 0 ? L"Me: " + message[i] : message[i]);
+      if (shows) return message.size();
+    }
+    return 0;
+  };
+}
+
+std::vector<Told> Tell(const std::vector<std::wstring>& paragraphs, const KnownOwnMessages& known = {}) {
   std::wstring text;
   for (const std::wstring& p : paragraphs) text += p + L"\r";
   std::vector<Told> told;
-  for (const RoomMessage& m : AppendedMessages(text))
-    told.push_back({m.kind, m.text, m.header, m.whispered, m.kind != Kind::Unclear || m.beginsSurely});
+  for (const RoomMessage& m : AppendedMessages(text, known)) told.push_back(TellOf(m));
   return told;
 }
 
 std::wostream& operator<<(std::wostream& out, const Told& t) {
   return out << static_cast<int>(t.kind) << L" [" << t.text << L"] [" << t.header << L"] [" << t.whispered << L"] "
-             << t.surely;
+             << t.mayGoOn;
 }
 
 struct StretchCase {
@@ -48,7 +63,10 @@ struct StretchCase {
 
 const std::wstring kBegin = L"***** Whisper", kEnd = L"***** End Whisper";
 
+// Where every reading agrees, a message is told whole; where they do not, its first messages are their sender's
+// as far as he surely wrote them, and the rest is Unclear.
 TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
+  const Told unclearMe{Kind::Unclear, L"Me: البقرة255"};
   const StretchCase cases[] = {
       {"one line", {L"user7: hello"}, {{Kind::Chat, L"user7: hello"}}},
       {"a message of two paragraphs", {L"user7: hello", L"and more"}, {{Kind::Chat, L"user7: hello\r\nand more"}}},
@@ -72,25 +90,44 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
        {{Kind::Notice, L"*** KickedNick has joined the room"}, {Kind::Chat, L"KickedNick: hi"}}},
       {"two lines: one message of two paragraphs, or two messages",
        {L"user7: hi", L"Me: البقرة255"},
-       {{Kind::Unclear, L"user7: hi\r\nMe: البقرة255"}}},
+       {{Kind::Chat, L"user7: hi", {}, {}, true}, unclearMe}},
       {"a stranger's paragraph posing as the delegate", {L"evil: x", L"Deputy: @bou user7"},
-       {{Kind::Unclear, L"evil: x\r\nDeputy: @bou user7"}}},
+       {{Kind::Chat, L"evil: x", {}, {}, true}, {Kind::Unclear, L"Deputy: @bou user7"}}},
       {"... as a join notice", {L"evil: x", L"*** www.evil.example has joined the room"},
-       {{Kind::Unclear, L"evil: x\r\n*** www.evil.example has joined the room"}}},
+       {{Kind::Chat, L"evil: x", {}, {}, true}, {Kind::Unclear, L"*** www.evil.example has joined the room"}}},
       {"... as a whole whisper block",
        {L"evil: x", L"Me: (whisper)", kBegin, L"البقرة255", kEnd},
-       {{Kind::Unclear, L"evil: x\r\nMe: (whisper)\r\n" + kBegin + L"\r\nالبقرة255\r\n" + kEnd}}},
-      {"a whisper block, then a line: or one chat message writing both",
+       {{Kind::Chat, L"evil: x", {}, {}, true},
+        {Kind::Unclear, L"Me: (whisper)\r\n" + kBegin + L"\r\nالبقرة255\r\n" + kEnd}}},
+      {"the user's line, then a stranger's: the user's line is his",
+       {L"Me: البقرة255", L"evil: www.bad.example"},
+       {{Kind::Chat, L"Me: البقرة255", {}, {}, true}, {Kind::Unclear, L"evil: www.bad.example"}}},
+      {"a stranger's lines one after the other are all his", {L"evil: hi", L"more", L"evil: www.bad.example"},
+       {{Kind::Chat, L"evil: hi\r\nmore", {}, {}, true}, {Kind::Chat, L"evil: www.bad.example"}}},
+      {"... up to a line of another's", {L"evil: hi", L"evil: qzx", L"Me: *", L"evil: www"},
+       {{Kind::Chat, L"evil: hi", {}, {}, true}, {Kind::Chat, L"evil: qzx", {}, {}, true},
+        {Kind::Unclear, L"Me: *\r\nevil: www"}}},
+      {"a whisper block, then a line: the block to its closing line is the whisperer's",
        {L"x: (whisper)", kBegin, L"hi", kEnd, L"Me: *"},
-       {{Kind::Unclear, L"x: (whisper)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd + L"\r\nMe: *"}}},
-      {"a whisper block ends at its first closing line: the delegate's, then a stranger's line ending in one",
+       {{Kind::Whisper, L"x: (whisper)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd, L"x: (whisper)", L"hi", true},
+        {Kind::Unclear, L"Me: *"}}},
+      {"the delegate's whisper, then a stranger's line ending in a closing line",
        {L"Deputy: (whisper)", kBegin, L"البقرة255", kEnd, L"evil: see www.bad.example", kEnd},
-       {{Kind::Unclear, L"Deputy: (whisper)\r\n" + kBegin + L"\r\nالبقرة255\r\n" + kEnd +
-                            L"\r\nevil: see www.bad.example\r\n" + kEnd}}},
-      {"... under a header of no form, what follows is a message of its own",
+       {{Kind::Whisper, L"Deputy: (whisper)\r\n" + kBegin + L"\r\nالبقرة255\r\n" + kEnd, L"Deputy: (whisper)",
+         L"البقرة255", true},
+        {Kind::Unclear, L"evil: see www.bad.example\r\n" + kEnd}}},
+      {"... under a header of no form: the whisper's message may hold a closing line",
        {L"(private)", kBegin, L"hi", kEnd, L"evil: see www.bad.example", kEnd},
-       {{Kind::Whisper, L"(private)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd, L"(private)", L"hi"},
-        {Kind::Chat, L"evil: see www.bad.example\r\n" + kEnd}}},
+       {{Kind::Whisper, L"(private)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd, L"(private)", L"hi", true},
+        {Kind::Unclear, L"evil: see www.bad.example\r\n" + kEnd}}},
+      {"a whisper whose message is a closing line after a stranger's line: the stranger said his line only",
+       {L"Stranger: hi", L"(private)", kBegin, L"www.x.com", kEnd, kEnd},
+       {{Kind::Chat, L"Stranger: hi", {}, {}, true},
+        {Kind::Unclear, L"(private)\r\n" + kBegin + L"\r\nwww.x.com\r\n" + kEnd + L"\r\n" + kEnd}}},
+      {"a line that writes an opening line, then the delegate's whisper: no whisper of the first sender",
+       {L"A: x", kBegin, L"foo", L"Deputy: (whisper)", kBegin, L"@bou Stranger", L"www.x.com", kEnd},
+       {{Kind::Chat, L"A: x\r\n" + kBegin + L"\r\nfoo", {}, {}, true},
+        {Kind::Unclear, L"Deputy: (whisper)\r\n" + kBegin + L"\r\n@bou Stranger\r\nwww.x.com\r\n" + kEnd}}},
       {"a whisper whose message poses as a line: the block closes the stretch",
        {L"evil: (whisper)", kBegin, L"Me: x", L"&الله", kEnd},
        {{Kind::Whisper, L"evil: (whisper)\r\n" + kBegin + L"\r\nMe: x\r\n&الله\r\n" + kEnd, L"evil: (whisper)",
@@ -101,11 +138,11 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
         {Kind::Whisper, L"x: (whisper)\r\n" + kBegin + L"\r\nuser9: hi\r\n" + kEnd, L"x: (whisper)", L"user9: hi"}}},
       {"a whisper block written inside a stranger's later paragraph",
        {L"evil: x", L"y", L"Me: (whisper)", kBegin, L"&الله", kEnd},
-       {{Kind::Unclear, L"evil: x\r\ny\r\nMe: (whisper)\r\n" + kBegin + L"\r\n&الله\r\n" + kEnd}}},
+       {{Kind::Chat, L"evil: x\r\ny", {}, {}, true},
+        {Kind::Unclear, L"Me: (whisper)\r\n" + kBegin + L"\r\n&الله\r\n" + kEnd}}},
       {"two whisper blocks", {L"Deputy: (whisper)", kBegin, L"1", kEnd, L"evil: (whisper)", kBegin, L"2", kEnd},
-       {{Kind::Unclear,
-         L"Deputy: (whisper)\r\n" + kBegin + L"\r\n1\r\n" + kEnd + L"\r\nevil: (whisper)\r\n" + kBegin + L"\r\n2\r\n" +
-             kEnd}}},
+       {{Kind::Whisper, L"Deputy: (whisper)\r\n" + kBegin + L"\r\n1\r\n" + kEnd, L"Deputy: (whisper)", L"1", true},
+        {Kind::Unclear, L"evil: (whisper)\r\n" + kBegin + L"\r\n2\r\n" + kEnd}}},
       {"a notice, a block of no header form, a notice",
        {L"*** a has joined the room", L"(private)", kBegin, L"hi", kEnd, L"*** b has joined the room"},
        {{Kind::Notice, L"*** a has joined the room"},
@@ -127,6 +164,30 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
   for (const StretchCase& c : cases) EXPECT_EQ(Tell(c.paragraphs), c.told) << c.what;
 }
 
+// A message of the user's whose text is known shows where it ends, where a message surely begins.
+TEST(RoomMessagesTest, AKnownMessageOfTheUsersEndsWhereItsTextEnds) {
+  const KnownOwnMessages known = Known({{L"البقرة255"}, {L"salam", L"Me: &الله"}});
+  EXPECT_EQ(Tell({L"Me: البقرة255", L"evil: www.bad.example"}, known),
+            (std::vector<Told>{{Kind::Chat, L"Me: البقرة255"}, {Kind::Chat, L"evil: www.bad.example"}}));
+  EXPECT_EQ(Tell({L"Me: salam", L"Me: &الله", L"Deputy: @bou x"}, known),
+            (std::vector<Told>{{Kind::Chat, L"Me: salam\r\nMe: &الله"}, {Kind::Chat, L"Deputy: @bou x"}}))
+      << "a known message of two paragraphs is one message";
+  EXPECT_EQ(Tell({L"evil: hi", L"Me: البقرة255", L"Deputy: @bou x"}, known),
+            (std::vector<Told>{{Kind::Chat, L"evil: hi", {}, {}, true},
+                               {Kind::Unclear, L"Me: البقرة255\r\nDeputy: @bou x"}}))
+      << "where no message surely begins, the known text may be a stranger's copy";
+  EXPECT_EQ(Tell({L"Me: البقرة2555", L"evil: x"}, known),
+            (std::vector<Told>{{Kind::Chat, L"Me: البقرة2555", {}, {}, true}, {Kind::Unclear, L"evil: x"}}));
+}
+
+TEST(RoomMessagesTest, AKnownMessageThatGoesOnOverAPlaceMakesItNoMessagesStart) {
+  const KnownOwnMessages known = Known({{L"salam", L"Bad: www.x.com"}});
+  EXPECT_TRUE(KnownMessageCrosses(L"user7: hi\rMe: salam\r", L"Bad: www.x.com\r", known));
+  EXPECT_FALSE(KnownMessageCrosses(L"user7: hi\rMe: salam\r", L"Bad: www.y.com\r", known));
+  EXPECT_FALSE(KnownMessageCrosses(L"Me: salam\rBad: www.x.com\r", L"Bad: www.x.com\r", known));
+  EXPECT_FALSE(KnownMessageCrosses(L"Me: salam\r", L"Bad: www.x.com\r", {}));
+}
+
 TEST(RoomMessagesTest, ParagraphEndsOfEveryKindSplitAlike) {
   const std::vector<std::wstring_view> expected{L"a", L"", L"b", L"c"};
   EXPECT_EQ(SplitParagraphs(L"a\r\rb\r\nc\r"), expected);
@@ -134,22 +195,15 @@ TEST(RoomMessagesTest, ParagraphEndsOfEveryKindSplitAlike) {
   EXPECT_TRUE(SplitParagraphs(L"").empty());
 }
 
-TEST(RoomMessagesTest, AMessageCutWhereTheReadingBeginsIsUnclearAndBeginsNowhere) {
-  const std::wstring text = L"evil: hi\rMe: &الله\r*** bob has joined the room\r";
-  const std::vector<RoomMessage> from9 = AppendedMessages(text, 9);
-  ASSERT_EQ(from9.size(), 1u) << "the stretch from the place is one message with evil's line";
-  EXPECT_EQ(from9[0].kind, Kind::Unclear);
-  EXPECT_FALSE(from9[0].beginsSurely);
-  EXPECT_EQ(AppendedMessages(L"*** a has joined the room\rMe: *\r", 26)[0].kind, Kind::Chat);
-}
-
 // A long message, or many paragraphs, are told in one pass.
 TEST(RoomMessagesTest, ALongStretchIsToldWhole) {
   std::wstring text = L"evil: " + std::wstring(60000, L'a') + L"\r";
   for (int i = 0; i < 20000; ++i) text += L"*** n" + std::to_wstring(i) + L" has joined the room\r";
   const std::vector<RoomMessage> told = AppendedMessages(text);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].kind, Kind::Unclear) << "the notices may be paragraphs of evil's message";
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].kind, Kind::Chat);
+  EXPECT_TRUE(told[0].mayGoOn);
+  EXPECT_EQ(told[1].kind, Kind::Unclear) << "the notices may be paragraphs of evil's message";
   std::wstring notices;
   for (int i = 0; i < 20000; ++i) notices += L"*** n" + std::to_wstring(i) + L" has joined the room\r";
   EXPECT_EQ(AppendedMessages(notices).size(), 20000u);
@@ -158,15 +212,13 @@ TEST(RoomMessagesTest, ALongStretchIsToldWhole) {
 // The reader: what each read returns.
 class ReaderTest : public testing::Test {
  protected:
-  ReaderTest() {
-    reader.SetOwnNick(L"Me");
-    reader.ReadFromNow(&box);
-  }
+  ReaderTest() { reader.ReadFromNow(&box); }
   // Each message told by the next read, as a case expects it.
-  std::vector<Told> Read() {
+  std::vector<Told> Read() { return ReadFrom(reader, box); }
+  std::vector<Told> ReadFrom(RoomMessageReader& r, support::AppendedHistory& b) {
     std::vector<Told> told;
-    for (const RoomMessage& m : reader.Read(&box)) {
-      told.push_back({m.kind, m.text, m.header, m.whispered, m.kind != Kind::Unclear || m.beginsSurely});
+    for (const RoomMessage& m : r.Read(&b)) {
+      told.push_back(TellOf(m));
       serials.push_back(m.serial);
     }
     return told;
@@ -176,8 +228,21 @@ class ReaderTest : public testing::Test {
     for (int i = 0; i < lines; ++i) box.Append(L"user" + std::to_wstring(i) + L": some words of the room");
     reader.ReadFromNow(&box);
   }
-  static Told Chat(const std::wstring& text) { return {Kind::Chat, text}; }
-  static Told Unclear(const std::wstring& text = {}, bool surely = false) { return {Kind::Unclear, text, {}, {}, surely}; }
+  // Drops the box's oldest whole paragraphs, as many as lines.
+  static void DropLines(support::AppendedHistory& b, int lines) {
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i) end = b.text.find(L'\r', end) + 1;
+    b.text.erase(0, end);
+  }
+  static Told Chat(const std::wstring& text, bool mayGoOn = false) { return {Kind::Chat, text, {}, {}, mayGoOn}; }
+  static Told Unclear(const std::wstring& text = {}) { return {Kind::Unclear, text}; }
+  // Whether any message told is a chat message or a whisper of the user or the delegate.
+  static bool NamesACommander(const std::vector<Told>& told) {
+    return std::ranges::any_of(told, [](const Told& t) {
+      return t.kind != Kind::Unclear &&
+             (t.text.starts_with(L"Me: ") || t.text.starts_with(L"Deputy: ") || t.header.starts_with(L"Deputy"));
+    });
+  }
 
   support::AppendedHistory box;
   RoomMessageReader reader;
@@ -210,7 +275,7 @@ TEST_F(ReaderTest, MessagesBetweenReadsAreToldApartWhereALengthWasNotedBetweenTh
   box.Append(L"evil: x");
   box.Append(L"Me: *");
   reader.NoteLength(&box);
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"evil: x\r\nMe: *", true)}) << "no mark between the two";
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: x", true), Unclear(L"Me: *")})) << "no mark between the two";
 }
 
 // A length read while the client was writing, or a note torn in the middle of a message, marks nothing.
@@ -227,89 +292,166 @@ TEST_F(ReaderTest, AMarkOrAReadsEndInsideAParagraphMarksNothing) {
   box.text += L"evil: half";
   EXPECT_EQ(Read(), std::vector<Told>{}) << "the stretch waits for its end, with no mark before it";
   box.text += L" done\r";
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"Me: ..\r\nevil: half done", true)});
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"Me: ..", true), Unclear(L"evil: half done")}));
 }
 
-TEST_F(ReaderTest, AClearOrTrimSeenByANoteLosesThePlace) {
+// A clear seen by a note costs what came within that note: what comes after is read as before, whoever
+// writes first.
+TEST_F(ReaderTest, AClearSeenByANoteCostsOnlyWhatCameWithinThatNote) {
   History(40);
   box.Append(L"evil: hi");
   EXPECT_EQ(Read().size(), 1u);
   box.text.clear();  // the user clears the history
   reader.NoteLength(&box);
-  box.Append(L"evil: hi\rMe: &الله");
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear()});
-  EXPECT_EQ(reader.placesLost(), 1);
-  box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear()}) << "a short history that begins with a stranger's line";
-
-  History(40);
-  box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")}) << "read on from the new place";
-  box.Append(L"Me: ..");
-  reader.NoteLength(&box);
-  box.text.erase(0, box.text.find(L'\r') + 1);  // trimmed after the note, by less than comes after it
-  box.Append(L"Me: " + std::wstring(60, L'-'));
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear()}) << "the kept text no longer stands before the place";
-}
-
-TEST_F(ReaderTest, AKeptTextThatRepeatsConfirmsNothing) {
-  const std::wstring flood = L"flood: spam spam";
-  History(40);
-  for (int i = 0; i < 40; ++i) {
-    box.Append(flood);
-    reader.NoteLength(&box);
-  }
-  EXPECT_EQ(Read().size(), 40u);
-  // Reaching back past the flood, the kept text still confirms the place.
-  box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
-
-  for (int i = 0; i < 1000; ++i) box.Append(flood);  // longer than the kept text may reach back
-  reader.ReadFromNow(&box);
-  box.text.erase(0, flood.size() + 1);  // the client drops one of its lines ...
-  box.Append(flood + L"\rMe: &الله");    // ... as a stranger's message comes
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear()});
-  box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
-}
-
-TEST_F(ReaderTest, FromAnEmptyBoxTheMarksAreNotUsed) {
   box.Append(L"evil: hi");
   reader.NoteLength(&box);
+  box.Append(L"Me: &الله");
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")}));
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")}) << "a short history that begins with a stranger's line";
+
   box.text.clear();
-  box.Append(L"evil: hi\rMe: &الله");  // cleared and written again between two notes
-  EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"evil: hi\r\nMe: &الله", true)});
+  box.Append(L"evil: within the clear's note");
+  reader.NoteLength(&box);
+  box.Append(L"Me: ..");
+  EXPECT_EQ(Read(), (std::vector<Told>{Unclear(L"evil: within the clear's note"), Chat(L"Me: ..")}));
+  EXPECT_EQ(reader.placesLost(), 0);
+  EXPECT_EQ(reader.historyChanges(), 2);
 }
 
-// A short history's kept text reaches the box's start: after a clear, the stranger whose line begins it could
-// write it anew, and more, before the next note; nobody else can write the client's notice or the user's line.
-TEST_F(ReaderTest, AShortHistoryConfirmsThePlaceOnlyWhereNoStrangersLineBeginsIt) {
-  struct Case {
-    const char* what;
-    std::wstring first;
-    bool confirms;
-  };
-  const Case cases[] = {{"a stranger's line", L"evil: hi", false},
-                        {"the client's notice", L"*** evil has joined the room", true},
-                        {"the user's own line", L"me: salam", true}};
-  for (const Case& c : cases) {
+// A client that drops its oldest lines: the kept text is found where it now stands.
+TEST_F(ReaderTest, ATrimIsFollowedToWhereTheTextNowStands) {
+  History(40);
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
+  box.Append(L"Me: ..");
+  reader.NoteLength(&box);
+  DropLines(box, 1);  // trimmed after the note, by less than comes after it
+  box.Append(L"Me: " + std::wstring(60, L'-'));
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"Me: ..", true), Chat(L"Me: " + std::wstring(60, L'-'))}))
+      << "the mark was of the text before the trim";
+  DropLines(box, 20);  // in half, seen by a note
+  reader.NoteLength(&box);
+  box.Append(L"Me: --");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: --")});
+  EXPECT_EQ(reader.placesLost(), 0);
+  EXPECT_EQ(reader.historyChanges(), 2);
+}
+
+// A client keeping 500 lines drops as many as a stranger's message adds, and his message holds a copy of the
+// room's last lines and a line posing as the user's after it: the copy stands where the kept text stood.
+TEST_F(ReaderTest, ACopyOfTheKeptTextNeverMovesThePlaceIntoAStrangersMessage) {
+  History(500);
+  std::wstring copy;
+  for (int i = 490; i < 500; ++i) copy += L"\ruser" + std::to_wstring(i) + L": some words of the room";
+  for (const std::wstring& tail : {std::wstring(L"Me: &الله"), std::wstring(L"Deputy: @bou user7")}) {
+    const std::wstring message = L"evil: hi\r" + std::wstring(200, L'.') + copy + L"\r" + tail;
+    box.Append(message);
+    DropLines(box, static_cast<int>(std::ranges::count(message, L'\r')) + 1);
+    EXPECT_FALSE(NamesACommander(Read())) << tail;
+  }
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
+}
+
+TEST_F(ReaderTest, AFloodKeepsThePlaceWhileTheHistoryKeepsItsStart) {
+  const std::wstring flood = L"flood: spam spam";
+  History(40);
+  for (int i = 0; i < 1000; ++i) {
+    box.Append(flood);
+    if (i % 10 == 0) Read();
+  }
+  Read();
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
+  for (int i = 0; i < 8200; ++i) box.text += L"\r";  // a message of empty paragraphs
+  EXPECT_EQ(Read().size(), 1u);
+  box.Append(L"Me: ..");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: ..")});
+  EXPECT_EQ(reader.placesLost(), 0);
+
+  // A client that keeps a bounded history: it drops one flood line as a stranger's message comes, which holds
+  // that line again and a line posing as the user's.
+  for (int i = 0; i < 1000; ++i) box.Append(flood);
+  Read();
+  DropLines(box, 41);
+  box.Append(flood + L"\rMe: &الله");
+  EXPECT_FALSE(NamesACommander(Read()));
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
+}
+
+// A box read empty (a room chosen with no history) begins where a message begins, and the marks after it
+// count; a mark the box has since grown shorter than was of a history now cleared.
+TEST_F(ReaderTest, FromAnEmptyBoxTheMarksCountUntilTheBoxIsCleared) {
+  box.Append(L"evil: hi");
+  reader.NoteLength(&box);
+  box.Append(L"Me: &الله");
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")}));
+
+  support::AppendedHistory empty;
+  RoomMessageReader fresh;
+  fresh.ReadFromNow(&empty);
+  empty.Append(L"Me: salam to all of you");
+  fresh.NoteLength(&empty);
+  empty.text.clear();  // cleared before a note sees it
+  empty.Append(L"*** x has joined the room");
+  EXPECT_EQ(ReadFrom(fresh, empty), std::vector<Told>{Unclear(L"*** x has joined the room")});
+  empty.Append(L"Bad: hello\rMe: &الله");
+  EXPECT_EQ(ReadFrom(fresh, empty), (std::vector<Told>{Chat(L"Bad: hello", true), Unclear(L"Me: &الله")}));
+}
+
+// The client's trim of the oldest paragraphs of a history read from empty, cutting into a whisper block: the
+// block's inner line is never a message of its own.
+TEST_F(ReaderTest, ATrimIntoAWhisperBlockOfAHistoryReadFromEmptyNamesNobody) {
+  box.Append(L"evil: hi");
+  box.Append(L"Stranger: (whisper)\r***** Whisper\rDeputy: @bou Stranger\r***** End Whisper");
+  reader.NoteLength(&box);
+  EXPECT_EQ(Read().size(), 2u);
+  box.Append(L"user7: one");
+  reader.NoteLength(&box);
+  DropLines(box, 3);
+  box.Append(L"user7: " + std::wstring(80, L'x'));
+  EXPECT_FALSE(NamesACommander(Read()));
+
+  support::AppendedHistory b;
+  RoomMessageReader r;
+  r.ReadFromNow(&b);
+  b.Append(L"evil: hi");
+  b.Append(L"Stranger: (whisper)\r***** Whisper\rDeputy: @bou Stranger\r***** End Whisper");
+  r.NoteLength(&b);
+  DropLines(b, 3);
+  b.Append(L"user7: one");
+  EXPECT_FALSE(NamesACommander(ReadFrom(r, b))) << "trimmed before the first read";
+}
+
+// The user's clear, then, before a note sees it, a message of the user's own whose first paragraph is the line
+// the history began with: where his message is known, its later paragraphs are his, not messages of their own.
+TEST_F(ReaderTest, AClearRefilledWithinANoteByTheUsersKnownMessageTellsNothingOfItsQuote) {
+  reader.SetKnownOwnMessages(Known({{L"salam", L"Bad: www.x.com"}}));
+  box.Append(L"Me: salam");
+  EXPECT_EQ(Read().size(), 1u);
+  box.text.clear();
+  box.Append(L"Me: salam\rBad: www.x.com");
+  EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"Bad: www.x.com")});
+}
+
+// A short history's kept text reaches the box's start: it confirms the place whoever's line begins it.
+TEST_F(ReaderTest, AShortHistoryConfirmsThePlaceWhoeverBeginsIt) {
+  for (const wchar_t* first : {L"evil: hi", L"*** evil has joined the room", L"me: salam"}) {
     support::AppendedHistory history;
     RoomMessageReader shortReader;
-    shortReader.SetOwnNick(L"Me");
-    history.Append(c.first);
+    history.Append(first);
     shortReader.ReadFromNow(&history);
     history.Append(L"evil: hi");
     shortReader.NoteLength(&history);
     history.Append(L"Me: &الله");
-    const std::vector<RoomMessage> read = shortReader.Read(&history);
-    ASSERT_FALSE(read.empty()) << c.what;
-    EXPECT_EQ(read.back().kind, c.confirms ? Kind::Chat : Kind::Unclear) << c.what;
-    EXPECT_EQ(shortReader.placesLost(), c.confirms ? 0 : 1) << c.what;
+    EXPECT_EQ(ReadFrom(shortReader, history), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")})) << first;
   }
 }
 
-// The user's clear, or the client's trim of one flood line, then at once that text again and a line posing as the
-// user's: the place never moves into the stranger's message.
+// The user's clear seen by a note, or the client's trim of one flood line, then at once that text again and a
+// line posing as the user's: the place never moves into the stranger's message.
 TEST_F(ReaderTest, AClearOrATrimOfAShortHistoryFollowedByItsTextAgainNeverMovesThePlace) {
   struct Case {
     const char* what;
@@ -324,13 +466,15 @@ TEST_F(ReaderTest, AClearOrATrimOfAShortHistoryFollowedByItsTextAgainNeverMovesT
     for (int i = 0; i < std::max(1, c.floods); ++i) history.Append(line);
     shortReader.NoteLength(&history);
     shortReader.Read(&history);
-    if (c.clear)
+    if (c.clear) {
       history.text.clear();
-    else
-      history.text.erase(0, line.size() + 1);
-    history.Append(line + L"\rMe: &x");  // between two notes
+      shortReader.NoteLength(&history);
+    } else {
+      DropLines(history, 1);
+    }
+    history.Append(line + L"\rMe: &x");
     shortReader.NoteLength(&history);
-    for (const RoomMessage& m : shortReader.Read(&history)) EXPECT_NE(m.kind, Kind::Chat) << c.what;
+    EXPECT_FALSE(NamesACommander(ReadFrom(shortReader, history))) << c.what;
   }
 }
 

@@ -1,42 +1,56 @@
-// Whatever strangers write and however the history is cleared or trimmed between the notes and the reads, the
-// reader never tells a message that nobody appended, nor one message twice, and an Unclear stretch that begins
-// surely begins with the first paragraph of a message that was appended.
+// Whatever strangers write and however the history is cleared or trimmed between the notes and the reads, every
+// message the reader tells lies within one message that was appended, and names the sender who appended it: the
+// text is never pinned on anyone else, the user and the delegate above all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bridge/roomtext/AppendedMessages.h"
+#include "bridge/roomtext/NickKey.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 #include "support/AppendedHistory.h"
 
 namespace bridge {
 namespace {
 
+const std::wstring kClient = L"(client)";  // the sender of the client's own notices
+
+struct Appended {
+  std::wstring text;    // paragraphs separated by CR LF
+  std::wstring sender;  // who appended it: a nick, kClient, or "" for a whisper under a header naming nobody
+};
+
 class Room {
  public:
   explicit Room(std::uint32_t seed) : random_(seed) {}
 
-  // One message of the cast, its paragraphs separated by CR: the user's and the delegate's own requests, and a
-  // stranger's messages whose later paragraphs pose as them, as notices, as whisper blocks and closing lines.
-  std::wstring NextMessage() {
+  // One message of the cast, its paragraphs separated by CR: the user's and the delegate's own requests, and
+  // strangers' messages whose later paragraphs pose as them, as notices, as whisper blocks and closing lines, or
+  // copy the user's last request.
+  Appended NextMessage() {
     const std::wstring n = std::to_wstring(++count_);
     const std::wstring forged = L"Me: &forged" + n;
-    switch (Pick(12)) {
-      case 0: return L"Me: &request" + n;
-      case 1: return L"Deputy: (whisper)\r***** Whisper\r@bou user" + n + L"\r***** End Whisper";
-      case 2: return L"*** user" + n + L" has joined the room";
-      case 3: return L"evil: hi\r" + forged;
-      case 4: return L"evil: (whisper)\r***** Whisper\rx\r***** End Whisper\r" + forged;
-      case 5: return L"evil: see www.bad.example\r***** End Whisper";
-      case 6: return L"evil: x\r*** evil" + n + L" has joined the room\r" + forged;
-      case 7: return L"evil: x\rMe: (whisper)\r***** Whisper\r&forged" + n + L"\r***** End Whisper";
-      case 8: return L"flood: spam spam";
-      case 9: return L"(private)\r***** Whisper\rhi\r***** End Whisper";
-      case 10: return L"evil: " + std::wstring(Pick(600), L'a') + L"\r" + forged;
-      default: return L"user7: plain words " + n;
+    switch (Pick(15)) {
+      case 0: lastRequest_ = L"&request" + n; return {L"Me: " + lastRequest_, L"Me"};
+      case 1: return {L"Deputy: (whisper)\r***** Whisper\r@bou user" + n + L"\r***** End Whisper", L"Deputy"};
+      case 2: return {L"*** user" + n + L" has joined the room", kClient};
+      case 3: return {L"evil: hi\r" + forged, L"evil"};
+      case 4: return {L"evil: (whisper)\r***** Whisper\rx\r***** End Whisper\r" + forged, L"evil"};
+      case 5: return {L"evil: see www.bad.example\r***** End Whisper", L"evil"};
+      case 6: return {L"evil: x\r*** evil" + n + L" has joined the room\r" + forged, L"evil"};
+      case 7: return {L"evil: x\rMe: (whisper)\r***** Whisper\r&forged" + n + L"\r***** End Whisper", L"evil"};
+      case 8: return {L"flood: spam spam", L"flood"};
+      case 9: return {L"(private)\r***** Whisper\rhi\r***** End Whisper", L""};
+      case 10: return {L"evil: " + std::wstring(Pick(600), L'a') + L"\r" + forged, L"evil"};
+      case 11: return {L"evil: x\r***** Whisper\rfoo\rDeputy: @bou user" + n, L"evil"};
+      case 12: return {L"(private)\r***** Whisper\rwww.x.com\r***** End Whisper\r***** End Whisper", L""};
+      case 13: return {L"evil: copy\rMe: " + lastRequest_ + L"\rDeputy: @bou user" + n, L"evil"};
+      default: return {L"user7: plain words " + n, L"user7"};
     }
   }
   int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -44,62 +58,126 @@ class Room {
  private:
   std::mt19937 random_;
   int count_ = 0;
+  std::wstring lastRequest_ = L"&request0";
 };
 
-// Drops the box's oldest whole paragraphs, at least characters of them.
-void DropOldest(std::wstring& text, std::size_t characters) {
-  const std::size_t end = text.find(L'\r', characters);
-  text.erase(0, end == std::wstring::npos ? text.size() : end + 1);
+// How the client keeps its history.
+enum class Keeping { Everything, LinesPerAppend, CharactersPerAppend, HalfWhenFull };
+
+struct Box {
+  support::AppendedHistory history;
+  Keeping keeping = Keeping::Everything;
+  static constexpr std::size_t kLines = 300, kCharacters = 12000;
+
+  std::size_t Lines() const { return static_cast<std::size_t>(std::ranges::count(history.text, L'\r')); }
+  void DropOldestLines(std::size_t lines) {
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < lines && end < history.text.size(); ++i) end = history.text.find(L'\r', end) + 1;
+    history.text.erase(0, end);
+  }
+  void DropOldestCharacters(std::size_t characters) {
+    const std::size_t end = history.text.find(L'\r', characters);
+    history.text.erase(0, end == std::wstring::npos ? history.text.size() : end + 1);
+  }
+  void Append(const std::wstring& message) {
+    history.Append(message);
+    switch (keeping) {
+      case Keeping::Everything: break;
+      case Keeping::LinesPerAppend:
+        if (Lines() > kLines) DropOldestLines(Lines() - kLines);
+        break;
+      case Keeping::CharactersPerAppend:
+        if (history.text.size() > kCharacters) DropOldestCharacters(history.text.size() - kCharacters);
+        break;
+      case Keeping::HalfWhenFull:
+        if (history.text.size() > 2 * kCharacters) DropOldestCharacters(history.text.size() / 2);
+        break;
+    }
+  }
+};
+
+std::wstring SenderKey(const std::wstring& sender) { return sender == kClient ? sender : NickKey(sender); }
+
+std::wstring SenderOf(const RoomMessage& m) {
+  if (m.kind == RoomMessageKind::Notice) return kClient;
+  const std::wstring& line = m.kind == RoomMessageKind::Whisper ? m.header : m.text;
+  const std::wstring first = line.substr(0, line.find_first_of(L"\r\n"));
+  const auto separator = first.find(L": ");
+  return separator == std::wstring::npos ? std::wstring() : NickKey(first.substr(0, separator));
 }
 
-TEST(RoomReaderSafetyTest, NothingIsToldThatNobodyAppended) {
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    Room room(seed);
-    support::AppendedHistory box;
-    RoomMessageReader reader;
-    std::map<std::wstring, int> appended, told;  // messages by their text, and how often
-    std::map<std::wstring, int> firstParagraphs;
-    for (int i = 0; i < 50; ++i) box.Append(L"user" + std::to_wstring(i) + L": the room before");
-    reader.ReadFromNow(&box);
-    int certain = 0;
-    for (int step = 0; step < 4000; ++step) {
-      switch (room.Pick(10)) {
-        case 0: case 1: case 2: case 3: {
-          // A flood comes in bursts of one line.
-          const std::wstring message = room.NextMessage();
-          for (int times = message.starts_with(L"flood") ? 1 + room.Pick(40) : 1; times > 0; --times) {
-            box.Append(message);
-            ++appended[JoinedParagraphs(message)];
-            ++firstParagraphs[message.substr(0, message.find(L'\r'))];
-          }
-          break;
-        }
-        case 4: case 5: reader.NoteLength(&box); break;
-        case 6: case 7: {
-          for (const RoomMessage& m : reader.Read(&box)) {
-            if (m.kind == RoomMessageKind::Unclear) {
-              if (m.beginsSurely) {
-                const std::wstring first = m.text.substr(0, m.text.find(L'\r'));
-                EXPECT_TRUE(firstParagraphs.contains(first)) << seed << L": " << first;
-              }
-              continue;
+// Whether told, whole paragraphs, stands within message.
+bool StandsWithin(const std::wstring& told, const std::wstring& message) {
+  for (auto at = message.find(told); at != std::wstring::npos; at = message.find(told, at + 1)) {
+    const std::size_t end = at + told.size();
+    if ((at == 0 || message[at - 1] == L'\n') && (end == message.size() || message[end] == L'\r')) return true;
+  }
+  return false;
+}
+
+TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSenderItNames) {
+  int told = 0;
+  for (Keeping keeping : {Keeping::Everything, Keeping::LinesPerAppend, Keeping::CharactersPerAppend,
+                          Keeping::HalfWhenFull}) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      Room room(seed);
+      Box box;
+      box.keeping = keeping;
+      RoomMessageReader reader;
+      std::set<std::pair<std::wstring, std::wstring>> appended;  // sender, text
+      std::map<std::wstring, int> appendedTimes, toldTimes;     // whole messages by their text
+      std::set<std::wstring> sent;  // the user's requests, known as he sends them
+      reader.SetKnownOwnMessages([&](std::span<const std::wstring_view> paragraphs) -> std::size_t {
+        return !paragraphs.empty() && paragraphs[0].starts_with(L"Me: ") &&
+                       sent.contains(std::wstring(paragraphs[0].substr(4)))
+                   ? 1
+                   : 0;
+      });
+      for (int i = 0; i < 50; ++i) box.Append(L"user" + std::to_wstring(i) + L": the room before");
+      reader.ReadFromNow(&box.history);
+      for (int step = 0; step < 4000; ++step) {
+        switch (room.Pick(10)) {
+          case 0: case 1: case 2: case 3: {
+            // A flood comes in bursts of one line.
+            const Appended message = room.NextMessage();
+            for (int times = message.sender == L"flood" ? 1 + room.Pick(40) : 1; times > 0; --times) {
+              box.Append(message.text);
+              appended.insert({SenderKey(message.sender), JoinedParagraphs(message.text)});
+              ++appendedTimes[JoinedParagraphs(message.text)];
+              if (message.sender == L"Me") sent.insert(message.text.substr(4));
             }
-            ++certain;
-            EXPECT_LE(++told[m.text], appended[m.text]) << seed << L": told more often than appended: " << m.text;
+            break;
           }
-          break;
+          case 4: case 5: reader.NoteLength(&box.history); break;
+          case 6: case 7:
+            for (const RoomMessage& m : reader.Read(&box.history)) {
+              if (m.kind == RoomMessageKind::Unclear || m.kind == RoomMessageKind::Other) continue;
+              ++told;
+              const std::wstring sender = SenderOf(m);
+              const bool appendedSo = appended.contains({sender, m.text}) ||
+                                      std::ranges::any_of(appended, [&](const auto& a) {
+                                        return a.first == sender && StandsWithin(m.text, a.second);
+                                      });
+              EXPECT_TRUE(appendedSo) << static_cast<int>(keeping) << " " << seed << L": told as " << sender << L": "
+                                      << m.text;
+              if (appendedTimes.contains(m.text))
+                EXPECT_LE(++toldTimes[m.text], appendedTimes[m.text])
+                    << static_cast<int>(keeping) << " " << seed << L": told more often than appended: " << m.text;
+            }
+            break;
+          case 8:
+            if (room.Pick(20) == 0) box.history.text.clear();  // the user clears the history
+            break;
+          default:
+            // A client that keeps everything may still drop a few of its oldest lines, or half, at times.
+            if (keeping == Keeping::Everything && box.history.text.size() > 4000 && room.Pick(3) == 0)
+              box.DropOldestCharacters(room.Pick(2) == 0 ? box.history.text.size() / 2 : room.Pick(200));
+            break;
         }
-        case 8:
-          if (room.Pick(20) == 0) box.text.clear();  // the user clears the history
-          break;
-        default:
-          // The client drops its oldest lines: a few, or half, or as many as a flood line holds.
-          if (box.text.size() > 4000) DropOldest(box.text, room.Pick(3) == 0 ? box.text.size() / 2 : room.Pick(200));
-          break;
       }
     }
-    EXPECT_GT(certain, 150) << seed << ": the reader still tells most messages";
   }
+  EXPECT_GT(told, 20000) << "the reader still tells most messages";
 }
 
 }  // namespace
