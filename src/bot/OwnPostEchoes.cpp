@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/EmoticonCodes.h"
+#include "bot/OwnLines.h"
 
 namespace bot {
 
@@ -25,12 +26,12 @@ std::wstring_view WithoutTrailingLineEnds(std::wstring_view text) {
 
 }  // namespace
 
-bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole) {
+bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole, bool mayBeCut) {
   body = WithoutTrailingLineEnds(body);
   post = WithoutTrailingLineEnds(post);
   std::size_t i = 0, j = 0;  // in post, in body
   while (i < post.size()) {
-    if (j == body.size()) return i >= kShortestCut;
+    if (j == body.size()) return mayBeCut && i >= kShortestCut;
     if (const std::size_t end = LineEndAt(post, i)) {
       const std::size_t shown = LineEndAt(body, j);
       if (!shown) return false;
@@ -66,9 +67,24 @@ void OwnPostEchoes::Remember(std::wstring_view plainText, double now) {
   if (posts_.size() > kKept) posts_.pop_front();
 }
 
-bool OwnPostEchoes::TakeBack(std::wstring_view body, double now) {
+std::size_t OwnPostEchoes::ShownWholeAt(std::span<const std::wstring_view> paragraphs,
+                                        std::wstring_view ownNick) const {
+  if (paragraphs.empty() || !IsOwnLine(paragraphs[0], ownNick)) return 0;
+  for (const Post& post : posts_) {
+    const std::size_t count = ParagraphCount(post.text);
+    if (post.whole && count <= paragraphs.size() && ShowsPost(BodyOf(paragraphs, count), post.text, true, false))
+      return count;
+  }
+  return 0;
+}
+
+bool OwnPostEchoes::TakeBack(std::wstring_view body, double now, bool firstParagraphs) {
   std::erase_if(posts_, [&](const Post& post) { return now - post.at > kWaitSeconds; });
-  const auto shown = std::ranges::find_if(posts_, [&](const Post& post) { return ShowsPost(body, post.text, post.whole); });
+  const std::size_t count = ParagraphCount(body);
+  const auto shown = std::ranges::find_if(posts_, [&](const Post& post) {
+    return ShowsPost(body, post.text, post.whole) ||
+           (firstParagraphs && ShowsPost(body, FirstParagraphs(post.text, count), true));
+  });
   if (shown == posts_.end()) return false;
   posts_.erase(shown);
   return true;

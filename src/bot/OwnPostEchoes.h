@@ -10,6 +10,7 @@
 // recent post is the user's own line.
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ class OwnPostEchoes {
   void Remember(std::wstring_view plainText, double now);
   // body: a message of the user's own nick, whole, without its sender. True when it shows a post remembered in
   // the last kWaitSeconds, which is then forgotten; the oldest such post first.
-  bool TakeBack(std::wstring_view body, double now);
+  // firstParagraphs: body may be only the first paragraphs of the message that showed the post.
+  bool TakeBack(std::wstring_view body, double now, bool firstParagraphs = false);
+  // How many of paragraphs, from their first, show a post remembered whole as a line of the user's; 0 when none.
+  std::size_t ShownWholeAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
 
   static constexpr double kWaitSeconds = 10;
   // Posts waiting at once, and the characters kept of each: a longer post is known by its start.
@@ -39,8 +43,9 @@ class OwnPostEchoes {
 
 // Whether body is how the client shows post: the same characters, each emoticon code of the post as the
 // code or as one picture character, and body perhaps ending early (the client's cut) after at least
-// kShortestCut characters of the post. postWhole false: post is only the start of the post, and body may go on.
-bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole = true);
+// kShortestCut characters of the post (not when mayBeCut is false). postWhole false: post is only the start of the
+// post, and body may go on.
+bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole = true, bool mayBeCut = true);
 // The client cuts no post shorter than this.
 inline constexpr std::size_t kShortestCut = 64;
 

@@ -5,8 +5,10 @@
 #include "bot/LineParsers.h"
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
+#include "bot/OwnLines.h"
 #include "bot/ReplyMatching.h"
 #include "bot/TickStep.h"
+#include "bridge/roomtext/AppendedMessages.h"
 #include "ui/HeldFlag.h"
 
 namespace bot {
@@ -71,13 +73,33 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
   ParseKeywords();
 }
 
-// Reads what the room gained. A message read is known then as a post of the program's own coming back, or not.
+RoomBot::RoomBot(RoomBotHost& host) : host_(host) {
+  // Where a message surely begins, a send of the user's or a post of the program's shown whole ends where its
+  // text ends.
+  messages_.SetKnownOwnMessages([this](std::span<const std::wstring_view> paragraphs) {
+    const std::wstring own = host_.ReadOwnNick();
+    if (const std::size_t sent = sends_.ShownAt(paragraphs, own)) return sent;
+    return ownPosts_.ShownWholeAt(paragraphs, own);
+  });
+}
+
+// Reads what the room gained, the input box first: a send is known before its line is read. A message read is
+// known then as a post of the program's own coming back, or not; one nobody can be told to have written may show
+// the user's sends.
 void RoomBot::ReadRoom() {
-  messages_.SetOwnNick(host_.ReadOwnNick());
+  const double now = host_.NowSeconds();
+  sends_.NoteInputBox(host_.ReadInputBox(), now);
+  for (std::wstring& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  const std::wstring own = host_.ReadOwnNick();
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
-    const bool ownPost = IsOwnPostComingBack(message);
-    waitingCharacters_ += message.text.size();
-    waiting_.push_back({std::move(message), ownPost});
+    if (message.kind == bridge::RoomMessageKind::Unclear) {
+      std::vector<std::wstring> shown = sends_.TakeShown(bridge::SplitParagraphs(message.text), own, now);
+      Arrive(std::move(message), false);
+      for (std::wstring& text : shown) ArriveSent(std::move(text));
+      continue;
+    }
+    const bool ownPost = IsOwnPostComingBack(message) || IsActedSend(message);
+    Arrive(std::move(message), ownPost);
   }
   while (waiting_.size() > kWaitingMessages || (waiting_.size() > 1 && waitingCharacters_ > kWaitingCharacters)) {
     waitingCharacters_ -= waiting_.front().message.text.size();
@@ -86,10 +108,23 @@ void RoomBot::ReadRoom() {
   }
 }
 
+void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost) {
+  waitingCharacters_ += message.text.size();
+  waiting_.push_back({std::move(message), ownPost});
+}
+
+void RoomBot::ArriveSent(std::wstring shown) {
+  bridge::RoomMessage message;
+  message.kind = bridge::RoomMessageKind::Chat;
+  message.text = std::move(shown);
+  messages_.Number(message);
+  Arrive(std::move(message), false);
+}
+
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
-// a paragraph like another's line is read as such, or as unclear.
+// a paragraph like another's line is read as such; its first paragraphs may be all that were told apart.
 bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
-  if (message.kind == bridge::RoomMessageKind::Unclear && !message.beginsSurely) return false;
+  if (message.kind == bridge::RoomMessageKind::Unclear) return false;
   const std::wstring& text = message.text;
   const auto separator = text.find(kSenderSeparator);
   if (separator == std::wstring::npos || separator > text.find_first_of(L"\r\n")) return false;
@@ -100,7 +135,15 @@ bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
   const std::wstring own = host_.ReadOwnNick();
   if (!own.empty() && !SameNick(sender, own)) return false;
   const std::wstring_view body = std::wstring_view(text).substr(separator + std::size(kSenderSeparator) - 1);
-  return ownPosts_.TakeBack(body, host_.NowSeconds());
+  return ownPosts_.TakeBack(body, host_.NowSeconds(), message.mayGoOn);
+}
+
+bool RoomBot::IsActedSend(const bridge::RoomMessage& message) {
+  if (message.kind != bridge::RoomMessageKind::Chat) return false;
+  const std::wstring_view text = message.text;
+  if (!IsOwnLine(text.substr(0, text.find_first_of(L"\r\n")), host_.ReadOwnNick())) return false;
+  return !sends_.ActOnTold(text.substr(text.find(kSenderSeparator) + std::size(kSenderSeparator) - 1),
+                           host_.NowSeconds());
 }
 
 // A message acted on for the first time. The program's own post coming back is handled at once, and so is its
@@ -119,13 +162,11 @@ void RoomBot::UpdateJoinedNicks() {
 void RoomBot::ReadRoomFromNow() {
   waiting_.clear();
   waitingCharacters_ = 0;
-  Step([&] {
-    messages_.SetOwnNick(host_.ReadOwnNick());
-    messages_.ReadFromNow(host_.RoomHistory());
-  });
+  Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
 }
 
 void RoomBot::NoteRoomLength() {
+  Step([&] { sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds()); });
   Step([&] { messages_.NoteLength(host_.RoomHistory()); });
 }
 
@@ -213,7 +254,14 @@ bool RoomBot::IsCommander() {
 // what others write after it is read on its own.
 void RoomBot::RememberPost(std::wstring_view plainText) {
   ownPosts_.Remember(plainText, host_.NowSeconds());
+  // The post went through the input box, which held the user's draft before and after.
+  sends_.ForgetInputBox();
   Step([&] { ReadRoom(); });
+}
+
+void RoomBot::RememberTypedPost(std::wstring_view plainText) {
+  sends_.Sent(plainText, host_.NowSeconds());
+  sends_.ForgetInputBox();
 }
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.

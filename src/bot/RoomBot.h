@@ -14,13 +14,14 @@
 #include "bot/LineState.h"
 #include "bot/OwnPostEchoes.h"
 #include "bot/RoomBotHost.h"
+#include "bot/UserSends.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 
 namespace bot {
 
 class RoomBot {
  public:
-  explicit RoomBot(RoomBotHost& host) : host_(host) {}
+  explicit RoomBot(RoomBotHost& host);
 
   // One tick. A tick asked for while one waits inside a command is skipped: the running tick goes on with the
   // messages.
@@ -28,13 +29,15 @@ class RoomBot {
   // What the room shows now is its past: the bot acts on the messages that come after. Called when a room is
   // chosen.
   void ReadRoomFromNow();
-  // Notes where the room's history ends, between ticks: where each message begins, so that messages coming
-  // between two ticks are told apart.
+  // Notes what the room's input box holds, and where the room's history ends, between ticks: what the user sends,
+  // and where each message begins, so that messages coming between two ticks are told apart.
   void NoteRoomLength();
 
   // Every post the program makes, except the user's own typed text, as the client was handed it, once the
   // client has it.
   void RememberPost(std::wstring_view plainText);
+  // The user's own text, typed in the program and sent through the room's input box.
+  void RememberTypedPost(std::wstring_view plainText);
 
   // Messages acted on in one tick, at most; the later ones wait for the next ticks. A room that writes faster
   // than that for long leaves at most kWaitingMessages waiting, or kWaitingCharacters of text: the oldest waiting
@@ -55,12 +58,17 @@ class RoomBot {
   enum class Flow { Continue, EndTick };
   struct Arrived {
     bridge::RoomMessage message;
-    bool ownPost;  // a post of the program's own, coming back
+    bool ownPost;  // a post of the program's own coming back, or a line of the user's already acted on
   };
 
   // Reading the room.
   void ReadRoom();
+  void Arrive(bridge::RoomMessage message, bool ownPost);
+  // A send of the user's that shows where the reading could not tell whose text it is: his message.
+  void ArriveSent(std::wstring shown);
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
+  // Whether a message the reading tells as the user's is his send already acted on.
+  bool IsActedSend(const bridge::RoomMessage& message);
 
   // One message's steps.
   Flow ActOn(const Arrived& arrived);
@@ -97,6 +105,7 @@ class RoomBot {
   int messagesDropped_ = 0;
   bool joinNotice_ = false;  // the message being acted on is a join notice
   OwnPostEchoes ownPosts_;
+  UserSends sends_;
   struct PendingJoinSanction {
     std::wstring nick;
     void (RoomBotHost::*command)();

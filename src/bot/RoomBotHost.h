@@ -42,6 +42,8 @@ class RoomBotHost {
 
   // The chat client. The history box of the room the chooser shows; null when it cannot be found.
   virtual bridge::HistoryText* RoomHistory() = 0;
+  // The text of that room's input box, where only the user types; nothing when it cannot be found or read.
+  virtual std::optional<std::wstring> ReadInputBox() = 0;
   // Counts the room's users; a changed count re-reads RoomNicks.
   virtual void CountRoomUsers() = 0;
 

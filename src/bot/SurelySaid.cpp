@@ -2,7 +2,6 @@
 
 #include "bot/BotTexts.h"
 #include "bot/LineParsers.h"
-#include "bot/LineText.h"
 #include "bridge/richtext/TextCase.h"
 
 namespace bot {
@@ -32,13 +31,6 @@ std::optional<SurelySaid> WhatTheSenderSurelySaid(const bridge::RoomMessage& mes
       ParseChatSender(message.header, said.sender);
       said.text = bridge::ToLowerText(message.whispered);
       return said;
-    }
-    case Kind::Unclear: {
-      if (!message.beginsSurely) return std::nullopt;
-      const std::wstring_view first = std::wstring_view(message.text).substr(0, message.text.find_first_of(L"\r\n"));
-      // A notice of the client's names nobody, though a nick may begin like one.
-      if (TrimLeadingBlanks(first).starts_with(kJoinMark)) return std::nullopt;
-      return SenderAndText(first);
     }
     default:
       return std::nullopt;

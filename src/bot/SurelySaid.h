@@ -12,10 +12,9 @@ struct SurelySaid {
   std::wstring text;    // in lower case, as the bot reads every message
 };
 
-// A chat message: its sender and everything after his ": ", all its paragraphs. A whisper: the header's sender
-// and the message inside the block. An Unclear stretch that surely begins with a sender's line: that sender and
-// the rest of his line, all he surely wrote. Nothing for a notice, a message of no known form, or an Unclear
-// stretch that begins nowhere surely or with no sender's line.
+// A chat message: its sender and everything after his ": ", all its paragraphs (all he surely wrote, where the
+// messages after it could not be told apart). A whisper: the header's sender and the message inside the block.
+// Nothing for a notice, a message of no known form, or an Unclear stretch, which nobody is taken to have said.
 std::optional<SurelySaid> WhatTheSenderSurelySaid(const bridge::RoomMessage& message);
 
 }  // namespace bot

@@ -32,6 +32,18 @@ class RecordingHost : public RoomBotHost {
 
   bool roomFound = true;  // false: the room or its history box cannot be found
   bridge::HistoryText* RoomHistory() override { return roomFound ? &history : nullptr; }
+  // The room's input box, where the user types: Type puts a line there, Enter sends it as the client does (the
+  // history shows it, the box is emptied).
+  std::wstring inputBox;
+  void Type(const std::wstring& text) { inputBox = text; }
+  void Enter() {
+    Say(own + L": " + inputBox);
+    inputBox.clear();
+  }
+  std::optional<std::wstring> ReadInputBox() override {
+    if (!roomFound) return std::nullopt;
+    return inputBox;
+  }
   void CountRoomUsers() override {}
   BotSwitches Switches() override { return switches; }
   BotListsView Lists() override { return lists; }

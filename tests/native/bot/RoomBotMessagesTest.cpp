@@ -58,16 +58,17 @@ TEST_F(RoomBotMessagesTest, SanctionsReadAllTheSenderSurelyWroteOneSanctionAMess
       << "a forbidden word and a link: one sanction";
 }
 
-// The delegate's whisper, then at once a stranger's message that ends in a closing line: the block may also be
-// the delegate's chat line going on over the stranger's message.
-TEST_F(RoomBotMessagesTest, AWhisperFollowedByAStrangersClosingLineSanctionsNobodyAndRunsNothing) {
+// The delegate's whisper, then at once a stranger's message that ends in a closing line: the whisper to its first
+// closing line is the delegate's, but the stranger's message may be the delegate's chat line going on.
+TEST_F(RoomBotMessagesTest, AWhisperFollowedByAStrangersClosingLineRunsTheWhisperAndSanctionsNobody) {
   host.switches.DelegateMayKick = true;
+  host.switches.LinkSanctionEnabled = true;
   host.Whisper(L"Deputy: (whisper)", L"@bou user7");
   host.Say(L"Stranger: see www.bad.example\r***** End Whisper");
-  EXPECT_EQ(Ticks(2), Calls{});
+  EXPECT_EQ(Ticks(2), (Calls{L"target user7", L"select user7", L"kick"}));
   host.Whisper(L"Me: (whisper)", L"&الله");
   host.Say(L"Stranger: qzxforbid\r***** End Whisper");
-  EXPECT_EQ(Ticks(2), Calls{});
+  EXPECT_EQ(Ticks(2), Calls{L"search الله"});
 }
 
 TEST_F(RoomBotMessagesTest, ATickActsOnABoundedNumberOfMessagesAndTheRestWait) {

@@ -163,13 +163,13 @@ TEST_F(RoomBotTest, NoParagraphOfAStrangersMessageSpeaksAsAnotherSender) {
   EXPECT_EQ(Ticks(2), Calls{}) << "a stranger's whisper posing as the user";
 }
 
-// Two whispers in one read cannot be told from one whose message writes a second block: the first header's
-// sender is not taken to have said the second whisper, nor the second's to have said the first.
-TEST_F(RoomBotTest, AStrangersWhisperInTheSameReadAsTheDelegatesSpeaksForNeither) {
+// Two whispers in one read cannot be told from one whose message writes a second block: the first whisper, to its
+// closing line, is its sender's, but the second's sender is not taken to have said the second.
+TEST_F(RoomBotTest, AStrangersWhisperInTheSameReadAsTheDelegatesSpeaksOnlyForTheFirst) {
   host.switches.LinkSanctionEnabled = true;
   host.Whisper(L"Deputy: (whisper)", L"البقرة255");
   host.Whisper(L"Stranger: (whisper)", L"www.bad.example");
-  EXPECT_EQ(Ticks(2), Calls{}) << "the delegate sanctioned for a stranger's link";
+  EXPECT_EQ(Ticks(2), Calls{L"verse البقرة255"}) << "the delegate's request, and nobody sanctioned";
   host.Whisper(L"Stranger: (whisper)", L"hi");
   host.Whisper(L"user7: (whisper)", L"www.bad.example");
   EXPECT_EQ(Ticks(2), Calls{}) << "a stranger sanctioned for another's link";

@@ -1,0 +1,175 @@
+// The user is heard whatever strangers write: each request he types into the room's input box is answered once,
+// beside a script answering each of his lines at once, floods, messages of blank lines, clears and a client that
+// keeps a bounded history; and what strangers forge in his name runs nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RecordingHost.h"
+#include "bot/RoomBot.h"
+
+namespace bot {
+namespace {
+
+constexpr int kNoteMs = 50, kTickMs = 400, kStepMs = 10;
+constexpr int kTypingMs = 200;  // from the request typed to Enter: a note sees it in the box
+
+// A room's evening, millisecond by millisecond: the bot notes every 50 ms and ticks every 400 ms.
+class Evening {
+ public:
+  Evening() {
+    for (int i = 0; i < 40; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
+    bot.ReadRoomFromNow();
+  }
+  // Runs until ms, the events due meanwhile at their moments.
+  void RunUntil(int ms) {
+    while (now_ < ms) {
+      now_ += kStepMs;
+      host.now = now_ / 1000.0;
+      for (auto due = events_.begin(); due != events_.end() && due->first <= now_; due = events_.erase(due))
+        due->second();
+      if (now_ % kNoteMs == 0) bot.NoteRoomLength();
+      if (now_ % kTickMs == 0) bot.RoomBotTick();
+    }
+  }
+  void At(int ms, std::function<void()> event) { events_.emplace(ms, std::move(event)); }
+  int now() const { return now_; }
+
+  // The user types request at ms and sends it kTypingMs later; after (ms after it shows) is run then.
+  void UserRequest(int ms, const std::wstring& request, const std::function<void()>& after = {}) {
+    At(ms, [this, request] { host.Type(request); });
+    At(ms + kTypingMs, [this, after] {
+      host.Enter();
+      if (after) after();
+    });
+  }
+  // How often each verse was answered.
+  std::map<std::wstring, int> Answers() const {
+    std::map<std::wstring, int> answers;
+    for (const std::wstring& call : host.calls)
+      if (call.starts_with(L"verse ")) ++answers[call.substr(6)];
+    return answers;
+  }
+  void DropOldestLines(std::size_t lines) {
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < lines && end < host.history.text.size(); ++i)
+      end = host.history.text.find(L'\r', end) + 1;
+    host.history.text.erase(0, end);
+  }
+
+  RecordingHost host;
+  RoomBot bot{host};
+
+ private:
+  int now_ = 0;
+  std::multimap<int, std::function<void()>> events_;
+};
+
+// What a stranger does around the user's requests, every request 1.5 s.
+struct Scene {
+  const char* what;
+  std::function<void(Evening&, int ms, int n)> around;  // beside the user's request n, sent at ms
+  std::function<void(Evening&, int ms)> meanwhile = {};  // every 10 ms
+};
+
+std::wstring Request(int n) { return L"البقرة" + std::to_wstring(n); }
+// A verse the user never asks for: only forgeries ask for it.
+const std::wstring kForged = L"Me: البقرة999";
+
+void Script(Evening& e, int ms, int delay) {
+  e.At(ms + delay, [&e] { e.host.Say(L"script: did you mean this?\r" + kForged); });
+}
+
+TEST(UserHeardTest, EveryRequestIsAnsweredOnceWhateverStrangersDo) {
+  const Scene scenes[] = {
+      {"a script answering at once", [](Evening& e, int ms, int) { Script(e, ms, 0); }},
+      {"... 10 ms later", [](Evening& e, int ms, int) { Script(e, ms, 10); }},
+      {"... 30 ms later", [](Evening& e, int ms, int) { Script(e, ms, 30); }},
+      {"... 60 ms later", [](Evening& e, int ms, int) { Script(e, ms, 60); }},
+      {"a script writing just before each line", [](Evening& e, int ms, int) { Script(e, ms - 1, 0); }},
+      {"a flood of one line every 300 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 300 == 0) e.host.Say(L"flood: " + std::wstring(53, L'x'));
+       }},
+      {"varied lines every 100 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 == 0) e.host.Say(L"chatter" + std::to_wstring(ms % 7) + L": line " + std::to_wstring(ms));
+       }},
+      {"varied lines every 10 ms, forging the user's", {},
+       [](Evening& e, int ms) { e.host.Say(L"chatter" + std::to_wstring(ms % 7) + L": line\r" + kForged); }},
+      {"a message of 8,200 blank lines every 5 s", {},
+       [](Evening& e, int ms) {
+         if (ms % 5000 == 0) e.host.Say(L"blank: " + std::wstring(8200, L'\r'));
+       }},
+      {"the user's clear every 4.5 s, a stranger writing right after it and just before each of his lines",
+       [](Evening& e, int ms, int n) {
+         if (n % 3 == 0) {
+           e.At(ms - 700, [&e] { e.host.history.text.clear(); });
+           e.At(ms - 690, [&e] { e.host.Say(L"evil: first after the clear\r" + kForged); });
+         }
+         e.At(ms - 1, [&e] { e.host.Say(L"evil: just before"); });
+       }},
+      {"a client that keeps 300 lines, dropping the oldest with each message", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 != 0) return;
+         e.host.Say(L"chatter: line " + std::to_wstring(ms) + L"\r" + kForged);
+         const auto lines = static_cast<std::size_t>(std::ranges::count(e.host.history.text, L'\r'));
+         if (lines > 300) e.DropOldestLines(lines - 300);
+       }},
+      {"a client that drops its oldest half when it holds 12,000 characters", {},
+       [](Evening& e, int ms) {
+         if (ms % 200 == 0) e.host.Say(L"chatter: line " + std::to_wstring(ms) + L" " + std::wstring(40, L'-'));
+         if (e.host.history.text.size() > 12000) {
+           const std::size_t half = e.host.history.text.find(L'\r', e.host.history.text.size() / 2);
+           e.host.history.text.erase(0, half + 1);
+         }
+       }},
+  };
+  constexpr int kRequests = 60, kEveryMs = 1500;
+  for (const Scene& scene : scenes) {
+    Evening e;
+    for (int n = 1; n <= kRequests; ++n) {
+      const int ms = 1000 + n * kEveryMs;
+      e.UserRequest(ms, Request(n));
+      if (scene.around) scene.around(e, ms + kTypingMs, n);
+    }
+    if (scene.meanwhile)
+      for (int ms = kStepMs; ms < 1000 + (kRequests + 2) * kEveryMs; ms += kStepMs)
+        e.At(ms, [&e, ms, &scene] { scene.meanwhile(e, ms); });
+    e.RunUntil(1000 + (kRequests + 2) * kEveryMs);
+    const std::map<std::wstring, int> answers = e.Answers();
+    int answered = 0;
+    for (int n = 1; n <= kRequests; ++n) {
+      const auto answer = answers.find(Request(n));
+      if (answer == answers.end()) continue;
+      ++answered;
+      EXPECT_EQ(answer->second, 1) << scene.what << ": request " << n << " answered twice";
+    }
+    EXPECT_EQ(answered, kRequests) << scene.what;
+    EXPECT_FALSE(answers.contains(L"البقرة999")) << scene.what << ": a forgery ran";
+  }
+}
+
+// A stranger's line, then within one note his link or his forbidden word: his, and sanctioned.
+TEST(UserHeardTest, AStrangersSecondLineWithinANoteIsSanctioned) {
+  for (const wchar_t* second : {L"evil: www.bad.example", L"evil: qzxforbid"}) {
+    Evening e;
+    e.host.switches.LinkSanctionEnabled = true;
+    e.host.switches.ForbiddenWordSanction = true;
+    e.host.lists.ForbiddenWords = {L"qzxforbid"};
+    e.host.roomNicks.push_back(L"evil");
+    e.At(1005, [&e, second] {
+      e.host.Say(L"evil: hi");
+      e.host.Say(second);
+    });
+    e.RunUntil(2000);
+    EXPECT_EQ(std::ranges::count(e.host.calls, L"select evil"), 1) << second;
+  }
+}
+
+}  // namespace
+}  // namespace bot
