@@ -6,7 +6,12 @@ void SimulatedHistory::Append(const std::vector<std::wstring>& paragraphs) {
   const std::size_t start = text_.size();
   for (const std::wstring& paragraph : paragraphs) text_ += paragraph + L'\r';
   const std::size_t before = text_.size();
-  if (text_.size() > capacity_) {
+  if (policy_ == TrimPolicy::OldestParagraphs) {
+    paragraphs_ += paragraphs.size();
+    std::size_t cut = 0;
+    for (; paragraphs_ > capacity_; --paragraphs_) cut = text_.find(L'\r', cut) + 1;
+    text_.erase(0, cut);
+  } else if (text_.size() > capacity_) {
     if (policy_ == TrimPolicy::OldestLines) DropOldestLinesDownTo(capacity_);
     if (policy_ == TrimPolicy::OldestHalf) DropOldestLinesDownTo(capacity_ / 2);
   }

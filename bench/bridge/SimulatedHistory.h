@@ -14,6 +14,7 @@ enum class TrimPolicy {
   Grows,          // never trims
   OldestLines,    // once past its capacity, each append drops the oldest lines until it fits again
   OldestHalf,     // once past its capacity, drops its oldest lines down to half of it
+  OldestParagraphs,  // keeps capacity paragraphs: each append drops as many of the oldest as it brings past that
 };
 
 class SimulatedHistory : public bridge::HistoryText {
@@ -22,7 +23,10 @@ class SimulatedHistory : public bridge::HistoryText {
   // One message, its paragraphs without their ends, and the trim that comes with it, in one go.
   void Append(const std::vector<std::wstring>& paragraphs);
   // The user clears the history.
-  void Clear() { text_.clear(); }
+  void Clear() {
+    text_.clear();
+    paragraphs_ = 0;
+  }
   // The next length read gives position instead, as a read of three calls torn by an append between them did.
   void TearNextLength(long position) { torn_ = position; }
   // Where the newest message begins.
@@ -40,6 +44,7 @@ class SimulatedHistory : public bridge::HistoryText {
   std::wstring text_;
   long newestStart_ = 0;
   long torn_ = -1;
+  std::size_t paragraphs_ = 0;
 };
 
 }  // namespace bench

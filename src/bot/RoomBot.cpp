@@ -87,9 +87,17 @@ RoomBot::RoomBot(RoomBotHost& host) : host_(host) {
 // known then as a post of the program's own coming back, or not; one nobody can be told to have written may show
 // the user's sends.
 void RoomBot::ReadRoom() {
-  const double now = host_.NowSeconds();
-  sends_.NoteInputBox(host_.ReadInputBox(), now);
+  NoteInputBox();
+  ReadHistory();
+}
+
+void RoomBot::NoteInputBox() {
+  sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds());
   for (std::wstring& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+}
+
+void RoomBot::ReadHistory() {
+  const double now = host_.NowSeconds();
   const std::wstring own = host_.ReadOwnNick();
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
@@ -165,9 +173,14 @@ void RoomBot::ReadRoomFromNow() {
   Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
 }
 
+// While a send of the user's waits for its line, each note reads the room: a clear right after the line would
+// take it away before the tick.
 void RoomBot::NoteRoomLength() {
-  Step([&] { sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds()); });
-  Step([&] { messages_.NoteLength(host_.RoomHistory()); });
+  Step([&] { NoteInputBox(); });
+  if (sends_.Waiting())
+    Step([&] { ReadHistory(); });
+  else
+    Step([&] { messages_.NoteLength(host_.RoomHistory()); });
 }
 
 void RoomBot::RoomBotTick() {

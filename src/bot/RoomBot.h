@@ -61,8 +61,10 @@ class RoomBot {
     bool ownPost;  // a post of the program's own coming back, or a line of the user's already acted on
   };
 
-  // Reading the room.
+  // Reading the room: the input box first, so that a send is known before its line is read.
   void ReadRoom();
+  void NoteInputBox();
+  void ReadHistory();
   void Arrive(bridge::RoomMessage message, bool ownPost);
   // A send of the user's that shows where the reading could not tell whose text it is: his message.
   void ArriveSent(std::wstring shown);

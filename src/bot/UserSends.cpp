@@ -103,6 +103,10 @@ std::vector<std::wstring> UserSends::TakeShown(std::span<const std::wstring_view
   return shown;
 }
 
+bool UserSends::Waiting() const {
+  return std::ranges::any_of(sends_, [](const Send& s) { return !s.acted; });
+}
+
 std::vector<std::wstring> UserSends::TakeDue() { return std::exchange(due_, {}); }
 
 std::size_t UserSends::ShownAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const {

@@ -40,6 +40,8 @@ class UserSends {
   // Sends noted after their line was read where nobody could be told to have written it: to act on now, as the
   // paragraphs that showed them.
   std::vector<std::wstring> TakeDue();
+  // Whether a send waits for its line.
+  bool Waiting() const;
   // How many of paragraphs, from their first, show a send whole as a line of the user's; 0 when none.
   std::size_t ShownAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
 

@@ -110,8 +110,9 @@ RoomMessageReader::Change RoomMessageReader::Relocate(HistoryText& box, long len
   place = end_;
   // Nothing was kept (the box was empty when read): whatever it holds came after.
   if (kept_.empty()) return changed ? Change::Cleared : Change::Moved;
-  if (length > kLongestSearch) return Change::Lost;
-  const auto text = ReadPositions(box, 0, length);
+  // A long box is looked through only where the place can stand with no more than the longest stretch after it.
+  const long from = std::max(0L, length - kLongestSearch);
+  const auto text = ReadPositions(box, from, length);
   if (!text) return Change::Lost;
   const std::wstring_view all = *text, kept = kept_;
   const std::wstring_view key = kept.substr(kept.size() - std::min<std::size_t>(kept.size(), kKeptTail));
@@ -120,14 +121,15 @@ RoomMessageReader::Change RoomMessageReader::Relocate(HistoryText& box, long len
   int found = 0, checked = 0;
   for (auto at = std::search(all.begin(), all.end(), search); at != all.end() && found < 2;
        at = std::search(at + 1, all.end(), search)) {
-    const long end = static_cast<long>(at - all.begin()) + static_cast<long>(key.size());
+    const long end = from + static_cast<long>(at - all.begin() + key.size());
     // A clear or a trim never moves the text read to a later place.
     if (end > end_) break;
     if (++checked > kPlacesChecked) return Change::Lost;
     // The kept text as far as the box still holds it; a box that now begins inside it begins at a paragraph's
     // start, as the client drops whole lines.
     const std::size_t held = std::min<std::size_t>(kept.size(), static_cast<std::size_t>(end));
-    if (all.substr(end - held, held) != kept.substr(kept.size() - held)) continue;
+    if (static_cast<long>(held) > end - from) continue;
+    if (all.substr(end - from - held, held) != kept.substr(kept.size() - held)) continue;
     if (held < kept.size() && !IsParagraphEnd(kept[kept.size() - held - 1])) continue;
     if (++found == 1) first = end;
   }
@@ -135,7 +137,8 @@ RoomMessageReader::Change RoomMessageReader::Relocate(HistoryText& box, long len
     place = first;
     return Change::Moved;
   }
-  if (found == 0) return Change::Cleared;
+  // Found nowhere: cleared, unless the box is longer than was looked through.
+  if (found == 0) return from == 0 ? Change::Cleared : Change::Lost;
   lostFrom_ = first;
   return Change::Lost;
 }

@@ -55,10 +55,11 @@ class RoomMessageReader {
   static constexpr long kKeptText = 16384;
   static constexpr long kHeadLength = 256;
   static constexpr long kLongestHead = 65536;
-  // The longest stretch read at once: a longer one is not read but taken as Unclear. A box longer than
-  // kLongestSearch is not searched for the kept text: a change there loses the place.
+  // The longest stretch read at once: a longer one is not read but taken as Unclear. The kept text is looked for
+  // in the box's last kLongestSearch characters only: where it stands further back, more than the longest
+  // stretch came after it.
   static constexpr long kLongestStretch = 1 << 18;
-  static constexpr long kLongestSearch = 1 << 18;
+  static constexpr long kLongestSearch = kLongestStretch + kKeptText;
   // Marks kept between two reads; the newest count.
   static constexpr std::size_t kKeptMarks = 64;
 
