@@ -1,9 +1,11 @@
-// What following a room costs the client: the time its history box's window procedure spends answering the
-// program, per second, while the program notes the box's length every 50 ms and reads the room every 400 ms as
-// the bot does (a line arriving each second), with a history of 10,000 and of 100,000 lines; the length asked
-// as one question and, for comparison, as the three it used to be. Then single calls: the box's procedure time,
-// the client thread's processor time (Wine's delivery of the message and its memory operations included) and
-// the program's wait. The stand-in times its box itself, by the clock: a busy machine inflates the figures.
+// What following a room costs the client: the time its history box's and input box's window procedures spend
+// answering the program, per second, while the program notes the history's length and reads the input box every
+// 50 ms and reads the room every 400 ms as the bot does (a line arriving each second; the user typing a draft and
+// sending it a second later, so the input box holds a text half of the time), with a history of 10,000 and of
+// 100,000 lines; the length asked as one question and, for comparison, as the three it used to be. Then single
+// calls: the box's procedure time, the client thread's processor time (Wine's delivery of the message and its
+// memory operations included) and the program's wait. The stand-in times its boxes itself, by the clock: a busy
+// machine inflates the figures.
 #include <windows.h>
 
 #include <richedit.h>
@@ -13,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/InputBoxText.h"
 #include "bridge/client/RoomLines.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 #include "channel/FakeClientProcess.h"
@@ -25,6 +29,11 @@ constexpr int kHistories[] = {10000, 100000};
 constexpr auto kNotePeriod = std::chrono::milliseconds(50);
 constexpr int kNotesPerRead = 8;
 constexpr int kNotesPerArrival = 20;
+// The user types a draft at one note of a cycle and sends it at the note half a cycle later.
+constexpr int kNotesPerDraft = 40;
+constexpr int kDraftTypedAt = 10;
+constexpr int kDraftSentAt = kDraftTypedAt + kNotesPerDraft / 2;
+constexpr wchar_t kDraft[] = L"السلام عليكم ورحمة الله وبركاته، &بحث الصبر";
 constexpr double kSecondsPerRun = 10;
 constexpr int kCalls = 500;
 
@@ -49,13 +58,15 @@ double ThreadCpuMs(HANDLE thread) {
   return ms(kernel) + ms(user);
 }
 
-// Follows the room as the bot does, with two timers: a note every period and, every eighth, a read too.
+// Follows the room as the bot does, with two timers: a note (the history's length, the input box's text) every
+// period and, every eighth, a read too.
 void Follow(fakeclient::FakeClientProcess& client, const std::wstring& title, const char* what,
-            bridge::ClientHistoryText& history) {
+            bridge::ClientHistoryText& history, HWND input) {
   history.Attach(bridge::FindRoomHistory(title));
   bridge::RoomMessageReader reader;
   reader.ReadFromNow(&history);
-  const fakeclient::HistoryAnswers before = client.Answers(title);
+  const fakeclient::BoxAnswers before = client.Answers(title);
+  const fakeclient::BoxAnswers inputBefore = client.InputAnswers(title);
   const auto begin = BenchClock::now();
   auto next = begin;
   for (int tick = 1; MsSince(begin) < kSecondsPerRun * 1000; ++tick) {
@@ -64,25 +75,33 @@ void Follow(fakeclient::FakeClientProcess& client, const std::wstring& title, co
     if (next > now) Sleep(static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
     else next = now;
     if (tick % kNotesPerArrival == 0) client.AddLine(title, L"ali: salam " + std::to_wstring(tick));
+    if (tick % kNotesPerDraft == kDraftTypedAt) client.TypeDraft(title, kDraft, 0, 0);
+    if (tick % kNotesPerDraft == kDraftSentAt) client.PressEnter(title);
     reader.NoteLength(&history);
+    bridge::ReadInputBoxText(input);
     if (tick % kNotesPerRead == 0) reader.Read(&history);
   }
   const double seconds = MsSince(begin) / 1000;
-  const fakeclient::HistoryAnswers after = client.Answers(title);
-  std::printf("  following, %-22s %8.2f ms/s of the box's procedure, %5.1f answers/s\n", what,
-              (after.milliseconds - before.milliseconds) / seconds, (after.messages - before.messages) / seconds);
+  const fakeclient::BoxAnswers after = client.Answers(title);
+  const fakeclient::BoxAnswers inputAfter = client.InputAnswers(title);
+  std::printf("  following, %-22s history box %6.2f ms/s, %5.1f answers/s; input box %6.2f ms/s, %5.1f answers/s\n",
+              what, (after.milliseconds - before.milliseconds) / seconds, (after.messages - before.messages) / seconds,
+              (inputAfter.milliseconds - inputBefore.milliseconds) / seconds,
+              (inputAfter.messages - inputBefore.messages) / seconds);
 }
 
-// One call, averaged over kCalls.
+using BoxAnswersOf = fakeclient::BoxAnswers (fakeclient::FakeClientProcess::*)(const std::wstring&);
+
+// One call to the box whose answers answersOf gives, averaged over kCalls.
 void TimeCall(fakeclient::FakeClientProcess& client, const std::wstring& title, HANDLE clientThread,
-              const char* what, const std::function<void()>& call) {
-  const fakeclient::HistoryAnswers before = client.Answers(title);
+              const char* what, BoxAnswersOf answersOf, const std::function<void()>& call) {
+  const fakeclient::BoxAnswers before = (client.*answersOf)(title);
   const double cpuBefore = ThreadCpuMs(clientThread);
   const auto begin = BenchClock::now();
   for (int i = 0; i < kCalls; ++i) call();
   const double programMs = MsSince(begin) / kCalls;
   const double cpuMs = (ThreadCpuMs(clientThread) - cpuBefore) / kCalls;
-  const fakeclient::HistoryAnswers after = client.Answers(title);
+  const fakeclient::BoxAnswers after = (client.*answersOf)(title);
   std::printf("  %-30s box's procedure %7.3f ms, client thread %7.3f ms, program %7.3f ms\n", what,
               (after.milliseconds - before.milliseconds) / kCalls, cpuMs, programMs);
 }
@@ -97,24 +116,36 @@ int main() {
   history.Attach(bridge::FindRoomHistory(title));
   ThreeQuestionLength threeQuestions;
   threeQuestions.Attach(history.box());
+  const HWND input = bridge::FindRoomInputBox(bridge::FindRoomWindow(title));
   HANDLE clientThread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(history.box(), nullptr));
+  const BoxAnswersOf historyAnswers = &fakeclient::FakeClientProcess::Answers;
+  const BoxAnswersOf inputAnswers = &fakeclient::FakeClientProcess::InputAnswers;
 
-  std::printf("The client's thread answering the program: length noted every 50 ms, room read every 400 ms, a line\n"
-              "arriving each second, %.0f s a run; then one call, %d times\n", kSecondsPerRun, kCalls);
+  std::printf("The client's thread answering the program: length and input box noted every 50 ms, room read every\n"
+              "400 ms, a line arriving each second, a draft in the input box half of the time, %.0f s a run; then one\n"
+              "call, %d times\n", kSecondsPerRun, kCalls);
   int filled = 0;
   for (int lines : kHistories) {
     client.FillHistory(title, lines - filled);
     filled = lines;
     std::printf("history of %d lines\n", lines);
-    Follow(client, title, "three-question length", threeQuestions);
-    Follow(client, title, "one-question length", history);
+    Follow(client, title, "three-question length", threeQuestions, input);
+    Follow(client, title, "one-question length", history, input);
     const long length = history.Length();
-    TimeCall(client, title, clientThread, "a length, three questions", [&] { threeQuestions.Length(); });
-    TimeCall(client, title, clientThread, "a length, one question", [&] { history.Length(); });
+    TimeCall(client, title, clientThread, "a length, three questions", historyAnswers,
+             [&] { threeQuestions.Length(); });
+    TimeCall(client, title, clientThread, "a length, one question", historyAnswers, [&] { history.Length(); });
     // What a read takes when nothing is new: the kept tail, at the end of the box.
-    TimeCall(client, title, clientThread, "a read of the kept tail",
+    TimeCall(client, title, clientThread, "a read of the kept tail", historyAnswers,
              [&] { history.Text(length - bridge::RoomMessageReader::kKeptTail, length); });
-    TimeCall(client, title, clientThread, "an empty message (WM_NULL)",
+    client.TypeDraft(title, L"", 0, 0);
+    TimeCall(client, title, clientThread, "an empty input box read", inputAnswers,
+             [&] { bridge::ReadInputBoxText(input); });
+    client.TypeDraft(title, kDraft, 0, 0);
+    TimeCall(client, title, clientThread, "an input box read, a draft", inputAnswers,
+             [&] { bridge::ReadInputBoxText(input); });
+    client.TypeDraft(title, L"", 0, 0);
+    TimeCall(client, title, clientThread, "an empty message (WM_NULL)", historyAnswers,
              [&] { SendMessageW(history.box(), WM_NULL, 0, 0); });
   }
   if (clientThread) CloseHandle(clientThread);

@@ -8,6 +8,7 @@
 #include "AnswerTime.h"
 #include "HistoryBox.h"
 #include "HistoryTrim.h"
+#include "InputBox.h"
 #include "NickListView.h"
 #include "Records.h"
 #include "Rooms.h"
@@ -35,6 +36,11 @@ std::wstring HistoryText(const Room& room) {
   std::wstring text(GetWindowTextLengthW(room.history) + 1, L'\0');
   text.resize(GetWindowTextW(room.history, text.data(), static_cast<int>(text.size())));
   return text;
+}
+
+std::wstring AnswersText(HWND box) {
+  const AnswerTime answers = AnswersOf(box);
+  return JoinFields({std::to_wstring(answers.microseconds), std::to_wstring(answers.messages)}, kFieldSeparator);
 }
 
 // Requests that act on one open room; args[0] is its title.
@@ -70,13 +76,16 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
   } else if (command == kTypeDraft && args.size() == 4) {
     SetWindowTextW(room->input, args[1].c_str());
     SendMessageW(room->input, EM_SETSEL, Number(args[2]), Number(args[3]));
+  } else if (command == kPressEnter) {
+    PressEnter(room->input);
   } else if (command == kInputState) {
     return InputState(*room);
   } else if (command == kHistoryText) {
     return HistoryText(*room);
   } else if (command == kHistoryAnswers) {
-    const AnswerTime answers = AnswersOf(room->history);
-    return JoinFields({std::to_wstring(answers.microseconds), std::to_wstring(answers.messages)}, kFieldSeparator);
+    return AnswersText(room->history);
+  } else if (command == kInputAnswers) {
+    return AnswersText(room->input);
   } else {
     return kReplyBadRequest;
   }

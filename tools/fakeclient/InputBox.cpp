@@ -67,12 +67,12 @@ std::vector<Run> Runs(HWND box, int length) {
   return runs;
 }
 
-void SendToRoom(HWND box) {
+void SendToRoom(HWND box, bool byUser) {
   Room* room = RoomOfWindow(box);
   std::wstring text = BoxText(box);
   while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
   PostRecord post{room ? room->title : std::wstring(), receivedRtf[box], text,
-                  Runs(box, static_cast<int>(text.size()))};
+                  Runs(box, static_cast<int>(text.size())), byUser};
   receivedRtf.erase(box);
   Posts().push_back(std::move(post));
   if (room) AppendHistoryLine(room->history, OwnNick() + kNickSeparator + ShownPost(text));
@@ -90,7 +90,7 @@ void RememberRtf(HWND box, LPARAM lParam) {
 LRESULT CALLBACK InputProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTEXT) RememberRtf(box, lParam);
   if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-    SendToRoom(box);
+    SendToRoom(box, !InSendMessage());
     return 0;
   }
   return CallWindowProcW(richEditProc, box, message, wParam, lParam);
@@ -115,5 +115,7 @@ void MakeInputBox(HWND box) {
   richEditProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputProc)));
 }
+
+void PressEnter(HWND box) { SendToRoom(box, true); }
 
 }  // namespace fakeclient

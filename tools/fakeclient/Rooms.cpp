@@ -53,6 +53,8 @@ void BuildChatPanes(Room& room, HWND anchor, int height) {
   room.history = RichEdit(historyDialog, 0, 0, kChatWidth, historyHeight, ES_READONLY | WS_VSCROLL);
   TimeAnswers(room.history);
   MakeInputBox(room.input);
+  // After the input box's own procedure: its answer to the program's Enter (the send) is timed too.
+  TimeAnswers(room.input);
 }
 
 void BuildMembers(Room& room, HWND s5, RoomLayout layout) {

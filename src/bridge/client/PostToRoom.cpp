@@ -7,20 +7,9 @@
 #include "bridge/client/ClientWindows.h"
 #include "bridge/client/ClipboardSnapshot.h"
 #include "bridge/client/CodePage1256.h"
+#include "bridge/client/InputBoxText.h"
 
 namespace bridge {
-
-namespace {
-
-// The input box's plain text: what the room will show of the post.
-std::wstring ShownText(HWND box) {
-  std::wstring text(static_cast<std::size_t>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-  return text;
-}
-
-}  // namespace
 
 bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstring_view rtf, PostOrigin origin) {
   if (state.RoomTitle.empty() || !state.RoomAttached) return false;
@@ -46,7 +35,8 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   bytes.append(2, '\0');
   const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
   const bool reported = handed && origin == PostOrigin::Program && state.onPosted;
-  const std::wstring shown = reported ? ShownText(box) : std::wstring();
+  // The box's plain text: what the room will show of the post.
+  const std::wstring shown = reported ? ReadInputBoxText(box).value_or(std::wstring()) : std::wstring();
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
   if (reported) state.onPosted(shown);
 

@@ -16,6 +16,7 @@ TEST_F(PostToRoomTest, APostIntoAnEmptyBoxReachesTheRoomAndLeavesTheBoxEmpty) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].room, title);
   EXPECT_EQ(posts[0].rtf.rfind(L"{\\rtf", 0), 0u);
+  EXPECT_FALSE(posts[0].byUser);
   EXPECT_EQ(posts[0].text, L"salam");
   ASSERT_FALSE(posts[0].runs.empty());
   EXPECT_EQ(posts[0].runs[0].colour, 255);

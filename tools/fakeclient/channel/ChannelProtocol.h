@@ -30,12 +30,16 @@ inline constexpr wchar_t kDropOldestLines[] = L"drop-oldest";  // title, number 
 inline constexpr wchar_t kSetNicks[] = L"nicks";           // title, nick rows...
 inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row
 inline constexpr wchar_t kTypeDraft[] = L"draft";          // title, text, selection start, selection end
+// title: the user presses Enter in the input box, which sends what he typed (a post record by the user)
+inline constexpr wchar_t kPressEnter[] = L"enter";
 inline constexpr wchar_t kInputState[] = L"input-state";   // title -> text, start, end, enabled ("1"/"0")
 inline constexpr wchar_t kHistoryText[] = L"history";      // title -> the history box's text
 // title -> microseconds the history box's window procedure has spent answering messages sent from another
 // thread or process since the room opened (not its own work on a request), and the number of those messages
 inline constexpr wchar_t kHistoryAnswers[] = L"history-answers";
-inline constexpr wchar_t kPosts[] = L"posts";              // -> post records: title, rtf, text, runs
+inline constexpr wchar_t kInputAnswers[] = L"input-answers";  // title -> the same of the input box
+// -> post records: title, rtf, text, runs, by the user ("1"/"0")
+inline constexpr wchar_t kPosts[] = L"posts";
 inline constexpr wchar_t kCommands[] = L"commands";        // -> command records: id, target, selected nick
 inline constexpr wchar_t kClearRecords[] = L"clear-records";
 inline constexpr wchar_t kQuit[] = L"quit";

@@ -65,15 +65,16 @@ std::wstring SerializePosts(const std::vector<PostRecord>& posts) {
   return SerializeAll(posts, [](const PostRecord& post) {
     std::vector<std::wstring> runs;
     for (const auto& run : post.runs) runs.push_back(SerializeRun(run));
-    return std::vector<std::wstring>{post.room, post.rtf, post.text, JoinFields(runs, kRunSeparator)};
+    return std::vector<std::wstring>{post.room, post.rtf, post.text, JoinFields(runs, kRunSeparator),
+                                     post.byUser ? L"1" : L"0"};
   });
 }
 
 std::vector<PostRecord> ParsePosts(std::wstring_view text) {
   std::vector<PostRecord> posts;
   for (auto& fields : RecordFields(text)) {
-    fields.resize(4);
-    PostRecord post{fields[0], fields[1], fields[2], {}};
+    fields.resize(5);
+    PostRecord post{fields[0], fields[1], fields[2], {}, fields[4] == L"1"};
     if (!fields[3].empty()) {
       for (const auto& run : SplitFields(fields[3], kRunSeparator)) post.runs.push_back(ParseRun(run));
     }

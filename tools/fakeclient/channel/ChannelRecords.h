@@ -26,6 +26,8 @@ struct PostRecord {
   std::wstring rtf;   // the single-byte RTF the input box received, byte for byte as characters
   std::wstring text;  // the plain text that went to the room
   std::vector<Run> runs;
+  // The user's own send: he pressed Enter on what he had typed (no RTF); otherwise the program pressed it.
+  bool byUser = false;
 };
 
 struct CommandRecord {

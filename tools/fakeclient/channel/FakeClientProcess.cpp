@@ -129,6 +129,7 @@ void FakeClientProcess::TypeDraft(const std::wstring& title, const std::wstring&
                                   int selectionEnd) {
   Call({kTypeDraft, title, text, std::to_wstring(selectionStart), std::to_wstring(selectionEnd)});
 }
+void FakeClientProcess::PressEnter(const std::wstring& title) { Call({kPressEnter, title}); }
 
 InputBoxState FakeClientProcess::InputState(const std::wstring& title) {
   auto fields = SplitFields(Call({kInputState, title}), kFieldSeparator);
@@ -138,11 +139,14 @@ InputBoxState FakeClientProcess::InputState(const std::wstring& title) {
 
 std::wstring FakeClientProcess::History(const std::wstring& title) { return Call({kHistoryText, title}); }
 
-HistoryAnswers FakeClientProcess::Answers(const std::wstring& title) {
-  auto fields = SplitFields(Call({kHistoryAnswers, title}), kFieldSeparator);
+BoxAnswers FakeClientProcess::AnswersOf(const wchar_t* command, const std::wstring& title) {
+  auto fields = SplitFields(Call({command, title}), kFieldSeparator);
   if (fields.size() != 2) return {};
-  return HistoryAnswers{std::stoll(fields[0]) / 1000.0, std::stoll(fields[1])};
+  return BoxAnswers{std::stoll(fields[0]) / 1000.0, std::stoll(fields[1])};
 }
+
+BoxAnswers FakeClientProcess::Answers(const std::wstring& title) { return AnswersOf(kHistoryAnswers, title); }
+BoxAnswers FakeClientProcess::InputAnswers(const std::wstring& title) { return AnswersOf(kInputAnswers, title); }
 
 std::vector<PostRecord> FakeClientProcess::Posts() { return ParsePosts(Call({kPosts})); }
 std::vector<CommandRecord> FakeClientProcess::Commands() { return ParseCommands(Call({kCommands})); }

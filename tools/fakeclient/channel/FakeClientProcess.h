@@ -17,7 +17,8 @@ struct InputBoxState {
   bool enabled = true;
 };
 
-struct HistoryAnswers {
+// What a box of a room has spent answering the messages other processes sent it.
+struct BoxAnswers {
   double milliseconds = 0;
   long long messages = 0;
 };
@@ -51,10 +52,13 @@ class FakeClientProcess {
   void SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks);
   void SelectNick(const std::wstring& title, int row);
   void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
+  // The user presses Enter in the input box: what he typed goes to the room and the box is emptied.
+  void PressEnter(const std::wstring& title);
   InputBoxState InputState(const std::wstring& title);
   std::wstring History(const std::wstring& title);
-  // What the room's history box has spent answering the messages other processes sent it.
-  HistoryAnswers Answers(const std::wstring& title);
+  // The room's history box's answers, and its input box's.
+  BoxAnswers Answers(const std::wstring& title);
+  BoxAnswers InputAnswers(const std::wstring& title);
   std::vector<PostRecord> Posts();
   std::vector<CommandRecord> Commands();
   void ClearRecords();
@@ -66,6 +70,7 @@ class FakeClientProcess {
 
  private:
   static LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  BoxAnswers AnswersOf(const wchar_t* command, const std::wstring& title);
 
   PROCESS_INFORMATION process_{};
   HWND mainWindow_ = nullptr;
