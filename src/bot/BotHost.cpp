@@ -4,6 +4,8 @@
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
 #include "bot/ShownInRoomLog.h"
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/InputBoxText.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
 #include "quran/QuranOperations.h"
@@ -25,6 +27,10 @@ std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
 bridge::HistoryText* BotPanel::RoomHistory() {
   roomHistory_.Attach(bridge::FindRoomHistory(ChooserText()));
   return roomHistory_.box() ? &roomHistory_ : nullptr;
+}
+
+std::optional<std::wstring> BotPanel::ReadInputBox() {
+  return bridge::ReadInputBoxText(bridge::FindRoomInputBox(bridge::FindRoomWindow(ChooserText())));
 }
 
 BotSwitches BotPanel::Switches() {

@@ -42,7 +42,12 @@ BotPanel::~BotPanel() {
 
 void BotPanel::Connect(BotPanelContext context) {
   context_ = std::make_unique<BotPanelContext>(std::move(context));
-  room().onPosted = [this](std::wstring_view shownText) { bot_.RememberPost(shownText); };
+  room().onPosted = [this](std::wstring_view shownText, bridge::PostOrigin origin) {
+    if (origin == bridge::PostOrigin::Program)
+      bot_.RememberPost(shownText);
+    else
+      bot_.RememberTypedPost(shownText);
+  };
   auto& connection = context_->connection;
   auto& recordset = context_->recordset;
   greetings.Connect(connection, recordset);

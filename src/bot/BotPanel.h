@@ -211,6 +211,7 @@ class BotPanel : private RoomBotHost {
 
   // RoomBotHost
   bridge::HistoryText* RoomHistory() override;
+  std::optional<std::wstring> ReadInputBox() override;
   void CountRoomUsers() override;
   BotSwitches Switches() override;
   BotListsView Lists() override;

@@ -34,11 +34,11 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   std::string bytes = ToCodePage1256(rtf);
   bytes.append(2, '\0');
   const bool handed = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.data())) != 0;
-  const bool reported = handed && origin == PostOrigin::Program && state.onPosted;
+  const bool reported = handed && state.onPosted;
   // The box's plain text: what the room will show of the post.
   const std::wstring shown = reported ? ReadInputBoxText(box).value_or(std::wstring()) : std::wstring();
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
-  if (reported) state.onPosted(shown);
+  if (reported) state.onPosted(shown, origin);
 
   if (pending > 0) {
     SendMessageW(box, WM_PASTE, 0, 0);

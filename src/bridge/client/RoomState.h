@@ -7,6 +7,9 @@
 
 namespace bridge {
 
+// Who wrote a post: the program, or the user (his own text, typed in the program).
+enum class PostOrigin { Program, Typed };
+
 struct RoomState {
   std::wstring RoomTitle;  // the chosen room; empty: no room, posts stop
   bool RoomAttached = false;  // the room bot's timer; switched on by ChooseRoom, never off again
@@ -15,8 +18,8 @@ struct RoomState {
   int roomNicksSelection = -1;
   std::wstring TargetNick;  // the nick to act on; its row number only while a command selects that row
   std::function<void()> onRoomNicksChanged;  // the main window mirrors RoomNicks in its list box
-  // Each post of the program's own, once handed to the room, with its plain text (PostToRoom).
-  std::function<void(std::wstring_view shownText)> onPosted;
+  // Each post, once handed to the room, with its plain text (PostToRoom) and who wrote it.
+  std::function<void(std::wstring_view shownText, PostOrigin origin)> onPosted;
 };
 
 // Choosing a row of RoomNicks, as the user's click does: the nick the row shows (RowNick) becomes TargetNick.

@@ -133,6 +133,14 @@ RoomMessageReader::Change RoomMessageReader::Relocate(HistoryText& box, long len
     if (held < kept.size() && !IsParagraphEnd(kept[kept.size() - held - 1])) continue;
     if (++found == 1) first = end;
   }
+  // A box that holds less than the end of the kept text begins inside it, at a paragraph's start.
+  for (std::size_t start = 0; found == 0 && from == 0 && start < kept.size(); ++start) {
+    if (start > 0 && !IsParagraphEnd(kept[start - 1])) continue;
+    const std::wstring_view rest = kept.substr(start);
+    if (rest.size() >= key.size() || static_cast<long>(rest.size()) > end_ || !all.starts_with(rest)) continue;
+    found = 1;
+    first = static_cast<long>(rest.size());
+  }
   if (found == 1) {
     place = first;
     return Change::Moved;
@@ -164,6 +172,8 @@ void RoomMessageReader::FollowChange(HistoryText& box, long length, bool changed
     endSure_ = length == 0;
     if (noted && length > 0) marks_.push_back(length);
   }
+  // A box that now begins inside the kept text holds only its end.
+  if (static_cast<long>(kept_.size()) > place) kept_.erase(0, kept_.size() - static_cast<std::size_t>(place));
   end_ = place;
   seen_ = length;
   if (!TakeHead(box, length)) head_.clear();

@@ -63,15 +63,20 @@ INSTANTIATE_TEST_SUITE_P(Drafts, InputBoxTextTest, testing::ValuesIn(kCases),
 
 using InputBoxReadTest = InputBoxFixture;
 
-// An empty box is asked its length only; a box with a text, its length and its text.
-TEST_F(InputBoxReadTest, AReadAsksTheBoxOnceWhenEmptyAndTwiceWhenNot) {
+// A box, empty or with a typed line, is asked once; a longer text than the first read takes, three times, and
+// comes back whole.
+TEST_F(InputBoxReadTest, AReadAsksTheBoxOnceUnlessTheTextIsLong) {
   const HWND box = OpenRoomInputBox(L"InputQuestions");
   const long long before = client.InputAnswers(title).messages;
   bridge::ReadInputBoxText(box);
   EXPECT_EQ(client.InputAnswers(title).messages, before + 1);
   client.TypeDraft(title, L"سلام", 0, 0);
   bridge::ReadInputBoxText(box);
-  EXPECT_EQ(client.InputAnswers(title).messages, before + 3);
+  EXPECT_EQ(client.InputAnswers(title).messages, before + 2);
+  const std::wstring pasted(3000, L'ب');
+  client.TypeDraft(title, pasted, 0, 0);
+  EXPECT_EQ(bridge::ReadInputBoxText(box), pasted);
+  EXPECT_EQ(client.InputAnswers(title).messages, before + 5);
 }
 
 // The program disables the box while it posts; the box answers as before.

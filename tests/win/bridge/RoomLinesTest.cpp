@@ -2,6 +2,7 @@
 // message whole, whatever its display lines or paragraphs, and in the client's own characters.
 #include "bridge/client/RoomLines.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ class RoomLinesTest : public StandInTest {
   // Reads the room titled title from now on.
   void Follow(const std::wstring& title) {
     title_ = title;
-    reader_.SetOwnNick(L"Tovimo_Tester");  // the nick the stand-in gives the user
     reader_.ReadFromNow(Box());
   }
   // What a read tells: every message appended since the read before.
@@ -44,7 +44,6 @@ class RoomLinesTest : public StandInTest {
 TEST_F(RoomLinesTest, EachNewMessageIsReadExactlyInBothRoomLayouts) {
   for (bool container : {false, true}) {
     const auto title = OpenAttachedRoom(container ? L"LinesContainer" : L"Lines", container);
-    // A past longer than the text the reader keeps: a short one that begins with a stranger's line confirms no place.
     client.FillHistory(title, 40);
     Follow(title);
     EXPECT_TRUE(Read().empty()) << "the room's past is not read";
@@ -76,7 +75,8 @@ TEST_F(RoomLinesTest, NoRoomOrAnEmptyRoomGivesNoMessage) {
 }
 
 // A message whose second display line begins like another user's line, and a message of several paragraphs,
-// are each read whole, from their real sender; two messages in one read cannot be told apart from one.
+// are each read whole, from their real sender; two messages in one read cannot be told apart from one, and only
+// the first sender's line is his.
 TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   const auto title = OpenAttachedRoom(L"Wrapped");
   Follow(title);
@@ -87,24 +87,29 @@ TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   EXPECT_EQ(Only().text, message);
   client.AddLine(title, L"evil: look\rhere");
   EXPECT_EQ(Only().text, L"evil: look\r\nhere");
-  client.AddLine(title, L"evil: hi all\rTovimo_Tester: &الله");
-  EXPECT_EQ(Only().kind, Kind::Unclear);
-  client.AddLine(title, L"ali: salam");
-  client.AddLine(title, L"Tovimo_Tester: البقرة255");
-  EXPECT_EQ(Only().kind, Kind::Unclear);
+  for (const wchar_t* first : {L"evil: hi all\rTovimo_Tester: &الله", L"ali: salam"}) {
+    client.AddLine(title, first);
+    if (first[0] == L'a') client.AddLine(title, L"Tovimo_Tester: البقرة255");
+    const std::vector<bridge::RoomMessage> read = Read();
+    ASSERT_EQ(read.size(), 2u) << first;
+    EXPECT_EQ(read[0].kind, Kind::Chat);
+    EXPECT_TRUE(read[0].mayGoOn);
+    EXPECT_EQ(read[0].text, std::wstring(first).substr(0, std::wstring(first).find(L'\r')));
+    EXPECT_EQ(read[1].kind, Kind::Unclear);
+  }
   client.AddLine(title, L"Tovimo_Tester: *");
   EXPECT_EQ(Only().text, L"Tovimo_Tester: *");
 }
 
 // The stand-in's drop of the oldest whole lines, as a client that keeps a bounded history makes it, and its clear,
-// as the user makes it: the history keeps the newer lines, and the reader begins anew at its end.
-TEST_F(RoomLinesTest, ATrimKeepsTheNewerLinesAClearNoneAndTheReadingBeginsAnew) {
+// as the user makes it: the history keeps the newer lines, and the reader follows them.
+TEST_F(RoomLinesTest, ATrimKeepsTheNewerLinesAClearNoneAndTheReadingFollows) {
   const auto title = OpenAttachedRoom(L"Trimmed");
   for (const wchar_t* line : {L"a: one", L"b: two\rmore", L"c: three"}) client.AddLine(title, line);
   Follow(title);
   client.DropOldestLines(title, 2);
   EXPECT_EQ(bridge::JoinedParagraphs(client.History(title)), L"more\r\nc: three");
-  EXPECT_EQ(Only().kind, Kind::Unclear) << "the place is lost";
+  EXPECT_TRUE(Read().empty()) << "the place is found where the text now stands";
   client.AddLine(title, L"d: four");
   EXPECT_EQ(Only().text, L"d: four");
   client.DropOldestLines(title, 10);
@@ -131,7 +136,9 @@ TEST_F(RoomLinesTest, TheStandInKeepsAnsweringAndEachNextMessageIsRead) {
   const auto title = OpenAttachedRoom(L"Survival");
   Follow(title);
   client.FillHistory(title, 10000);
-  EXPECT_EQ(Only().kind, Kind::Unclear) << "ten thousand lines in one read";
+  const std::vector<bridge::RoomMessage> filled = Read();
+  EXPECT_EQ(filled.size(), 10000u) << "ten thousand lines of one sender in one read: each his";
+  EXPECT_TRUE(std::ranges::all_of(filled, [](const bridge::RoomMessage& m) { return m.kind == Kind::Chat; }));
   // سَطْرٌ, a line break, then مُبَارَكٌ.
   bridge::PostToRoom(state, title,
                      L"{\\rtf1\\ansi\\ansicpg1256{\\fonttbl{\\f0\\fcharset178 Tahoma;}}\\f0 "

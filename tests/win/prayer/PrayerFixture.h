@@ -68,7 +68,7 @@ class PrayerFixture : public StandInTest {
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
     panel.form().Show();
     OpenAttachedRoom(L"Prayer");
-    state.onPosted = [this](std::wstring_view) {
+    state.onPosted = [this](std::wstring_view, bridge::PostOrigin) {
       ++posted;
       if (onPost) onPost();
     };
