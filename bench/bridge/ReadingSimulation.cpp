@@ -185,8 +185,7 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
   }
   if (m.kind == bridge::RoomMessageKind::Other) return;
   const std::wstring sender = SenderOf(m);
-  auto within = [&](const Recent& r) { return r.sender == sender && StandsWithin(m.text, r.message.alone.text); };
-  if (std::none_of(recent_.rbegin(), recent_.rend(), within)) {
+  if (!AppendedBy(sender, m.text)) {
     if (++tally_.misread <= 5) std::fwprintf(stderr, L"%hs: misread: %ls\n", scene_.name, m.text.substr(0, 120).c_str());
     return;
   }
@@ -208,6 +207,22 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
     const std::wstring body = bot::BodyOf(bridge::SplitParagraphs(m.text), 1);
     if (sends_.ActOnTold(body, now_)) Answer(body);
   }
+}
+
+// Whether text stands within what sender appended: one message, or his messages one right after the other, which
+// the reading may tell as one.
+bool ReadingSimulation::AppendedBy(const std::wstring& sender, const std::wstring& text) const {
+  std::wstring run;
+  for (auto r = recent_.rbegin(); r != recent_.rend(); ++r) {
+    if (r->sender != sender || sender == kClient) {
+      if (!run.empty() && StandsWithin(text, run)) return true;
+      run.clear();
+      if (r->sender != sender) continue;
+    }
+    run = run.empty() ? r->message.alone.text : r->message.alone.text + L"\r\n" + run;
+    if (sender == kClient && StandsWithin(text, run)) return true;
+  }
+  return !run.empty() && StandsWithin(text, run);
 }
 
 // An answer to the oldest request of that text not yet answered.

@@ -68,6 +68,7 @@ class ReadingSimulation {
   void ReadHistory();
   void Tell(const bridge::RoomMessage& m);
   void Answer(const std::wstring& body);
+  bool AppendedBy(const std::wstring& sender, const std::wstring& text) const;
   // The room's last lines, as strangers copy them.
   std::vector<std::wstring> LastLines(std::size_t count) const;
 

@@ -99,6 +99,7 @@ void RoomBot::NoteInputBox() {
 void RoomBot::ReadHistory() {
   const double now = host_.NowSeconds();
   const std::wstring own = host_.ReadOwnNick();
+  messages_.SetOwnNick(own);
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
       std::vector<std::wstring> shown = sends_.TakeShown(bridge::SplitParagraphs(message.text), own, now);
@@ -170,7 +171,10 @@ void RoomBot::UpdateJoinedNicks() {
 void RoomBot::ReadRoomFromNow() {
   waiting_.clear();
   waitingCharacters_ = 0;
-  Step([&] { messages_.ReadFromNow(host_.RoomHistory()); });
+  Step([&] {
+    messages_.SetOwnNick(host_.ReadOwnNick());
+    messages_.ReadFromNow(host_.RoomHistory());
+  });
 }
 
 // While a send of the user's waits for its line, each note reads the room: a clear right after the line would

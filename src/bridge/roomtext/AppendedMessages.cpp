@@ -128,11 +128,11 @@ RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const Messa
   return message;
 }
 
-// The first messages of paragraphs [first, end), which could not be told apart, as far as their sender surely
-// wrote them: his line and the paragraphs after it up to the first that could begin somebody else's message, each
-// further line of his beginning a message of its own; or, under a whisper block's header, the block to its first
-// closing line. Empty when nobody surely wrote any of it.
-std::vector<MessageSpan> FirstMessages(std::span<const std::wstring_view> paragraphs, std::size_t first,
+// The first message of paragraphs [first, end), which could not be told apart, as far as its sender surely wrote
+// it: his line and the paragraphs after it up to the first that could begin somebody else's message (further
+// lines of his among them: a flood of his within one note is one message); or, under a whisper block's header,
+// the block to its first closing line. Unclear when nobody surely wrote any of it.
+MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::size_t first,
                                        std::size_t end) {
   const Openings o = OpeningsOf(paragraphs.subspan(first, end - first));
   const std::size_t count = end - first;
@@ -150,17 +150,12 @@ std::vector<MessageSpan> FirstMessages(std::span<const std::wstring_view> paragr
     while (close < count && o.forms[close] != Form::WhisperEnd) ++close;
     bool his = close < count;
     for (std::size_t i = 3; his && i < close; ++i) his = !couldBeginAnother(i);
-    if (his) return {{first, first + close + 1, RoomMessageKind::Whisper}};
+    if (his) return {first, first + close + 1, RoomMessageKind::Whisper};
   }
-  if (sender.empty()) return {};
-  std::vector<MessageSpan> spans;
-  std::size_t begin = 0;
-  for (std::size_t i = 1;; ++i) {
-    if (i < count && !couldBeginAnother(i) && !bySender(i)) continue;
-    spans.push_back({first + begin, first + i, RoomMessageKind::Chat});
-    if (i == count || !bySender(i)) return spans;
-    begin = i;
-  }
+  if (sender.empty()) return {first, end, RoomMessageKind::Unclear};
+  std::size_t last = 1;
+  while (last < count && !couldBeginAnother(last)) ++last;
+  return {first, first + last, RoomMessageKind::Chat};
 }
 
 // The messages of paragraphs [first, end), which begin where a message surely begins, into out.
@@ -178,12 +173,9 @@ void TellFrom(std::span<const std::wstring_view> paragraphs, std::size_t first, 
       out.push_back(MessageOf(paragraphs, span, false));
       continue;
     }
-    std::size_t told = span.first;
-    for (const MessageSpan& his : FirstMessages(paragraphs, span.first, span.end)) {
-      out.push_back(MessageOf(paragraphs, his, his.end < span.end));
-      told = his.end;
-    }
-    if (told < span.end) out.push_back(MessageOf(paragraphs, {told, span.end, RoomMessageKind::Unclear}, false));
+    const MessageSpan his = FirstMessage(paragraphs, span.first, span.end);
+    out.push_back(MessageOf(paragraphs, his, his.end < span.end));
+    if (his.end < span.end) out.push_back(MessageOf(paragraphs, {his.end, span.end, RoomMessageKind::Unclear}, false));
   }
 }
 

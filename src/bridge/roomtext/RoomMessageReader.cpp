@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/NickKey.h"
+
 namespace bridge {
 
 namespace {
@@ -179,6 +182,14 @@ void RoomMessageReader::FollowChange(HistoryText& box, long length, bool changed
   if (!TakeHead(box, length)) head_.clear();
 }
 
+bool RoomMessageReader::StrangerBeginsBox() const {
+  const std::wstring_view first = std::wstring_view(head_).substr(0, head_.find_first_of(L"\r\n"));
+  const auto separator = first.find(kSenderSeparator);
+  if (separator == std::wstring_view::npos) return false;
+  const std::wstring own = NickKey(ownNick_);
+  return own.empty() || NickKey(first.substr(0, separator)) != own;
+}
+
 std::vector<RoomMessage> RoomMessageReader::Numbered(std::vector<RoomMessage> messages) {
   for (RoomMessage& message : messages) Number(message);
   return messages;
@@ -278,6 +289,7 @@ std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text
   bool fromSure = endSure_;
   auto take = [&](long to) {
     const std::wstring_view stretch = all.substr(from - textFrom, to - from);
+    if (fromSure && from > 0 && from < kKeptTail && StrangerBeginsBox()) fromSure = false;
     if (fromSure && KnownMessageCrosses(all.substr(0, from - textFrom), stretch, known_)) fromSure = false;
     if (fromSure) {
       for (RoomMessage& message : AppendedMessages(stretch, known_)) messages.push_back(std::move(message));

@@ -16,6 +16,11 @@
 // holds came since, its start unsure; found in several, the place is lost and the reading begins anew. A note
 // that sees the box shorter looks at once, before more can come. A head that repeats one line tells nothing, and
 // the kept text is then looked for at every read.
+//
+// Within the first kKeptTail characters of a history that begins with a stranger's line, no place after his line
+// counts: after the user's next clear he could write all of it again, and lines posing as others after it,
+// before a note sees the clear. A longer history, or one that begins with the client's notice or the user's own
+// line, counts as any other.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +44,9 @@ class RoomMessageReader {
   // Notes the box's length between reads.
   void NoteLength(HistoryText* box);
 
+  // The user's own nick: a short history that begins with his line, which no stranger can write, confirms the
+  // places in it.
+  void SetOwnNick(std::wstring_view nick) { ownNick_ = nick; }
   // The messages of the user's whose whole text is known: where a message surely begins, one of them ends where
   // it shows whole.
   void SetKnownOwnMessages(KnownOwnMessages known) { known_ = std::move(known); }
@@ -80,6 +88,8 @@ class RoomMessageReader {
   std::vector<RoomMessage> ReadStretch(const std::wstring& text, long textFrom, long length);
   void Keep(std::wstring_view readText);
   std::vector<RoomMessage> Numbered(std::vector<RoomMessage> messages);
+  // Whether the box's first paragraph is a line of somebody other than the user.
+  bool StrangerBeginsBox() const;
 
   std::uintptr_t box_ = 0;
   long end_ = -1;         // the place: where the text read so far ends; -1: the box is not being followed
@@ -92,6 +102,7 @@ class RoomMessageReader {
   long lostFrom_ = -1;    // ... and what came may begin anywhere after this
   long unfinished_ = -1;  // a length whose text did not end a paragraph at the read before
   std::vector<long> marks_;  // lengths noted since the read before, each past end_, rising
+  std::wstring ownNick_;
   KnownOwnMessages known_;
   std::uint64_t serial_ = 0;
   int placesLost_ = 0;

@@ -103,10 +103,9 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
        {L"Me: البقرة255", L"evil: www.bad.example"},
        {{Kind::Chat, L"Me: البقرة255", {}, {}, true}, {Kind::Unclear, L"evil: www.bad.example"}}},
       {"a stranger's lines one after the other are all his", {L"evil: hi", L"more", L"evil: www.bad.example"},
-       {{Kind::Chat, L"evil: hi\r\nmore", {}, {}, true}, {Kind::Chat, L"evil: www.bad.example"}}},
+       {{Kind::Chat, L"evil: hi\r\nmore\r\nevil: www.bad.example"}}},
       {"... up to a line of another's", {L"evil: hi", L"evil: qzx", L"Me: *", L"evil: www"},
-       {{Kind::Chat, L"evil: hi", {}, {}, true}, {Kind::Chat, L"evil: qzx", {}, {}, true},
-        {Kind::Unclear, L"Me: *\r\nevil: www"}}},
+       {{Kind::Chat, L"evil: hi\r\nevil: qzx", {}, {}, true}, {Kind::Unclear, L"Me: *\r\nevil: www"}}},
       {"a whisper block, then a line: the block to its closing line is the whisperer's",
        {L"x: (whisper)", kBegin, L"hi", kEnd, L"Me: *"},
        {{Kind::Whisper, L"x: (whisper)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd, L"x: (whisper)", L"hi", true},
@@ -212,7 +211,10 @@ TEST(RoomMessagesTest, ALongStretchIsToldWhole) {
 // The reader: what each read returns.
 class ReaderTest : public testing::Test {
  protected:
-  ReaderTest() { reader.ReadFromNow(&box); }
+  ReaderTest() {
+    reader.SetOwnNick(L"Me");
+    reader.ReadFromNow(&box);
+  }
   // Each message told by the next read, as a case expects it.
   std::vector<Told> Read() { return ReadFrom(reader, box); }
   std::vector<Told> ReadFrom(RoomMessageReader& r, support::AppendedHistory& b) {
@@ -295,26 +297,27 @@ TEST_F(ReaderTest, AMarkOrAReadsEndInsideAParagraphMarksNothing) {
   EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"Me: ..", true), Unclear(L"evil: half done")}));
 }
 
-// A clear seen by a note costs what came within that note: what comes after is read as before, whoever
-// writes first.
+// A clear seen by a note costs what came within that note: what comes after is read as before, but for the
+// places a short history that begins with a stranger's line leaves open.
 TEST_F(ReaderTest, AClearSeenByANoteCostsOnlyWhatCameWithinThatNote) {
   History(40);
   box.Append(L"evil: hi");
   EXPECT_EQ(Read().size(), 1u);
   box.text.clear();  // the user clears the history
   reader.NoteLength(&box);
+  box.Append(L"*** evil has joined the room");
+  reader.NoteLength(&box);
   box.Append(L"evil: hi");
   reader.NoteLength(&box);
   box.Append(L"Me: &الله");
-  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")}));
-  box.Append(L"Me: *");
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")}) << "a short history that begins with a stranger's line";
+  EXPECT_EQ(Read(), (std::vector<Told>{{Kind::Notice, L"*** evil has joined the room"}, Chat(L"evil: hi"),
+                                       Chat(L"Me: &الله")}));
 
   box.text.clear();
-  box.Append(L"evil: within the clear's note");
+  box.Append(L"Me: within the clear's note");
   reader.NoteLength(&box);
   box.Append(L"Me: ..");
-  EXPECT_EQ(Read(), (std::vector<Told>{Unclear(L"evil: within the clear's note"), Chat(L"Me: ..")}));
+  EXPECT_EQ(Read(), (std::vector<Told>{Unclear(L"Me: within the clear's note"), Chat(L"Me: ..")}));
   EXPECT_EQ(reader.placesLost(), 0);
   EXPECT_EQ(reader.historyChanges(), 2);
 }
@@ -328,7 +331,7 @@ TEST_F(ReaderTest, ATrimIsFollowedToWhereTheTextNowStands) {
   reader.NoteLength(&box);
   DropLines(box, 1);  // trimmed after the note, by less than comes after it
   box.Append(L"Me: " + std::wstring(60, L'-'));
-  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"Me: ..", true), Chat(L"Me: " + std::wstring(60, L'-'))}))
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: ..\r\nMe: " + std::wstring(60, L'-'))})
       << "the mark was of the text before the trim";
   DropLines(box, 20);  // in half, seen by a note
   reader.NoteLength(&box);
@@ -384,13 +387,14 @@ TEST_F(ReaderTest, AFloodKeepsThePlaceWhileTheHistoryKeepsItsStart) {
 // A box read empty (a room chosen with no history) begins where a message begins, and the marks after it
 // count; a mark the box has since grown shorter than was of a history now cleared.
 TEST_F(ReaderTest, FromAnEmptyBoxTheMarksCountUntilTheBoxIsCleared) {
-  box.Append(L"evil: hi");
+  box.Append(L"*** evil has joined the room");
   reader.NoteLength(&box);
   box.Append(L"Me: &الله");
-  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")}));
+  EXPECT_EQ(Read(), (std::vector<Told>{{Kind::Notice, L"*** evil has joined the room"}, Chat(L"Me: &الله")}));
 
   support::AppendedHistory empty;
   RoomMessageReader fresh;
+  fresh.SetOwnNick(L"Me");
   fresh.ReadFromNow(&empty);
   empty.Append(L"Me: salam to all of you");
   fresh.NoteLength(&empty);
@@ -436,17 +440,31 @@ TEST_F(ReaderTest, AClearRefilledWithinANoteByTheUsersKnownMessageTellsNothingOf
   EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"Bad: www.x.com")});
 }
 
-// A short history's kept text reaches the box's start: it confirms the place whoever's line begins it.
-TEST_F(ReaderTest, AShortHistoryConfirmsThePlaceWhoeverBeginsIt) {
-  for (const wchar_t* first : {L"evil: hi", L"*** evil has joined the room", L"me: salam"}) {
+// After a clear, the stranger whose line begins a short history could write it all again, and more, before the
+// next note; nobody else can write the client's notice or the user's line. A longer history confirms its places.
+TEST_F(ReaderTest, AShortHistoryConfirmsItsPlacesOnlyWhereNoStrangersLineBeginsIt) {
+  struct Case {
+    const char* what;
+    std::wstring first;
+    bool confirms;
+  };
+  const Case cases[] = {{"a stranger's line", L"evil: hi", false},
+                        {"the client's notice", L"*** evil has joined the room", true},
+                        {"the user's own line", L"me: salam", true},
+                        {"a stranger's line, long ago", L"evil: " + std::wstring(300, L'x'), true}};
+  for (const Case& c : cases) {
     support::AppendedHistory history;
     RoomMessageReader shortReader;
-    history.Append(first);
+    shortReader.SetOwnNick(L"Me");
+    history.Append(c.first);
     shortReader.ReadFromNow(&history);
     history.Append(L"evil: hi");
     shortReader.NoteLength(&history);
     history.Append(L"Me: &الله");
-    EXPECT_EQ(ReadFrom(shortReader, history), (std::vector<Told>{Chat(L"evil: hi"), Chat(L"Me: &الله")})) << first;
+    const std::vector<Told> told = ReadFrom(shortReader, history);
+    ASSERT_FALSE(told.empty()) << c.what;
+    EXPECT_EQ(told.back().kind, c.confirms ? Kind::Chat : Kind::Unclear) << c.what;
+    EXPECT_EQ(shortReader.placesLost(), 0) << c.what;
   }
 }
 

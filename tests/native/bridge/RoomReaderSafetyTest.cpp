@@ -1,6 +1,6 @@
 // Whatever strangers write and however the history is cleared or trimmed between the notes and the reads, every
-// message the reader tells lies within one message that was appended, and names the sender who appended it: the
-// text is never pinned on anyone else, the user and the delegate above all.
+// message the reader tells lies within what one sender appended (one message, or his messages one right after the
+// other), and names that sender: the text is never pinned on anyone else, the user and the delegate above all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,7 +115,7 @@ bool StandsWithin(const std::wstring& told, const std::wstring& message) {
   return false;
 }
 
-TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSenderItNames) {
+TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppended) {
   int told = 0;
   for (Keeping keeping : {Keeping::Everything, Keeping::LinesPerAppend, Keeping::CharactersPerAppend,
                           Keeping::HalfWhenFull}) {
@@ -124,7 +124,9 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSend
       Box box;
       box.keeping = keeping;
       RoomMessageReader reader;
-      std::set<std::pair<std::wstring, std::wstring>> appended;  // sender, text
+      // What was appended, a sender's messages one right after the other as one run: his lines within one note
+      // are all his, and may be told as one message.
+      std::vector<std::pair<std::wstring, std::wstring>> runs;  // sender, text
       std::map<std::wstring, int> appendedTimes, toldTimes;     // whole messages by their text
       std::set<std::wstring> sent;  // the user's requests, known as he sends them
       reader.SetKnownOwnMessages([&](std::span<const std::wstring_view> paragraphs) -> std::size_t {
@@ -142,7 +144,11 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSend
             const Appended message = room.NextMessage();
             for (int times = message.sender == L"flood" ? 1 + room.Pick(40) : 1; times > 0; --times) {
               box.Append(message.text);
-              appended.insert({SenderKey(message.sender), JoinedParagraphs(message.text)});
+              const std::wstring sender = SenderKey(message.sender), text = JoinedParagraphs(message.text);
+              if (!runs.empty() && runs.back().first == sender && sender != kClient)
+                runs.back().second += L"\r\n" + text;
+              else
+                runs.push_back({sender, text});
               ++appendedTimes[JoinedParagraphs(message.text)];
               if (message.sender == L"Me") sent.insert(message.text.substr(4));
             }
@@ -154,10 +160,9 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSend
               if (m.kind == RoomMessageKind::Unclear || m.kind == RoomMessageKind::Other) continue;
               ++told;
               const std::wstring sender = SenderOf(m);
-              const bool appendedSo = appended.contains({sender, m.text}) ||
-                                      std::ranges::any_of(appended, [&](const auto& a) {
-                                        return a.first == sender && StandsWithin(m.text, a.second);
-                                      });
+              const bool appendedSo = std::any_of(runs.rbegin(), runs.rend(), [&](const auto& run) {
+                return run.first == sender && StandsWithin(m.text, run.second);
+              });
               EXPECT_TRUE(appendedSo) << static_cast<int>(keeping) << " " << seed << L": told as " << sender << L": "
                                       << m.text;
               if (appendedTimes.contains(m.text))
@@ -177,7 +182,7 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinOneAppendedMessageOfTheSend
       }
     }
   }
-  EXPECT_GT(told, 20000) << "the reader still tells most messages";
+  EXPECT_GT(told, 15000) << "the reader still tells most messages";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // message whole, whatever its display lines or paragraphs, and in the client's own characters.
 #include "bridge/client/RoomLines.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,9 +135,7 @@ TEST_F(RoomLinesTest, TheStandInKeepsAnsweringAndEachNextMessageIsRead) {
   const auto title = OpenAttachedRoom(L"Survival");
   Follow(title);
   client.FillHistory(title, 10000);
-  const std::vector<bridge::RoomMessage> filled = Read();
-  EXPECT_EQ(filled.size(), 10000u) << "ten thousand lines of one sender in one read: each his";
-  EXPECT_TRUE(std::ranges::all_of(filled, [](const bridge::RoomMessage& m) { return m.kind == Kind::Chat; }));
+  EXPECT_EQ(Only().kind, Kind::Unclear) << "ten thousand lines in one read, longer than a read takes";
   // سَطْرٌ, a line break, then مُبَارَكٌ.
   bridge::PostToRoom(state, title,
                      L"{\\rtf1\\ansi\\ansicpg1256{\\fonttbl{\\f0\\fcharset178 Tahoma;}}\\f0 "
