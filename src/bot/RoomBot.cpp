@@ -71,18 +71,15 @@ void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
   ParseKeywords();
 }
 
-// Reads what the room gained. A message read is known then as a post of the program's own coming back, or not.
+// Reads what the room gained. A message read is known then as a post of the program's own coming back, or as
+// the user's or the delegate's, or neither.
 void RoomBot::ReadRoom() {
-  messages_.SetOwnNick(host_.ReadOwnNick());
+  const std::wstring own = host_.ReadOwnNick(), delegate = host_.ReadDelegateNick();
+  messages_.SetOwnNick(own);
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
     const bool ownPost = IsOwnPostComingBack(message);
-    waitingCharacters_ += message.text.size();
-    waiting_.push_back({std::move(message), ownPost});
-  }
-  while (waiting_.size() > kWaitingMessages || (waiting_.size() > 1 && waitingCharacters_ > kWaitingCharacters)) {
-    waitingCharacters_ -= waiting_.front().message.text.size();
-    waiting_.pop_front();
-    ++messagesDropped_;
+    const bool commander = !ownPost && SaidByCommander(message, own, delegate);
+    waiting_.Add({std::move(message), ownPost, commander});
   }
 }
 
@@ -111,14 +108,14 @@ void RoomBot::ArriveMessage(bool ownPost) {
 }
 
 void RoomBot::UpdateJoinedNicks() {
-  if (state_.JoinedNick.empty() || ListHoldsNick(joinedNicks_, state_.JoinedNick)) return;
-  joinedNicks_.push_back(state_.JoinedNick);
+  const bool full = joinedNicks_.size() == RecentJoiners::kKept;
+  if (state_.JoinedNick.empty() || !joinedNicks_.Add(state_.JoinedNick)) return;
   host_.AppendJoinedNick(state_.JoinedNick);
+  if (full) host_.DropOldestJoinedNick();
 }
 
 void RoomBot::ReadRoomFromNow() {
-  waiting_.clear();
-  waitingCharacters_ = 0;
+  waiting_.Clear();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
     messages_.ReadFromNow(host_.RoomHistory());
@@ -132,15 +129,15 @@ void RoomBot::NoteRoomLength() {
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
   const tovimo::ui::HeldFlag ticking(ticking_);
+  pace_.NewTick();
   Step([&] { ReadRoom(); });
   // A changed count re-reads the nick list, which the sanctions of joiners look in.
   Step([&] { host_.CountRoomUsers(); });
-  for (std::size_t acted = 0; acted < kMessagesPerTick && !waiting_.empty(); ++acted) {
+  for (std::size_t acted = 0; acted < kMessagesPerTick; ++acted) {
     // Taken out first: a step lets window events run, and a post of its own may read the room meanwhile.
-    const Arrived arrived = std::move(waiting_.front());
-    waiting_.pop_front();
-    waitingCharacters_ -= arrived.message.text.size();
-    if (ActOn(arrived) == Flow::EndTick) return;
+    const std::optional<Arrived> arrived = waiting_.Take();
+    if (!arrived) break;
+    if (ActOn(*arrived) == Flow::EndTick) return;
   }
   TimedSteps();
 }
@@ -224,14 +221,14 @@ void RoomBot::PostDebateTime() {
     return;
   }
   const double now = host_.NowSeconds();
-  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval))) return;
+  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval)) || !pace_.TakeOrWait()) return;
   debatePosts_.Posted(now);
   host_.PostNotice(ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds));
 }
 
-// One welcome per join notice; an empty template posts nothing.
+// One welcome per join notice, unless the tick's automatic post has gone; an empty template posts nothing.
 void RoomBot::PostWelcome() {
-  if (!host_.WelcomeTemplateEmpty()) host_.PostWelcome(state_.JoinedNick);
+  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip()) host_.PostWelcome(state_.JoinedNick);
   state_.JoinedNick.clear();
 }
 
@@ -243,7 +240,7 @@ void RoomBot::ReplyToOthers() {
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
   if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  host_.PostOthersReply(*row, state_.LineSender);
+  if (pace_.TakeOrSkip()) host_.PostOthersReply(*row, state_.LineSender);
 }
 
 void RoomBot::ReplyToOwnPhrase() {
@@ -261,7 +258,11 @@ void RoomBot::RotateAnnouncements1() {
   const std::optional<int> interval = AnnouncementInterval(host_.Announcements1IntervalText());
   if (!interval || !announcements1Ticks_.Tick(*interval)) return;
   const int row = NextRotationRow(host_.SelectedSavedText(), host_.SavedTextCount());
-  if (row >= 0) host_.PostSavedTextAt(row);
+  if (row < 0) return;
+  if (pace_.TakeOrWait())
+    host_.PostSavedTextAt(row);
+  else
+    announcements1Ticks_.DueAgain(*interval);
 }
 
 void RoomBot::RunRoomCommands() {
