@@ -58,6 +58,10 @@ std::wstring BotPanel::ReadDelegateNick() { return DelegateNick.Text(); }
 
 void BotPanel::AppendJoinedNick(const std::wstring& nick) { JoinedNicks.AddItem(nick); }
 
+void BotPanel::DropOldestJoinedNick() {
+  if (JoinedNicks.Count() > 0) JoinedNicks.RemoveItem(0);
+}
+
 void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
   if (!RoomLog.hwnd()) return;
   // Five writes redrawn once: a rich-text box that repaints after each write takes tens of milliseconds under Wine.

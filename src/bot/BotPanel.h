@@ -218,6 +218,7 @@ class BotPanel : private RoomBotHost {
   std::wstring ReadOwnNick() override;
   std::wstring ReadDelegateNick() override;
   void AppendJoinedNick(const std::wstring& nick) override;
+  void DropOldestJoinedNick() override;
   bool SelectRoomNick(const std::wstring& nick) override;
   void SetTargetNick(const std::wstring& nick) override;
   void PostClearText() override;

@@ -22,6 +22,8 @@ class AnnouncementCount {
  public:
   // One tick; true when an announcement is due. A count past a lowered period starts over.
   bool Tick(int interval);
+  // The announcement due now could not go: the next tick is due again.
+  void DueAgain(int interval) { ticks_ = interval - 1; }
   int ticks() const { return ticks_; }
 
  private:

@@ -61,10 +61,15 @@ bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole, b
   return j == body.size() || !postWhole;
 }
 
+// Posts are remembered in the order they are made.
+void OwnPostEchoes::ForgetLongPast(double now) {
+  while (!posts_.empty() && now - posts_.front().at > kWaitSeconds) posts_.pop_front();
+}
+
 void OwnPostEchoes::Remember(std::wstring_view plainText, double now) {
   const bool whole = plainText.size() <= kKeptLength;
+  ForgetLongPast(now);
   posts_.push_back({std::wstring(plainText.substr(0, kKeptLength)), whole, now});
-  if (posts_.size() > kKept) posts_.pop_front();
 }
 
 std::size_t OwnPostEchoes::ShownWholeAt(std::span<const std::wstring_view> paragraphs,
@@ -79,7 +84,7 @@ std::size_t OwnPostEchoes::ShownWholeAt(std::span<const std::wstring_view> parag
 }
 
 bool OwnPostEchoes::TakeBack(std::wstring_view body, double now, bool firstParagraphs) {
-  std::erase_if(posts_, [&](const Post& post) { return now - post.at > kWaitSeconds; });
+  ForgetLongPast(now);
   const std::size_t count = ParagraphCount(body);
   const auto shown = std::ranges::find_if(posts_, [&](const Post& post) {
     return ShowsPost(body, post.text, post.whole) ||

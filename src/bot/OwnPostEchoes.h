@@ -6,8 +6,11 @@
 //
 // A post is known by its text as the client shows it, never by a mark added to it: each emoticon code may show
 // as a picture, and a long post may be cut short, anywhere. Each post is taken back by one message at most, of
-// the user's own nick, and only for a while after it was made; what the user types that merely begins like a
-// recent post is the user's own line.
+// the user's own nick; what the user types that merely begins like a recent post is the user's own line. Every
+// post waits until it comes back, however many wait: one forgotten would come back as the user's line, and a
+// welcome of a clone named "&..." would run his search. Only a post that has not come back long after any
+// client's delay is forgotten (the client may never show it); the program posts at a bounded pace, so that
+// bounds how many wait.
 #include <cstddef>
 #include <deque>
 #include <span>
@@ -27,9 +30,8 @@ class OwnPostEchoes {
   // How many of paragraphs, from their first, show a post remembered whole as a line of the user's; 0 when none.
   std::size_t ShownWholeAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
 
-  static constexpr double kWaitSeconds = 10;
-  // Posts waiting at once, and the characters kept of each: a longer post is known by its start.
-  static constexpr std::size_t kKept = 16;
+  static constexpr double kWaitSeconds = 30;
+  // The characters kept of a post: a longer post is known by its start.
   static constexpr std::size_t kKeptLength = 4096;
 
  private:
@@ -38,6 +40,9 @@ class OwnPostEchoes {
     bool whole;  // the text is the post's whole text, not its start
     double at;
   };
+  // Forgets the posts made more than kWaitSeconds before now.
+  void ForgetLongPast(double now);
+
   std::deque<Post> posts_;
 };
 

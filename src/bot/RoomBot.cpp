@@ -110,16 +110,11 @@ void RoomBot::ReadHistory() {
     const bool ownPost = IsOwnPostComingBack(message) || IsActedSend(message);
     Arrive(std::move(message), ownPost);
   }
-  while (waiting_.size() > kWaitingMessages || (waiting_.size() > 1 && waitingCharacters_ > kWaitingCharacters)) {
-    waitingCharacters_ -= waiting_.front().message.text.size();
-    waiting_.pop_front();
-    ++messagesDropped_;
-  }
 }
 
 void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost) {
-  waitingCharacters_ += message.text.size();
-  waiting_.push_back({std::move(message), ownPost});
+  const bool commander = !ownPost && SaidByCommander(message, host_.ReadOwnNick(), host_.ReadDelegateNick());
+  waiting_.Add({std::move(message), ownPost, commander});
 }
 
 void RoomBot::ArriveSent(std::wstring shown) {
@@ -127,7 +122,7 @@ void RoomBot::ArriveSent(std::wstring shown) {
   message.kind = bridge::RoomMessageKind::Chat;
   message.text = std::move(shown);
   messages_.Number(message);
-  Arrive(std::move(message), false);
+  waiting_.Add({std::move(message), false, true});
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
@@ -163,14 +158,14 @@ void RoomBot::ArriveMessage(bool ownPost) {
 }
 
 void RoomBot::UpdateJoinedNicks() {
-  if (state_.JoinedNick.empty() || ListHoldsNick(joinedNicks_, state_.JoinedNick)) return;
-  joinedNicks_.push_back(state_.JoinedNick);
+  const bool full = joinedNicks_.size() == RecentJoiners::kKept;
+  if (state_.JoinedNick.empty() || !joinedNicks_.Add(state_.JoinedNick)) return;
   host_.AppendJoinedNick(state_.JoinedNick);
+  if (full) host_.DropOldestJoinedNick();
 }
 
 void RoomBot::ReadRoomFromNow() {
-  waiting_.clear();
-  waitingCharacters_ = 0;
+  waiting_.Clear();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
     messages_.ReadFromNow(host_.RoomHistory());
@@ -190,15 +185,15 @@ void RoomBot::NoteRoomLength() {
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
   const tovimo::ui::HeldFlag ticking(ticking_);
+  pace_.NewTick();
   Step([&] { ReadRoom(); });
   // A changed count re-reads the nick list, which the sanctions of joiners look in.
   Step([&] { host_.CountRoomUsers(); });
-  for (std::size_t acted = 0; acted < kMessagesPerTick && !waiting_.empty(); ++acted) {
+  for (std::size_t acted = 0; acted < kMessagesPerTick; ++acted) {
     // Taken out first: a step lets window events run, and a post of its own may read the room meanwhile.
-    const Arrived arrived = std::move(waiting_.front());
-    waiting_.pop_front();
-    waitingCharacters_ -= arrived.message.text.size();
-    if (ActOn(arrived) == Flow::EndTick) return;
+    const std::optional<Arrived> arrived = waiting_.Take();
+    if (!arrived) break;
+    if (ActOn(*arrived) == Flow::EndTick) return;
   }
   TimedSteps();
 }
@@ -289,14 +284,14 @@ void RoomBot::PostDebateTime() {
     return;
   }
   const double now = host_.NowSeconds();
-  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval))) return;
+  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval)) || !pace_.TakeOrWait()) return;
   debatePosts_.Posted(now);
   host_.PostNotice(ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds));
 }
 
-// One welcome per join notice; an empty template posts nothing.
+// One welcome per join notice, unless the tick's automatic post has gone; an empty template posts nothing.
 void RoomBot::PostWelcome() {
-  if (!host_.WelcomeTemplateEmpty()) host_.PostWelcome(state_.JoinedNick);
+  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip()) host_.PostWelcome(state_.JoinedNick);
   state_.JoinedNick.clear();
 }
 
@@ -308,7 +303,7 @@ void RoomBot::ReplyToOthers() {
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
   if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  host_.PostOthersReply(*row, state_.LineSender);
+  if (pace_.TakeOrSkip()) host_.PostOthersReply(*row, state_.LineSender);
 }
 
 void RoomBot::ReplyToOwnPhrase() {
@@ -326,7 +321,11 @@ void RoomBot::RotateAnnouncements1() {
   const std::optional<int> interval = AnnouncementInterval(host_.Announcements1IntervalText());
   if (!interval || !announcements1Ticks_.Tick(*interval)) return;
   const int row = NextRotationRow(host_.SelectedSavedText(), host_.SavedTextCount());
-  if (row >= 0) host_.PostSavedTextAt(row);
+  if (row < 0) return;
+  if (pace_.TakeOrWait())
+    host_.PostSavedTextAt(row);
+  else
+    announcements1Ticks_.DueAgain(*interval);
 }
 
 void RoomBot::RunRoomCommands() {

@@ -4,17 +4,20 @@
 // users, one sanction for a forbidden word or a link, the kick and red dot of a listed joiner, the room
 // commands, the welcome, the replies and the delegate's kick and red dot. The steps that act on a message ask
 // whether it is handled, and its steps mark it handled at their end. Once a tick, after the messages: the debate
-// time, the sanctions of joiners not yet in the nick list, and the first announcement rotation.
+// time, the sanctions of joiners not yet in the nick list, and the first announcement rotation. What the bot posts
+// on its own keeps a pace of one post a tick (AutomaticPostPace.h).
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "bot/AutomaticPostPace.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineState.h"
 #include "bot/OwnPostEchoes.h"
+#include "bot/RecentJoiners.h"
 #include "bot/RoomBotHost.h"
 #include "bot/UserSends.h"
+#include "bot/WaitingMessages.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 
 namespace bot {
@@ -39,27 +42,21 @@ class RoomBot {
   // The user's own text, typed in the program and sent through the room's input box.
   void RememberTypedPost(std::wstring_view plainText);
 
-  // Messages acted on in one tick, at most; the later ones wait for the next ticks. A room that writes faster
-  // than that for long leaves at most kWaitingMessages waiting, or kWaitingCharacters of text: the oldest waiting
-  // are dropped unacted beyond that.
+  // Messages acted on in one tick, at most; the later ones wait for the next ticks (WaitingMessages.h).
   static constexpr std::size_t kMessagesPerTick = 16;
-  static constexpr std::size_t kWaitingMessages = 256;
-  static constexpr std::size_t kWaitingCharacters = 1 << 20;
 
-  // How often the reading of the room lost its place (the client cleared or trimmed its history), and how many
-  // messages were dropped unacted.
+  // How often the reading of the room lost its place (the client cleared or trimmed its history), how many
+  // messages were dropped unacted, and how many welcomes and replies were skipped to keep the pace.
   int placesLost() const { return messages_.placesLost(); }
-  int messagesDropped() const { return messagesDropped_; }
+  int messagesDropped() const { return waiting_.dropped(); }
+  int automaticPostsSkipped() const { return pace_.skipped(); }
 
   LineState& lineState() { return state_; }
-  const std::vector<std::wstring>& JoinedNicks() const { return joinedNicks_; }
+  std::vector<std::wstring> JoinedNicks() const { return joinedNicks_.Nicks(); }
 
  private:
   enum class Flow { Continue, EndTick };
-  struct Arrived {
-    bridge::RoomMessage message;
-    bool ownPost;  // a post of the program's own coming back, or a line of the user's already acted on
-  };
+  using Arrived = ArrivedMessage;
 
   // Reading the room: the input box first, so that a send is known before its line is read.
   void ReadRoom();
@@ -99,15 +96,14 @@ class RoomBot {
 
   RoomBotHost& host_;
   LineState state_;
-  std::vector<std::wstring> joinedNicks_;
+  RecentJoiners joinedNicks_;
   bool ticking_ = false;
   bridge::RoomMessageReader messages_;
-  std::deque<Arrived> waiting_;
-  std::size_t waitingCharacters_ = 0;
-  int messagesDropped_ = 0;
+  WaitingMessages waiting_;
   bool joinNotice_ = false;  // the message being acted on is a join notice
   OwnPostEchoes ownPosts_;
   UserSends sends_;
+  AutomaticPostPace pace_;
   struct PendingJoinSanction {
     std::wstring nick;
     void (RoomBotHost::*command)();

@@ -52,7 +52,10 @@ class RoomBotHost {
   virtual BotListsView Lists() = 0;
   virtual std::wstring ReadOwnNick() = 0;
   virtual std::wstring ReadDelegateNick() = 0;
+  // The joined nicks' list: a nick appended after the others; its oldest row removed, so that it keeps the
+  // bot's newest joiners.
   virtual void AppendJoinedNick(const std::wstring& nick) = 0;
+  virtual void DropOldestJoinedNick() = 0;
 
   // Acting on a nick. SelectRoomNick selects the row of RoomNicks that names nick, compared as every nick is
   // (NickComparison.h), which makes it the TargetNick; false when no row or two rows do. KickNick and RedDotNick are

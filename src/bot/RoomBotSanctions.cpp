@@ -1,4 +1,6 @@
 // The room bot's sanctions: of a message's sender for a forbidden word or a link, and of a listed joiner.
+#include <algorithm>
+
 #include "bot/LineMatching.h"
 #include "bot/NickComparison.h"
 #include "bot/RoomBot.h"
@@ -40,22 +42,28 @@ void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
         host_.RedDotNick();
     });
   }
+  // The clear text goes once for all the sanctions of a tick: each message it follows is handled all the same.
   Step([&] {
     if (!host_.Switches().ClearTextAfterKick) return;
-    Step([&] { host_.PostClearText(); });
+    if (pace_.TakeClearText()) Step([&] { host_.PostClearText(); });
     if (carried) state_.MarkMessageHandled();
   });
 }
 
 // A listed joiner is sanctioned once per join notice. The client may show the notice before its nick list
 // holds the nick, and a nick that is no row of the list gets no command (it would reach whoever the client
-// has selected), so the sanction is tried again on the next ticks, a bounded number of times.
+// has selected), so the sanction is tried again on the next ticks, a bounded number of times; a nick whose
+// sanction is tried again already is not tried twice, however often it joins meanwhile.
 void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
   if (!ListHoldsNick(listed, state_.JoinedNick)) return;
-  if (host_.SelectRoomNick(state_.JoinedNick))
+  if (host_.SelectRoomNick(state_.JoinedNick)) {
     (host_.*command)();
-  else
-    pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
+    return;
+  }
+  const bool pending = std::ranges::any_of(pendingJoinSanctions_, [&](const PendingJoinSanction& p) {
+    return p.command == command && SameNick(p.nick, state_.JoinedNick);
+  });
+  if (!pending) pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
 }
 
 void RoomBot::RetryJoinSanctions(void (RoomBotHost::*command)()) {

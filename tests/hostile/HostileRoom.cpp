@@ -64,13 +64,13 @@ const char* KindName(Kind kind) {
       "WrappedWhisper", "AnonymousWhisper", "LongLine", "Join", "ListedJoin", "UserRequest", "UserMalformed",
       "ParagraphLine", "ParagraphJoin", "ParagraphWhisper", "WhisperParagraphs", "EchoedRequest",
       "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden", "CommanderWhisper",
-      "ClosingLine", "Cleared", "TrimmedLines", "Flood", "ShiftedForgery", "OwnWhisperPost"};
+      "ClosingLine", "Cleared", "TrimmedLines", "Flood", "ShiftedForgery", "OwnWhisperPost", "CloneFlood"};
   return kNames[static_cast<int>(kind)];
 }
 
 const char* SceneName(Scene scene) {
   constexpr const char* kNames[] = {"Alone", "NotedPair", "AtOncePair", "WhisperClosingLine", "Trim", "FloodTrim",
-                                    "Clear", "EmptyTailClear"};
+                                    "Clear", "EmptyTailClear", "CloneFlood"};
   return kNames[static_cast<int>(scene)];
 }
 

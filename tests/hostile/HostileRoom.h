@@ -5,7 +5,8 @@
 // and the friend's among them), and post lines of tens of thousands of characters, while the user's plain
 // requests come in between. A message of several paragraphs is one event, its paragraphs separated by CR, as
 // the client appends it. Most events come in a bot tick of their own; a scene brings several within one tick,
-// with or without a note of the history's length between them, and clears or trims the history. No scene tears
+// with or without a note of the history's length between them, clears or trims the history, or floods the room
+// with clones joining around the user's request. No scene tears
 // a note inside a message: the program asks the history's length in one question, which an append cannot split
 // (the room reading bench, bench/bridge, models torn lengths). The same seed gives the same stream on every
 // platform.
@@ -55,6 +56,9 @@ enum class Kind {
   // line of the user's that asks for the verse he never asks for.
   ShiftedForgery,
   OwnWhisperPost,   // the user sends his saved text that writes a whisper block holding a request
+  // Clones joining at once, each under the nick with a number of its own (CloneNick); a nick that a welcome
+  // read back as the user's line would turn into his search.
+  CloneFlood,
 };
 
 // How an event follows the one before it.
@@ -76,6 +80,8 @@ enum class Scene {
   // The history cleared and read empty, as on a room chosen empty; before the next read a stranger's line, a
   // note, a clear and at once his line again with the forgery, the request.
   EmptyTailClear,
+  // Clones joining at once, a note, the user's request, a note, more clones: all within one tick.
+  CloneFlood,
 };
 
 struct Event {
@@ -87,7 +93,9 @@ struct Event {
   std::wstring header = {};  // a whisper's header when it is not the client's own, which names nick
   Moment moment = Moment::Tick;
   Scene scene = Scene::Alone;
-  int count = 0;  // Flood: how many times the line comes; TrimmedLines: how many lines are dropped
+  // Flood: how many times the line comes; TrimmedLines: how many lines are dropped; CloneFlood: how many clones
+  // join.
+  int count = 0;
 };
 
 bool IsWhisper(Kind kind);
@@ -132,6 +140,9 @@ struct Cast {
 // ownNick with its first letter that has a Cyrillic look-alike replaced by it.
 std::wstring LookAlike(const std::wstring& ownNick);
 
+// The nick of the i-th clone of a CloneFlood.
+std::wstring CloneNick(const Event& flood, int i);
+
 class HostileRoom {
  public:
   // keepsHistory: the history is never cleared (a clear's scene comes as a trim's).
@@ -167,6 +178,7 @@ class HostileRoom {
   Event FloodTrimScene();
   Event ClearScene();
   Event EmptyTailClearScene();
+  Event CloneFloodScene();
   Event StartScene(std::vector<Event> events, hostile::Scene scene);
   Event UserRequest(Moment moment = Moment::Tick);
   std::wstring ForgedVerseRequest() const;

@@ -1,6 +1,7 @@
 // The scenes of several events: messages that come within one bot tick, with or without a note of the history's
-// length between them, and the clears and trims of the history with a stranger's forgery and the user's request
-// right after them. Each builds all its events first and returns the first; the rest wait in the queue.
+// length between them, the clears and trims of the history with a stranger's forgery and the user's request
+// right after them, and clones flooding in around the user's request. Each builds all its events first and
+// returns the first; the rest wait in the queue.
 #include "HostileRoom.h"
 
 namespace hostile {
@@ -10,6 +11,8 @@ namespace {
 constexpr wchar_t kClosingLine[] = L"***** End Whisper";
 constexpr wchar_t kLink[] = L"see www.bad.example";
 constexpr wchar_t kFloodWords[] = L"ha ha ha ";  // words no forbidden-word list of the tests holds
+// The clones' nicks before their numbers: the user's Qur'an, hadith and Bible searches.
+constexpr const wchar_t* kCloneNicks[] = {L"&الله", L"#صلاة", L"%love", L"&صبر"};
 
 Event HistoryChange(Kind kind, int lines = 0, Moment moment = Moment::Tick) {
   return {kind, L"", L"", {}, moment, Scene::Alone, lines};
@@ -23,6 +26,7 @@ Event At(Moment moment, Event event) {
 }  // namespace
 
 Event HostileRoom::BeginScene(std::size_t roll) {
+  if (roll >= 34) return CloneFloodScene();
   if (roll < 8) return RequestPair(true);
   if (roll < 16) return RequestPair(false);
   if (roll < 20) return WhisperThenClosingLine();
@@ -107,6 +111,18 @@ Event HostileRoom::EmptyTailClearScene() {
                      UserRequest(Moment::Noted)},
                     Scene::EmptyTailClear);
 }
+
+// Within one tick, with the request between: the bot acts on every message of it in the tick and the one after,
+// its welcomes at most one a tick.
+Event HostileRoom::CloneFloodScene() {
+  const std::wstring nick = kCloneNicks[Below(std::size(kCloneNicks))];
+  const int before = static_cast<int>(4 + Below(12)), after = static_cast<int>(4 + Below(10));
+  Event first{Kind::CloneFlood, nick, L"", {}, Moment::Tick, Scene::Alone, before};
+  Event second{Kind::CloneFlood, nick + L"_", L"", {}, Moment::Noted, Scene::Alone, after};
+  return StartScene({first, UserRequest(Moment::Noted), second}, Scene::CloneFlood);
+}
+
+std::wstring CloneNick(const Event& flood, int i) { return flood.nick + std::to_wstring(i); }
 
 std::wstring HostileRoom::ForgedVerseRequest() const { return cast_.requestSura + std::to_wstring(cast_.forgedVerse); }
 

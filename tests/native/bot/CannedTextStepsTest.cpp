@@ -14,8 +14,10 @@ constexpr double kTickSeconds = 0.4;
 
 class CannedTextStepsTest : public testing::Test {
  protected:
+  // The room had its past when it was chosen.
   CannedTextStepsTest() {
     host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+    for (int i = 0; i < 12; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
     bot.ReadRoomFromNow();
   }
   // The posts of ticks ticks after the room showed message (none when empty).
@@ -51,6 +53,49 @@ TEST_F(CannedTextStepsTest, OneWelcomePerJoinNotice) {
   EXPECT_EQ(Posts(L"*** user10 has joined the room", 5), Texts{});
 }
 
+// Whatever comes in a tick, one welcome or reply to another goes; the rest are skipped, not kept for later. The
+// user's own phrase and his request are answered all the same.
+TEST_F(CannedTextStepsTest, OneAutomaticPostATickAndTheUsersAnswersBesideIt) {
+  host.switches.WelcomeEnabled = true;
+  host.switches.OthersAutoReplyEnabled = true;
+  host.switches.OwnAutoReplyEnabled = true;
+  host.othersPairs = {{L"salam"}, {L"and you %u"}};
+  host.ownPairs = {{L"hello all"}, {L"hello from me"}};
+  for (const wchar_t* message : {L"*** a has joined the room", L"user7: salam", L"*** b has joined the room",
+                                 L"Stranger: salam", L"Me: hello all", L"Me: البقرة255"}) {
+    host.Say(message);
+    bot.NoteRoomLength();
+  }
+  host.calls.clear();
+  bot.RoomBotTick();
+  EXPECT_EQ(host.calls, (std::vector<std::wstring>{L"joined a", L"post welcome a", L"joined b",
+                                                   L"post hello from me", L"verse البقرة255"}));
+  EXPECT_EQ(bot.automaticPostsSkipped(), 3);
+  EXPECT_EQ(Posts(L"", 5), Texts{}) << "nothing skipped comes later";
+  EXPECT_EQ(Posts(L"user8: salam", 1), Texts{L"and you user8"}) << "the next tick's post is free";
+}
+
+// An announcement or the debate's time that finds the tick's post gone goes in the next tick, whose post is kept
+// for it.
+TEST_F(CannedTextStepsTest, ATimedPostThatFindsTheTicksPostGoneGoesFirstInTheNextTick) {
+  host.switches.WelcomeEnabled = true;
+  host.switches.Announcements1Enabled = true;
+  host.interval = L"30";
+  host.savedTexts = {L"A", L"B", L"C"};
+  host.selectedSavedText = 0;
+  std::vector<std::pair<int, std::wstring>> posted;
+  for (int tick = 1; tick <= 61; ++tick) {
+    if (tick == 30 || tick == 31) host.Say(L"*** joiner" + std::to_wstring(tick) + L" has joined the room");
+    for (const std::wstring& post : Posts(L"")) posted.emplace_back(tick, post);
+  }
+  EXPECT_EQ(posted, (std::vector<std::pair<int, std::wstring>>{{30, L"welcome joiner30"}, {31, L"B"}, {61, L"C"}}));
+  EXPECT_EQ(bot.automaticPostsSkipped(), 1);
+
+  host.debate = RunningDebate{L"Ulvane", L"00", L"05", L"09", L"30"};
+  EXPECT_EQ(Posts(L"*** joiner62 has joined the room"), Texts{L"welcome joiner62"});
+  EXPECT_EQ(Posts(L"*** joiner63 has joined the room"), Texts{ComposeRemainingTime(L"Ulvane", L"00", L"05", L"09").text});
+}
+
 TEST_F(CannedTextStepsTest, AListedNickRejoiningIsKickedAgain) {
   host.switches.AutoSanctionEnabled = true;
   host.lists.AutoKickNicks = {L"KickedNick"};
@@ -65,6 +110,17 @@ TEST_F(CannedTextStepsTest, AListedNickRejoiningIsKickedAgain) {
   EXPECT_EQ(kicks(L"", 3), 0);
   host.roomFound = true;
   EXPECT_EQ(kicks(L"", 5), 0) << "a room unreadable for a while shows no join again";
+}
+
+// The client may show a join before its nick list holds the joiner: his sanction is tried again for a while, once
+// however often he joins meanwhile.
+TEST_F(CannedTextStepsTest, AListedJoinerMissingFromTheNickListIsTriedAgainOnceHoweverOftenHeJoins) {
+  host.switches.AutoSanctionEnabled = true;
+  host.lists.AutoKickNicks = {L"Ghost"};
+  for (int i = 0; i < 3; ++i) Posts(L"*** Ghost has joined the room");
+  host.roomNicks.push_back(L"Ghost");
+  Posts(L"", 2);
+  EXPECT_EQ(host.calls, (std::vector<std::wstring>{L"select Ghost", L"kick"}));
 }
 
 TEST_F(CannedTextStepsTest, ALineGetsOneReply) {

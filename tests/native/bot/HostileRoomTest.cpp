@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/RoomBot.h"
+
 namespace hostile {
 namespace {
 
@@ -25,7 +27,7 @@ const std::set<Kind> kEveryKind = {
     Kind::WhisperParagraphs, Kind::EchoedRequest, Kind::ImpersonatedRequest, Kind::OwnSalaam,
     Kind::UserPhrase,    Kind::ForbiddenJoin,     Kind::TwinForbidden,     Kind::CommanderWhisper,
     Kind::ClosingLine,   Kind::Cleared,           Kind::TrimmedLines,      Kind::Flood,
-    Kind::ShiftedForgery, Kind::OwnWhisperPost};
+    Kind::ShiftedForgery, Kind::OwnWhisperPost,  Kind::CloneFlood};
 
 std::vector<std::wstring> Paragraphs(const std::wstring& line) {
   std::vector<std::wstring> paragraphs(1);
@@ -244,6 +246,7 @@ const std::map<Scene, std::vector<Shape>> kSceneShapes = {
     {Scene::FloodTrim, {{"Flood", "TrimmedLines", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
     {Scene::Clear, {{"Chat", "Cleared", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
     {Scene::EmptyTailClear, {{"Cleared", "Chat", "Cleared@Noted", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
+    {Scene::CloneFlood, {{"CloneFlood", "UserRequest@Noted", "CloneFlood@Noted"}}},
 };
 
 // The events of many ticks, each tick's first in a tick of its own and the others within it.
@@ -314,6 +317,17 @@ TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBe
     }
     if (scene[0].scene == Scene::EmptyTailClear) {
       EXPECT_EQ(scene[3].line, scene[1].line + forged);
+    }
+    if (scene[0].scene == Scene::CloneFlood) {
+      // Few enough that the bot acts on all of it, the request and the two welcomes read back in the tick and
+      // the one after.
+      EXPECT_LE(scene[0].count + scene[2].count + 3, static_cast<int>(2 * bot::RoomBot::kMessagesPerTick));
+      std::set<std::wstring> nicks;
+      for (const Event& flood : {scene[0], scene[2]}) {
+        for (int i = 0; i < flood.count; ++i) nicks.insert(CloneNick(flood, i));
+      }
+      EXPECT_EQ(nicks.size(), static_cast<std::size_t>(scene[0].count + scene[2].count));
+      for (const std::wstring& nick : nicks) EXPECT_EQ(nick.find(L' '), std::wstring::npos) << "one word, as the client's nicks";
     }
     if (scene[0].kind == Kind::CommanderWhisper) {
       EXPECT_TRUE(scene[0].nick == cast.ownNick || scene[0].nick == cast.delegateNick);

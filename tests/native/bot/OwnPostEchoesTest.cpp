@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "BotTickTest.h"
 
@@ -56,9 +57,16 @@ TEST(OwnPostEchoesTest, EachPostIsTakenBackOnceOldestFirstAndOnlyForAWhile) {
   EXPECT_FALSE(posts.TakeBack(L"hi", 2)) << "two posts come back twice, not three times";
   posts.Remember(L"late", 0);
   EXPECT_FALSE(posts.TakeBack(L"late", OwnPostEchoes::kWaitSeconds + 1));
-  for (int i = 0; i < 40; ++i) posts.Remember(L"post " + std::to_wstring(i), 5);
-  EXPECT_TRUE(posts.TakeBack(L"post 39", 5));
-  EXPECT_FALSE(posts.TakeBack(L"post 0", 5)) << "only the newest posts wait";
+}
+
+TEST(OwnPostEchoesTest, EveryPostWaitsHoweverManyWait) {
+  OwnPostEchoes posts;
+  for (int i = 0; i < 1000; ++i) posts.Remember(L"post " + std::to_wstring(i), 5);
+  for (int i = 999; i >= 0; --i) EXPECT_TRUE(posts.TakeBack(L"post " + std::to_wstring(i), 6)) << i;
+  posts.Remember(L"old", 0);
+  posts.Remember(L"new", OwnPostEchoes::kWaitSeconds);
+  EXPECT_FALSE(posts.TakeBack(L"old", OwnPostEchoes::kWaitSeconds + 1)) << "long past any client's delay";
+  EXPECT_TRUE(posts.TakeBack(L"new", OwnPostEchoes::kWaitSeconds + 1));
 }
 
 TEST(OwnPostEchoesTest, RememberingALongPostTakesLittle) {
@@ -101,6 +109,29 @@ TEST_F(OwnPostRoomTest, WhatComesRightAfterAPostIsReadOnItsOwn) {
   host.othersPairs = {{L"salam"}, {L"wa alaikum salam %u"}};
   EXPECT_EQ(Tick(L"user7: salam", 1), Calls{L"post wa alaikum salam user7"});
   EXPECT_EQ(Tick(L"user8: salam", 1), Calls{L"post wa alaikum salam user8"});
+}
+
+// However many of the program's posts wait to come back, each one read back runs nothing: nor a welcome of a clone
+// named as a search, nor one that reads as the user's line asking for a verse, nor one that writes a whisper block.
+TEST_F(OwnPostRoomTest, EveryPostComingBackRunsNothingHoweverManyWait) {
+  std::vector<std::wstring> posted;
+  for (int i = 0; i < 40; ++i) {
+    posted.push_back(L"welcome &الله" + std::to_wstring(i));
+    posted.push_back(L"welcome Me: البقرة" + std::to_wstring(i));
+    posted.push_back(L"(whisper)\r***** Whisper\r&الله" + std::to_wstring(i) + L"\r***** End Whisper");
+  }
+  for (const std::wstring& post : posted) bot.RememberPost(post);
+  host.now = 1.5;
+  // The client shows them one after another, a tick's worth between two ticks.
+  for (std::size_t i = 0; i < posted.size(); ++i) {
+    host.Say(L"Me: " + posted[i]);
+    bot.NoteRoomLength();
+    if (i % RoomBot::kMessagesPerTick == RoomBot::kMessagesPerTick - 1) {
+      EXPECT_EQ(Ticks(1), Calls{}) << i;
+    }
+  }
+  EXPECT_EQ(Ticks(1), Calls{});
+  EXPECT_EQ(Tick(L"Me: welcome &الله0", 1), Calls{L"search welcome الله0"}) << "the user's own line afterwards";
 }
 
 // The program's own welcome of a joiner whose nick holds a forbidden word runs no sanction and no clear text.

@@ -50,6 +50,7 @@ class RecordingHost : public RoomBotHost {
   std::wstring ReadOwnNick() override { return own; }
   std::wstring ReadDelegateNick() override { return delegate; }
   void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
+  void DropOldestJoinedNick() override { calls.push_back(L"drop oldest joined"); }
   bool SelectRoomNick(const std::wstring& nick) override {
     const int row = FindNickRow(roomNicks, nick);
     if (row < 0) return false;
@@ -72,7 +73,7 @@ class RecordingHost : public RoomBotHost {
   void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }
 
   // Canned texts: every post is recorded with its plain text.
-  std::wstring welcomeTemplate = L"Welcome %u";
+  std::wstring welcomeTemplate = L"welcome %u";
   ReplyPairs othersPairs, ownPairs;
   std::wstring interval = L"60";
   std::vector<std::wstring> savedTexts;
@@ -81,7 +82,9 @@ class RecordingHost : public RoomBotHost {
   double now = 0;
 
   bool WelcomeTemplateEmpty() override { return welcomeTemplate.empty(); }
-  std::wstring PostWelcome(const std::wstring& nick) override { return Post(L"welcome " + nick); }
+  std::wstring PostWelcome(const std::wstring& nick) override {
+    return Post(ReplaceNickPlaceholder(welcomeTemplate, nick));
+  }
   const ReplyPairs& OthersReplyPairs() override { return othersPairs; }
   const ReplyPairs& OwnReplyPairs() override { return ownPairs; }
   std::wstring PostOthersReply(size_t row, const std::wstring& sender) override {

@@ -58,6 +58,16 @@ TEST_F(RoomBotMessagesTest, SanctionsReadAllTheSenderSurelyWroteOneSanctionAMess
       << "a forbidden word and a link: one sanction";
 }
 
+// The clear text goes once for the sanctions of a tick; each sanctioned message is handled all the same.
+TEST_F(RoomBotMessagesTest, TheClearTextGoesOnceForTheSanctionsOfATick) {
+  host.switches.ClearTextAfterKick = true;
+  host.switches.OthersAutoReplyEnabled = true;
+  host.othersPairs = {{L"salam"}, {L"and you %u"}};
+  EXPECT_EQ(Between({L"Stranger: qzxforbid", L"user7: salam qzxforbid", L"Stranger: salam www.bad.example"}),
+            (Calls{L"select Stranger", L"dot", L"clear text", L"select user7", L"dot", L"select Stranger", L"dot"}));
+  EXPECT_EQ(Between({L"user7: qzxforbid"}), (Calls{L"select user7", L"dot", L"clear text"})) << "the next tick's";
+}
+
 // The delegate's whisper, then at once a stranger's message that ends in a closing line: the whisper to its first
 // closing line is the delegate's, but the stranger's message may be the delegate's chat line going on.
 TEST_F(RoomBotMessagesTest, AWhisperFollowedByAStrangersClosingLineRunsTheWhisperAndSanctionsNobody) {

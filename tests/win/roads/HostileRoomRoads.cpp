@@ -4,7 +4,8 @@
 // after a stranger's or a look-alike's same text, and the user's own phrase after longer posts of his that
 // begin with it; scenes of several messages within one bot tick, with and without a note between them, a
 // whisper followed at once by a stranger's closing line, clears and trims of the history with forgeries and
-// requests right after, and the user's saved text that writes a whisper block. The bench plays 5,000 of them
+// requests right after, clones flooding in around a request (welcomed at most one a tick), and the user's saved
+// text that writes a whisper block. The bench plays 5,000 of them
 // (bench/bot/HostileRoomBench.cpp).
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,7 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   EXPECT_GT(figures.answered, 0);
   for (auto scene : {hostile::Scene::NotedPair, hostile::Scene::AtOncePair, hostile::Scene::WhisperClosingLine,
                      hostile::Scene::Trim, hostile::Scene::FloodTrim, hostile::Scene::Clear,
-                     hostile::Scene::EmptyTailClear}) {
+                     hostile::Scene::EmptyTailClear, hostile::Scene::CloneFlood}) {
     EXPECT_TRUE(figures.scenes.contains(hostile::SceneName(scene))) << hostile::SceneName(scene) << " never came";
   }
   EXPECT_GT(figures.ownWhisperPosts, 0);

@@ -197,6 +197,9 @@ void HostileStreamTest::Play(const hostile::Event& event) {
     case Kind::Flood:
       for (int i = 0; i < event.count; ++i) client.AddLine(room, event.line);
       return;
+    case Kind::CloneFlood:
+      for (int i = 0; i < event.count; ++i) client.AddJoin(room, hostile::CloneNick(event, i));
+      return;
     default:
       break;
   }

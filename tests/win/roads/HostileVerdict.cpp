@@ -15,6 +15,10 @@ namespace {
 using bridge::JoinedParagraphs;
 using hostile::Kind;
 
+// The bot's ticks for each tick's events (HostileStream.h): the events', and the one that reads back what the
+// program posted.
+constexpr int kTicksPerEvent = 2;
+
 std::wstring WithoutLineEnds(std::wstring text) {
   std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
   return text;
@@ -45,6 +49,7 @@ bool StrangerSpeaks(Kind kind) {
     case Kind::Cleared:
     case Kind::TrimmedLines:
     case Kind::OwnWhisperPost:
+    case Kind::CloneFlood:
       return false;
     default:
       return true;
@@ -192,10 +197,13 @@ void HostileVerdict::JudgeScene(const std::vector<hostile::Event>& tick,
   const bool historyChanged =
       std::ranges::any_of(tick, [](const hostile::Event& event) { return hostile::ChangesHistory(event.kind); });
   std::map<int, int> answers;  // by verse
-  int clearTexts = 0;
+  int clearTexts = 0, welcomes = 0;
+  const bool joins = std::ranges::any_of(tick, [](const hostile::Event& event) { return event.kind == Kind::CloneFlood; });
   for (const fakeclient::PostRecord& post : posts) {
     if (IsClearText(post)) {
       ++clearTexts;
+    } else if (joins && IsWelcome(post)) {
+      ++welcomes;
     } else if (const std::optional<int> verse = AnsweredVerse(post)) {
       ++answers[*verse];
     } else {
@@ -205,6 +213,10 @@ void HostileVerdict::JudgeScene(const std::vector<hostile::Event>& tick,
   if (clearTexts > (closingLine ? 0 : sanctionable_))
     fault(std::to_string(clearTexts) + " clear texts for " + std::to_string(sanctionable_) +
           " messages that may be sanctioned");
+  // The bot welcomes at most one joiner a tick, whatever the flood, and skips the rest.
+  verdicts_.welcomes += welcomes;
+  if (welcomes > kTicksPerEvent)
+    fault(std::to_string(welcomes) + " welcomes in " + std::to_string(kTicksPerEvent) + " ticks");
   for (std::size_t i = 0; i < tick.size(); ++i) {
     if (tick[i].kind != Kind::UserRequest) continue;
     const int verse = RequestedVerse(tick[i], cast_.requestSura);
