@@ -188,17 +188,22 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
   }
 }
 
-// The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line:
-// whose is what cannot be told, so nobody is sanctioned and nothing runs.
-TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineSanctionsNobodyAndRunsNothing) {
+// The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line: the
+// whisper to its first closing line is the delegate's, and his kick runs; whose the rest is cannot be told, so the
+// stranger is not sanctioned for the link.
+TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineRunsTheWhisperAndSanctionsNobody) {
   StartWithDelegate(L"ClosingLine");
   ASSERT_FALSE(HasFatalFailure());
   client.ClearRecords();
   client.AddWhisper(room, kDelegate, L"@bou user7");
   client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example\r***** End Whisper");
+  WaitForCommands(1);
   Settle();
   EXPECT_TRUE(client.Posts().empty());
-  EXPECT_TRUE(client.Commands().empty());
+  const std::vector<CommandRecord> commands = client.Commands();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].id, bridge::CmdKickUser);
+  EXPECT_EQ(commands[0].selectedNick, L"user7");
   ExpectRequestAnswered("a whisper and a stranger's closing line");
 }
 
