@@ -38,11 +38,6 @@ std::wstring SenderOf(const ArrivingMessage& a) {
   return SenderOf(a.paragraphs.front());
 }
 
-bool SameReading(const bridge::RoomMessage& read, const bridge::RoomMessage& alone) {
-  return read.kind == alone.kind && read.text == alone.text && read.header == alone.header &&
-         read.whispered == alone.whispered;
-}
-
 // Whether told, whole paragraphs, stands within message.
 bool StandsWithin(const std::wstring& told, const std::wstring& message) {
   for (auto at = message.find(told); at != std::wstring::npos; at = message.find(told, at + 1)) {
@@ -53,18 +48,17 @@ bool StandsWithin(const std::wstring& told, const std::wstring& message) {
 }
 
 ArrivingMessage ChatOf(std::vector<std::wstring> paragraphs) {
-  ArrivingMessage m{std::move(paragraphs)};
+  ArrivingMessage m;
+  m.paragraphs = std::move(paragraphs);
   m.alone.kind = bridge::RoomMessageKind::Chat;
   for (std::size_t i = 0; i < m.paragraphs.size(); ++i) m.alone.text += (i ? L"\r\n" : L"") + m.paragraphs[i];
   return m;
 }
 
-TrimPolicy PolicyOf(const Scene& scene) { return scene.trim; }
-
 }  // namespace
 
 ReadingSimulation::ReadingSimulation(const Scene& scene, double perSecond, std::uint64_t seed)
-    : scene_(scene), room_(seed, perSecond, scene.hostile), history_(PolicyOf(scene), scene.capacity), random_(seed) {
+    : scene_(scene), room_(seed, perSecond, scene.hostile), history_(scene.trim, scene.capacity), random_(seed) {
   reader_.SetKnownOwnMessages(
       [this](std::span<const std::wstring_view> paragraphs) { return sends_.ShownAt(paragraphs, kOwnNick); });
   for (int i = 0; i < 40; ++i) history_.Append({L"user" + std::to_wstring(i) + L": the room before the reading"});
@@ -189,19 +183,22 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
     if (++tally_.misread <= 5) std::fwprintf(stderr, L"%hs: misread: %ls\n", scene_.name, m.text.substr(0, 120).c_str());
     return;
   }
-  // Of messages of the same text (a flood), the oldest not yet told so.
-  const auto whole = std::find_if(recent_.begin(), recent_.end(),
-                                  [&](const Recent& r) { return !r.seen && SameReading(m, r.message.alone); });
-  if (whole != recent_.end()) {
-    whole->seen = true;
-    ++tally_.seen;
-  }
-  const auto first = std::find_if(recent_.begin(), recent_.end(), [&](const Recent& r) {
-    return r.message.sanctionable && !r.checked && r.sender == sender && r.message.alone.text.starts_with(m.text);
-  });
-  if (first != recent_.end()) {
-    first->checked = true;
-    ++tally_.checked;
+  // The messages it tells whole (a sender's lines within one note are told as one message), and the one whose
+  // start it tells; of messages of the same text (a flood), the oldest not yet told so.
+  bool started = false;
+  for (Recent& r : recent_) {
+    if (r.sender != sender) continue;
+    const bool whole = !r.seen && StandsWithin(r.message.alone.text, m.text);
+    const bool start = !whole && !started && !r.checked && r.message.alone.text.starts_with(m.text);
+    if (whole) {
+      r.seen = true;
+      ++tally_.seen;
+    }
+    started = started || start;
+    if ((whole || start) && r.message.sanctionable && !r.checked) {
+      r.checked = true;
+      ++tally_.checked;
+    }
   }
   if (m.kind == bridge::RoomMessageKind::Chat && sender == bridge::NickKey(kOwnNick)) {
     const std::wstring body = bot::BodyOf(bridge::SplitParagraphs(m.text), 1);
