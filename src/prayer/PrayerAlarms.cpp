@@ -51,8 +51,15 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)),
       schedule_({.open = [this](const Alarm& alarm) { OpenAlarmWindow(alarm); },
-                 .post = [this](const Alarm& alarm) { PostAlarm(alarm); },
-                 .rearm = [this](const Alarm& alarm) { RearmAlarmWindow(alarm); }}) {
+                 .post =
+                     [this](const Alarm& alarm) {
+                       if (alarm.kind == AlarmKind::Adhan) {
+                         AnnounceAdhan(alarm.prayer);
+                       } else {
+                         PostReminder(alarm);
+                       }
+                     },
+                 .rearm = [this](const Alarm& alarm) { RearmPrayerAlerts(alarm); }}) {
   PrayerPanel& panel = context_.panel;
   announcementBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
   reminderBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
@@ -208,20 +215,22 @@ std::wstring PrayerAlarms::AdhanSound() {
   return settings::SettingsSection(context_.store, kAdhanSection).Read(kSoundKey);
 }
 
-// The adhan's announcement in blue; the reminder as its window shows it, in the box's own colour.
-void PrayerAlarms::PostAlarm(const Alarm& alarm) {
+// In blue.
+void PrayerAlarms::AnnounceAdhan(int prayer) {
   const std::wstring city = context_.panel.PrayerCity.Text();
-  if (alarm.kind == AlarmKind::Adhan) {
-    const std::wstring adhan = std::wstring(kAdhanCaption) + L" " + kAdhanPrayerNames[alarm.prayer];
-    StyleWholeText(announcementBox_, city.empty() ? kPostStartWithoutCity + adhan + kAdhanPostEndWithoutCity
-                                                  : kPostStart + adhan + kByTimeOf + city + kAdhanPostEnd);
-    Post(announcementBox_);
-    return;
-  }
-  const std::wstring reminder = std::wstring(alarm.kind == AlarmKind::Iqama ? kIqamaCaption : kEarlyWarningCaption) +
-                                L" " + kAlertPrayerNames[alarm.prayer];
-  StyleWholeText(reminderBox_, city.empty() ? kPostStart + reminder + kAlertPostEndWithoutCity
-                                            : kPostStart + reminder + kByTimeOf + city + kAlertPostEnd,
+  const std::wstring adhan = std::wstring(kAdhanCaption) + L" " + kAdhanPrayerNames[prayer];
+  StyleWholeText(announcementBox_, city.empty() ? kPostStartWithoutCity + adhan + kAdhanPostEndWithoutCity
+                                                : kPostStart + adhan + kByTimeOf + city + kAdhanPostEnd);
+  Post(announcementBox_);
+}
+
+// The text its window slides across, in the box's own colour.
+void PrayerAlarms::PostReminder(const Alarm& reminder) {
+  const std::wstring city = context_.panel.PrayerCity.Text();
+  const std::wstring text = std::wstring(reminder.kind == AlarmKind::Iqama ? kIqamaCaption : kEarlyWarningCaption) +
+                            L" " + kAlertPrayerNames[reminder.prayer];
+  StyleWholeText(reminderBox_, city.empty() ? kPostStart + text + kAlertPostEndWithoutCity
+                                            : kPostStart + text + kByTimeOf + city + kAlertPostEnd,
                  false);
   Post(reminderBox_);
 }
@@ -243,7 +252,7 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
 }
 
 // The countdowns emptied and the window closed; the prayer timers go on at the end of the schedule's tick.
-void PrayerAlarms::RearmAlarmWindow(const Alarm& alarm) {
+void PrayerAlarms::RearmPrayerAlerts(const Alarm& alarm) {
   PrayerPanel& p = context_.panel;
   for (tovimo::ui::TextBox* box : {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                    &p.IshaCountdown})

@@ -85,9 +85,10 @@ class PrayerAlarms {
   const std::optional<NeighbourTimes>& ShownNeighbours();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
-  void PostAlarm(const Alarm& alarm);
+  void AnnounceAdhan(int prayer);
+  void PostReminder(const Alarm& reminder);
   void PostNextPrayerNotice(tovimo::ui::RichTextBox& box);
-  void RearmAlarmWindow(const Alarm& alarm);
+  void RearmPrayerAlerts(const Alarm& alarm);
   void SwitchPrayerTimers(bool on);
   void Post(tovimo::ui::RichTextBox& box);
   std::wstring AdhanSound();
