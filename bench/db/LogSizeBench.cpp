@@ -1,6 +1,8 @@
-// The write-ahead log's size while the window saves beside 0, 1 and 12 workers searching the verse table without a
-// pause (one worker: the program's searches one after another; twelve: searches nested in each other's waits), for
-// kRunSeconds: the log file's size at the start, its largest and at the end, in MB. The window saves
+// The write-ahead log's size while the window saves beside workers searching the verse table without a pause:
+// beside 0, 1 and 12 workers on the Qur'an-sized table for kRunSeconds (one worker: the program's searches one after
+// another; twelve: searches nested in each other's waits), and beside 2 and 4 workers on the table of a million
+// verses for kLongRunSeconds, whose searches are long enough that the workers' reads always overlap. It reports the
+// log file's size at the start, its largest and at the end, in MB, and the longest save. The window saves
 // kSavesPerSecond times a second, far more often than a person saves. A search starting while the log is held past
 // its bound waits for the searches in flight: the longest start of a search tells that cost.
 #include <benchmark/benchmark.h>
@@ -15,7 +17,10 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kRunSeconds = 30;
+constexpr int kLongRunSeconds = 90;
 constexpr int kSavesPerSecond = 100;
 
 double LogMegabytes(const db::Connection& window) {
@@ -24,26 +29,30 @@ double LogMegabytes(const db::Connection& window) {
   return missing ? 0.0 : static_cast<double>(bytes) / (1 << 20);
 }
 
-void BM_LogBesideSearches(benchmark::State& state) {
-  if (!Verses().Connection().IsOpen()) {
+void MeasureLog(benchmark::State& state, VerseTable& table, int seconds) {
+  if (!table.Connection().IsOpen()) {
     state.SkipWithError("the database could not be opened");
     return;
   }
   double startMb = 0, largestMb = 0, endMb = 0, saves = 0, refused = 0, searches = 0, longestStartMs = 0;
+  double longestSaveMs = 0;
   for (auto _ : state) {
     db::Connection window;
-    window.Open(Verses().Connection().File(), L"");
+    window.Open(table.Connection().File(), L"");
     support::MakeProbeTable(window);
     startMb = LogMegabytes(window);
     largestMb = std::max(largestMb, startMb);
     support::SearchingWorkers searching(window.File(), VerseWordSearch(), static_cast<int>(state.range(0)));
     std::int64_t row = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const auto end = start + std::chrono::seconds(kRunSeconds);
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
     int k = 0;
-    for (auto now = start; now < end; now = std::chrono::steady_clock::now()) {
+    for (auto now = start; now < end; now = Clock::now()) {
       if (now >= start + k * std::chrono::milliseconds(1000 / kSavesPerSecond)) {
+        const auto saveStart = Clock::now();
         if (!support::ProbeWrite(window, k, row)) ++refused;
+        longestSaveMs =
+            std::max(longestSaveMs, std::chrono::duration<double, std::milli>(Clock::now() - saveStart).count());
         ++k;
       } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -61,9 +70,15 @@ void BM_LogBesideSearches(benchmark::State& state) {
   state.counters["log_end_mb"] = endMb;
   state.counters["saves"] = saves;
   state.counters["refused"] = refused;
+  state.counters["longest_save_ms"] = longestSaveMs;
   state.counters["searches"] = searches;
   state.counters["longest_search_start_ms"] = longestStartMs;
 }
+
+void BM_LogBesideSearches(benchmark::State& state) { MeasureLog(state, Verses(), kRunSeconds); }
 BENCHMARK(BM_LogBesideSearches)->ArgName("workers")->Arg(0)->Arg(1)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LogBesideLongSearches(benchmark::State& state) { MeasureLog(state, LargeVerses(), kLongRunSeconds); }
+BENCHMARK(BM_LogBesideLongSearches)->ArgName("workers")->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A Qur'an-sized table (6,236 synthetic verses) in a fresh database file, opened on the window's connection; the
-// benches of the database layer read it, search it and write beside it.
+// benches of the database layer read it, search it and write beside it. A table of a million verses makes each
+// search long, so that searches on a few workers overlap without a pause.
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -12,11 +13,12 @@
 #include "db/TextDatabase.h"
 
 inline constexpr int kVerseRows = 6236;
+inline constexpr int kLargeVerseRows = 1000000;
 
 // Every seventh verse holds the searched word.
 class VerseTable {
  public:
-  VerseTable() {
+  explicit VerseTable(int rows = kVerseRows) {
     folder_ = std::filesystem::temp_directory_path() / ("tovimo-bench-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder_);
     sqlite3* raw = nullptr;
@@ -28,7 +30,7 @@ class VerseTable {
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(raw, "insert into Table1 (Sura, aya, SuraName_ar, page, Quran_AR) values (?, ?, ?, ?, ?)", -1,
                        &insert, nullptr);
-    for (int row = 0; row < kVerseRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
       const std::string verse = std::string("بِسْمِ اللَّهِ الرَّحْمَٰنِ ") + (row % 7 == 0 ? "الصَّبْر " : "") +
                                 "وَالْعَصْرِ إِنَّ الْإِنسَانَ لَفِي خُسْرٍ " + std::to_string(row);
       sqlite3_bind_int(insert, 1, row / 55 + 1);
@@ -59,6 +61,11 @@ class VerseTable {
 
 inline VerseTable& Verses() {
   static VerseTable table;
+  return table;
+}
+
+inline VerseTable& LargeVerses() {
+  static VerseTable table(kLargeVerseRows);
   return table;
 }
 

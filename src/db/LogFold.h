@@ -2,9 +2,10 @@
 // Keeps the write-ahead log small while searches read beside the window's saves. SQLite starts its log over only
 // when a save finds the whole log copied back into the file and no read using it, and searches that overlap without
 // a pause never leave such a moment: the log would grow for as long as they go on, and its file keep that size until
-// the program closes. So a log past kLogHeldBytes is copied back as soon as no search reads, and a search waits to
-// start its read until then, at most kFoldWaitMilliseconds; the next save starts the log over. The window's saves
-// wait for none of it.
+// the program closes. So a log past kLogHeldBytes is copied back and started over as soon as no search reads, and a
+// search waits to start its read until then, at most kFoldWaitMilliseconds. A save under way at that moment puts the
+// start off by a few milliseconds; a read of another program's leaves it to the saves after it, and a log that grows
+// on meanwhile is held again. The window's saves wait for none of it but the moment it takes to start the log over.
 #include <cstdint>
 #include <string>
 

@@ -13,6 +13,9 @@ constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
 constexpr MinuteOfDay kDay = 24 * 60;
 // The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
 constexpr MinuteOfDay kIqamaDelay = 10;
+// A date's time of each prayer, Fajr to Isha.
+constexpr std::wstring DayTimes::*kPrayerTime[kPrayerCount] = {&DayTimes::fajr, &DayTimes::dhuhr, &DayTimes::asr,
+                                                               &DayTimes::maghrib, &DayTimes::isha};
 
 // Minutes from its date's midnight to a prayer that comes after noon, shown as time: past midnight when its clock
 // time comes before the date's Dhuhr.
@@ -26,25 +29,44 @@ std::optional<int> AfterNoonMoment(const std::wstring& time, const std::wstring&
 
 }  // namespace
 
-FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators) {
-  FivePrayers night = times.today;
+NightDays NightDaysOf(const std::wstring& clock, const AdhanTimes& times, const Designators& designators) {
+  NightDays days{};
   const auto minute = ParseClock(clock, designators);
-  if (!minute || !times.neighbours) return night;
+  if (!minute || !times.neighbours) return days;
   const DayTimes& before = times.neighbours->before;
-  const FivePrayers previous = {before.fajr, before.dhuhr, before.asr, before.maghrib, before.isha};
   for (int prayer : {kAsr, kMaghrib, kIsha}) {
-    const auto last = AfterNoonMoment(previous[prayer], before.dhuhr, designators);
+    const auto last = AfterNoonMoment(before.*kPrayerTime[prayer], before.dhuhr, designators);
     const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
     // From today's midnight: the date before's, and the date's own a day earlier. Where the date before has none
     // (a polar day or night has just ended), none stands until the date's own is less than 23:50 away.
     std::optional<int> latest;
     if (last) latest = *last - kDay;
     if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
-    if (latest && *minute <= *latest + kIqamaDelay) night[prayer] = previous[prayer];
+    if (latest && *minute <= *latest + kIqamaDelay) days[prayer] = -1;
   }
   const auto dhuhr = ParseClock(times.today[kDhuhr], designators);
-  if (dhuhr && *minute >= *dhuhr) night[kFajr] = times.neighbours->after.fajr;
+  if (dhuhr && *minute >= *dhuhr) days[kFajr] = 1;
+  return days;
+}
+
+FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators) {
+  return TimesOfNights(times, NightDaysOf(clock, times, designators));
+}
+
+FivePrayers TimesOfNights(const AdhanTimes& times, const NightDays& days) {
+  FivePrayers night = times.today;
+  if (!times.neighbours) return night;
+  for (int prayer = 0; prayer < kPrayerCount; ++prayer) {
+    if (days[prayer] < 0) night[prayer] = times.neighbours->before.*kPrayerTime[prayer];
+    if (days[prayer] > 0) night[prayer] = times.neighbours->after.*kPrayerTime[prayer];
+  }
   return night;
+}
+
+FivePrayers PrayersOf(const DayTimes& times) {
+  FivePrayers prayers;
+  for (int prayer = 0; prayer < kPrayerCount; ++prayer) prayers[prayer] = times.*kPrayerTime[prayer];
+  return prayers;
 }
 
 std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times) {

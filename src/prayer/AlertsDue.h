@@ -20,6 +20,7 @@ using FivePrayers = std::array<std::wstring, kPrayerCount>;
 struct AdhanTimes {
   FivePrayers today;
   std::optional<NeighbourTimes> neighbours;  // unknown: the date's own times stand for every hour
+  bool operator==(const AdhanTimes&) const = default;
 };
 
 // The times the clock's minute stands for, each prayer's from the date it belongs to, so that each sounds once,
@@ -31,6 +32,15 @@ struct AdhanTimes {
 // noon on a clock far ahead of the sun, the evening before on one far behind it): from the date's Dhuhr on it is
 // the date after's.
 FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
+
+// The night each of NightTimes' times belongs to, as the date it is taken from: -1 the date before, 0 the date's
+// own, 1 the date after; and the times those dates give.
+using NightDays = std::array<int, kPrayerCount>;
+NightDays NightDaysOf(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
+FivePrayers TimesOfNights(const AdhanTimes& times, const NightDays& days);
+
+// A date's five prayer times, Fajr to Isha.
+FivePrayers PrayersOf(const DayTimes& times);
 
 // The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute
 // (Asr on Dhuhr where the noon sun barely rises, Isha on Maghrib at the edge of white nights) are both due.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "prayer/LocalClock.h"
 #include "prayer/NumberText.h"
 #include "prayer/PrayTime.h"
 
@@ -50,6 +51,17 @@ std::optional<DateTexts> SplitDate(const std::wstring& dateText) {
   }
   if (fields.size() < 3) return std::nullopt;
   return DateTexts{fields[0], fields[1], fields[2]};
+}
+
+std::optional<std::int64_t> DayNumberOf(const DateTexts& date) {
+  const auto day = ParseNumber(date.day), month = ParseNumber(date.month), year = ParseNumber(date.year);
+  if (!day || !month || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  return DayNumber(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day));
+}
+
+DateTexts DateTextsOf(std::int64_t day) {
+  const LocalDateTime date = DateOfDay(day);
+  return *SplitDate(FormatPrayerDate(date.year, date.month, date.day));
 }
 
 }  // namespace prayer

@@ -1,6 +1,7 @@
 #pragma once
 // One recompute of the day's times from the texts of the place and the date, as the main window's prayer frame
 // and the settings window hold them.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ struct DateTexts {
 // The clock-form texts; a time the day does not have is empty.
 struct DayTimes {
   std::wstring fajr, sunrise, dhuhr, asr, maghrib, isha;
+  bool operator==(const DayTimes&) const = default;
 };
 
 inline constexpr float kIshaAngle = -17.5f;
@@ -31,6 +33,7 @@ std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts
 // The times of the date before and of the date after, as ComputeDayTimes gives them.
 struct NeighbourTimes {
   DayTimes before, after;
+  bool operator==(const NeighbourTimes&) const = default;
 };
 
 // Computed as ComputeDayTimes computes the date's own; nothing when it would give nothing or the day is no number.
@@ -39,5 +42,9 @@ std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, con
 
 // The trimmed date text's "/"-separated fields.
 std::optional<DateTexts> SplitDate(const std::wstring& dateText);
+
+// A date's texts as a day number of LocalClock.h, and back; nothing when the texts are no date.
+std::optional<std::int64_t> DayNumberOf(const DateTexts& date);
+DateTexts DateTextsOf(std::int64_t day);
 
 }  // namespace prayer

@@ -1,6 +1,7 @@
 #include "prayer/PrayerAlarms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/richtext/RichTextRoutines.h"
 #include "prayer/AlertsDue.h"
@@ -11,14 +12,11 @@
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsSection.h"
 #include "ui/SetTopMost.h"
-#include "ui/Delay.h"
-#include "ui/HeldFlag.h"
 
 namespace prayer {
 namespace {
 
-constexpr double kAnnounceSeconds = 2;
-constexpr double kRearmSeconds = 61;
+constexpr int kScheduleMilliseconds = 100;
 constexpr COLORREF kPostBlue = 0xFF0000;
 constexpr std::int32_t kNoticeRed = 255;
 
@@ -28,10 +26,11 @@ std::wstring LocaleText(LCTYPE type) {
   return text;
 }
 
-void StyleWholeText(tovimo::ui::RichTextBox& box, const std::wstring& text) {
+// The whole text bold and of size 10, in blue when asked, else in the box's own colour.
+void StyleWholeText(tovimo::ui::RichTextBox& box, const std::wstring& text, bool blue = true) {
   box.SetText(text);
   bridge::SelectWholeText(box);
-  box.SetSelColor(kPostBlue);
+  if (blue) box.SetSelColor(kPostBlue);
   box.SetSelBold(true);
   box.SetSelFontSize(10);
 }
@@ -51,10 +50,19 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
       adhanSoundWindow(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)),
-      adhans_([this](const std::wstring& name) { OpenAdhanWindow(name); }),
-      alerts_([this](const Reminder& reminder) { OpenAlertWindow(reminder); }) {
+      schedule_({.open = [this](const Alarm& alarm) { OpenAlarmWindow(alarm); },
+                 .post =
+                     [this](const Alarm& alarm) {
+                       if (alarm.kind == AlarmKind::Adhan) {
+                         AnnounceAdhan(alarm.prayer);
+                       } else {
+                         PostReminder(alarm);
+                       }
+                     },
+                 .rearm = [this](const Alarm& alarm) { RearmPrayerAlerts(alarm); }}) {
   PrayerPanel& panel = context_.panel;
   announcementBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
+  reminderBox_.Create({panel.form().hwnd(), {0, 0, 10, 10}, false});
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
@@ -62,40 +70,12 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.AdhanSoundButton.onClick = [this] { adhanSoundWindow.ShowModal(); };
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
-  alertWindow.onLoad = [this] { StartAlertWindow(); };
-  alertWindow.sendToRoom = [this] { return alarmSettingsWindow.SendToRoom(); };
-  alertWindow.prayerCity = [this] { return context_.panel.PrayerCity.Text(); };
-  alertWindow.post = [this](tovimo::ui::RichTextBox& box) { Post(box); };
   alertWindow.onDismiss = [this] {
     if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
   };
-  announceTimer_.SetInterval(100);
-  announceTimer_.onTick = [this] {
-    if (alarmWaiting_) return;
-    announceTimer_.SetEnabled(false);
-    AnnounceAdhan();
-    adhanRearmTimer_.SetEnabled(true);
-  };
-  adhanRearmTimer_.SetInterval(100);
-  adhanRearmTimer_.onTick = [this] {
-    if (alarmWaiting_) return;
-    adhanRearmTimer_.SetEnabled(false);
-    RearmPrayerAlerts();
-    adhanWindow.Close();
-    // The next one waiting holds the main window before this one lets it go.
-    adhans_.Ended();
-    ReleaseMainWindow();
-  };
-  alertRearmTimer_.SetInterval(100);
-  alertRearmTimer_.onTick = [this] {
-    if (alarmWaiting_) return;
-    alertRearmTimer_.SetEnabled(false);
-    RearmPrayerAlerts();
-    alertWindow.Close();
-    // The next one waiting holds the main window before this one lets it go.
-    alerts_.Ended();
-    ReleaseMainWindow();
-  };
+  scheduleTimer_.SetInterval(kScheduleMilliseconds);
+  scheduleTimer_.onTick = [this] { RunAlarmSchedule(); };
+  scheduleTimer_.SetEnabled(true);
 }
 
 PrayerAlarms::~PrayerAlarms() = default;
@@ -138,11 +118,25 @@ void PrayerAlarms::CheckPrayerAlerts() {
   }
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
-  const std::wstring clock = p.PrayerClock.Text();
-  const FivePrayers night = ShownNightTimes();
-  for (int prayer : AdhansDue(clock, night)) ShowAdhanWindow(kAdhanPrayerNames[prayer]);
-  if (!alarmSettingsWindow.EarlyAndIqama()) return;
-  for (const Reminder& reminder : RemindersDue(clock, night, context_.designators)) alerts_.Add(reminder);
+}
+
+void PrayerAlarms::RunAlarmSchedule() {
+  const double now = context_.delayClock.Now();
+  if (context_.panel.PrayerAlertEnabled.Value() == 1) {
+    const double local = LocalSeconds(ReadLocalTime(context_.localTime));
+    const bool reminders = alarmSettingsWindow.EarlyAndIqama();
+    const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
+    for (const Alarm& alarm : watch_.Look(local, times, reminders, context_.designators))
+      schedule_.Add(alarm, alarmSettingsWindow.SendToRoom(), now, local - alarm.minute * 60.0);
+  } else {
+    watch_.LoseSight();
+  }
+  schedule_.TakeDue(now);
+  // Once the last window is re-armed and no alarm waiting for its turn has opened another.
+  if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
+    SwitchPrayerTimers(true);
+    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+  }
 }
 
 void PrayerAlarms::CountdownToPrayer(int prayer) {
@@ -158,8 +152,13 @@ FivePrayers PrayerAlarms::ShownNightTimes() {
   PrayerPanel& p = context_.panel;
   const FivePrayers shown = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
                              p.IshaTime.Text()};
-  // The settings window writes the times and the place without a recompute: the neighbours follow the place and
-  // the date the frame holds.
+  return NightTimes(p.PrayerClock.Text(), {shown, ShownNeighbours()}, context_.designators);
+}
+
+// The settings window writes the times and the place without a recompute: the neighbours follow the place and the
+// date the frame holds.
+const std::optional<NeighbourTimes>& PrayerAlarms::ShownNeighbours() {
+  PrayerPanel& p = context_.panel;
   const std::array<std::wstring, 6> texts = {p.PrayerLatitude.Text(), p.PrayerLongitude.Text(),
                                              p.PrayerTimeZone.Text(), p.PrayerDay.Text(),
                                              p.PrayerMonth.Text(), p.PrayerYear.Text()};
@@ -168,24 +167,47 @@ FivePrayers PrayerAlarms::ShownNightTimes() {
     neighbours_ = ComputeNeighbourTimes({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]},
                                         context_.designators);
   }
-  return NightTimes(p.PrayerClock.Text(), {shown, neighbours_}, context_.designators);
+  return neighbours_;
 }
 
-void PrayerAlarms::ShowAdhanWindow(const std::wstring& name) { adhans_.Add(name); }
+const AdhanTimes& PrayerAlarms::TimesOf(std::int64_t day) {
+  PrayerPanel& p = context_.panel;
+  const auto shownDay = DayNumberOf({p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()});
+  if (shownDay && *shownDay != day) {
+    const PlaceTexts place{p.PrayerLatitude.Text(), p.PrayerLongitude.Text(), p.PrayerTimeZone.Text()};
+    const DateTexts date = DateTextsOf(day);
+    if (const auto times = ComputeDayTimes(place, date, context_.designators)) {
+      timesOf_ = {PrayersOf(*times), ComputeNeighbourTimes(place, date, context_.designators)};
+      return timesOf_;
+    }
+  }
+  timesOf_ = {{p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(), p.IshaTime.Text()},
+              ShownNeighbours()};
+  return timesOf_;
+}
 
-void PrayerAlarms::OpenAdhanWindow(const std::wstring& name) {
-  adhanName_ = name;
-  adhanWindow.Show();
-  if (auto* w = adhanWindow.Controls()) w->PrayerName.SetText(name);
+void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {
+  // The prayer clock and its countdowns stand still and the main window is hidden until the last window open is
+  // re-armed. A window opened in the take that re-armed the last one finds the main window still hidden by it.
+  if (windowsHolding_++ == 0 && !rearmedLast_) mainWasVisible_ = IsWindowVisible(context_.mainWindow);
+  SwitchPrayerTimers(false);
+  ShowWindow(context_.mainWindow, SW_HIDE);
+  if (alarm.kind == AlarmKind::Adhan) {
+    adhanWindow.Show();
+    if (auto* w = adhanWindow.Controls()) w->PrayerName.SetText(kAdhanPrayerNames[alarm.prayer]);
+    return;
+  }
+  alertWindow.Show();
+  PrayerSoonWindow::Window* w = alertWindow.Controls();
+  if (!w) return;
+  w->PrayerName.SetText(kAlertPrayerNames[alarm.prayer]);
+  if (alarm.kind == AlarmKind::Iqama) w->Caption.SetText(kIqamaCaption);
 }
 
 void PrayerAlarms::StartAdhanWindow() {
-  SwitchPrayerTimers(false);
-  HoldMainWindow();
   tovimo::ui::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
   context_.adhanPlayer.SetUrl(AdhanSound());
   context_.adhanPlayer.SetVolume(100);
-  (alarmSettingsWindow.SendToRoom() ? announceTimer_ : adhanRearmTimer_).SetEnabled(true);
 }
 
 std::wstring PrayerAlarms::AdhanSound() {
@@ -193,14 +215,24 @@ std::wstring PrayerAlarms::AdhanSound() {
   return settings::SettingsSection(context_.store, kAdhanSection).Read(kSoundKey);
 }
 
-void PrayerAlarms::AnnounceAdhan() {
-  AlarmWait(kAnnounceSeconds);
+// In blue.
+void PrayerAlarms::AnnounceAdhan(int prayer) {
   const std::wstring city = context_.panel.PrayerCity.Text();
-  const std::wstring text =
-      city.empty() ? kPostStartWithoutCity + std::wstring(kAdhanCaption) + L" " + adhanName_ + kAdhanPostEndWithoutCity
-                   : kPostStart + std::wstring(kAdhanCaption) + L" " + adhanName_ + kByTimeOf + city + kAdhanPostEnd;
-  StyleWholeText(announcementBox_, text);
+  const std::wstring adhan = std::wstring(kAdhanCaption) + L" " + kAdhanPrayerNames[prayer];
+  StyleWholeText(announcementBox_, city.empty() ? kPostStartWithoutCity + adhan + kAdhanPostEndWithoutCity
+                                                : kPostStart + adhan + kByTimeOf + city + kAdhanPostEnd);
   Post(announcementBox_);
+}
+
+// The text its window slides across, in the box's own colour.
+void PrayerAlarms::PostReminder(const Alarm& reminder) {
+  const std::wstring city = context_.panel.PrayerCity.Text();
+  const std::wstring text = std::wstring(reminder.kind == AlarmKind::Iqama ? kIqamaCaption : kEarlyWarningCaption) +
+                            L" " + kAlertPrayerNames[reminder.prayer];
+  StyleWholeText(reminderBox_, city.empty() ? kPostStart + text + kAlertPostEndWithoutCity
+                                            : kPostStart + text + kByTimeOf + city + kAlertPostEnd,
+                 false);
+  Post(reminderBox_);
 }
 
 void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
@@ -219,48 +251,24 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   Post(box);
 }
 
-void PrayerAlarms::OpenAlertWindow(const Reminder& reminder) {
-  alertWindow.Show();
-  PrayerSoonWindow::Window* w = alertWindow.Controls();
-  if (!w) return;
-  w->PrayerName.SetText(kAlertPrayerNames[reminder.prayer]);
-  if (reminder.kind == ReminderKind::Iqama) w->Caption.SetText(kIqamaCaption);
-}
-
-void PrayerAlarms::StartAlertWindow() {
-  SwitchPrayerTimers(false);
-  HoldMainWindow();
-  alertRearmTimer_.SetEnabled(true);
-}
-
-void PrayerAlarms::AlarmWait(double seconds) {
-  const tovimo::ui::HeldFlag waiting(alarmWaiting_);
-  tovimo::ui::Delay(context_.delayClock, seconds);
-}
-
-void PrayerAlarms::RearmPrayerAlerts() {
-  AlarmWait(kRearmSeconds);
+// The countdowns emptied and the window closed; the prayer timers go on at the end of the schedule's tick.
+void PrayerAlarms::RearmPrayerAlerts(const Alarm& alarm) {
   PrayerPanel& p = context_.panel;
   for (tovimo::ui::TextBox* box : {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                    &p.IshaCountdown})
     box->SetText(L"");
-  SwitchPrayerTimers(true);
+  if (alarm.kind == AlarmKind::Adhan) {
+    adhanWindow.Close();
+  } else {
+    alertWindow.Close();
+  }
+  if (windowsHolding_ > 0 && --windowsHolding_ == 0) rearmedLast_ = true;
 }
 
 // The countdowns first, then the clock.
 void PrayerAlarms::SwitchPrayerTimers(bool on) {
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, on);
   context_.switchClockTimer(on);
-}
-
-void PrayerAlarms::HoldMainWindow() {
-  if (mainHolds_++ == 0) mainWasVisible_ = IsWindowVisible(context_.mainWindow);
-  ShowWindow(context_.mainWindow, SW_HIDE);
-}
-
-void PrayerAlarms::ReleaseMainWindow() {
-  if (mainHolds_ == 0 || --mainHolds_ > 0) return;
-  if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
 }
 
 void PrayerAlarms::Post(tovimo::ui::RichTextBox& box) {

@@ -1,17 +1,20 @@
 #pragma once
 // The prayer clock and its alarms, as the main window runs them: the recompute of the day's times, the clock
-// tick, the five countdowns (each on a timer of the main window's), the adhan window and the five-minutes window with the
-// announcement and the re-arm that the main window schedules for them, and the settings and sound windows.
+// tick, the five countdowns (each on a timer of the main window's), the alarms' schedule on a timer of its own, which
+// opens the adhan window and the five-minutes window, posts their announcements and re-arms the clock after them,
+// and the settings and sound windows.
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "media/MediaPlayer.h"
-#include "prayer/AlarmQueue.h"
+#include "prayer/AlarmSchedule.h"
+#include "prayer/AlarmWatch.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/ClockText.h"
 #include "prayer/DayTimes.h"
@@ -45,7 +48,7 @@ struct PrayerAlarmsContext {
   Designators designators;
   // The local date and time the clock and the settings window read; the system's when empty.
   LocalTimeSource localTime;
-  // The clock the announcement's and the re-arming's waits are measured with.
+  // The steady clock the alarms' schedule keeps its due times on.
   tovimo::ui::DelayClock& delayClock;
 };
 
@@ -61,12 +64,12 @@ class PrayerAlarms {
   void UpdatePrayerTimes();
   // The start-up's place of the city shown, while no place box holds anything.
   void FillCityPlace();
-  // The clock's tick.
+  // The clock's tick: the date, the clock text, and the countdowns' timers on.
   void CheckPrayerAlerts();
   // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha); any other number does nothing.
   void CountdownToPrayer(int prayer);
-  // The adhan window for the prayer of that name, after the adhans under way or waiting have ended.
-  void ShowAdhanWindow(const std::wstring& name);
+  // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
+  void RunAlarmSchedule();
 
   PrayerAlarmSettingsWindow alarmSettingsWindow;
   AdhanSoundWindow adhanSoundWindow;
@@ -74,20 +77,19 @@ class PrayerAlarms {
   PrayerSoonWindow alertWindow;
 
  private:
-  // The times shown, as they stand for the night the clock stands in: what the adhans and the countdowns use.
+  // The times shown, as they stand for the night the clock stands in: what the countdowns use.
   FivePrayers ShownNightTimes();
-  void OpenAdhanWindow(const std::wstring& name);
+  // The times the frame shows with their neighbours, when it shows the date `day` (or no date); otherwise the
+  // place's times of that date (the clock stands still while an alarm window is open, across midnight too).
+  const AdhanTimes& TimesOf(std::int64_t day);
+  const std::optional<NeighbourTimes>& ShownNeighbours();
+  void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
-  void AnnounceAdhan();
+  void AnnounceAdhan(int prayer);
+  void PostReminder(const Alarm& reminder);
   void PostNextPrayerNotice(tovimo::ui::RichTextBox& box);
-  void OpenAlertWindow(const Reminder& reminder);
-  void StartAlertWindow();
-  void RearmPrayerAlerts();
-  // Waits the seconds on the alarms' clock, window events running meanwhile.
-  void AlarmWait(double seconds);
+  void RearmPrayerAlerts(const Alarm& alarm);
   void SwitchPrayerTimers(bool on);
-  void HoldMainWindow();
-  void ReleaseMainWindow();
   void Post(tovimo::ui::RichTextBox& box);
   std::wstring AdhanSound();
 
@@ -95,18 +97,15 @@ class PrayerAlarms {
   // The date before's Isha and the date after's Fajr (AlertsDue.h), and the place and date they are computed for.
   std::optional<NeighbourTimes> neighbours_;
   std::array<std::wstring, 6> neighboursOf_;
-  tovimo::ui::RichTextBox announcementBox_;
-  std::wstring adhanName_;
-  // Two prayers due in one minute each get their own window and posts, one after the other.
-  AlarmQueue<std::wstring> adhans_;
-  AlarmQueue<Reminder> alerts_;
-  // Run by the main window after an alarm window loads, even once it is gone.
-  tovimo::ui::Timer announceTimer_, adhanRearmTimer_, alertRearmTimer_;
-  // One alarm waits at a time: a wait begun inside another's would hold that one until it ends (an adhan's
-  // announcement a minute late behind the re-arm of a reminder of its minute). A timer that finds a wait under
-  // way tries again at its next tick.
-  bool alarmWaiting_ = false;
-  int mainHolds_ = 0;
+  AdhanTimes timesOf_;  // what TimesOf gave last
+  tovimo::ui::RichTextBox announcementBox_, reminderBox_;
+  AlarmWatch watch_;
+  AlarmSchedule schedule_;
+  tovimo::ui::Timer scheduleTimer_;
+  // The alarm windows opened and not yet re-armed: while there are any, the prayer clock and the countdowns stand
+  // still and the main window is hidden.
+  int windowsHolding_ = 0;
+  bool rearmedLast_ = false;  // the last of them is re-armed
   bool mainWasVisible_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "prayer/PrayerSoonWindow.h"
 
-#include "bridge/richtext/RichTextRoutines.h"
 #include "prayer/PrayerTexts.h"
 #include "prayer/WindowFonts.h"
 #include "ui/SetTopMost.h"
@@ -56,7 +55,6 @@ bool PrayerSoonWindow::Show() {
     timer->SetInterval(100);
     timer->SetEnabled(true);
   }
-  if (onLoad) onLoad();
   tovimo::ui::SetTopMost(w.form.hwnd(), true);
   return true;
 }
@@ -92,15 +90,6 @@ void PrayerSoonWindow::ShowAlertWindowText() {
   ReleaseDC(w.SlidingText.hwnd(), dc);
   tovimo::ui::Rect bounds = w.SlidingText.Bounds();
   w.SlidingText.SetBounds({bounds.x, bounds.y, extent.cx + 8, extent.cy + 4});
-  if (!sendToRoom || !sendToRoom()) return;
-  const std::wstring city = prayerCity ? prayerCity() : std::wstring();
-  const std::wstring postText = city.empty() ? kPostStart + text + kAlertPostEndWithoutCity
-                                             : kPostStart + text + kByTimeOf + city + kAlertPostEnd;
-  w.PostBuffer.SetText(postText);
-  bridge::SelectWholeText(w.PostBuffer);
-  w.PostBuffer.SetSelBold(true);
-  w.PostBuffer.SetSelFontSize(10);
-  if (post) post(w.PostBuffer);
 }
 
 void PrayerSoonWindow::ScrollAlertText() {
@@ -186,7 +175,6 @@ void PrayerSoonWindow::Build() {
   w.SlidingText.Create({p, {x(3480), y(240), x(4000), y(600)}, L"", tovimo::ui::Label::Align::Center});
   w.SlidingText.SetFont(boldFont_);
   w.ExitButton.Create({p, {x(5520), y(3000), x(855), y(255)}, kAlertExitCaption});
-  w.PostBuffer.Create({p, {0, 0, 10, 10}, false});
 }
 
 }  // namespace prayer

@@ -16,8 +16,9 @@ std::set<Timer*>& LiveTimers() {
 
 LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_TIMER) {
+    // A tick taken from the queue before its timer was switched off is dropped: it ticks only while enabled.
     auto* timer = reinterpret_cast<Timer*>(wParam);
-    if (LiveTimers().count(timer)) timer->Tick();
+    if (LiveTimers().count(timer) && timer->Enabled()) timer->Tick();
     return 0;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -30,6 +30,9 @@ class FakeDelayClock final : public tovimo::ui::DelayClock {
     if (onWait) onWait(waits.size());
   }
 
+  // Moves the clock on without a wait, as time passes between a steady clock's readings.
+  void Advance(double seconds) { now_ += seconds; }
+
   std::vector<double> waits;
   // Runs after each wait with the number of waits so far: a test acts there "while a post waits".
   std::function<void(std::size_t)> onWait;

@@ -33,6 +33,12 @@ class LogFoldTest : public TextDatabaseFixture {
     }
     return false;
   }
+  // Begins a read on reader (its first row), then saves until the log is past its bound, where the read holds it.
+  bool HoldTheLogWithARead(Connection& reader, std::optional<RowReader>& rows) {
+    if (!reader.OpenReadOnly(connection_->File())) return false;
+    rows.emplace(reader, Sql(L"select * from TB3 order by rowid"));
+    return rows->Next() && SaveUntilTheLogIsHeld();
+  }
   std::int64_t Saved(Connection& connection) {
     Recordset rs;
     if (!rs.Open(Sql(L"select count(*) from TB3 where Word = 'saved'"), &connection, CursorType::Static,
@@ -56,11 +62,9 @@ TEST_F(LogFoldTest, SavesWithNoReadKeepTheLogAboutItsLimit) {
 
 TEST_F(LogFoldTest, TheLastReadToEndFoldsBackALogItHeldPastItsBound) {
   Connection first, second;
-  ASSERT_TRUE(first.OpenReadOnly(connection_->File()));
   ASSERT_TRUE(second.OpenReadOnly(connection_->File()));
-  std::optional<RowReader> held(std::in_place, first, Sql(L"select * from TB3 order by rowid"));
-  ASSERT_TRUE(held->Next());
-  ASSERT_TRUE(SaveUntilTheLogIsHeld());
+  std::optional<RowReader> held;
+  ASSERT_TRUE(HoldTheLogWithARead(first, held));
   const std::int64_t saved = Saved(*connection_);
   second.Close();
   EXPECT_GT(LogBytes(), kLogHeldBytes) << "folded while a read still held the log";
@@ -76,12 +80,40 @@ TEST_F(LogFoldTest, TheLastReadToEndFoldsBackALogItHeldPastItsBound) {
   EXPECT_EQ(Saved(after), saved + 1);
 }
 
+// A read of another program's still holds the log when the program's last read ends: the fold copies the log back
+// but cannot start it over, nor can the save after it, which grows it. A search then finds it held again and, with
+// no other read in flight, folds it and starts it over. (Counted as folded until it shrank, which no save could make
+// it do while searches overlapped, the log grew for as long as they went on.)
+TEST_F(LogFoldTest, ALogThatGrowsAgainAfterAFoldIsHeldAgain) {
+  Connection first;
+  std::optional<RowReader> held;
+  ASSERT_TRUE(HoldTheLogWithARead(first, held));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(Utf8Name(folder_ / "Tovimo.dll").c_str(), &other, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  const bool reading = sqlite3_exec(other, "begin; select count(*) from TB3", nullptr, nullptr, nullptr) == SQLITE_OK;
+  held.reset();
+  first.Close();
+  const std::int64_t folded = LogBytes();
+  const bool saved = Save();
+  const std::int64_t grown = LogBytes();
+  sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(reading);
+  ASSERT_TRUE(saved);
+  ASSERT_GT(grown, folded) << "the save started the log over beside the other program's read";
+  Connection search;
+  ASSERT_TRUE(search.OpenReadOnly(connection_->File()));
+  RowReader rows(search, Sql(L"select * from TB3 order by rowid"));
+  ASSERT_TRUE(rows.Next());
+  ASSERT_TRUE(Save());
+  EXPECT_LT(LogBytes(), kLogLimitBytes + kLogLimitBytes / 4) << "the log grew on beside the search";
+}
+
 TEST_F(LogFoldTest, AReadStartingWhileTheLogIsHeldWaitsForTheFold) {
   Connection held;
-  ASSERT_TRUE(held.OpenReadOnly(connection_->File()));
-  std::optional<RowReader> rows(std::in_place, held, Sql(L"select * from TB3 order by rowid"));
-  ASSERT_TRUE(rows->Next());
-  ASSERT_TRUE(SaveUntilTheLogIsHeld());
+  std::optional<RowReader> rows;
+  ASSERT_TRUE(HoldTheLogWithARead(held, rows));
   const std::int64_t saved = Saved(*connection_);
   std::atomic<bool> heldEnded{false}, startedAfterIt{false};
   std::atomic<std::int64_t> seen{-1};

@@ -1,6 +1,7 @@
-// The prayer clock's alarms over every minute of 2025, decided as the clock decides them: each minute's date gives
-// the times the prayer frame shows and those of the dates before and after, the minute gives the clock text, and
-// the night's times give the adhans, the countdowns, and by the time left the early warnings and iqama reminders.
+// The prayer clock's alarms over every minute of 2025, decided as the alarms' watch decides them: each minute's date
+// gives the times the prayer frame shows and those of the dates before and after, the minute gives the clock text,
+// and the night's times give the adhans, the countdowns, and by the time left the early warnings and iqama
+// reminders, each once a night.
 // Against an independent computation with the same angles (NoaaPrayerTimes.h), in places of every kind: every
 // prayer the reference has sounds once, within three minutes of it, at the time shown for its date, with one early
 // warning five minutes before and one iqama reminder ten minutes after; nothing else sounds.
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <iterator>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "NoaaPrayerTimes.h"
+#include "prayer/AlarmWatch.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/Countdown.h"
 #include "prayer/DayTimes.h"
@@ -100,22 +103,33 @@ Alarms RunClock(const PlaceTexts& place) {
   std::array<std::wstring, kDay> clocks;
   for (int m = 0; m < kDay; ++m) clocks[m] = FormatClock(m, designators);
   Alarms alarms;
-  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1))
+  std::vector<AdhanTimes> dates;
+  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1)) {
     alarms.shown.push_back(FiveOf(ComputeDayTimes(place, TextsOf(date), designators).value()));
+    dates.push_back({alarms.shown.back(), ComputeNeighbourTimes(place, TextsOf(date), designators)});
+  }
+  const TimesOfDay timesOf = [&dates](std::int64_t day) -> const AdhanTimes& {
+    return dates[IndexOf(chr::sys_days(chr::days(day)))];
+  };
   for (auto& left : alarms.minutesLeft) left.assign(Midnight(kRunEnd + chr::days(1)), -1);
+  const std::int64_t runStart = kRunStart.time_since_epoch().count() * kDay;
+  AlarmWatch watch;
   for (chr::sys_days date = kRunStart; date <= kRunEnd; date += chr::days(1)) {
-    const AdhanTimes shown{alarms.shown[IndexOf(date)], ComputeNeighbourTimes(place, TextsOf(date), designators)};
+    const AdhanTimes& shown = timesOf(date.time_since_epoch().count());
     const int midnight = Midnight(date);
     for (int m = 0; m < kDay; ++m) {
+      // The clock looked at once a minute, half way through it.
+      for (const Alarm& alarm : watch.Look((runStart + midnight + m) * 60.0 + 30, timesOf, true, designators)) {
+        auto& moments = alarm.kind == AlarmKind::Adhan          ? alarms.adhans
+                        : alarm.kind == AlarmKind::EarlyWarning ? alarms.earlyWarnings
+                                                                : alarms.iqamas;
+        moments[alarm.prayer].push_back(static_cast<int>(alarm.minute - runStart));
+      }
       const FivePrayers night = NightTimes(clocks[m], shown, designators);
-      for (int p : AdhansDue(clocks[m], night)) alarms.adhans[p].push_back(midnight + m);
       for (int p = 0; p < kPrayerCount; ++p) {
         const std::wstring left = CountdownToPrayer(clocks[m], night[p], designators);
         if (!left.empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left);
       }
-      for (const Reminder& reminder : RemindersDue(clocks[m], night, designators))
-        (reminder.kind == ReminderKind::EarlyWarning ? alarms.earlyWarnings : alarms.iqamas)[reminder.prayer]
-            .push_back(midnight + m);
     }
   }
   return alarms;

@@ -1,8 +1,6 @@
-// The adhan window and the five-minutes window through a whole alarm, on a Delay clock that ends the waits at
-// once.
+// The adhan window and the five-minutes window through a whole alarm, the alarms' schedule on a steady clock that
+// the test moves on a second at a time.
 #include "PrayerFixture.h"
-
-#include <algorithm>
 
 #include "prayer/PrayerTexts.h"
 
@@ -11,17 +9,21 @@ namespace {
 
 class AlarmWindowsTest : public PrayerFixture {
  protected:
-  // Until the re-arm has run: its 61 seconds (and the announcement's 2) pass at once on the test's clock.
-  void UntilRearmed() {
-    const double start = delayClock.Now();
-    Pump(1500);
-    EXPECT_GE(delayClock.Now() - start, 61);
-  }
+  // Past the re-arm of a window opened now: 61 s, an announced adhan's 63.
+  void UntilRearmed() { RunAlarms(65); }
   bool MainVisible() const { return IsWindowVisible(main.hwnd()) != FALSE; }
   bool PrayerTimersOn() {
     for (int i = 5; i <= 10; ++i)
       if (!TimerOn(i)) return false;
     return true;
+  }
+  std::wstring AdhanShown() {
+    return alarms->adhanWindow.Loaded() ? alarms->adhanWindow.Controls()->PrayerName.Text() : L"";
+  }
+  // The five-minutes window's sliding text, once its first tick has run.
+  std::wstring SlidingText() {
+    Pump(300);
+    return alarms->alertWindow.Loaded() ? alarms->alertWindow.Controls()->SlidingText.Text() : L"";
   }
 };
 
@@ -30,20 +32,24 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   controls.PrayerCity.SetText(L"مكة");
   controls.PrayerAlertEnabled.SetValue(1);
   At(2012, 6, 1, 18, 59);
-  alarms->CheckPrayerAlerts();
+  Tick();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   EXPECT_TRUE(IsWindowVisible(alarms->adhanWindow.Controls()->form.hwnd()));
   EXPECT_FALSE(MainVisible());
   for (int i = 5; i <= 10; ++i) EXPECT_FALSE(TimerOn(i)) << i;
   EXPECT_TRUE(Posts().empty());
   controls.FajrCountdown.SetText(L"09:07");
+  const double opened = delayClock.Now();
   bool announcedWhileOpen = false;
+  double announcedAfter = 0;
   onPost = [&] {
-    if (posted == 1) announcedWhileOpen = alarms->adhanWindow.Loaded();
+    if (posted > 1) return;
+    announcedWhileOpen = alarms->adhanWindow.Loaded();
+    announcedAfter = delayClock.Now() - opened;
   };
   UntilRearmed();
   EXPECT_TRUE(announcedWhileOpen);
-  EXPECT_EQ(delayClock.waits.front(), 2);
+  EXPECT_EQ(announcedAfter, 2);
   const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان المغـرب حسب توقيت مكة (sr) (O)");
@@ -56,7 +62,7 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
   EXPECT_TRUE(MainVisible());
 }
 
-TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteSoundOneAfterTheOtherEachUnderItsOwnName) {
+TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteAreAnnouncedTogetherAndSoundOneAfterTheOther) {
   // Murmansk on 26 November 2025: the noon sun barely clears the horizon, and Asr's shadow comes in Dhuhr's minute.
   controls.PrayerLatitude.SetText(L"68.9585");
   controls.PrayerLongitude.SetText(L"33.0827");
@@ -64,27 +70,25 @@ TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteSoundOneAfterTheOtherEachUnderIts
   controls.PrayerCity.SetText(L"مورمانسك");
   controls.PrayerAlertEnabled.SetValue(1);
   At(2025, 11, 26, 12, 35);
-  alarms->CheckPrayerAlerts();
+  Tick();
   EXPECT_EQ(controls.DhuhrTime.Text(), L"12:35 PM");
   EXPECT_EQ(controls.AsrTime.Text(), L"12:35 PM");
-  ASSERT_TRUE(alarms->adhanWindow.Loaded());
-  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"الظهـر");
+  EXPECT_EQ(AdhanShown(), L"الظهـر");
   std::vector<std::wstring> shownWhenPosted;
-  std::vector<bool> heldWhenPosted;
-  onPost = [&] {
-    shownWhenPosted.push_back(alarms->adhanWindow.Loaded() ? alarms->adhanWindow.Controls()->PrayerName.Text()
-                                                           : L"");
-    heldWhenPosted.push_back(!TimerOn(shell::kPrayerClockTimer) && !MainVisible());
-  };
-  UntilRearmed();
-  Pump(1500);
+  onPost = [&] { shownWhenPosted.push_back(AdhanShown()); };
+  RunAlarms(3);
   const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) حان الآن موعد أذان الظهـر حسب توقيت مورمانسك (sr) (O)");
   EXPECT_EQ(posts[1].text, L"(O) (sr) حان الآن موعد أذان العصـر حسب توقيت مورمانسك (sr) (O)");
-  EXPECT_EQ(shownWhenPosted, (std::vector<std::wstring>{L"الظهـر", L"العصـر"}));
-  EXPECT_EQ(heldWhenPosted, (std::vector<bool>{true, true}));
-  EXPECT_EQ(std::count(delayClock.waits.begin(), delayClock.waits.end(), 61), 2);
+  EXPECT_EQ(shownWhenPosted, (std::vector<std::wstring>{L"الظهـر", L"الظهـر"}));
+  // Asr's window follows Dhuhr's once that is re-armed; the prayer clock stands still until Asr's is.
+  UntilRearmed();
+  EXPECT_EQ(AdhanShown(), L"العصـر");
+  EXPECT_FALSE(TimerOn(shell::kPrayerClockTimer));
+  EXPECT_FALSE(MainVisible());
+  UntilRearmed();
+  EXPECT_EQ(Posts().size(), 2u);
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());
@@ -95,11 +99,16 @@ TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice)
   store.Write(L"Tovimo", L"setting", L"form5.Check1.Value", L"0");
   controls.PrayerAlertEnabled.SetValue(1);
   At(2012, 6, 1, 12, 19);
-  alarms->CheckPrayerAlerts();
+  Tick();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   player.SetState(media::PlayState::Stopped);
-  UntilRearmed();
+  Pump(300);
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_FALSE(PrayerTimersOn());
+  // Not announced: re-armed 61 s after it opened.
+  RunAlarms(60);
+  EXPECT_FALSE(PrayerTimersOn());
+  RunAlarms(1);
   EXPECT_TRUE(Posts().empty());
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());
@@ -110,19 +119,13 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   // No place: the time stays as written.
   controls.DhuhrTime.SetText(L"12:19 PM");
   At(2012, 6, 1, 12, 14);
-  alarms->CheckPrayerAlerts();
+  Tick();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
   EXPECT_FALSE(MainVisible());
   EXPECT_EQ(alarms->alertWindow.Controls()->PrayerName.Text(), L"الظهر");
-  std::wstring sliding;
-  AlertPicture picture = AlertPicture::Sunset;
-  onPost = [&] {
-    sliding = alarms->alertWindow.Controls()->SlidingText.Text();
-    picture = alarms->alertWindow.Controls()->picture;
-  };
+  EXPECT_EQ(SlidingText(), std::wstring(kEarlyWarningCaption) + L" الظهر");
+  EXPECT_EQ(alarms->alertWindow.Controls()->picture, AlertPicture::Midday);
   UntilRearmed();
-  EXPECT_EQ(sliding, std::wstring(kEarlyWarningCaption) + L" الظهر");
-  EXPECT_EQ(picture, AlertPicture::Midday);
   const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, L"(O) (sr) باقي 5 دقائق على أذان  الظهر(sr) (O) ");
@@ -132,23 +135,23 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   EXPECT_TRUE(MainVisible());
 }
 
-TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteShowOneAfterTheOther) {
+TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteArePostedTogetherAndShownOneAfterTheOther) {
   controls.PrayerAlertEnabled.SetValue(1);
   controls.DhuhrTime.SetText(L"12:35 PM");
   controls.AsrTime.SetText(L"12:35 PM");
   At(2025, 11, 26, 12, 30);
-  alarms->CheckPrayerAlerts();
-  ASSERT_TRUE(alarms->alertWindow.Loaded());
-  EXPECT_EQ(alarms->alertWindow.Controls()->PrayerName.Text(), L"الظهر");
-  std::vector<std::wstring> slidingWhenPosted;
-  onPost = [&] { slidingWhenPosted.push_back(alarms->alertWindow.Controls()->SlidingText.Text()); };
-  UntilRearmed();
-  Pump(1500);
-  EXPECT_EQ(slidingWhenPosted, (std::vector<std::wstring>{std::wstring(kEarlyWarningCaption) + L" الظهر",
-                                                          std::wstring(kEarlyWarningCaption) + L" العصر"}));
+  Tick();
+  RunAlarms(1);
   const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].text, L"(O) (sr) باقي 5 دقائق على أذان  الظهر(sr) (O) ");
   EXPECT_EQ(posts[1].text, L"(O) (sr) باقي 5 دقائق على أذان  العصر(sr) (O) ");
+  EXPECT_EQ(SlidingText(), std::wstring(kEarlyWarningCaption) + L" الظهر");
+  RunAlarms(61);
+  EXPECT_EQ(SlidingText(), std::wstring(kEarlyWarningCaption) + L" العصر");
+  EXPECT_FALSE(PrayerTimersOn());
+  UntilRearmed();
+  EXPECT_EQ(Posts().size(), 2u);
   EXPECT_FALSE(alarms->alertWindow.Loaded());
   EXPECT_TRUE(PrayerTimersOn());
   EXPECT_TRUE(MainVisible());
@@ -159,13 +162,12 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
   controls.PrayerAlertEnabled.SetValue(1);
   controls.MaghribTime.SetText(L"06:59 PM");
   At(2012, 6, 1, 19, 9);
-  alarms->CheckPrayerAlerts();
+  Tick();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
   EXPECT_EQ(alarms->alertWindow.Controls()->Caption.Text(), kIqamaCaption);
-  AlertPicture picture = AlertPicture::Night;
-  onPost = [&] { picture = alarms->alertWindow.Controls()->picture; };
+  EXPECT_EQ(SlidingText(), std::wstring(kIqamaCaption) + L" المغرب");
+  EXPECT_EQ(alarms->alertWindow.Controls()->picture, AlertPicture::Sunset);
   UntilRearmed();
-  EXPECT_EQ(picture, AlertPicture::Sunset);
   const std::vector<Posted> posts = Posts();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].text, std::wstring(L"(O) (sr) ") + kIqamaCaption + L" المغرب حسب توقيت مكة(sr) (O)");
@@ -177,8 +179,43 @@ TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
   controls.PrayerAlertEnabled.SetValue(1);
   controls.MaghribTime.SetText(L"06:59 PM");
   At(2012, 6, 1, 19, 9);
-  alarms->CheckPrayerAlerts();
+  Tick();
   EXPECT_FALSE(alarms->alertWindow.Loaded());
+  At(2012, 6, 1, 18, 59);
+  Tick();
+  EXPECT_TRUE(alarms->adhanWindow.Loaded());
+}
+
+TEST_F(AlarmWindowsTest, AClockSetBackShowsNothingAgain) {
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.DhuhrTime.SetText(L"12:19 PM");
+  At(2012, 6, 1, 12, 14);
+  Tick();
+  UntilRearmed();
+  ASSERT_EQ(Posts().size(), 1u);
+  At(2012, 6, 1, 12, 15);
+  Tick();
+  // A time sync sets the clock back into the early warning's minute.
+  At(2012, 6, 1, 12, 14);
+  now.second = 58;
+  Tick();
+  RunAlarms(2);
+  EXPECT_FALSE(alarms->alertWindow.Loaded());
+  EXPECT_EQ(Posts().size(), 1u);
+}
+
+TEST_F(AlarmWindowsTest, WhileTheFrameStillShowsTheDateBeforeThePlacesTimesOfTheNewDateSound) {
+  // An alarm window open across midnight keeps the clock and the frame's date standing: the new date's alarms come
+  // from the place's times of that date, not from the times still shown.
+  Mecca();
+  controls.PrayerAlertEnabled.SetValue(1);
+  controls.PrayerDay.SetText(L"31");
+  controls.PrayerMonth.SetText(L"05");
+  controls.PrayerYear.SetText(L"2012");
+  controls.DhuhrTime.SetText(L"");
+  At(2012, 6, 1, 12, 19);
+  alarms->RunAlarmSchedule();
+  EXPECT_EQ(AdhanShown(), L"الظهـر");
 }
 
 }  // namespace

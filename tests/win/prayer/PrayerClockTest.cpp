@@ -62,7 +62,7 @@ TEST_F(PrayerClockTest, TheAdhanPlaysTheStoredSoundOrTheDefault) {
   Mecca();
   controls.PrayerAlertEnabled.SetValue(1);
   At(2012, 6, 1, 12, 19);
-  alarms->CheckPrayerAlerts();
+  Tick();
   ASSERT_TRUE(alarms->adhanWindow.Loaded());
   EXPECT_EQ(player.Url(), window.programFolder + L"\\2.mp3");
   EXPECT_EQ(player.Volume(), 100);
@@ -71,7 +71,11 @@ TEST_F(PrayerClockTest, TheAdhanPlaysTheStoredSoundOrTheDefault) {
 
 TEST_F(PrayerClockTest, AStoredSoundIsPlayed) {
   store.Write(L"Tovimo", L"Setting", L"Sound", L"D:\\adhan.mp3");
-  alarms->ShowAdhanWindow(L"العصـر");
+  Mecca();
+  controls.PrayerAlertEnabled.SetValue(1);
+  At(2012, 6, 1, 15, 35);
+  Tick();
+  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"العصـر");
   EXPECT_EQ(player.Url(), L"D:\\adhan.mp3");
 }
 

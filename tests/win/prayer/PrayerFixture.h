@@ -1,8 +1,8 @@
 #pragma once
 // A main window with the prayer panel and its alarms, connected as the main window connects them, against a
-// stand-in player, a memory settings store, a fixed local time, a Delay clock on which the alarms' waits end at
-// once, a copy of the fixture database, the main window's timers (their ticks left to the tests) and a room of
-// the chat-client stand-in that the posts go to.
+// stand-in player, a memory settings store, a fixed local time, a steady clock for the alarms' schedule that the
+// test moves on, a copy of the fixture database, the main window's timers (their ticks left to the tests) and a
+// room of the chat-client stand-in that the posts go to.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "prayer/PrayerAlarms.h"
 #include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
+#include "support/ChosenDelayClock.h"
 #include "support/FakeDelayClock.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
@@ -72,7 +73,7 @@ class PrayerFixture : public StandInTest {
       ++posted;
       if (onPost) onPost();
     };
-    window.parts.localTime = [this] { return now; };
+    window.parts.localTime = [this] { return runningTime ? runningTime() : now; };
     window.parts.features.prayer = &panel;
     window.parts.features.timers = &timers;
     // The timers switch as connected; the fixture also notes each switch.
@@ -116,6 +117,21 @@ class PrayerFixture : public StandInTest {
 
   void At(int year, int month, int day, int hour, int minute) { now = {year, month, day, hour, minute, 0}; }
 
+  // A tick of the prayer clock, then one of the alarms' schedule.
+  void Tick() {
+    alarms->CheckPrayerAlerts();
+    alarms->RunAlarmSchedule();
+  }
+  // Moves the schedule's clock on by the seconds, one at a time, taking the steps due and letting window events
+  // run between.
+  void RunAlarms(int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      delayClock.Advance(1);
+      alarms->RunAlarmSchedule();
+      Pump(20);
+    }
+  }
+
   // Lets window events run for the given real milliseconds (timers of the windows included).
   static void Pump(int milliseconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -147,8 +163,10 @@ class PrayerFixture : public StandInTest {
   // The tests' times are written with "AM" and "PM", the user's choice here.
   RegionalDesignators designators{L"AM", L"PM"};
   FakeDelayClock delayClock;
+  // The steady clock the alarms read: delayClock unless a test chooses the real one.
+  support::ChosenDelayClock alarmsClock{delayClock};
   support::FixtureFolder folder_{FolderName()};
-  support::FeatureWindow window{fields, folder_.Database(), delayClock};
+  support::FeatureWindow window{fields, folder_.Database(), alarmsClock};
   settings::MemorySettingsStore& store = window.store;
   media::StandInMediaPlayer& player = window.adhan;
   tovimo::ui::Form& main = window.main;
@@ -157,6 +175,8 @@ class PrayerFixture : public StandInTest {
   shell::FeatureTimers timers;
   std::map<int, bool> switched;  // by the main window's index: each timer the alarms switched, as last switched
   LocalDateTime now{2012, 6, 1, 12, 0, 0};
+  // When set, the local time the alarms read instead of now.
+  std::function<LocalDateTime()> runningTime;
   int posted = 0;  // the program's posts so far, counted as each goes to the room
   std::function<void()> onPost;
   std::unique_ptr<PrayerAlarms> alarms;

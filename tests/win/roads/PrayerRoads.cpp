@@ -10,7 +10,7 @@
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsTexts.h"
 #include "shell/ShellTexts.h"
-#include "support/FakeDelayClock.h"
+#include "support/RunningClock.h"
 #include "support/controls/PrayerPanelControls.h"
 
 namespace roads {
@@ -146,16 +146,17 @@ TEST_F(PrayerRoads, ApiaChosenInTheSettingsWindowShowsAllSixTimesOfItsOwnDate) {
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   // The alerts start off, so the adhan waits for the person to switch them on in the room.
   StorePlace(L"مكة", L"21.4225", L"39.8262", L"3");
-  // The day's clock runs with the clock of the waits, so the minute after the re-arm is 19:00.
-  FakeDelayClock delays(200);
-  delayClock = &delays;
-  const double start = delays.Now();
-  localTime = [&delays, start] {
-    const int seconds = 18 * 3600 + 59 * 60 + static_cast<int>(delays.Now() - start);
+  // The day's clock runs with the alarms' steady clock, a minute a second, from 18:59 when the alerts go on.
+  RunningClock clock(60);
+  delayClock = &clock;
+  double switchedOn = 0;
+  localTime = [&clock, &switchedOn] {
+    const int seconds = 18 * 3600 + 59 * 60 + static_cast<int>(clock.Now() - switchedOn);
     return prayer::LocalDateTime{2012, 6, 1, seconds / 3600, seconds / 60 % 60, seconds % 60};
   };
   StartInRoom(L"Adhan");
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  switchedOn = clock.Now();
   Click(tab().PrayerAlertEnabled);
   const auto posts = WaitForPosts(2);
   ASSERT_GE(posts.size(), 2u);

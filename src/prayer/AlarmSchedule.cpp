@@ -1,0 +1,79 @@
+#include "prayer/AlarmSchedule.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace prayer {
+
+namespace {
+
+template <class Entry>
+bool Earlier(const Entry& a, const Entry& b) {
+  return std::tuple(a.due, a.alarm.minute, a.alarm.kind != AlarmKind::Adhan, a.alarm.prayer, a.alarm.kind, a.step) <
+         std::tuple(b.due, b.alarm.minute, b.alarm.kind != AlarmKind::Adhan, b.alarm.prayer, b.alarm.kind, b.step);
+}
+
+}  // namespace
+
+AlarmSchedule::AlarmSchedule(AlarmSteps steps)
+    : steps_(std::move(steps)),
+      adhanWindow_([this](const Turn& turn) { Open(turn); }),
+      reminderWindow_([this](const Turn& turn) { Open(turn); }) {}
+
+void AlarmSchedule::Add(const Alarm& alarm, bool post, double now, double late) {
+  Put(now, Step::Open, alarm, post);
+  if (!post) return;
+  const double after = alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : kReminderPostSeconds;
+  Put(std::max(now, now - late + after), Step::Post, alarm, post);
+}
+
+void AlarmSchedule::TakeDue(double now) {
+  now_ = now;
+  for (;;) {
+    const auto next = std::min_element(entries_.begin(), entries_.end(), Earlier<Entry>);
+    if (next == entries_.end() || next->due > now) return;
+    const Entry entry = *next;
+    entries_.erase(next);
+    Take(entry);
+  }
+}
+
+void AlarmSchedule::Put(double due, Step step, const Alarm& alarm, bool post) {
+  entries_.push_back({due, step, alarm, post});
+}
+
+void AlarmSchedule::Take(const Entry& entry) {
+  switch (entry.step) {
+    case Step::Open:
+      WindowOf(entry.alarm).Add({entry.alarm, entry.post});
+      return;
+    case Step::Post:
+      steps_.post(entry.alarm);
+      return;
+    case Step::Rearm: {
+      // The window's next alarm has its turn even when this re-arm fails.
+      AlarmQueue<Turn>& window = WindowOf(entry.alarm);
+      try {
+        steps_.rearm(entry.alarm);
+      } catch (...) {
+        window.Ended();
+        throw;
+      }
+      window.Ended();
+      return;
+    }
+  }
+}
+
+// The re-arm is put first, so that a window that fails to open is re-armed all the same and frees its turn.
+void AlarmSchedule::Open(const Turn& turn) {
+  const bool announced = turn.alarm.kind == AlarmKind::Adhan && turn.post;
+  Put(now_ + kRearmSeconds + (announced ? kAnnounceSeconds : 0), Step::Rearm, turn.alarm, turn.post);
+  steps_.open(turn.alarm);
+}
+
+AlarmQueue<AlarmSchedule::Turn>& AlarmSchedule::WindowOf(const Alarm& alarm) {
+  return alarm.kind == AlarmKind::Adhan ? adhanWindow_ : reminderWindow_;
+}
+
+}  // namespace prayer

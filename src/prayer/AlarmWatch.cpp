@@ -1,0 +1,50 @@
+#include "prayer/AlarmWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace prayer {
+
+namespace {
+
+constexpr std::int64_t kDayMinutes = 24 * 60;
+// Nights further back than this can no longer come.
+constexpr std::int64_t kNightsKept = 2;
+
+AlarmKind KindOf(ReminderKind kind) {
+  return kind == ReminderKind::EarlyWarning ? AlarmKind::EarlyWarning : AlarmKind::Iqama;
+}
+
+}  // namespace
+
+std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool reminders,
+                                    const Designators& designators) {
+  const auto minute = static_cast<std::int64_t>(std::floor(now / 60));
+  const std::int64_t today = minute / kDayMinutes;
+  if (lastMinute_ == minute && lastReminders_ == reminders && lastTimes_ == times(today)) return {};
+  std::int64_t from = minute;
+  if (lastMinute_ && *lastMinute_ < minute) from = std::max(*lastMinute_ + 1, minute - kCatchUpMinutes);
+  std::vector<Alarm> due;
+  for (std::int64_t m = from; m <= minute; ++m) {
+    const std::int64_t day = m / kDayMinutes;
+    const std::wstring clock = FormatClock(static_cast<MinuteOfDay>(m - day * kDayMinutes), designators);
+    const AdhanTimes& shown = times(day);
+    const NightDays nights = NightDaysOf(clock, shown, designators);
+    const FivePrayers night = TimesOfNights(shown, nights);
+    const auto come = [&](AlarmKind kind, int prayer) {
+      if (sounded_.insert({kind, prayer, day + nights[prayer]}).second) due.push_back({kind, prayer, m});
+    };
+    for (int prayer : AdhansDue(clock, night)) come(AlarmKind::Adhan, prayer);
+    if (!reminders) continue;
+    for (const Reminder& reminder : RemindersDue(clock, night, designators))
+      come(KindOf(reminder.kind), reminder.prayer);
+  }
+  lastMinute_ = minute;
+  lastReminders_ = reminders;
+  lastTimes_ = times(today);
+  const std::int64_t oldest = today - kNightsKept;
+  std::erase_if(sounded_, [oldest](const auto& key) { return std::get<2>(key) < oldest; });
+  return due;
+}
+
+}  // namespace prayer

@@ -1,0 +1,52 @@
+#pragma once
+// Watches the local clock for the alarms' minutes: the adhan at each prayer's time and, when they are on, the early
+// warning and the iqama reminder, each decided minute by minute as AlertsDue decides them. Each alarm comes once a
+// night, kept by its kind, its prayer and the date its prayer's time is taken from, not by the clock's text: a clock
+// set back does not bring it again, and one that passed over its minute between two looks (a time sync, a wake from
+// sleep, a machine too busy to run the timers) brings it at the next look, late, when that look is at most
+// kCatchUpMinutes past the minute. After a larger jump it does not come that night.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "prayer/AlertsDue.h"
+#include "prayer/ClockText.h"
+
+namespace prayer {
+
+enum class AlarmKind { Adhan, EarlyWarning, Iqama };
+
+struct Alarm {
+  AlarmKind kind;
+  int prayer;           // 0 Fajr .. 4 Isha
+  std::int64_t minute;  // the local minute it is due in, counted from 1970-01-01 00:00 (LocalClock.h)
+  bool operator==(const Alarm&) const = default;
+};
+
+// The times the prayer frame stands for on a local date, a day number of LocalClock.h; kept by the giver until the
+// next call.
+using TimesOfDay = std::function<const AdhanTimes&(std::int64_t day)>;
+
+inline constexpr int kCatchUpMinutes = 2;
+
+class AlarmWatch {
+ public:
+  // The alarms due in the minutes the clock has reached since the last look, `now` in local seconds (LocalClock.h):
+  // in the order of their minutes, within one the adhans and then the reminders, by prayer. With `reminders` off
+  // only the adhans come.
+  std::vector<Alarm> Look(double now, const TimesOfDay& times, bool reminders, const Designators& designators);
+  // The alarms are off: the minutes the clock passes until the next look are not caught up.
+  void LoseSight() { lastMinute_.reset(); }
+
+ private:
+  std::optional<std::int64_t> lastMinute_;
+  // What the last look saw in its minute: a look that sees the same in it has nothing new.
+  bool lastReminders_ = false;
+  AdhanTimes lastTimes_;
+  std::set<std::tuple<AlarmKind, int, std::int64_t>> sounded_;  // kind, prayer, the date of its time
+};
+
+}  // namespace prayer

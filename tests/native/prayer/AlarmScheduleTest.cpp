@@ -1,0 +1,318 @@
+// The alarms' schedule as the program's one timer takes it. The local clock and the steady clock run together from a
+// start; the timer ticks every 100 ms, each tick late at random; each tick looks at the clock for the alarms come due
+// (AlarmWatch), adds them to the schedule and takes the entries due. The alarms that come due together are added in
+// every order. Every adhan is announced 2 to 3 s after its minute began and every reminder posted within 3 s of it,
+// each once and in the same order whatever the order they were added in; each window shows one alarm at a time and
+// is re-armed 61 s after it opened (an announced adhan 63 s). A clock set back shows nothing again; one that jumps
+// over an alarm's minute still sounds it once, and after a jump of ten minutes the alarms skipped do not come.
+#include "prayer/AlarmSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "prayer/DayTimes.h"
+#include "prayer/LocalClock.h"
+
+namespace prayer {
+namespace {
+
+constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2;
+constexpr double kTick = 0.1;
+constexpr double kPostBound = 3;
+const double kLateness[] = {0.005, 0.02, 0.5};
+constexpr unsigned kSeeds = 3;
+
+// Local seconds of 1 June 2012 at h:m:s.
+double At(int hour, int minute, double second = 0, int year = 2012, int month = 6, int day = 1) {
+  return LocalSeconds({year, month, day, hour, minute}) + second;
+}
+
+struct Expected {
+  AlarmKind kind;
+  int prayer;
+  int hour, minute;
+};
+
+struct Jump {
+  double at;  // local seconds, as the clock showed before the jump
+  double by;  // seconds, back when negative
+};
+
+struct ScheduleCase {
+  const char* name;
+  TimesOfDay times;
+  double from, to;  // local seconds
+  std::vector<Expected> expected;  // on the start's date
+  std::vector<Jump> jumps = {};
+  friend void PrintTo(const ScheduleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// What the windows did, by the steady clock and the local clock when they did it.
+struct Step {
+  char what;  // 'o' opened, 'p' posted, 'r' re-armed
+  Alarm alarm;
+  double steady, local;
+};
+
+struct Run {
+  std::vector<Step> steps;
+  std::size_t mostDueTogether = 0;
+};
+
+// The order-th permutation of the alarms due together, in the order of std::next_permutation.
+void Permute(std::vector<Alarm>& due, int order) {
+  std::vector<std::size_t> index(due.size());
+  std::iota(index.begin(), index.end(), 0);
+  for (int k = 0; k < order; ++k)
+    if (!std::next_permutation(index.begin(), index.end())) std::iota(index.begin(), index.end(), 0);
+  std::vector<Alarm> permuted;
+  for (std::size_t i : index) permuted.push_back(due[i]);
+  due = permuted;
+}
+
+Run Simulate(const ScheduleCase& c, int order, double lateness, unsigned seed) {
+  Run run;
+  double steady = 0, shift = 0;
+  const auto local = [&] { return c.from + steady + shift; };
+  const auto note = [&](char what) {
+    return [&run, &steady, local, what](const Alarm& alarm) { run.steps.push_back({what, alarm, steady, local()}); };
+  };
+  AlarmSchedule schedule({.open = note('o'), .post = note('p'), .rearm = note('r')});
+  AlarmWatch watch;
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> late(0, lateness);
+  std::size_t jump = 0;
+  for (; local() < c.to; steady += kTick + late(random)) {
+    for (; jump < c.jumps.size() && local() >= c.jumps[jump].at; ++jump) shift += c.jumps[jump].by;
+    std::vector<Alarm> due = watch.Look(local(), c.times, true, {});
+    run.mostDueTogether = std::max(run.mostDueTogether, due.size());
+    Permute(due, order);
+    for (const Alarm& alarm : due) schedule.Add(alarm, true, steady, local() - alarm.minute * 60.0);
+    schedule.TakeDue(steady);
+  }
+  return run;
+}
+
+std::string Describe(const Alarm& alarm) {
+  const char* kinds[] = {"adhan", "early warning", "iqama"};
+  const char* prayers[] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"};
+  const LocalDateTime date = DateOfDay(alarm.minute / 1440);
+  return std::string(kinds[static_cast<int>(alarm.kind)]) + " of " + prayers[alarm.prayer] + " at " +
+         std::to_string(date.day) + "/" + std::to_string(alarm.minute % 1440 / 60) + ":" +
+         std::to_string(alarm.minute % 60);
+}
+
+std::vector<Alarm> ExpectedAlarms(const ScheduleCase& c) {
+  const LocalDateTime start = DateOfDay(static_cast<std::int64_t>(c.from / 86400));
+  std::vector<Alarm> alarms;
+  for (const Expected& e : c.expected)
+    alarms.push_back({e.kind, e.prayer,
+                      static_cast<std::int64_t>(At(e.hour, e.minute, 0, start.year, start.month, start.day) / 60)});
+  return alarms;
+}
+
+// Each expected alarm opens its window, is posted and re-armed once, and nothing else happens; each window shows one
+// alarm at a time and is re-armed 61 s after it opened (an announced adhan's 63 s). Posts come within the bound of
+// their minute, when the clock ran on.
+void ExpectEachAlarmOnce(const ScheduleCase& c, const Run& run, bool onTime) {
+  const std::vector<Alarm> expected = ExpectedAlarms(c);
+  std::map<AlarmKind, std::string> shown;  // the alarm each window shows, by the window's kind
+  std::map<std::string, std::vector<Step>> byAlarm;
+  for (const Step& step : run.steps) {
+    const std::string alarm = Describe(step.alarm);
+    byAlarm[alarm].push_back(step);
+    std::string& window = shown[step.alarm.kind == AlarmKind::Adhan ? AlarmKind::Adhan : AlarmKind::Iqama];
+    if (step.what == 'o') {
+      EXPECT_EQ(window, "") << alarm << " opened its window over " << window;
+      window = alarm;
+    }
+    if (step.what == 'r') window.clear();
+  }
+  for (const Alarm& alarm : expected) {
+    const std::string name = Describe(alarm);
+    const std::vector<Step>& steps = byAlarm[name];
+    ASSERT_EQ(steps.size(), 3u) << name << " did not open, post and re-arm once each";
+    std::map<char, const Step*> step;
+    for (const Step& s : steps) step[s.what] = &s;
+    ASSERT_EQ(step.size(), 3u) << name;
+    const double rearm = kRearmSeconds + (alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : 0);
+    EXPECT_GE(step['r']->steady - step['o']->steady, rearm) << name;
+    EXPECT_LT(step['r']->steady - step['o']->steady, rearm + 1) << name;
+    if (!onTime) continue;
+    const double afterItsMinute = step['p']->local - alarm.minute * 60.0;
+    EXPECT_GE(afterItsMinute, alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : 0) << name;
+    EXPECT_LE(afterItsMinute, kPostBound) << name;
+  }
+  for (const auto& [name, steps] : byAlarm)
+    EXPECT_TRUE(std::ranges::any_of(expected, [&name](const Alarm& a) { return Describe(a) == name; }))
+        << name << " came, and should not have";
+}
+
+std::vector<std::string> StepNames(const Run& run) {
+  std::vector<std::string> names;
+  for (const Step& step : run.steps) names.push_back(step.what + std::string(" ") + Describe(step.alarm));
+  return names;
+}
+
+// Every order of the alarms due together, with the timer's ticks late at random.
+void RunEveryOrder(const ScheduleCase& c, bool onTime) {
+  const Run first = Simulate(c, 0, kLateness[0], 0);
+  int orders = 1;
+  for (std::size_t n = 2; n <= first.mostDueTogether; ++n) orders *= static_cast<int>(n);
+  for (int order = 0; order < orders; ++order)
+    for (double lateness : kLateness)
+      for (unsigned seed = 0; seed < kSeeds; ++seed) {
+        SCOPED_TRACE("order " + std::to_string(order) + ", ticks up to " + std::to_string(lateness) +
+                     " s late, seed " + std::to_string(seed));
+        const Run run = Simulate(c, order, lateness, seed);
+        ExpectEachAlarmOnce(c, run, onTime);
+        EXPECT_EQ(StepNames(run), StepNames(first));
+        if (testing::Test::HasFailure()) return;
+      }
+}
+
+TimesOfDay Written(FivePrayers times) {
+  return [written = AdhanTimes{times, std::nullopt}](std::int64_t) -> const AdhanTimes& { return written; };
+}
+
+// The times of the place's dates, each computed once.
+TimesOfDay Place(PlaceTexts place) {
+  return [place, computed = std::make_shared<std::map<std::int64_t, AdhanTimes>>()](
+             std::int64_t day) -> const AdhanTimes& {
+    auto [times, fresh] = computed->try_emplace(day);
+    if (fresh) {
+      const LocalDateTime date = DateOfDay(day);
+      const DateTexts texts{std::to_wstring(date.day), std::to_wstring(date.month), std::to_wstring(date.year)};
+      times->second = {PrayersOf(*ComputeDayTimes(place, texts, {})), ComputeNeighbourTimes(place, texts, {})};
+    }
+    return times->second;
+  };
+}
+
+constexpr AlarmKind kAdhan = AlarmKind::Adhan, kEarly = AlarmKind::EarlyWarning, kIqama = AlarmKind::Iqama;
+
+const TimesOfDay kDhuhrWithAsrsEarlyWarning = Written({L"", L"12:19 PM", L"12:24 PM", L"", L""});
+const std::vector<Expected> kDhuhrWithAsrsEarlyWarningAlarms = {
+    {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}};
+
+class AlarmScheduleTest : public testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(AlarmScheduleTest, EachAlarmPostedWithinThreeSecondsOfItsMinuteOnce) { RunEveryOrder(GetParam(), true); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, AlarmScheduleTest,
+    testing::Values(
+        ScheduleCase{"DhuhrWithAsrsEarlyWarning", kDhuhrWithAsrsEarlyWarning, At(12, 18, 30), At(12, 26),
+                     kDhuhrWithAsrsEarlyWarningAlarms},
+        ScheduleCase{"AdhanEarlyWarningAndIqamaInOneMinute",
+                     Written({L"12:09 PM", L"12:19 PM", L"12:24 PM", L"", L""}),
+                     At(12, 18, 30),
+                     At(12, 26),
+                     {{kIqama, kFajr, 12, 19}, {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}}},
+        ScheduleCase{"TwoAdhansInOneMinute",
+                     Written({L"", L"12:35 PM", L"12:35 PM", L"", L""}),
+                     At(12, 29, 30),
+                     At(12, 38),
+                     {{kEarly, kDhuhr, 12, 30}, {kEarly, kAsr, 12, 30}, {kAdhan, kDhuhr, 12, 35}, {kAdhan, kAsr, 12, 35}}},
+        // Dhuhr 11:56, Asr 12:01: Asr's early warning in Dhuhr's minute.
+        ScheduleCase{"Tromso20250121",
+                     Place({L"69.65", L"18.96", L"1"}),
+                     At(11, 50, 0, 2025, 1, 21),
+                     At(12, 13, 30, 2025, 1, 21),
+                     {{kEarly, kDhuhr, 11, 51},
+                      {kAdhan, kDhuhr, 11, 56},
+                      {kEarly, kAsr, 11, 56},
+                      {kAdhan, kAsr, 12, 1},
+                      {kIqama, kDhuhr, 12, 6},
+                      {kIqama, kAsr, 12, 11}}},
+        ScheduleCase{"ThreePrayersWithinFifteenMinutes",
+                     Written({L"12:10 PM", L"12:19 PM", L"12:24 PM", L"", L""}),
+                     At(12, 4, 30),
+                     At(12, 36),
+                     {{kEarly, kFajr, 12, 5},
+                      {kAdhan, kFajr, 12, 10},
+                      {kEarly, kDhuhr, 12, 14},
+                      {kAdhan, kDhuhr, 12, 19},
+                      {kEarly, kAsr, 12, 19},
+                      {kIqama, kFajr, 12, 20},
+                      {kAdhan, kAsr, 12, 24},
+                      {kIqama, kDhuhr, 12, 29},
+                      {kIqama, kAsr, 12, 34}}}),
+    [](const testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+
+class SteppedClockTest : public testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(SteppedClockTest, EachAlarmOnceAJumpAllows) { RunEveryOrder(GetParam(), false); }
+
+ScheduleCase Stepped(const char* name, std::vector<Jump> jumps, std::vector<Expected> expected) {
+  return {name, kDhuhrWithAsrsEarlyWarning, At(12, 18, 30), At(12, 31), std::move(expected), std::move(jumps)};
+}
+
+// The reminder's window is re-armed about 12:20:01, the adhan's about 12:20:03; Dhuhr's iqama comes at 12:29.
+const std::vector<Expected> kUntil1230 = {
+    {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}, {kIqama, kDhuhr, 12, 29}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, SteppedClockTest,
+    testing::Values(Stepped("BackTwoSecondsInTheMinute", {{At(12, 19, 1), -2}}, kUntil1230),
+                    Stepped("BackFourSecondsInTheMinute", {{At(12, 19, 1), -4}}, kUntil1230),
+                    Stepped("BackTwoSecondsAfterTheReminderIsReArmed", {{At(12, 20, 1.5), -2}}, kUntil1230),
+                    Stepped("BackFourSecondsAfterTheAdhanIsReArmed", {{At(12, 20, 3.5), -4}}, kUntil1230),
+                    Stepped("BackFourMinutes", {{At(12, 22), -240}}, kUntil1230),
+                    Stepped("ForwardThreeSecondsIntoTheMinute", {{At(12, 18, 58.5), 3}}, kUntil1230),
+                    Stepped("ForwardOverTheWholeMinute", {{At(12, 18, 58), 70}}, kUntil1230),
+                    Stepped("ForwardTenMinutes", {{At(12, 18, 58), 600}}, {{kIqama, kDhuhr, 12, 29}})),
+    [](const testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+
+TEST(AlarmSchedule, AnAdhanNotPostedIsReArmedAfterItsMinute) {
+  std::vector<std::string> steps;
+  const auto note = [&steps](const char* what) { return [&steps, what](const Alarm&) { steps.push_back(what); }; };
+  AlarmSchedule schedule({.open = note("open"), .post = note("post"), .rearm = note("rearm")});
+  schedule.Add({kAdhan, kDhuhr, 0}, false, 100, 0.5);
+  schedule.TakeDue(100);
+  schedule.TakeDue(160.9);
+  EXPECT_EQ(steps, std::vector<std::string>{"open"});
+  schedule.TakeDue(161);
+  EXPECT_EQ(steps, (std::vector<std::string>{"open", "rearm"}));
+}
+
+TEST(AlarmSchedule, AWindowThatFailsStillGivesTheNextAlarmItsTurn) {
+  std::vector<int> opened, rearmed;
+  bool fail = true;
+  AlarmSchedule schedule({.open =
+                              [&](const Alarm& alarm) {
+                                opened.push_back(alarm.prayer);
+                                if (std::exchange(fail, false)) throw std::runtime_error("no window");
+                              },
+                          .post = [](const Alarm&) {},
+                          .rearm =
+                              [&](const Alarm& alarm) {
+                                rearmed.push_back(alarm.prayer);
+                                if (alarm.prayer == kAsr) throw std::runtime_error("no timer");
+                              }});
+  schedule.Add({kAdhan, kDhuhr, 0}, false, 0, 0);
+  schedule.Add({kAdhan, kAsr, 0}, false, 0, 0);
+  schedule.Add({kAdhan, 3, 0}, false, 0, 0);
+  EXPECT_THROW(schedule.TakeDue(0), std::runtime_error);
+  schedule.TakeDue(0);
+  EXPECT_EQ(opened, std::vector<int>{kDhuhr});
+  schedule.TakeDue(61);
+  EXPECT_EQ(opened, (std::vector<int>{kDhuhr, kAsr}));
+  EXPECT_THROW(schedule.TakeDue(122), std::runtime_error);
+  EXPECT_EQ(opened, (std::vector<int>{kDhuhr, kAsr, 3}));
+  schedule.TakeDue(183);
+  EXPECT_EQ(rearmed, (std::vector<int>{kDhuhr, kAsr, 3}));
+}
+
+}  // namespace
+}  // namespace prayer
