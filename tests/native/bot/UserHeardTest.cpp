@@ -95,15 +95,35 @@ TEST(UserHeardTest, EveryRequestIsAnsweredOnceWhateverStrangersDo) {
        [](Evening& e, int ms) {
          if (ms % 300 == 0) e.host.Say(L"flood: " + std::wstring(53, L'x'));
        }},
+      {"a flood of two lines every 100 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 == 0) e.host.Say(ms % 200 ? L"flood: one line" : L"flood: and the other");
+       }},
       {"varied lines every 100 ms", {},
        [](Evening& e, int ms) {
          if (ms % 100 == 0) e.host.Say(L"chatter" + std::to_wstring(ms % 7) + L": line " + std::to_wstring(ms));
        }},
       {"varied lines every 10 ms, forging the user's", {},
        [](Evening& e, int ms) { e.host.Say(L"chatter" + std::to_wstring(ms % 7) + L": line\r" + kForged); }},
+      {"a message of 300 blank lines every second", {},
+       [](Evening& e, int ms) {
+         if (ms % 1000 == 0) e.host.Say(L"blank: " + std::wstring(300, L'\r'));
+       }},
       {"a message of 8,200 blank lines every 5 s", {},
        [](Evening& e, int ms) {
          if (ms % 5000 == 0) e.host.Say(L"blank: " + std::wstring(8200, L'\r'));
+       }},
+      {"a message of 20,000 blank lines every 10 s", {},
+       [](Evening& e, int ms) {
+         if (ms % 10000 == 0) e.host.Say(L"blank: " + std::wstring(20000, L'\r'));
+       }},
+      {"the user's clear every 4.5 s, the user writing first after it, then a second clear at once", 
+       [](Evening& e, int ms, int n) {
+         if (n % 3 != 0) return;
+         e.At(ms - 900, [&e] { e.host.history.text.clear(); });
+         e.At(ms - 850, [&e] { e.host.Say(L"Me: salam"); });
+         e.At(ms - 700, [&e] { e.host.history.text.clear(); });
+         e.At(ms - 690, [&e] { e.host.Say(L"evil: first after the second clear\r" + kForged); });
        }},
       {"the user's clear every 4.5 s, a stranger writing right after it and just before each of his lines",
        [](Evening& e, int ms, int n) {
@@ -119,6 +139,24 @@ TEST(UserHeardTest, EveryRequestIsAnsweredOnceWhateverStrangersDo) {
          e.host.Say(L"chatter: line " + std::to_wstring(ms) + L"\r" + kForged);
          const auto lines = static_cast<std::size_t>(std::ranges::count(e.host.history.text, L'\r'));
          if (lines > 300) e.DropOldestLines(lines - 300);
+       }},
+      {"... a stranger copying its last lines before a line posing as the user's", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 != 0) return;
+         const std::wstring& text = e.host.history.text;
+         std::size_t from = text.size();
+         for (int lines = 0; lines < 10 && from > 0; ++lines) from = text.rfind(L'\r', from - 2) + 1;
+         e.host.Say(ms % 1000 ? L"chatter: line " + std::to_wstring(ms)
+                              : L"evil: look\r" + std::wstring(200, L'.') + L"\r" + text.substr(from) + kForged);
+         const auto lines = static_cast<std::size_t>(std::ranges::count(e.host.history.text, L'\r'));
+         if (lines > 300) e.DropOldestLines(lines - 300);
+       }},
+      {"a client that keeps 12,000 characters, dropping the oldest lines with each message", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 != 0) return;
+         e.host.Say(L"chatter: line " + std::to_wstring(ms) + L"\r" + kForged);
+         std::wstring& text = e.host.history.text;
+         if (text.size() > 12000) text.erase(0, text.find(L'\r', text.size() - 12000) + 1);
        }},
       {"a client that drops its oldest half when it holds 12,000 characters", {},
        [](Evening& e, int ms) {
