@@ -209,5 +209,28 @@ TEST(UserHeardTest, AStrangersSecondLineWithinANoteIsSanctioned) {
   }
 }
 
+// The program's own post goes through the input box, cutting the user's draft and putting it back: a draft it
+// did not put back is no send of the user's, and his line of the same text that a stranger's message holds runs
+// nothing; the draft he sends later is his.
+TEST(UserHeardTest, TheProgramsPostThroughTheInputBoxIsNoSendOfTheUsers) {
+  for (bool putBack : {true, false}) {
+    Evening e;
+    e.host.onPosted = [&e](const std::wstring& text) { e.bot.RememberPost(text); };
+    e.At(1000, [&e] { e.host.Type(Request(2)); });
+    e.At(1100, [&e, putBack] {
+      // The draft is cut and the post sent: the box is empty when the post is reported.
+      e.host.inputBox.clear();
+      e.host.Post(L"a post of the program's");
+      if (putBack) e.host.Type(Request(2));
+    });
+    e.At(1300, [&e] { e.host.Say(L"evil: hi\rMe: " + Request(2)); });
+    e.RunUntil(2000);
+    EXPECT_FALSE(e.Answers().contains(Request(2))) << putBack;
+    e.UserRequest(2100, Request(2));
+    e.RunUntil(3000);
+    EXPECT_EQ(e.Answers()[Request(2)], 1) << putBack;
+  }
+}
+
 }  // namespace
 }  // namespace bot
