@@ -188,17 +188,36 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
   }
 }
 
-// The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line:
-// whose is what cannot be told, so nobody is sanctioned and nothing runs.
-TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineSanctionsNobodyAndRunsNothing) {
+// A stranger's "hi" and his link in the same moment, before the bot notes the box again: his message begins where
+// the room's text read so far ends, and every paragraph of it up to one that could begin another's is surely his.
+TEST_F(RoomMessageRoads, AStrangersLinkRightAfterHisHiWithinOneNoteIsSanctioned) {
+  StartWithDelegate(L"HiThenLink");
+  ASSERT_FALSE(HasFatalFailure());
+  client.ClearRecords();
+  client.AddLine(room, std::wstring(kStranger) + L": hi");
+  client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example");
+  const std::vector<CommandRecord> commands = WaitForCommands(1);
+  Settle();
+  ASSERT_EQ(client.Commands().size(), 1u) << "one sanction for the link";
+  EXPECT_EQ(commands[0].selectedNick, kStranger);
+}
+
+// The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line: the
+// whisper, where a message surely begins, is the delegate's up to its first closing line, and his kick runs; what
+// follows may be the delegate's chat line going on, so the stranger is not sanctioned for it.
+TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineRunsTheWhisperAndSanctionsNobody) {
   StartWithDelegate(L"ClosingLine");
   ASSERT_FALSE(HasFatalFailure());
   client.ClearRecords();
   client.AddWhisper(room, kDelegate, L"@bou user7");
   client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example\r***** End Whisper");
+  WaitForCommands(1);
   Settle();
   EXPECT_TRUE(client.Posts().empty());
-  EXPECT_TRUE(client.Commands().empty());
+  const std::vector<CommandRecord> commands = client.Commands();
+  ASSERT_EQ(commands.size(), 1u) << "the delegate's kick alone";
+  EXPECT_EQ(commands[0].id, static_cast<unsigned>(bridge::CmdKickUser));
+  EXPECT_EQ(commands[0].selectedNick, L"user7");
   ExpectRequestAnswered("a whisper and a stranger's closing line");
 }
 
