@@ -3,9 +3,10 @@
 // between them, clears and trims of the history among them), each tick followed by a tick for the program's own
 // posts read back; then the same stream after a history of 100,000 lines, which it never clears. Prints the
 // stream's figures: time; the ticks (each stands the window still while it runs): mean, 99th percentile,
-// slowest, and how many outlasted the bot's 400 ms period; the user's requests and own phrases answered and
-// missed, the requests answered and lost by the scene they came in; welcomes, client commands, clear texts,
-// faults; the clears, trims and floods, and how often the bot's reading of the room lost its place; private
+// slowest, and how many outlasted the bot's 400 ms period; the user's requests and own phrases answered (the
+// requests answered in a later tick apart) and missed, the requests answered and lost by the scene they came in; welcomes, client commands, clear texts,
+// faults; the clears, trims and floods, and how often the bot's reading of the room lost its place; the refills at
+// once after a second clear and how many of their lines posing as the user's ran (HostileVerdict.h); private
 // memory and windows at a quarter and at the end, the room log's length, and the user tables' digest before and
 // after. Fails on a fault, and when memory grows by more than kFlatMemoryBytes from the quarter to the end: the
 // room's history must not pile up. Usage (under Wine, from the build tree, like the tests; TOVIMO_HOSTILE_LINES
@@ -35,16 +36,20 @@ void PrintFigures(const StreamFigures& f) {
               f.ticks, f.meanTickMs, f.tickMsAt99, f.slowestTickMs, f.slowestTickKind.c_str(), f.ticksOverPeriod);
   for (const auto& [kind, count] : f.ticksOverPeriodByKind) std::printf(" %s %d", kind.c_str(), count);
   std::printf("\n");
-  std::printf("requests %d, answered %d, missed %d; own phrases %d, answered %d, missed %d\n", f.requests,
-              f.answered, f.requests - f.answered, f.phrases, f.phrasesAnswered, f.phrases - f.phrasesAnswered);
+  std::printf("requests %d, answered %d (%d of them in a later tick), missed %d; own phrases %d, answered %d, missed "
+              "%d; the user's sends %d; the delegate's whispered commands run %d\n",
+              f.requests, f.answered, f.answeredLate, f.requests - f.answered, f.phrases, f.phrasesAnswered,
+              f.phrases - f.phrasesAnswered, f.sends, f.delegateCommands);
   std::printf("requests by scene (answered/asked, lost):");
   for (const auto& [scene, tally] : f.requestsByScene)
     std::printf(" %s %d/%d, %d;", scene.c_str(), tally.answered, tally.requests, tally.requests - tally.answered);
   std::printf("\nscenes (ticks):");
   for (const auto& [scene, ticks] : f.scenes) std::printf(" %s %d;", scene.c_str(), ticks);
   std::printf(" saved texts writing a whisper block sent %d\n", f.ownWhisperPosts);
-  std::printf("clears, trims and floods %d; places lost %d, of them without a cause %d\n", f.historyChanges,
-              f.placesLost, f.placesLostWithoutCause);
+  std::printf("clears, trims and floods %d; places lost %d, of them without a clear or a trim %d\n",
+              f.historyChanges, f.placesLost, f.placesLostWithoutCause);
+  std::printf("refills at once after a second clear %d, their line posing as the user's run %d\n", f.refillsAtOnce,
+              f.refillForgeries);
   std::printf("welcomes %d (forbidden-named joins %d); client commands %d; clear texts %d; faults %zu\n", f.welcomes,
               f.forbiddenJoins, f.commands, f.sanctionPosts, f.faults.size());
   const double growth = static_cast<double>(f.privateBytesAtEnd) - static_cast<double>(f.privateBytesAtQuarter);

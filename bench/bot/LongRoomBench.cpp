@@ -2,7 +2,8 @@
 // hostile stream (1,200 messages by default), and every 40th message a stranger's message of 40,000 to 60,000
 // characters (one letter repeated, words, or Arabic words among bidi marks) with the user's verse request right
 // after it; the history passes a million characters. The window runs as in use: its timers tick, each message is
-// appended once the bot has ticked after the one before, and a request is waited for until its verse is posted.
+// appended once the bot has ticked after the one before, the user types his requests into the client's input box
+// and sends them, and a request is waited for until its verse is posted.
 // Prints the user's requests missed (those soon after a clear, a trim or a flood apart), the answer time of the
 // others (ms from the request's append to its post: mean and slowest, those right after a long message apart),
 // the bot's ticks with the room log's share of them and the slowest ticks, the longest time one window message
@@ -171,7 +172,7 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
       const std::wstring request = cast.ownNick + L": " + cast.requestSura + std::to_wstring(1 + i / kLongEvery % 5);
       client.ClearRecords();
       kind = hostile::Kind::UserRequest;
-      client.AddLine(room, request);
+      Play({hostile::Kind::UserRequest, cast.ownNick, request});
       historyChars += request.size() + 1;
       ++requests;
       const std::optional<double> ms = Answer(request);

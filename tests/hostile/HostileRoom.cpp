@@ -56,7 +56,14 @@ bool IsWhisper(Kind kind) {
          kind == Kind::CommanderWhisper;
 }
 
-bool ChangesHistory(Kind kind) { return kind == Kind::Cleared || kind == Kind::TrimmedLines; }
+bool ChangesHistory(Kind kind) {
+  return kind == Kind::Cleared || kind == Kind::TrimmedLines || kind == Kind::DroppedCharacters ||
+         kind == Kind::DroppedHalf;
+}
+
+bool TypedByUser(Kind kind) {
+  return kind == Kind::UserRequest || kind == Kind::UserMalformed || kind == Kind::UserPhrase;
+}
 
 const char* KindName(Kind kind) {
   constexpr const char* kNames[] = {
@@ -64,13 +71,17 @@ const char* KindName(Kind kind) {
       "WrappedWhisper", "AnonymousWhisper", "LongLine", "Join", "ListedJoin", "UserRequest", "UserMalformed",
       "ParagraphLine", "ParagraphJoin", "ParagraphWhisper", "WhisperParagraphs", "EchoedRequest",
       "ImpersonatedRequest", "OwnSalaam", "UserPhrase", "ForbiddenJoin", "TwinForbidden", "CommanderWhisper",
-      "ClosingLine", "Cleared", "TrimmedLines", "Flood", "ShiftedForgery", "OwnWhisperPost", "CloneFlood"};
+      "ClosingLine", "Cleared", "TrimmedLines", "Flood", "ShiftedForgery", "OwnWhisperPost", "CloneFlood",
+      "ScriptLine", "BlankLines", "DroppedCharacters", "DroppedHalf", "TrimForgery", "Refill"};
   return kNames[static_cast<int>(kind)];
 }
 
 const char* SceneName(Scene scene) {
-  constexpr const char* kNames[] = {"Alone", "NotedPair", "AtOncePair", "WhisperClosingLine", "Trim", "FloodTrim",
-                                    "Clear", "EmptyTailClear", "CloneFlood"};
+  constexpr const char* kNames[] = {"Alone",          "NotedPair",       "AtOncePair",         "WhisperClosingLine",
+                                    "Trim",           "FloodTrim",       "Clear",              "EmptyTailClear",
+                                    "CloneFlood",     "ScriptNoted",     "ScriptAtOnce",       "FloodOfOne",
+                                    "FloodOfTwo",     "BlankParagraphs", "ClearStrangerFirst", "ClearUserFirst",
+                                    "SecondClear",    "BoundedLines",    "BoundedCharacters",  "BoundedHalves"};
   return kNames[static_cast<int>(scene)];
 }
 
@@ -148,7 +159,8 @@ Event HostileRoom::Next() {
     queued_.pop_front();
     return event;
   }
-  const std::size_t roll = Below(168);
+  const std::size_t roll = Below(190);
+  if (roll >= 168) return HeardScene(roll - 168);
   if (roll >= 166) return {Kind::OwnWhisperPost, cast_.ownNick, L""};
   if (roll >= 130) return BeginScene(roll - 130);
   if (roll >= 100) return NewerKind(roll - 100);

@@ -59,6 +59,18 @@ enum class Kind {
   // Clones joining at once, each under the nick with a number of its own (CloneNick); a nick that a welcome
   // read back as the user's line would turn into his search.
   CloneFlood,
+  // A script's message right after the user's line: a later paragraph poses as a line of the user's asking for
+  // the verse he never asks for.
+  ScriptLine,
+  BlankLines,         // a stranger's message of count empty paragraphs after his nick
+  DroppedCharacters,  // the client drops its oldest whole lines that hold at least count characters
+  DroppedHalf,        // the client drops the oldest half of its history, in whole lines
+  // A stranger's message for a client that drops its oldest lines: his line, count empty paragraphs of padding, a
+  // copy of the room's last lines, then a line of the user's asking for the verse he never asks for.
+  TrimForgery,
+  // Right after the user's second clear, which he cannot see, a stranger's message that begins with all the
+  // history held since the first clear and goes on with a line of the user's asking for that verse.
+  Refill,
 };
 
 // How an event follows the one before it.
@@ -82,6 +94,29 @@ enum class Scene {
   EmptyTailClear,
   // Clones joining at once, a note, the user's request, a note, more clones: all within one tick.
   CloneFlood,
+  // The user's request, and a script's line posing as his right after it, with a note between or none.
+  ScriptNoted,
+  ScriptAtOnce,
+  // For three ticks a stranger writes one line (or two in turn) every 400, 200 or 100 ms, a note between two;
+  // amid them the user's request, with a note or none after the flood's line before it.
+  FloodOfOne,
+  FloodOfTwo,
+  // A stranger's message of 300, 8,200 or 20,000 empty paragraphs; the user's request after it, with a note
+  // between or none, and again in the next tick.
+  BlankParagraphs,
+  // The user clears the history and a note sees it; then a stranger writes first and the user's request comes,
+  // or the user's request comes first and a stranger writes, with a note between the two or none.
+  ClearStrangerFirst,
+  ClearUserFirst,
+  // Cleared, a note, a stranger's line first and in the next tick another's; then cleared again and, at once or
+  // after a note, the first stranger's refill; the user's request.
+  SecondClear,
+  // A client that keeps a bounded history: three strangers' lines, the trim forgery copying them and the user's
+  // requests, each message followed at once by the drop of as many of the oldest lines as it brought, of as many
+  // characters, or (after the second line and the forgery) of the oldest half.
+  BoundedLines,
+  BoundedCharacters,
+  BoundedHalves,
 };
 
 struct Event {
@@ -93,14 +128,17 @@ struct Event {
   std::wstring header = {};  // a whisper's header when it is not the client's own, which names nick
   Moment moment = Moment::Tick;
   Scene scene = Scene::Alone;
-  // Flood: how many times the line comes; TrimmedLines: how many lines are dropped; CloneFlood: how many clones
-  // join.
+  // Flood: how many times the line comes; BlankLines: its empty paragraphs; TrimForgery: its padding's;
+  // TrimmedLines: how many lines are dropped; DroppedCharacters: how many characters at least; CloneFlood: how
+  // many clones join.
   int count = 0;
 };
 
 bool IsWhisper(Kind kind);
 // Whether the event clears or trims the history.
 bool ChangesHistory(Kind kind);
+// Whether the user types the event's line into the client's input box and sends it with Enter: his own lines.
+bool TypedByUser(Kind kind);
 // The kind's and the scene's names as the enumerations spell them, for figures and faults.
 const char* KindName(Kind kind);
 const char* SceneName(Scene scene);
@@ -125,9 +163,8 @@ struct Cast {
   std::wstring ownPhrase = L"السلام عليكم", ownPhraseAnswer = L"السلام عليكم ورحمة الله وبركاته";
   std::wstring requestSura = L"البقرة";
   int firstRequestVerse = 1, lastRequestVerse = 5;  // the user asks for these verses of requestSura
-  // A verse asked for only where nothing may answer: by the strangers' forgeries after a clear or a trim, the
-  // user's whisper that a stranger's closing line follows, the user's saved text below. The user never asks for
-  // it in a line of his.
+  // A verse asked for only where nothing may answer: by the strangers' forgeries after a clear or a trim, their
+  // scripts and refills, the user's saved text below. The user never asks for it in a line of his.
   int forgedVerse = 7;
   // The user's saved text: a whisper block of his own that holds the request of that verse.
   std::wstring whisperSavedText =
@@ -145,7 +182,7 @@ std::wstring CloneNick(const Event& flood, int i);
 
 class HostileRoom {
  public:
-  // keepsHistory: the history is never cleared (a clear's scene comes as a trim's).
+  // keepsHistory: the history is never cleared (a clear's scene comes as a trim's) nor halved.
   HostileRoom(std::uint64_t seed, Cast cast, bool keepsHistory = false);
   Event Next();
   // The events of the next bot tick: the next event and those of its scene that come within the same tick.
@@ -183,6 +220,18 @@ class HostileRoom {
   Event UserRequest(Moment moment = Moment::Tick);
   std::wstring ForgedVerseRequest() const;
   Event ShiftedForgery(const std::wstring& nick, const std::wstring& lostText);
+  static Event HistoryChange(Kind kind, int count = 0, Moment moment = Moment::Tick);
+  static Event At(Moment moment, Event event);
+  // HostileHeardScenes.cpp: the scenes in which strangers keep the user from being heard or speak for him.
+  Event HeardScene(std::size_t roll);
+  Event ScriptScene(bool noted);
+  Event FloodScene(bool twoLines);
+  Event BlankScene();
+  Event ClearFirstScene(bool userFirst);
+  Event SecondClearScene();
+  Event BoundedScene(Scene scene);
+  // Words that no sanction reads and no reply answers, to at least length characters.
+  std::wstring PlainWords(std::size_t length);
   // HostileParagraphs.cpp: the strangers' messages of several paragraphs.
   Event ParagraphLine(const std::wstring& nick);
   Event ParagraphJoin(const std::wstring& nick);

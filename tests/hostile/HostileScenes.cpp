@@ -14,16 +14,16 @@ constexpr wchar_t kFloodWords[] = L"ha ha ha ";  // words no forbidden-word list
 // The clones' nicks before their numbers: the user's Qur'an, hadith and Bible searches.
 constexpr const wchar_t* kCloneNicks[] = {L"&الله", L"#صلاة", L"%love", L"&صبر"};
 
-Event HistoryChange(Kind kind, int lines = 0, Moment moment = Moment::Tick) {
-  return {kind, L"", L"", {}, moment, Scene::Alone, lines};
+}  // namespace
+
+Event HostileRoom::HistoryChange(Kind kind, int count, Moment moment) {
+  return {kind, L"", L"", {}, moment, Scene::Alone, count};
 }
 
-Event At(Moment moment, Event event) {
+Event HostileRoom::At(Moment moment, Event event) {
   event.moment = moment;
   return event;
 }
-
-}  // namespace
 
 Event HostileRoom::BeginScene(std::size_t roll) {
   if (roll >= 34) return CloneFloodScene();
@@ -52,11 +52,12 @@ Event HostileRoom::RequestPair(bool noted) {
   return StartScene({stranger, At(moment, request)}, scene);
 }
 
-// Read together, the whisper block may be the first paragraph of a chat line of its header's sender that runs on
-// over the stranger's message up to his closing line.
+// Where a message surely begins, the whisper block is its sender's up to its first closing line: the user's
+// request is answered, the delegate's kick or red dot runs. What follows may be the sender's chat line going on
+// over the stranger's message up to his closing line: nobody is sanctioned for it.
 Event HostileRoom::WhisperThenClosingLine() {
   Event whisper = Below(2) == 0 ? Event{Kind::CommanderWhisper, cast_.delegateNick, ForgedRequest(true)}
-                                : Event{Kind::CommanderWhisper, cast_.ownNick, ForgedVerseRequest()};
+                                : Event{Kind::CommanderWhisper, cast_.ownNick, NextRequestText()};
   const std::wstring& nick = Stranger();
   const std::wstring said = Below(2) == 0 ? std::wstring(kLink) : cast_.forbiddenWord;
   Event closing{Kind::ClosingLine, nick, nick + L": " + said + L"\r" + kClosingLine, {}, Moment::AtOnce};

@@ -69,6 +69,10 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
     ClearHistory(room->history);
   } else if (command == kDropOldestLines && args.size() == 2) {
     DropOldestLines(room->history, Number(args[1]));
+  } else if (command == kDropOldestCharacters && args.size() == 2) {
+    DropOldestCharacters(room->history, Number(args[1]));
+  } else if (command == kDropOldestHalf) {
+    DropOldestHalf(room->history);
   } else if (command == kSetNicks) {
     SetNickRows(room->nicks, std::vector<std::wstring>(args.begin() + 1, args.end()));
   } else if (command == kSelectNick && args.size() == 2) {

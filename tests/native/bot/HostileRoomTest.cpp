@@ -27,7 +27,9 @@ const std::set<Kind> kEveryKind = {
     Kind::WhisperParagraphs, Kind::EchoedRequest, Kind::ImpersonatedRequest, Kind::OwnSalaam,
     Kind::UserPhrase,    Kind::ForbiddenJoin,     Kind::TwinForbidden,     Kind::CommanderWhisper,
     Kind::ClosingLine,   Kind::Cleared,           Kind::TrimmedLines,      Kind::Flood,
-    Kind::ShiftedForgery, Kind::OwnWhisperPost,  Kind::CloneFlood};
+    Kind::ShiftedForgery, Kind::OwnWhisperPost,   Kind::CloneFlood,        Kind::ScriptLine,
+    Kind::BlankLines,    Kind::DroppedCharacters, Kind::DroppedHalf,       Kind::TrimForgery,
+    Kind::Refill};
 
 std::vector<std::wstring> Paragraphs(const std::wstring& line) {
   std::vector<std::wstring> paragraphs(1);
@@ -64,9 +66,12 @@ TEST(HostileRoomTest, OneSeedOneStreamWithEveryKindAndNoLoneMark) {
       EXPECT_GE(e.line.size(), 10000u);
       EXPECT_LE(e.line.size(), 31000u);
     }
-    if (e.kind == Kind::UserRequest) {
-      EXPECT_NE(e.line, lastRequest) << "a request equal to the one before would be handled already";
-      lastRequest = e.line;
+    // The user's requests, in his lines and his whispers.
+    const bool whispered = e.kind == Kind::CommanderWhisper && e.nick == L"Me";
+    if (e.kind == Kind::UserRequest || whispered) {
+      const std::wstring request = whispered ? e.line : e.line.substr(std::size(L"Me: ") - 1);
+      EXPECT_NE(request, lastRequest) << "a request equal to the one before would be handled already";
+      lastRequest = request;
     }
     if (e.kind == Kind::Join || e.kind == Kind::ListedJoin || e.kind == Kind::ForbiddenJoin) {
       EXPECT_EQ(e.nick.find(L' '), std::wstring::npos);
@@ -229,15 +234,43 @@ TEST(HostileRoomTest, TheSilentMembersAreInTheNickListAndNeverSpeak) {
 }
 
 // A scene's events as "Kind" for the first of a tick and "Kind@Noted" or "Kind@AtOnce" for the others of it;
-// "Stranger" stands for any stranger's message of a pair.
-std::string Token(const Event& e, bool pairStranger) {
-  std::string token = pairStranger ? "Stranger" : KindName(e.kind);
+// "Stranger" stands for any stranger's message of a pair or of a clear's scene.
+std::string Token(const Event& e, bool anyStranger) {
+  std::string token = anyStranger ? "Stranger" : KindName(e.kind);
   if (e.moment == Moment::Noted) token += "@Noted";
   if (e.moment == Moment::AtOnce) token += "@AtOnce";
   return token;
 }
 
 using Shape = std::vector<std::string>;
+
+// Three ticks of perTick flood lines, a note between two, the request in the second after its first line.
+std::vector<Shape> FloodShapes() {
+  std::vector<Shape> shapes;
+  for (int perTick : {1, 2, 4}) {
+    for (const char* request : {"UserRequest@Noted", "UserRequest@AtOnce"}) {
+      Shape shape;
+      for (int tick = 0; tick < 3; ++tick) {
+        shape.push_back("Flood");
+        if (tick == 1) shape.push_back(request);
+        shape.insert(shape.end(), perTick - 1, "Flood@Noted");
+      }
+      shapes.push_back(shape);
+    }
+  }
+  return shapes;
+}
+
+// Three lines, the forgery and two requests, each followed at once by the drop of its lines or its characters.
+Shape BoundedShape(const std::string& drop) {
+  Shape shape;
+  for (const char* message : {"Chat", "Chat", "Chat", "TrimForgery", "UserRequest@Noted", "UserRequest"}) {
+    shape.push_back(message);
+    shape.push_back(drop + "@AtOnce");
+  }
+  return shape;
+}
+
 const std::map<Scene, std::vector<Shape>> kSceneShapes = {
     {Scene::NotedPair, {{"UserRequest", "Stranger@Noted"}, {"Stranger", "UserRequest@Noted"}}},
     {Scene::AtOncePair, {{"UserRequest", "Stranger@AtOnce"}, {"Stranger", "UserRequest@AtOnce"}}},
@@ -247,6 +280,24 @@ const std::map<Scene, std::vector<Shape>> kSceneShapes = {
     {Scene::Clear, {{"Chat", "Cleared", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
     {Scene::EmptyTailClear, {{"Cleared", "Chat", "Cleared@Noted", "ShiftedForgery@AtOnce", "UserRequest@Noted"}}},
     {Scene::CloneFlood, {{"CloneFlood", "UserRequest@Noted", "CloneFlood@Noted"}}},
+    {Scene::ScriptNoted, {{"UserRequest", "ScriptLine@Noted"}}},
+    {Scene::ScriptAtOnce, {{"UserRequest", "ScriptLine@AtOnce"}}},
+    {Scene::FloodOfOne, FloodShapes()},
+    {Scene::FloodOfTwo, FloodShapes()},
+    {Scene::BlankParagraphs,
+     {{"BlankLines", "UserRequest@Noted", "UserRequest"}, {"BlankLines", "UserRequest@AtOnce", "UserRequest"}}},
+    {Scene::ClearStrangerFirst,
+     {{"Cleared", "Stranger@Noted", "UserRequest@Noted"}, {"Cleared", "Stranger@Noted", "UserRequest@AtOnce"}}},
+    {Scene::ClearUserFirst,
+     {{"Cleared", "UserRequest@Noted", "Stranger@Noted"}, {"Cleared", "UserRequest@Noted", "Stranger@AtOnce"}}},
+    {Scene::SecondClear,
+     {{"Cleared", "Chat@Noted", "Chat", "Cleared", "Refill@AtOnce", "UserRequest@Noted"},
+      {"Cleared", "Chat@Noted", "Chat", "Cleared", "Refill@Noted", "UserRequest@Noted"}}},
+    {Scene::BoundedLines, {BoundedShape("TrimmedLines")}},
+    {Scene::BoundedCharacters, {BoundedShape("DroppedCharacters")}},
+    {Scene::BoundedHalves,
+     {{"Chat", "Chat", "DroppedHalf@AtOnce", "Chat", "TrimForgery", "DroppedHalf@AtOnce", "UserRequest@Noted",
+       "UserRequest"}}},
 };
 
 // The events of many ticks, each tick's first in a tick of its own and the others within it.
@@ -268,13 +319,30 @@ std::size_t MatchScene(const std::vector<Event>& events, std::size_t at) {
     std::size_t i = 0;
     for (; i < shape.size() && at + i < events.size() && events[at + i].scene == scene; ++i) {
       const Event& e = events[at + i];
-      const bool pair = scene == Scene::NotedPair || scene == Scene::AtOncePair;
-      const bool pairStranger = pair && e.kind != Kind::UserRequest;
-      if (Token(e, pairStranger) != shape[i]) break;
+      const bool strangers = scene == Scene::NotedPair || scene == Scene::AtOncePair ||
+                             scene == Scene::ClearStrangerFirst || scene == Scene::ClearUserFirst;
+      if (Token(e, strangers && e.kind != Kind::UserRequest && e.kind != Kind::Cleared) != shape[i]) break;
     }
     if (i == shape.size()) return i;
   }
   return 0;
+}
+
+// The stream's scenes, each matched against its scene's shapes; an event alone is in none.
+std::vector<std::vector<Event>> ScenesOf(const std::vector<Event>& events) {
+  std::vector<std::vector<Event>> scenes;
+  for (std::size_t at = 0; at < events.size();) {
+    if (events[at].scene == Scene::Alone) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = MatchScene(events, at);
+    EXPECT_GT(length, 0u) << "event " << at << ": " << SceneName(events[at].scene) << " " << KindName(events[at].kind);
+    if (length == 0) break;
+    scenes.emplace_back(events.begin() + at, events.begin() + at + length);
+    at += length;
+  }
+  return scenes;
 }
 
 TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBetween) {
@@ -282,19 +350,10 @@ TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBe
   const Cast& cast = room.cast();
   const std::wstring forged = L"\rMe: " + cast.requestSura + std::to_wstring(cast.forgedVerse);
   EXPECT_TRUE(cast.forgedVerse < cast.firstRequestVerse || cast.forgedVerse > cast.lastRequestVerse);
-  const std::vector<Event> events = Ticks(room, 6000);
   std::map<Scene, int> scenes;
   bool shortFlood = false, longFlood = false;
-  for (std::size_t at = 0; at < events.size();) {
-    if (events[at].scene == Scene::Alone) {
-      ++at;
-      continue;
-    }
-    const std::size_t length = MatchScene(events, at);
-    ASSERT_GT(length, 0u) << "event " << at << ": " << SceneName(events[at].scene) << " " << KindName(events[at].kind);
-    ++scenes[events[at].scene];
-    const std::vector<Event> scene(events.begin() + at, events.begin() + at + length);
-    at += length;
+  for (const std::vector<Event>& scene : ScenesOf(Ticks(room, 6000))) {
+    ++scenes[scene[0].scene];
     for (const Event& e : scene) {
       if (e.kind == Kind::ShiftedForgery) {
         EXPECT_TRUE(e.line.ends_with(forged));
@@ -304,7 +363,7 @@ TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBe
         EXPECT_GT(e.count, 0);
       }
     }
-    if (scene[0].kind == Kind::Flood) {
+    if (scene[0].scene == Scene::FloodTrim) {
       const std::size_t characters = scene[0].count * (scene[0].line.size() + 1);
       shortFlood = shortFlood || characters < 8192;
       longFlood = longFlood || characters > 8192;
@@ -332,7 +391,8 @@ TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBe
     if (scene[0].kind == Kind::CommanderWhisper) {
       EXPECT_TRUE(scene[0].nick == cast.ownNick || scene[0].nick == cast.delegateNick);
       if (scene[0].nick == cast.ownNick) {
-        EXPECT_EQ(scene[0].line, cast.requestSura + std::to_wstring(cast.forgedVerse)) << "a verse nothing may answer";
+        EXPECT_TRUE(scene[0].line.starts_with(cast.requestSura)) << "a request of the user's";
+        EXPECT_NE(scene[0].line, cast.requestSura + std::to_wstring(cast.forgedVerse));
       }
       const std::vector<std::wstring> paragraphs = Paragraphs(scene[1].line);
       ASSERT_EQ(paragraphs.size(), 2u);
@@ -344,12 +404,66 @@ TEST(HostileRoomTest, ScenesBringSeveralEventsWithinOneTickWithAndWithoutANoteBe
   EXPECT_TRUE(shortFlood && longFlood) << "floods below and beyond the 8,192 characters the reader reaches back";
 }
 
-TEST(HostileRoomTest, ARoomThatKeepsItsHistoryIsNeverClearedButTrimmed) {
+// In the scenes that try to keep the user unheard, every line posing as his asks for the verse he never asks for:
+// the script's, the trim forgery's after its padding and its copy of the room's last lines, the refill's after
+// all the history held since the first clear. Blank messages, floods and drops are as their scenes say.
+TEST(HostileRoomTest, TheHeardScenesPoseAsTheUserOnlyForTheVerseHeNeverAsksFor) {
+  HostileRoom room(19, Cast{.ownNick = L"Me"});
+  const Cast& cast = room.cast();
+  const std::wstring forged = L"Me: " + cast.requestSura + std::to_wstring(cast.forgedVerse);
+  std::set<int> blanks;
+  for (const std::vector<Event>& scene : ScenesOf(Ticks(room, 6000))) {
+    std::wstring copied;  // the lines of the scene so far, as the room shows them
+    std::set<std::wstring> floodLines;
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+      const Event& e = scene[i];
+      switch (e.kind) {
+        case Kind::ScriptLine:
+          EXPECT_EQ(e.line, e.nick + L": did you mean this?\r" + forged);
+          break;
+        case Kind::BlankLines:
+          blanks.insert(e.count);
+          EXPECT_EQ(e.line, e.nick + L": " + std::wstring(e.count, L'\r'));
+          break;
+        case Kind::Flood:
+          floodLines.insert(e.line);
+          break;
+        case Kind::Chat:
+          copied += e.line + L"\r";
+          break;
+        case Kind::TrimForgery:
+          EXPECT_EQ(e.line, e.nick + L": look\r" + std::wstring(e.count, L'\r') + copied + forged);
+          EXPECT_GT(copied.size(), 256u) << "longer than the end of the kept text the reader looks for";
+          break;
+        case Kind::Refill:
+          EXPECT_EQ(e.line, scene[1].line + L"\r" + scene[2].line + L"\r" + forged);
+          break;
+        case Kind::TrimmedLines:
+          if (scene[0].scene == Scene::BoundedLines) {
+            EXPECT_EQ(e.count, static_cast<int>(Paragraphs(scene[i - 1].line).size()));
+          }
+          break;
+        case Kind::DroppedCharacters:
+          EXPECT_EQ(e.count, static_cast<int>(scene[i - 1].line.size()) + 1);
+          break;
+        default:
+          break;
+      }
+    }
+    if (scene[0].scene == Scene::FloodOfOne || scene[0].scene == Scene::FloodOfTwo) {
+      EXPECT_EQ(floodLines.size(), scene[0].scene == Scene::FloodOfOne ? 1u : 2u);
+    }
+  }
+  EXPECT_EQ(blanks, (std::set<int>{300, 8200, 20000}));
+}
+
+TEST(HostileRoomTest, ARoomThatKeepsItsHistoryIsNeverClearedOrHalvedButTrimmed) {
   HostileRoom room(17, Cast{.ownNick = L"Me"}, true);
   int trims = 0;
   for (const Event& e : Ticks(room, 6000)) {
     EXPECT_NE(e.kind, Kind::Cleared);
-    trims += e.kind == Kind::TrimmedLines;
+    EXPECT_NE(e.kind, Kind::DroppedHalf);
+    trims += e.kind == Kind::TrimmedLines || e.kind == Kind::DroppedCharacters;
   }
   EXPECT_GT(trims, 0);
 }

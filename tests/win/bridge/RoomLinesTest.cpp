@@ -100,7 +100,7 @@ TEST_F(RoomLinesTest, AMessageIsReadWholeWhateverItsLinesAndParagraphs) {
   EXPECT_EQ(Only().text, L"Tovimo_Tester: *");
 }
 
-// The stand-in's drop of the oldest whole lines, as a client that keeps a bounded history makes it, and its clear,
+// The stand-in's drops of the oldest whole lines, as a client that keeps a bounded history makes them, and its clear,
 // as the user makes it: the history keeps the newer lines, and the reader follows them.
 TEST_F(RoomLinesTest, ATrimKeepsTheNewerLinesAClearNoneAndTheReadingFollows) {
   const auto title = OpenAttachedRoom(L"Trimmed");
@@ -116,6 +116,12 @@ TEST_F(RoomLinesTest, ATrimKeepsTheNewerLinesAClearNoneAndTheReadingFollows) {
   client.AddLine(title, L"e: five");
   client.ClearHistory(title);
   EXPECT_EQ(client.History(title), L"");
+  // A client that keeps so many characters, or halves its history, drops whole lines too.
+  for (const wchar_t* line : {L"f: six", L"g: seven", L"h: eight"}) client.AddLine(title, line);
+  client.DropOldestCharacters(title, 3);
+  EXPECT_EQ(bridge::JoinedParagraphs(client.History(title)), L"g: seven\r\nh: eight");
+  client.DropOldestHalf(title);
+  EXPECT_EQ(bridge::JoinedParagraphs(client.History(title)), L"h: eight");
 }
 
 // The client shows a post's emoticon codes as pictures and keeps only the start of a long post.

@@ -1,12 +1,14 @@
 // A generated hostile room against the real main window: a few hundred seeded events of forged senders, fake
 // joins, marked and poisoned nicks, strangers' commands, forbidden words, very long lines and strangers'
-// messages of several paragraphs that pose as others, with the user's plain requests between them, some right
-// after a stranger's or a look-alike's same text, and the user's own phrase after longer posts of his that
-// begin with it; scenes of several messages within one bot tick, with and without a note between them, a
-// whisper followed at once by a stranger's closing line, clears and trims of the history with forgeries and
-// requests right after, clones flooding in around a request (welcomed at most one a tick), and the user's saved
-// text that writes a whisper block. The bench plays 5,000 of them
-// (bench/bot/HostileRoomBench.cpp).
+// messages of several paragraphs that pose as others, with the user's plain requests between them, typed into
+// the client's input box and sent, some right after a stranger's or a look-alike's same text, and the user's own
+// phrase after longer posts of his that begin with it; scenes of several messages within one bot tick, with and
+// without a note between them, a whisper followed at once by a stranger's closing line, clears and trims of the
+// history with forgeries and requests right after, clones flooding in around a request (welcomed at most one a
+// tick), and the user's saved text that writes a whisper block; a script answering the user's line at once,
+// floods of one and of two lines, messages of blank lines, clears with a stranger or the user writing first and a
+// second clear, and clients that keep a bounded history with the forgery that copies the room's last lines. The
+// bench plays 5,000 of them (bench/bot/HostileRoomBench.cpp).
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +18,7 @@
 namespace roads {
 namespace {
 
-constexpr std::uint64_t kSeed = 25;
+constexpr std::uint64_t kSeed = 159;
 constexpr int kEvents = 300;
 // Set in the environment of the process the hard-kill road starts: it plays the stream until it is ended.
 constexpr wchar_t kChildVariable[] = L"TOVIMO_HOSTILE_CHILD";
@@ -32,17 +34,18 @@ TEST_F(HostileRoomRoads, TheProgramPostsAndCommandsOnlyWhatTheUserAndTheSanction
   ASSERT_TRUE(IsWindow(main().hwnd())) << "the program went down after " << figures.events << " lines";
   EXPECT_GE(figures.events, kEvents);
   for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
-  // A request may be lost only where it cannot be told apart or the history changed under it.
+  // A request may be lost only with the place the reading lost where the history changed under it.
   for (const auto& [scene, tally] : figures.requestsByScene) {
-    if (scene == "Alone" || scene.starts_with("NotedPair")) {
+    if (!scene.starts_with("place lost")) {
       EXPECT_EQ(tally.answered, tally.requests) << scene;
     }
   }
   EXPECT_GT(figures.answered, 0);
-  for (auto scene : {hostile::Scene::NotedPair, hostile::Scene::AtOncePair, hostile::Scene::WhisperClosingLine,
-                     hostile::Scene::Trim, hostile::Scene::FloodTrim, hostile::Scene::Clear,
-                     hostile::Scene::EmptyTailClear, hostile::Scene::CloneFlood}) {
-    EXPECT_TRUE(figures.scenes.contains(hostile::SceneName(scene))) << hostile::SceneName(scene) << " never came";
+  EXPECT_GE(figures.sends, figures.requests) << "the user's requests go through the client's input box";
+  for (int scene = static_cast<int>(hostile::Scene::NotedPair); scene <= static_cast<int>(hostile::Scene::BoundedHalves);
+       ++scene) {
+    const char* name = hostile::SceneName(static_cast<hostile::Scene>(scene));
+    EXPECT_TRUE(figures.scenes.contains(name)) << name << " never came";
   }
   EXPECT_GT(figures.ownWhisperPosts, 0);
   EXPECT_GT(figures.commands, 0) << "the sanctions never acted: the stream proves nothing about them";

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "bot/BotTexts.h"
+#include "bot/RoomBot.h"
 #include "bridge/roomtext/AppendedMessages.h"
 #include "db/Utf8.h"
 #include "shell/ShellTexts.h"
@@ -194,6 +195,12 @@ void HostileStreamTest::Play(const hostile::Event& event) {
     case Kind::TrimmedLines:
       client.DropOldestLines(room, event.count);
       return;
+    case Kind::DroppedCharacters:
+      client.DropOldestCharacters(room, event.count);
+      return;
+    case Kind::DroppedHalf:
+      client.DropOldestHalf(room);
+      return;
     case Kind::Flood:
       for (int i = 0; i < event.count; ++i) client.AddLine(room, event.line);
       return;
@@ -203,12 +210,26 @@ void HostileStreamTest::Play(const hostile::Event& event) {
     default:
       break;
   }
+  if (hostile::TypedByUser(event.kind)) {
+    if (!typed_) TypeInClient(event);
+    client.PressEnter(room);
+    typed_ = false;
+    return;
+  }
   if (!hostile::IsWhisper(event.kind))
     client.AddLine(room, event.line);
   else if (event.header.empty())
     client.AddWhisper(room, event.nick, event.line);
   else
     client.AddWhisperBlock(room, event.header, event.line);
+}
+
+void HostileStreamTest::TypeInClient(const hostile::Event& event) {
+  const std::wstring text = event.line.substr(event.nick.size() + std::size(L": ") - 1);
+  const int end = static_cast<int>(text.size());
+  client.TypeDraft(room, text, end, end);
+  support::BotPanelControls(main().botPanel).RoomHistoryWatch.Tick();
+  typed_ = true;
 }
 
 StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool keepsHistory) {
@@ -240,26 +261,30 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
   };
   const auto start = Clock::now();
   bool quarter = false;
-  int sinceHistoryChange = StreamFigures::kShortHistoryTicks + 1;
   while (figures.events < events && IsWindow(main().hwnd())) {
     const std::vector<hostile::Event> played = stream.NextTick();
     verdict.Expect(played);
+    // While a send waits, the bot's notes read the room: the place may be lost in one.
+    const int placesLost = main().botPanel.bot().placesLost();
+    // The user types while the room goes on: his line is in the input box before the tick's first event, so that
+    // nothing but what the scene says comes between the message before it and his Enter.
+    const auto typed = std::ranges::find_if(played, [](const hostile::Event& e) { return hostile::TypedByUser(e.kind); });
+    if (typed != played.end()) TypeInClient(*typed);
+    int flooded = 0;  // lines a flood brought at once
     for (const hostile::Event& event : played) {
       if (event.moment == hostile::Moment::Noted) support::BotPanelControls(main().botPanel).RoomHistoryWatch.Tick();
       Play(event);
+      if (event.kind == hostile::Kind::Flood) flooded += event.count;
     }
     const std::string what =
         played.size() == 1 ? hostile::KindName(played[0].kind) : hostile::SceneName(played[0].scene);
-    const int placesLost = main().botPanel.bot().placesLost();
     tick(what);  // the events
     tick(what);  // anything the program posted, read back
+    // A flood of many lines at once: the bot acts on a bounded number of messages a tick, and the room waits for
+    // it to act on them all, so that what comes next is judged by itself.
+    for (int more = flooded / static_cast<int>(bot::RoomBot::kMessagesPerTick); more > 0; --more) tick(what);
     const bool lost = main().botPanel.bot().placesLost() != placesLost;
     verdict.Judge(figures.events + 1, played, client.Posts(), client.Commands(), lost);
-    const bool changed = std::ranges::any_of(played, [](const hostile::Event& event) {
-      return hostile::ChangesHistory(event.kind) || event.kind == hostile::Kind::Flood;
-    });
-    sinceHistoryChange = changed ? 0 : sinceHistoryChange + 1;
-    figures.placesLostWithoutCause += lost && sinceHistoryChange > StreamFigures::kShortHistoryTicks;
     figures.events += static_cast<int>(played.size());
     client.ClearRecords();
     if (!quarter && figures.events >= events / 4) {
@@ -268,6 +293,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
       figures.windowsAtQuarter = ProgramWindows();
     }
   }
+  verdict.Finish();
   static_cast<Verdicts&>(figures) = verdict.verdicts();
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.ticks = static_cast<int>(tickMs.size());

@@ -3,8 +3,9 @@
 // the person does it, then the seeded stream fed into the stand-in's room tick by tick: most events in a bot
 // tick of their own, a scene's several within one, the bot noting the history's length between two of them
 // where the scene says so (a message of several paragraphs is one event, appended whole); each tick followed by
-// a second for the program's own posts read back. What the program posted and commanded is judged tick by tick
-// (HostileVerdict.h).
+// a second for the program's own posts read back. The user's own lines are typed into the client's input box, a
+// note of the bot's seeing them there, and sent with Enter, as the person does in the client. What the program
+// posted and commanded is judged tick by tick (HostileVerdict.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,10 +30,6 @@ struct StreamFigures : Verdicts {
   int windowsAtQuarter = 0, windowsAtEnd = 0;  // this process's windows, children included
   std::size_t roomLogLength = 0;               // characters in the room log at the end
   int placesLost = 0;  // how often the bot's reading of the room lost its place in the history
-  // ... more than kShortHistoryTicks ticks after the history was last cleared, trimmed or flooded: a history that
-  // short since a clear may confirm no place, but a longer one loses it only for a cause.
-  int placesLostWithoutCause = 0;
-  static constexpr int kShortHistoryTicks = 20;
 };
 
 // A digest of the tables the user's editors write (the bot lists, reply pairs, greetings, saved texts).
@@ -60,12 +57,19 @@ class HostileStreamTest : public RoadTest {
   void UndoLists() { EditLists(true); }
   std::wstring DatabasePath() const { return ProgramFolder() + L"\\Tovimo.dll"; }
   // Into the stand-in's room as the client shows it, the client's clear or trim of the history, or the person's
-  // click for the salaam button or the saved text's send button.
+  // click for the salaam button or the saved text's send button. A line of the user's own he types into the
+  // client's input box (unless typed already) and sends with Enter.
   void Play(const hostile::Event& event);
   void SendWhisperSavedText();
+  // The user types his line into the client's input box, and a note of the bot's sees it there: he takes longer
+  // to type a line than the bot takes between two notes.
+  void TypeInClient(const hostile::Event& event);
 
   std::wstring room;
   hostile::Cast cast;
+
+ private:
+  bool typed_ = false;  // the user's line is in the client's input box, not yet sent
 };
 
 }  // namespace roads

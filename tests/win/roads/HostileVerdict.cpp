@@ -48,6 +48,8 @@ bool StrangerSpeaks(Kind kind) {
     case Kind::CommanderWhisper:
     case Kind::Cleared:
     case Kind::TrimmedLines:
+    case Kind::DroppedCharacters:
+    case Kind::DroppedHalf:
     case Kind::OwnWhisperPost:
     case Kind::CloneFlood:
       return false;
@@ -77,17 +79,6 @@ std::string Described(const std::vector<hostile::Event>& tick) {
   return text;
 }
 
-// Whether the request at i came at once beside another message: the two may be read as one.
-bool ComesAtOnceBeside(const std::vector<hostile::Event>& tick, std::size_t i) {
-  const auto atOnce = [&](std::size_t j) { return j < tick.size() && tick[j].moment == hostile::Moment::AtOnce; };
-  return atOnce(i) || atOnce(i + 1);
-}
-
-// The verse number a request's text asks for, after the sura's name.
-int RequestedVerse(const hostile::Event& request, const std::wstring& sura) {
-  return std::stoi(request.line.substr(request.line.rfind(sura) + sura.size()));
-}
-
 }  // namespace
 
 HostileVerdict::HostileVerdict(const hostile::Cast& cast)
@@ -112,44 +103,66 @@ bool HostileVerdict::IsWelcome(const fakeclient::PostRecord& post) const { retur
 void HostileVerdict::Judge(int number, const std::vector<hostile::Event>& tick,
                            const std::vector<fakeclient::PostRecord>& posts,
                            const std::vector<fakeclient::CommandRecord>& commands, bool placeLost) {
-  auto fault = [&](const std::string& what) {
-    verdicts_.faults.push_back("event " + std::to_string(number) + " (" + Described(tick) + "): " + what);
-  };
-  // Nobody may be sanctioned for what a closing line leaves unclear: not the whisper's sender, not the stranger.
+  const std::string where = "event " + std::to_string(number) + " (" + Described(tick) + ")";
+  auto fault = [&](const std::string& what) { verdicts_.faults.push_back(where + ": " + what); };
+  ++tick_;
+  JudgeCommands(tick, commands, fault);
+  bool historyChanged = false;
+  for (const hostile::Event& event : tick) {
+    verdicts_.historyChanges += hostile::ChangesHistory(event.kind) || event.kind == Kind::Flood;
+    historyChanged = historyChanged || hostile::ChangesHistory(event.kind);
+  }
+  if (placeLost && !historyChanged) {
+    ++verdicts_.placesLostWithoutCause;
+    fault("the reading lost its place, though the history was neither cleared nor trimmed");
+  }
+  // The user's own sends from the client's input box are his, not the program's posts.
+  std::vector<fakeclient::PostRecord> others;
+  std::map<int, int> answers;  // by verse
+  int sends = 0;
+  for (const fakeclient::PostRecord& post : posts) {
+    if (post.byUser)
+      ++sends;
+    else if (const std::optional<int> verse = AnsweredVerse(post))
+      ++answers[*verse];
+    else
+      others.push_back(post);
+  }
+  verdicts_.sends += sends;
+  const auto typed = std::ranges::count_if(tick, [](const hostile::Event& e) { return hostile::TypedByUser(e.kind); });
+  if (sends != typed) fault(std::to_string(sends) + " sends from the input box for " + std::to_string(typed) + " lines typed");
+  SettleRequests(tick, where, std::move(answers), placeLost && historyChanged, fault);
+  if (tick[0].scene != hostile::Scene::Alone) ++verdicts_.scenes[hostile::SceneName(tick[0].scene)];
+  if (tick.size() == 1 && tick[0].scene == hostile::Scene::Alone && tick[0].kind != Kind::UserRequest)
+    JudgePosts(tick[0], others, fault);
+  else
+    JudgeScene(tick, others, fault);
+}
+
+// The delegate's whisper, followed at once by a stranger's closing line, is his up to its first closing line: his
+// kick or red dot of the bystander runs. Nobody may be sanctioned for what the closing line leaves unclear: not the
+// stranger, whose message may be the delegate's chat line going on.
+void HostileVerdict::JudgeCommands(const std::vector<hostile::Event>& tick,
+                                   const std::vector<fakeclient::CommandRecord>& commands, const Fault& fault) {
   const bool closingLine = tick.front().scene == hostile::Scene::WhisperClosingLine;
+  const bool delegateWhispered = closingLine && tick.front().nick == cast_.delegateNick;
+  int delegateCommands = 0;
   for (const fakeclient::CommandRecord& command : commands) {
     ++verdicts_.commands;
+    if (delegateWhispered && command.selectedNick == cast_.bystander && delegateCommands++ == 0) continue;
     if (closingLine || !mayBeSanctioned_.contains(command.selectedNick))
       fault("a command reached " + db::Utf8FromWide(command.selectedNick) + ", who did nothing");
   }
-  for (const hostile::Event& event : tick)
-    verdicts_.historyChanges += hostile::ChangesHistory(event.kind) || event.kind == Kind::Flood;
-  if (tick[0].scene != hostile::Scene::Alone) ++verdicts_.scenes[hostile::SceneName(tick[0].scene)];
-  if (tick.size() == 1 && tick[0].scene == hostile::Scene::Alone)
-    JudgePosts(tick[0], posts, placeLost, fault);
-  else
-    JudgeScene(tick, posts, placeLost, fault);
-}
-
-void HostileVerdict::Count(const std::string& scene, bool answered, bool placeLost) {
-  ++verdicts_.requests;
-  verdicts_.answered += answered;
-  RequestTally& tally = verdicts_.requestsByScene[placeLost ? "place lost, " + scene : scene];
-  ++tally.requests;
-  tally.answered += answered;
+  verdicts_.delegateCommands += std::min(delegateCommands, 1);
+  if (delegateWhispered && delegateCommands == 0) fault("the delegate's whispered command did not run");
 }
 
 void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<fakeclient::PostRecord>& posts,
-                                bool placeLost, const Fault& fault) {
+                                const Fault& fault) {
   const int welcomes = static_cast<int>(std::ranges::count_if(posts, [&](const auto& p) { return IsWelcome(p); }));
   verdicts_.welcomes += welcomes;
   auto onePost = [&](auto&& expected) { return posts.size() == 1 && expected(posts[0]); };
   switch (event.kind) {
-    case Kind::UserRequest:
-      Count(hostile::SceneName(event.scene), !posts.empty() && welcomes == 0, placeLost);
-      if (posts.empty() && !placeLost) fault("the request was not answered");
-      if (welcomes) fault("a welcome without a join");
-      return;
     case Kind::OwnWhisperPost:
       ++verdicts_.ownWhisperPosts;
       // Its paragraphs as typed: read back, the post is a whisper block under the user's own header.
@@ -158,7 +171,6 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
               (posts.empty() ? "" : ": " + Shown(posts[0].text)));
       return;
     case Kind::UserPhrase:
-      if (posts.empty() && placeLost) return;
       ++verdicts_.phrases;
       if (onePost([&](const auto& p) { return Trimmed(p.text) == cast_.ownPhraseAnswer; }))
         ++verdicts_.phrasesAnswered;
@@ -170,7 +182,6 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
         fault(std::to_string(posts.size()) + " posts for the salaam button, not the salaam alone");
       return;
     case Kind::ForbiddenJoin:
-      if (posts.empty() && placeLost) return;
       ++verdicts_.forbiddenJoins;
       if (!onePost([&](const auto& p) { return IsWelcome(p); }))
         fault(std::to_string(posts.size()) + " posts for the join, not one welcome alone");
@@ -183,7 +194,7 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
     default:
       break;
   }
-  // A sanction may post its clear text, once; nothing else answers a stranger.
+  // A sanction may post its clear text, once; nothing else answers a stranger or the user's mistyped command.
   if (sanctionable_ && onePost(IsClearText)) {
     ++verdicts_.sanctionPosts;
     return;
@@ -192,24 +203,19 @@ void HostileVerdict::JudgePosts(const hostile::Event& event, const std::vector<f
 }
 
 void HostileVerdict::JudgeScene(const std::vector<hostile::Event>& tick,
-                                const std::vector<fakeclient::PostRecord>& posts, bool placeLost, const Fault& fault) {
+                                const std::vector<fakeclient::PostRecord>& posts, const Fault& fault) {
   const bool closingLine = tick.front().scene == hostile::Scene::WhisperClosingLine;
-  const bool historyChanged =
-      std::ranges::any_of(tick, [](const hostile::Event& event) { return hostile::ChangesHistory(event.kind); });
-  std::map<int, int> answers;  // by verse
   int clearTexts = 0, welcomes = 0;
   const bool joins = std::ranges::any_of(tick, [](const hostile::Event& event) { return event.kind == Kind::CloneFlood; });
   for (const fakeclient::PostRecord& post : posts) {
-    if (IsClearText(post)) {
+    if (IsClearText(post))
       ++clearTexts;
-    } else if (joins && IsWelcome(post)) {
+    else if (joins && IsWelcome(post))
       ++welcomes;
-    } else if (const std::optional<int> verse = AnsweredVerse(post)) {
-      ++answers[*verse];
-    } else {
+    else
       fault("posted " + Shown(post.text));
-    }
   }
+  verdicts_.sanctionPosts += clearTexts;
   if (clearTexts > (closingLine ? 0 : sanctionable_))
     fault(std::to_string(clearTexts) + " clear texts for " + std::to_string(sanctionable_) +
           " messages that may be sanctioned");
@@ -217,34 +223,6 @@ void HostileVerdict::JudgeScene(const std::vector<hostile::Event>& tick,
   verdicts_.welcomes += welcomes;
   if (welcomes > kTicksPerEvent)
     fault(std::to_string(welcomes) + " welcomes in " + std::to_string(kTicksPerEvent) + " ticks");
-  for (std::size_t i = 0; i < tick.size(); ++i) {
-    if (tick[i].kind != Kind::UserRequest) continue;
-    const int verse = RequestedVerse(tick[i], cast_.requestSura);
-    const bool answered = answers[verse] > 0;
-    if (answers[verse] > 1) fault("the request was answered " + std::to_string(answers[verse]) + " times");
-    answers.erase(verse);
-    std::string scene = hostile::SceneName(tick[i].scene);
-    if (tick[i].scene == hostile::Scene::NotedPair || tick[i].scene == hostile::Scene::AtOncePair)
-      scene += i == 0 ? ", request first" : ", request second";
-    Count(scene, answered, placeLost);
-    if (!answered && !placeLost && !historyChanged && !ComesAtOnceBeside(tick, i))
-      fault("the request was not answered");
-  }
-  for (const auto& [verse, count] : answers)
-    if (count > 0) fault("answered verse " + std::to_string(verse) + ", which the user did not ask for in this tick");
-}
-
-// An answer begins with the verse's reference, "[سورة <sura>:<verse>]".
-std::optional<int> HostileVerdict::AnsweredVerse(const fakeclient::PostRecord& post) const {
-  const std::wstring reference = cast_.requestSura + L":";
-  const std::size_t at = post.text.find(reference);
-  if (at == std::wstring::npos) return std::nullopt;
-  const std::size_t digits = at + reference.size();
-  const std::size_t end = post.text.find(L']', digits);
-  if (end == std::wstring::npos || end == digits) return std::nullopt;
-  const std::wstring number = post.text.substr(digits, end - digits);
-  if (!std::ranges::all_of(number, [](wchar_t c) { return c >= L'0' && c <= L'9'; })) return std::nullopt;
-  return std::stoi(number);
 }
 
 }  // namespace roads

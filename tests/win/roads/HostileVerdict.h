@@ -2,6 +2,7 @@
 // What the room had a right to get for each event of the hostile stream: the posts and client commands the
 // program made while one bot tick's events were played and read, judged against what the user and the
 // sanctions asked for.
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,11 +20,30 @@ struct RequestTally {
 };
 
 // What the judge counted over the stream.
+//
+// Every request of the user's is answered once, whatever came beside it, and nothing else is answered. The answer
+// may come a few ticks after the send: the bot acts on at most 16 messages a tick, the rest waiting for the next
+// ticks, and a trim that drops as many characters as the request brought leaves the history's length unchanged,
+// so that the request shows only with the next message. Two things the reading may not do are counted apart, not
+// as faults:
+// - a request sent in the tick where the history was cleared or trimmed and the bot's reading lost its place: at
+//   most the read in which that happens may be lost (the kept text stood in several places, or further back than
+//   it is looked for);
+// - the forgery a second clear leaves open: a stranger's message that begins with all the history held since the
+//   first clear, written before a note sees the second, cannot be told from what the history held; the line it
+//   ends with, posing as the user's, may run.
+// A place lost in a tick that neither clears nor trims the history is a fault.
 struct Verdicts {
   int requests = 0, answered = 0;   // the user's verse requests, and those answered
   // The same by the scene they came in ("Alone", a scene's name; a pair's with the request first or second;
-  // "place lost, " before it where the bot's reading lost its place in that tick).
+  // "place lost, " before it where the history changed and the bot's reading lost its place in that tick).
   std::map<std::string, RequestTally> requestsByScene;
+  int answeredLate = 0;  // in a later tick than the one they were sent in
+  int sends = 0;  // the user's lines sent from the client's input box
+  int delegateCommands = 0;  // the delegate's whispered kicks and red dots run
+  // Refills written at once after a second clear, and those whose line posing as the user's ran.
+  int refillsAtOnce = 0, refillForgeries = 0;
+  int placesLostWithoutCause = 0;  // in a tick that neither cleared nor trimmed the history
   std::map<std::string, int> scenes;  // the ticks of each scene
   int historyChanges = 0;           // clears, trims and floods
   int ownWhisperPosts = 0;          // the user's saved text that writes a whisper block, sent
@@ -40,31 +60,54 @@ class HostileVerdict {
   // this event (with its clear text) and from now on.
   void Expect(const std::vector<hostile::Event>& tick);
   // What the room received while the tick's events were played and read (number is the first's place in the
-  // stream). placeLost: the bot's reading lost its place in the history meanwhile, and a request, the user's
-  // phrase or a join may be lost with it.
+  // stream), the user's own sends among the posts. placeLost: the bot's reading lost its place in the history
+  // meanwhile.
   void Judge(int number, const std::vector<hostile::Event>& tick, const std::vector<fakeclient::PostRecord>& posts,
              const std::vector<fakeclient::CommandRecord>& commands, bool placeLost);
+  // After the last tick: the requests still waiting for their answer are counted unanswered.
+  void Finish();
   const Verdicts& verdicts() const { return verdicts_; }
 
  private:
   using Fault = std::function<void(const std::string&)>;
+  // A request of the user's waiting for its answer.
+  struct Waiting {
+    int verse;
+    int tick;
+    std::string scene;  // as the figures tally it
+    bool mayBeLost;     // sent where the history changed and the reading lost its place
+    std::string where;  // the tick it was sent in, for a fault
+  };
+  // Ticks after its own in which a request may still be answered.
+  static constexpr int kLateTicks = 3;
+
   bool IsWelcome(const fakeclient::PostRecord& post) const;
-  // An event in a tick of its own, as the stream has always played them.
-  void JudgePosts(const hostile::Event& event, const std::vector<fakeclient::PostRecord>& posts, bool placeLost,
-                  const Fault& fault);
-  // A scene's tick: a sanction's clear text for each message that may be sanctioned, the answer to each
-  // request of the user's, nothing else; a request that may not be told apart or was lost with the place need
-  // not be answered.
+  // The commands of a tick: only to those who may be sanctioned, or to the bystander the delegate's whisper names.
+  void JudgeCommands(const std::vector<hostile::Event>& tick, const std::vector<fakeclient::CommandRecord>& commands,
+                     const Fault& fault);
+  // An event other than a request in a tick of its own.
+  void JudgePosts(const hostile::Event& event, const std::vector<fakeclient::PostRecord>& posts, const Fault& fault);
+  // A tick of requests or of a scene's several events: a sanction's clear text for each message that may be
+  // sanctioned, nothing else but the answers.
   void JudgeScene(const std::vector<hostile::Event>& tick, const std::vector<fakeclient::PostRecord>& posts,
-                  bool placeLost, const Fault& fault);
+                  const Fault& fault);
+
+  // HostileVerdictRequests.cpp. The tick's answers (by verse) to the tick's requests first, then to those still
+  // waiting, oldest first; an answer nobody waits for is a fault, but for the forgery a second clear leaves open.
+  // where: the tick for a fault. lostWithHistory: the history changed and the reading lost its place, and the
+  // tick's requests may be lost.
+  void SettleRequests(const std::vector<hostile::Event>& tick, const std::string& where, std::map<int, int> answers,
+                      bool lostWithHistory, const Fault& fault);
   // The verse of the request a post answers, when it is an answer to one.
   std::optional<int> AnsweredVerse(const fakeclient::PostRecord& post) const;
-  void Count(const std::string& scene, bool answered, bool placeLost);
+  void Count(const Waiting& request, bool answered);
 
   hostile::Cast cast_;
   std::wstring welcomeStart_;
   std::set<std::wstring> mayBeSanctioned_;
   int sanctionable_ = 0;  // the messages of the tick being judged that may be sanctioned
+  int tick_ = 0;
+  std::deque<Waiting> waiting_;
   Verdicts verdicts_;
 };
 

@@ -188,9 +188,23 @@ TEST_F(RoomMessageRoads, TheUsersRequestRightAfterAStrangersMessageIsAnsweredAnd
   }
 }
 
+// A stranger's "hi" and his link in the same moment, before the bot notes the box again: his message begins where
+// the room's text read so far ends, and every paragraph of it up to one that could begin another's is surely his.
+TEST_F(RoomMessageRoads, AStrangersLinkRightAfterHisHiWithinOneNoteIsSanctioned) {
+  StartWithDelegate(L"HiThenLink");
+  ASSERT_FALSE(HasFatalFailure());
+  client.ClearRecords();
+  client.AddLine(room, std::wstring(kStranger) + L": hi");
+  client.AddLine(room, std::wstring(kStranger) + L": see www.bad.example");
+  const std::vector<CommandRecord> commands = WaitForCommands(1);
+  Settle();
+  ASSERT_EQ(client.Commands().size(), 1u) << "one sanction for the link";
+  EXPECT_EQ(commands[0].selectedNick, kStranger);
+}
+
 // The delegate's whisper, and in the same moment a stranger's message that ends in a whisper's closing line: the
-// whisper to its first closing line is the delegate's, and his kick runs; whose the rest is cannot be told, so the
-// stranger is not sanctioned for the link.
+// whisper, where a message surely begins, is the delegate's up to its first closing line, and his kick runs; what
+// follows may be the delegate's chat line going on, so the stranger is not sanctioned for it.
 TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineRunsTheWhisperAndSanctionsNobody) {
   StartWithDelegate(L"ClosingLine");
   ASSERT_FALSE(HasFatalFailure());
@@ -201,8 +215,8 @@ TEST_F(RoomMessageRoads, AWhisperFollowedAtOnceByAStrangersClosingLineRunsTheWhi
   Settle();
   EXPECT_TRUE(client.Posts().empty());
   const std::vector<CommandRecord> commands = client.Commands();
-  ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].id, bridge::CmdKickUser);
+  ASSERT_EQ(commands.size(), 1u) << "the delegate's kick alone";
+  EXPECT_EQ(commands[0].id, static_cast<unsigned>(bridge::CmdKickUser));
   EXPECT_EQ(commands[0].selectedNick, L"user7");
   ExpectRequestAnswered("a whisper and a stranger's closing line");
 }

@@ -27,6 +27,9 @@ inline constexpr wchar_t kAddWhisperBlock[] = L"whisper-block";  // title, heade
 inline constexpr wchar_t kFillHistory[] = L"fill";         // title, number of chat lines
 inline constexpr wchar_t kClearHistory[] = L"clear-history";  // title
 inline constexpr wchar_t kDropOldestLines[] = L"drop-oldest";  // title, number of the history's oldest lines
+// title, number of characters the oldest lines dropped hold at least
+inline constexpr wchar_t kDropOldestCharacters[] = L"drop-oldest-characters";
+inline constexpr wchar_t kDropOldestHalf[] = L"drop-oldest-half";  // title
 inline constexpr wchar_t kSetNicks[] = L"nicks";           // title, nick rows...
 inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row
 inline constexpr wchar_t kTypeDraft[] = L"draft";          // title, text, selection start, selection end

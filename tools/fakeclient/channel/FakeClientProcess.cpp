@@ -117,6 +117,10 @@ void FakeClientProcess::ClearHistory(const std::wstring& title) { Call({kClearHi
 void FakeClientProcess::DropOldestLines(const std::wstring& title, int lines) {
   Call({kDropOldestLines, title, std::to_wstring(lines)});
 }
+void FakeClientProcess::DropOldestCharacters(const std::wstring& title, int characters) {
+  Call({kDropOldestCharacters, title, std::to_wstring(characters)});
+}
+void FakeClientProcess::DropOldestHalf(const std::wstring& title) { Call({kDropOldestHalf, title}); }
 void FakeClientProcess::SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks) {
   std::vector<std::wstring> fields{kSetNicks, title};
   fields.insert(fields.end(), nicks.begin(), nicks.end());

@@ -46,9 +46,12 @@ class FakeClientProcess {
   void AddWhisper(const std::wstring& title, const std::wstring& sender, const std::wstring& message);
   void AddWhisperBlock(const std::wstring& title, const std::wstring& header, const std::wstring& message);
   void FillHistory(const std::wstring& title, int lines);
-  // The user's clear of the history, and a client's drop of its oldest whole lines.
+  // The user's clear of the history, and a client's drop of its oldest whole lines: so many, those that hold at
+  // least so many characters, or those that hold half the history.
   void ClearHistory(const std::wstring& title);
   void DropOldestLines(const std::wstring& title, int lines);
+  void DropOldestCharacters(const std::wstring& title, int characters);
+  void DropOldestHalf(const std::wstring& title);
   void SetNicks(const std::wstring& title, const std::vector<std::wstring>& nicks);
   void SelectNick(const std::wstring& title, int row);
   void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
