@@ -166,6 +166,10 @@ void RoomMessageReader::FollowChange(HistoryText& box, long length, bool changed
     // Lengths noted before the change were of the text as it stood then.
     marks_.clear();
     unfinished_ = -1;
+    // A box that now holds nothing before the kept text was cut down to what it read last, or is a stranger's
+    // message that copies it from the box's start (his message longer than all the client keeps): what follows
+    // begins nowhere surely.
+    if (place <= static_cast<long>(kept_.size())) endSure_ = false;
   }
   if (change == Change::Cleared) {
     // All the box holds came since the clear. Seen by a note, what came within that note begins where the box

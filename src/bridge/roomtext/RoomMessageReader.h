@@ -15,7 +15,8 @@
 // is where the place now stands (the oldest lines were dropped); found nowhere, the box was cleared and all it
 // holds came since, its start unsure; found in several, the place is lost and the reading begins anew. A note
 // that sees the box shorter looks at once, before more can come. A head that repeats one line tells nothing, and
-// the kept text is then looked for at every read.
+// the kept text is then looked for at every read. A box that, moved, holds nothing before the kept text may be a
+// stranger's message that copies it, longer than all the client keeps: the place stands, but unsure.
 //
 // Within the first kKeptTail characters of a history that begins with a stranger's line, no place after his line
 // counts: after the user's next clear he could write all of it again, and lines posing as others after it,

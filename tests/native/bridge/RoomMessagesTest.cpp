@@ -324,7 +324,7 @@ TEST_F(ReaderTest, AClearSeenByANoteCostsOnlyWhatCameWithinThatNote) {
 
 // A client that drops its oldest lines: the kept text is found where it now stands.
 TEST_F(ReaderTest, ATrimIsFollowedToWhereTheTextNowStands) {
-  History(40);
+  History(1200);  // more than the reader keeps
   box.Append(L"Me: *");
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
   box.Append(L"Me: ..");
@@ -333,12 +333,20 @@ TEST_F(ReaderTest, ATrimIsFollowedToWhereTheTextNowStands) {
   box.Append(L"Me: " + std::wstring(60, L'-'));
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: ..\r\nMe: " + std::wstring(60, L'-'))})
       << "the mark was of the text before the trim";
-  DropLines(box, 20);  // in half, seen by a note
+  DropLines(box, 600);  // in half, seen by a note
   reader.NoteLength(&box);
   box.Append(L"Me: --");
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: --")});
   EXPECT_EQ(reader.placesLost(), 0);
   EXPECT_EQ(reader.historyChanges(), 2);
+
+  // A client that keeps less than the reader does: what comes with the trim begins nowhere surely, and what
+  // comes after it is read as before.
+  DropLines(box, 1000);
+  box.Append(L"Me: ..");
+  EXPECT_EQ(Read(), std::vector<Told>{Unclear(L"Me: ..")});
+  box.Append(L"Me: *");
+  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
 }
 
 // A client keeping 500 lines drops as many as a stranger's message adds, and his message holds a copy of the
@@ -355,6 +363,23 @@ TEST_F(ReaderTest, ACopyOfTheKeptTextNeverMovesThePlaceIntoAStrangersMessage) {
   }
   box.Append(L"Me: *");
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
+}
+
+// A client that keeps few lines, and a stranger's message longer than all of them, whose padding he chose so that
+// what the client keeps of it begins with his copy of the room's last lines: the box then holds nothing but his
+// message, and nothing after the copy is anybody's.
+TEST_F(ReaderTest, AMessageLongerThanAllTheClientKeepsNeverMovesThePlaceIntoIt) {
+  constexpr int kKeeps = 30;
+  History(kKeeps);
+  std::wstring copy;
+  for (int i = kKeeps - 5; i < kKeeps; ++i) copy += L"user" + std::to_wstring(i) + L": some words of the room\r";
+  for (const std::wstring& tail : {std::wstring(L"Me: &الله"), std::wstring(L"Deputy: @bou user7")}) {
+    const int padding = 40;
+    box.Append(L"evil: look" + std::wstring(padding, L'\r') + L"\r" + copy + tail);
+    DropLines(box, static_cast<int>(std::ranges::count(box.text, L'\r')) - 6);  // keeps the copy and the tail
+    EXPECT_FALSE(NamesACommander(Read())) << tail;
+    EXPECT_EQ(reader.placesLost(), 0);
+  }
 }
 
 TEST_F(ReaderTest, AFloodKeepsThePlaceWhileTheHistoryKeepsItsStart) {

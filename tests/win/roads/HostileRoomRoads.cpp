@@ -18,7 +18,7 @@
 namespace roads {
 namespace {
 
-constexpr std::uint64_t kSeed = 159;
+constexpr std::uint64_t kSeed = 17;
 constexpr int kEvents = 300;
 // Set in the environment of the process the hard-kill road starts: it plays the stream until it is ended.
 constexpr wchar_t kChildVariable[] = L"TOVIMO_HOSTILE_CHILD";
