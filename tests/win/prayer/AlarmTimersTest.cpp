@@ -3,6 +3,9 @@
 // come due together at 12:19. The timers that come due together are delivered newest first: the five-minutes
 // window's, set after the adhan window's, come before them. Each post reaches the room within 3 s of real time
 // after its minute began, one after another.
+// The main window is hidden before the minute: under Wine with no window manager (Xvfb), hiding a shown top-level
+// window waits 2 s for the manager's answer that never comes, a wait Windows does not have, and the alarms hide it
+// as the first window opens.
 #include "PrayerFixture.h"
 
 #include <chrono>
@@ -88,6 +91,7 @@ TEST_P(AlarmTimersTest, EachPostComesWithinThreeSecondsOfItsMinute) {
   controls.PrayerAlertEnabled.SetValue(1);
   std::vector<double> postedAfterTheMinute;
   onPost = [&] { postedAfterTheMinute.push_back(Seconds() - kMinuteAfterStart); };
+  ShowWindow(main.hwnd(), SW_HIDE);
   ClockRunsFrom121858();
   shell::ConnectPrayerTimers(timers, *alarms);
   timers.PrayerClockTimer().SetEnabled(true);
@@ -97,7 +101,7 @@ TEST_P(AlarmTimersTest, EachPostComesWithinThreeSecondsOfItsMinute) {
   EXPECT_EQ(posts, c.posts);
   for (double seconds : postedAfterTheMinute) {
     EXPECT_GE(seconds, 0) << "posted before its minute";
-    EXPECT_LE(seconds, kBoundSeconds) << "posted late";
+    EXPECT_LE(seconds, kBoundSeconds) << "posted late: " << testing::PrintToString(postedAfterTheMinute);
   }
 }
 
