@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <span>
 
 #include "bot/OwnLines.h"
 #include "bridge/roomtext/AppendedMessages.h"
@@ -201,8 +202,17 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
     }
   }
   if (m.kind == bridge::RoomMessageKind::Chat && sender == bridge::NickKey(kOwnNick)) {
-    const std::wstring body = bot::BodyOf(bridge::SplitParagraphs(m.text), 1);
+    const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(m.text);
+    const std::wstring body = bot::BodyOf(paragraphs, 1);
     if (sends_.ActOnTold(body, now_)) Answer(body);
+    // As the bot: his lines within one note are one message, and the sends that show after its first line his.
+    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+      const std::span<const std::wstring_view> rest = std::span(paragraphs).subspan(i);
+      if (!sends_.ShownAt(rest, kOwnNick)) continue;
+      for (const std::wstring& shown : sends_.TakeShown(rest, kOwnNick, now_))
+        Answer(bot::BodyOf(bridge::SplitParagraphs(shown), 1));
+      break;
+    }
   }
 }
 

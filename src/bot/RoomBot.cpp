@@ -1,5 +1,7 @@
 #include "bot/RoomBot.h"
 
+#include <span>
+
 #include "bot/BotTexts.h"
 #include "bot/LineMatching.h"
 #include "bot/LineParsers.h"
@@ -107,8 +109,12 @@ void RoomBot::ReadHistory() {
       for (std::wstring& text : shown) ArriveSent(std::move(text));
       continue;
     }
-    const bool ownPost = IsOwnPostComingBack(message) || IsActedSend(message);
+    const bool postBack = IsOwnPostComingBack(message);
+    const std::wstring rest = postBack ? std::wstring() : CutAtLaterSend(message, own);
+    const bool ownPost = postBack || IsActedSend(message);
     Arrive(std::move(message), ownPost);
+    if (rest.empty()) continue;
+    for (std::wstring& text : sends_.TakeShown(bridge::SplitParagraphs(rest), own, now)) ArriveSent(std::move(text));
   }
 }
 
@@ -148,6 +154,20 @@ bool RoomBot::IsActedSend(const bridge::RoomMessage& message) {
   if (!IsOwnLine(text.substr(0, text.find_first_of(L"\r\n")), host_.ReadOwnNick())) return false;
   return !sends_.ActOnTold(text.substr(text.find(kSenderSeparator) + std::size(kSenderSeparator) - 1),
                            host_.NowSeconds());
+}
+
+std::wstring RoomBot::CutAtLaterSend(bridge::RoomMessage& message, const std::wstring& own) const {
+  if (message.kind != bridge::RoomMessageKind::Chat) return {};
+  const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(message.text);
+  if (paragraphs.empty() || !IsOwnLine(paragraphs.front(), own)) return {};
+  for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+    if (!sends_.ShownAt(std::span(paragraphs).subspan(i), own)) continue;
+    const std::size_t at = paragraphs[i].data() - message.text.data();
+    std::wstring rest = message.text.substr(at);
+    message.text.resize(message.text.find_last_not_of(L"\r\n", at - 1) + 1);
+    return rest;
+  }
+  return {};
 }
 
 // A message acted on for the first time. The program's own post coming back is handled at once, and so is its

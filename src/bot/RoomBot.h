@@ -68,6 +68,9 @@ class RoomBot {
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
   // Whether a message the reading tells as the user's is his send already acted on.
   bool IsActedSend(const bridge::RoomMessage& message);
+  // The user's lines shown within one note are told as one message of his. Where a send of his shows after its
+  // first line, the message ends before it; returns the rest, to take as the sends that show there.
+  std::wstring CutAtLaterSend(bridge::RoomMessage& message, const std::wstring& own) const;
 
   // One message's steps.
   Flow ActOn(const Arrived& arrived);

@@ -209,6 +209,24 @@ TEST(UserHeardTest, AStrangersSecondLineWithinANoteIsSanctioned) {
   }
 }
 
+// The client shows the user's lines as the server sends them back: two of his, one pasted and sent within a note
+// (never seen in the box) and one typed, come back within one note and are told as one message of his. Each is
+// answered once, whichever came first.
+TEST(UserHeardTest, TwoLinesOfTheUsersShownWithinOneNoteAreEachAnswered) {
+  for (bool typedFirst : {false, true}) {
+    Evening e;
+    const std::wstring typed = Request(typedFirst ? 1 : 2), pasted = Request(typedFirst ? 2 : 1);
+    e.At(1010, [&e, typed] { e.host.Type(typed); });
+    e.At(1200, [&e] { e.host.inputBox.clear(); });
+    e.At(1305, [&e] {
+      e.host.Say(L"Me: " + Request(1));
+      e.host.Say(L"Me: " + Request(2));
+    });
+    e.RunUntil(2500);
+    EXPECT_EQ(e.Answers(), (std::map<std::wstring, int>{{Request(1), 1}, {Request(2), 1}})) << typedFirst;
+  }
+}
+
 // The program's own post goes through the input box, cutting the user's draft and putting it back: a draft it
 // did not put back is no send of the user's, and his line of the same text that a stranger's message holds runs
 // nothing; the draft he sends later is his.
