@@ -206,12 +206,9 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
     const std::wstring body = bot::BodyOf(paragraphs, 1);
     if (sends_.ActOnTold(body, now_)) Answer(body);
     // As the bot: his lines within one note are one message, and the sends that show after its first line his.
-    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
-      const std::span<const std::wstring_view> rest = std::span(paragraphs).subspan(i);
-      if (!sends_.ShownAt(rest, kOwnNick)) continue;
-      for (const std::wstring& shown : sends_.TakeShown(rest, kOwnNick, now_))
+    if (const std::size_t later = sends_.LaterShownAt(paragraphs, kOwnNick)) {
+      for (const std::wstring& shown : sends_.TakeShown(std::span(paragraphs).subspan(later), kOwnNick, now_))
         Answer(bot::BodyOf(bridge::SplitParagraphs(shown), 1));
-      break;
     }
   }
 }

@@ -1,7 +1,5 @@
 #include "bot/RoomBot.h"
 
-#include <span>
-
 #include "bot/BotTexts.h"
 #include "bot/LineMatching.h"
 #include "bot/LineParsers.h"
@@ -160,14 +158,12 @@ std::wstring RoomBot::CutAtLaterSend(bridge::RoomMessage& message, const std::ws
   if (message.kind != bridge::RoomMessageKind::Chat) return {};
   const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(message.text);
   if (paragraphs.empty() || !IsOwnLine(paragraphs.front(), own)) return {};
-  for (std::size_t i = 1; i < paragraphs.size(); ++i) {
-    if (!sends_.ShownAt(std::span(paragraphs).subspan(i), own)) continue;
-    const std::size_t at = paragraphs[i].data() - message.text.data();
-    std::wstring rest = message.text.substr(at);
-    message.text.resize(message.text.find_last_not_of(L"\r\n", at - 1) + 1);
-    return rest;
-  }
-  return {};
+  const std::size_t later = sends_.LaterShownAt(paragraphs, own);
+  if (later == 0) return {};
+  const std::size_t at = paragraphs[later].data() - message.text.data();
+  std::wstring rest = message.text.substr(at);
+  message.text.resize(message.text.find_last_not_of(L"\r\n", at - 1) + 1);
+  return rest;
 }
 
 // A message acted on for the first time. The program's own post coming back is handled at once, and so is its

@@ -119,6 +119,13 @@ std::size_t UserSends::ShownAt(std::span<const std::wstring_view> paragraphs, st
   return 0;
 }
 
+std::size_t UserSends::LaterShownAt(std::span<const std::wstring_view> paragraphs,
+                                     std::wstring_view ownNick) const {
+  for (std::size_t i = 1; i < paragraphs.size(); ++i)
+    if (ShownAt(paragraphs.subspan(i), ownNick)) return i;
+  return 0;
+}
+
 void UserSends::Expire(double now) {
   std::erase_if(sends_, [&](const Send& s) { return now - s.typedAt > kWaitSeconds; });
   std::erase_if(lines_, [&](const Line& l) { return now - l.at > kLineSeconds; });

@@ -44,6 +44,8 @@ class UserSends {
   bool Waiting() const;
   // How many of paragraphs, from their first, show a send whole as a line of the user's; 0 when none.
   std::size_t ShownAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
+  // The first of paragraphs after their first where a send shows whole as a line of the user's; 0 when none.
+  std::size_t LaterShownAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
 
   // A send not shown by then is forgotten; a line read before its send was noted waits so long for it; sends and
   // lines kept at most.
