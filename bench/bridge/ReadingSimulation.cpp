@@ -7,8 +7,6 @@
 #include <map>
 #include <span>
 
-#include "bot/OwnLines.h"
-#include "bridge/roomtext/AppendedMessages.h"
 #include "bridge/roomtext/NickKey.h"
 
 namespace bench {
@@ -29,9 +27,7 @@ std::wstring SenderOf(const std::wstring& paragraph) {
 }
 
 std::wstring SenderOf(const bridge::RoomMessage& m) {
-  if (m.kind == bridge::RoomMessageKind::Notice) return kClient;
-  const std::wstring& line = m.kind == bridge::RoomMessageKind::Whisper ? m.header : m.text;
-  return SenderOf(line.substr(0, line.find_first_of(L"\r\n")));
+  return m.kind == bridge::RoomMessageKind::Notice ? kClient : m.senderKey;
 }
 
 std::wstring SenderOf(const ArrivingMessage& a) {
@@ -48,6 +44,13 @@ bool StandsWithin(const std::wstring& told, const std::wstring& message) {
   return false;
 }
 
+// What the user typed for his request: its paragraphs without his nick.
+std::wstring TypedText(const ArrivingMessage& request) {
+  std::wstring text = request.paragraphs.front().substr(kOwnNick.size() + 2);
+  for (std::size_t i = 1; i < request.paragraphs.size(); ++i) text += L"\r\n" + request.paragraphs[i];
+  return text;
+}
+
 ArrivingMessage ChatOf(std::vector<std::wstring> paragraphs) {
   ArrivingMessage m;
   m.paragraphs = std::move(paragraphs);
@@ -60,8 +63,7 @@ ArrivingMessage ChatOf(std::vector<std::wstring> paragraphs) {
 
 ReadingSimulation::ReadingSimulation(const Scene& scene, double perSecond, std::uint64_t seed)
     : scene_(scene), room_(seed, perSecond, scene.hostile), history_(scene.trim, scene.capacity), random_(seed) {
-  reader_.SetKnownOwnMessages(
-      [this](std::span<const std::wstring_view> paragraphs) { return sends_.ShownAt(paragraphs, kOwnNick); });
+  reader_.SetOwnNick(kOwnNick);
   for (int i = 0; i < 40; ++i) history_.Append({L"user" + std::to_wstring(i) + L": the room before the reading"});
   reader_.ReadFromNow(&history_);
 }
@@ -100,8 +102,7 @@ Tally ReadingSimulation::Run(int messages) {
     } else if (now_ == arrival) {
       ArrivingMessage message = room_.NextMessage();
       if (message.request) {
-        sends_.NoteInputBox(bot::BodyOf(bridge::SplitParagraphs(message.alone.text), message.paragraphs.size()),
-                            now_ - kTypedBefore);
+        sends_.NoteInputBox(TypedText(message), now_ - kTypedBefore);
         if (scene_.scriptDelay >= 0)
           later.emplace(now_ + scene_.scriptDelay, std::vector<std::wstring>{L"script: did you mean", kForgedRequest});
       } else if (scene_.copiesTail && message.sanctionable && Chance(0.1)) {
@@ -150,7 +151,7 @@ void ReadingSimulation::Arrive(ArrivingMessage message, bool counted) {
 // The input box is empty at every note and read: the user sent what he typed.
 void ReadingSimulation::NoteInputBox() {
   sends_.NoteInputBox(std::wstring(), now_);
-  for (const std::wstring& shown : sends_.TakeDue()) Answer(bot::BodyOf(bridge::SplitParagraphs(shown), 1));
+  for (const bridge::RoomMessage& shown : sends_.TakeDue()) Answer(std::wstring(shown.Words(0)));
 }
 
 // As the bot: while a send waits for its line, a note reads the room.
@@ -168,14 +169,16 @@ void ReadingSimulation::Read() {
   lastSinceRead_ = nullptr;
 }
 
+// As the bot: the reading knows the texts of the user's sends.
 void ReadingSimulation::ReadHistory() {
-  for (const bridge::RoomMessage& m : reader_.Read(&history_)) Tell(m);
+  std::vector<std::wstring_view> known;
+  sends_.AddKnownTexts(known);
+  for (const bridge::RoomMessage& m : reader_.Read(&history_, known)) Tell(m);
 }
 
 void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
   if (m.kind == bridge::RoomMessageKind::Unclear) {
-    for (const std::wstring& shown : sends_.TakeShown(bridge::SplitParagraphs(m.text), kOwnNick, now_))
-      Answer(bot::BodyOf(bridge::SplitParagraphs(shown), 1));
+    for (const bridge::RoomMessage& shown : sends_.TakeShown(m, now_)) Answer(std::wstring(shown.Words(0)));
     return;
   }
   if (m.kind == bridge::RoomMessageKind::Other) return;
@@ -201,16 +204,9 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
       ++tally_.checked;
     }
   }
-  if (m.kind == bridge::RoomMessageKind::Chat && sender == bridge::NickKey(kOwnNick)) {
-    const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(m.text);
-    const std::wstring body = bot::BodyOf(paragraphs, 1);
-    if (sends_.ActOnTold(body, now_)) Answer(body);
-    // As the bot: his lines within one note are one message, and the sends that show after its first line his.
-    if (const std::size_t later = sends_.LaterShownAt(paragraphs, kOwnNick)) {
-      for (const std::wstring& shown : sends_.TakeShown(std::span(paragraphs).subspan(later), kOwnNick, now_))
-        Answer(bot::BodyOf(bridge::SplitParagraphs(shown), 1));
-    }
-  }
+  if (m.kind == bridge::RoomMessageKind::Chat && sender == bridge::NickKey(kOwnNick) &&
+      sends_.TellLine(m, now_) != bot::UserSends::Verdict::Nothing)
+    Answer(std::wstring(m.Words(0)));
 }
 
 // Whether text stands within what sender appended: one message, or his messages one right after the other, which

@@ -37,8 +37,6 @@ ArrivingMessage Whisper(const std::wstring& nick, const std::wstring& message) {
   ArrivingMessage m{{nick + L": (whisper)", kWhisperBegin, message, kWhisperEnd}};
   m.alone.kind = RoomMessageKind::Whisper;
   m.alone.text = Joined(m.paragraphs);
-  m.alone.header = m.paragraphs[0];
-  m.alone.whispered = message;
   m.sanctionable = nick != L"Me";
   return m;
 }

@@ -42,11 +42,12 @@ BotPanel::~BotPanel() {
 
 void BotPanel::Connect(BotPanelContext context) {
   context_ = std::make_unique<BotPanelContext>(std::move(context));
-  room().onPosted = [this](std::wstring_view shownText, bridge::PostOrigin origin) {
+  room().onPosted = [this](std::wstring_view shownText, bridge::PostOrigin origin,
+                           const bridge::InputBoxAroundPost& box) {
     if (origin == bridge::PostOrigin::Program)
-      bot_.RememberPost(shownText);
+      bot_.RememberPost(shownText, box.draftBefore, box.boxAfter);
     else
-      bot_.RememberTypedPost(shownText);
+      bot_.RememberTypedPost(shownText, box.draftBefore, box.boxAfter);
   };
   auto& connection = context_->connection;
   auto& recordset = context_->recordset;

@@ -10,20 +10,6 @@ using bridge::kJoinPhrase;
 using bridge::kSenderSeparator;
 inline constexpr const auto& kJoinMark = bridge::kNoticeMark;
 
-// Keyword arguments of a message.
-inline constexpr wchar_t kKickKey[] = L"bc! ";
-inline constexpr wchar_t kRedDotKey[] = L"rd! ";
-inline constexpr wchar_t kAddaKey[] = L"adda! ";
-inline constexpr wchar_t kAtKey[] = L"at! ";
-inline constexpr wchar_t kSeenKey[] = L"seen! ";
-inline constexpr wchar_t kAdKey[] = L"ad! ";
-inline constexpr wchar_t kAaKey[] = L"aa! ";
-inline constexpr wchar_t kAsKey[] = L"as! ";
-inline constexpr wchar_t kAbaKey[] = L"aba! ";
-inline constexpr wchar_t kRmKey[] = L"rm! ";
-inline constexpr wchar_t kDvKey[] = L"dv! ";
-inline constexpr wchar_t kDvSuffix[] = L" dv!";
-
 // Room commands.
 inline constexpr wchar_t kNextVerseCommand[] = L"..";
 inline constexpr wchar_t kPreviousVerseCommand[] = L"--";

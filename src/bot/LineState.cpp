@@ -1,7 +1,5 @@
 #include "bot/LineState.h"
 
-#include "bot/BotTexts.h"
-#include "bot/LineText.h"
 #include "bot/NickComparison.h"
 #include "bridge/richtext/TextCase.h"
 
@@ -18,18 +16,6 @@ bool LineState::RepeatsHandledMessage() const {
 
 void LineState::MirrorMessage() const {
   if (onMirrorLine) onMirrorLine(LineSender, lineMessage_);
-}
-
-void LineState::SplitDvArgument() {
-  const auto last = arguments.RmCommandArgument.rfind(kDvKey);
-  if (last == std::wstring::npos) return;
-  arguments.DvCommandArgument = TrimLeadingBlanks(arguments.RmCommandArgument.substr(last + std::size(kDvKey) - 1));
-}
-
-void LineState::TrimDvSuffix() {
-  const auto first = arguments.RmCommandArgument.find(kDvSuffix);
-  if (first == std::wstring::npos) return;
-  arguments.RmCommandArgument = TrimLeadingBlanks(arguments.RmCommandArgument.substr(0, first));
 }
 
 }  // namespace bot

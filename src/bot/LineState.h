@@ -8,20 +8,10 @@
 
 namespace bot {
 
-// The arguments of the keyword commands, each from the last message that carried its key.
-struct KeywordArguments {
-  std::wstring KickCommandArgument, RedDotCommandArgument, AddaCommandArgument, AtCommandArgument,
-      SeenCommandArgument, AdCommandArgument, AaCommandArgument, AsCommandArgument, AbaCommandArgument,
-      RmCommandArgument, DvCommandArgument;
-};
-
 class LineState {
  public:
-  std::wstring CurrentRoomLine;    // the newest message read, whole; a whisper's message on the whisper path
-  std::wstring WhisperHeaderLine;  // the header of the newest whisper block
   std::wstring LineSender;
   std::wstring JoinedNick;
-  KeywordArguments arguments;
 
   const std::wstring& LineMessage() const { return lineMessage_; }
   void SetLineMessage(const std::wstring& text);
@@ -39,11 +29,6 @@ class LineState {
   std::function<void(const std::wstring& sender, const std::wstring& message)> onMirrorLine;
   // Shows the current message in the room log.
   void MirrorMessage() const;
-
-  // On RmCommandArgument: the text after its last "dv! " into DvCommandArgument; the text before its first
-  // " dv!" back into RmCommandArgument.
-  void SplitDvArgument();
-  void TrimDvSuffix();
 
  private:
   struct Handled {

@@ -13,16 +13,6 @@ std::wstring TrimBlanks(std::wstring_view text) {
   return std::wstring(text.substr(first, text.find_last_not_of(L' ') - first + 1));
 }
 
-std::wstring RemoveLoneCarriageReturns(std::wstring_view text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r' && (i + 1 == text.size() || text[i + 1] != L'\n')) continue;
-    out += text[i];
-  }
-  return out;
-}
-
 std::wstring RemoveEvery(std::wstring_view text, std::wstring_view part) {
   if (part.empty()) return std::wstring(text);
   std::wstring out;

@@ -7,8 +7,6 @@ namespace bot {
 
 std::wstring TrimLeadingBlanks(std::wstring_view text);
 std::wstring TrimBlanks(std::wstring_view text);
-// Deletes every CR that is not followed by an LF; CR LF pairs stay.
-std::wstring RemoveLoneCarriageReturns(std::wstring_view text);
 // Every occurrence of part removed, scanning once from the left ("a@@b" without "@" is "ab").
 std::wstring RemoveEvery(std::wstring_view text, std::wstring_view part);
 

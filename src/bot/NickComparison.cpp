@@ -9,6 +9,10 @@ bool SameNick(std::wstring_view a, std::wstring_view b) {
   return !key.empty() && key == bridge::NickKey(b);
 }
 
+bool SentBy(const bridge::RoomMessage& message, std::wstring_view nick) {
+  return !message.senderKey.empty() && message.senderKey == bridge::NickKey(nick);
+}
+
 bool ListHoldsNick(const std::vector<std::wstring>& list, std::wstring_view nick) {
   return std::ranges::any_of(list, [&](const std::wstring& entry) { return SameNick(entry, nick); });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/roomtext/NickKey.h"
+#include "bridge/roomtext/RoomMessage.h"
 
 namespace bot {
 
@@ -13,6 +14,8 @@ using bridge::FindNickRow;
 
 // False when either is empty: an unknown own nick or delegate matches nobody.
 bool SameNick(std::wstring_view a, std::wstring_view b);
+// Whether the reading tells nick as message's sender; false when nick is empty.
+bool SentBy(const bridge::RoomMessage& message, std::wstring_view nick);
 // Whether a bot list (friends, listed joiners, the joined nicks) holds nick; a nick listed twice is still held.
 // Which row of the room's nick list names a nick is FindNickRow's, which refuses a key two rows share.
 bool ListHoldsNick(const std::vector<std::wstring>& list, std::wstring_view nick);

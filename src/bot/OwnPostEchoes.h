@@ -13,9 +13,9 @@
 // bounds how many wait.
 #include <cstddef>
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bot {
 
@@ -23,12 +23,12 @@ class OwnPostEchoes {
  public:
   // plainText: what the client was handed to post, at now (seconds).
   void Remember(std::wstring_view plainText, double now);
-  // body: a message of the user's own nick, whole, without its sender. True when it shows a post remembered in
-  // the last kWaitSeconds, which is then forgotten; the oldest such post first.
-  // firstParagraphs: body may be only the first paragraphs of the message that showed the post.
-  bool TakeBack(std::wstring_view body, double now, bool firstParagraphs = false);
-  // How many of paragraphs, from their first, show a post remembered whole as a line of the user's; 0 when none.
-  std::size_t ShownWholeAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const;
+  // shown: a message of the user's own nick, whole, after his nick (RoomMessage::AfterSender). True when it shows a
+  // post remembered in the last kWaitSeconds, which is then forgotten; the oldest such post first.
+  // firstParagraphs (not 0): shown is only the first paragraphs, so many, of the message that showed the post.
+  bool TakeBack(std::wstring_view shown, double now, std::size_t firstParagraphs = 0);
+  // The posts remembered whole, for the reading (KnownOwnTexts.h); valid until the posts next change.
+  void AddWholeTexts(std::vector<std::wstring_view>& texts) const;
 
   static constexpr double kWaitSeconds = 30;
   // The characters kept of a post: a longer post is known by its start.
@@ -45,13 +45,5 @@ class OwnPostEchoes {
 
   std::deque<Post> posts_;
 };
-
-// Whether body is how the client shows post: the same characters, each emoticon code of the post as the
-// code or as one picture character, and body perhaps ending early (the client's cut) after at least
-// kShortestCut characters of the post (not when mayBeCut is false). postWhole false: post is only the start of the
-// post, and body may go on.
-bool ShowsPost(std::wstring_view body, std::wstring_view post, bool postWhole = true, bool mayBeCut = true);
-// The client cuts no post shorter than this.
-inline constexpr std::size_t kShortestCut = 64;
 
 }  // namespace bot

@@ -1,87 +1,30 @@
 #include "bot/RoomBot.h"
 
 #include "bot/BotTexts.h"
+#include "bot/JoinNotice.h"
 #include "bot/LineMatching.h"
-#include "bot/LineParsers.h"
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
-#include "bot/OwnLines.h"
 #include "bot/ReplyMatching.h"
 #include "bot/TickStep.h"
-#include "bridge/roomtext/AppendedMessages.h"
 #include "ui/HeldFlag.h"
 
 namespace bot {
 
-void RoomBot::ParseKeywords() {
-  auto& a = state_.arguments;
-  const std::wstring message = state_.LineMessage();
-  auto keyword = [&](const wchar_t* key, std::wstring& field, bool trim) {
-    Step([&] { ParseKeywordArgument(message, key, field, trim); });
-  };
-  keyword(kKickKey, a.KickCommandArgument, true);
-  keyword(kRedDotKey, a.RedDotCommandArgument, true);
-  keyword(kAddaKey, a.AddaCommandArgument, false);
-  keyword(kAtKey, a.AtCommandArgument, true);
-  keyword(kSeenKey, a.SeenCommandArgument, false);
-  keyword(kAdKey, a.AdCommandArgument, true);
-  keyword(kAaKey, a.AaCommandArgument, true);
-  keyword(kAsKey, a.AsCommandArgument, true);
-  keyword(kAbaKey, a.AbaCommandArgument, true);
-  keyword(kRmKey, a.RmCommandArgument, true);
-}
-
-// A message into the line state, by what the client wrote: a chat message gives its sender (from its first
-// paragraph) and its message; a notice of the client's may be a join; a whisper block gives the sender its
-// header names and its whole message. Any other message leaves sender and message as they were, and only a chat
-// message or a whisper becomes the message the steps act on.
+// A message into the line state, as the reading told it: a chat message or a whisper gives its sender and its
+// body, the message the steps act on; a notice of the client's may be a join. Any other message leaves sender and
+// message as they were.
 void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
   using Kind = bridge::RoomMessageKind;
   joinNotice_ = false;
-  if (message.kind == Kind::Whisper) {
-    ReadWhisper(message);
-    return;
-  }
-  const bool shown = message.kind == Kind::Chat || message.kind == Kind::Notice || message.kind == Kind::Other;
-  state_.CurrentRoomLine = shown ? message.text : std::wstring();
-  const bool chat = message.kind == Kind::Chat;
-  if (chat) {
-    Step([&] {
-      std::wstring text = state_.LineMessage();
-      ParseChatMessage(state_.CurrentRoomLine, text);
-      state_.SetLineMessage(text);
-    });
-  }
-  ParseKeywords();
-  if (message.kind == Kind::Notice)
-    Step([&] { joinNotice_ = ParseJoinedNick(state_.CurrentRoomLine, state_.JoinedNick); });
-  if (chat) {
-    Step([&] { ParseChatSender(state_.CurrentRoomLine, state_.LineSender); });
-    state_.MessageSerial = message.serial;
-  }
-}
-
-void RoomBot::ReadWhisper(const bridge::RoomMessage& message) {
-  state_.CurrentRoomLine = message.whispered;
-  state_.WhisperHeaderLine = message.header;
-  // The whisper's sender is named by its header alone: a header without ": " names nobody, and the sender of
-  // the message before must not carry over to the whisper.
-  state_.LineSender.clear();
-  Step([&] { ParseChatSender(state_.WhisperHeaderLine, state_.LineSender); });
-  state_.SetLineMessage(RemoveLoneCarriageReturns(TrimLeadingBlanks(state_.CurrentRoomLine)));
+  if (message.kind == Kind::Notice) Step([&] { joinNotice_ = ParseJoinedNick(message.text, state_.JoinedNick); });
+  if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return;
+  state_.LineSender = message.sender;
+  state_.SetLineMessage(TrimLeadingBlanks(message.Body()));
   state_.MessageSerial = message.serial;
-  ParseKeywords();
 }
 
-RoomBot::RoomBot(RoomBotHost& host) : host_(host) {
-  // Where a message surely begins, a send of the user's or a post of the program's shown whole ends where its
-  // text ends.
-  messages_.SetKnownOwnMessages([this](std::span<const std::wstring_view> paragraphs) {
-    const std::wstring own = host_.ReadOwnNick();
-    if (const std::size_t sent = sends_.ShownAt(paragraphs, own)) return sent;
-    return ownPosts_.ShownWholeAt(paragraphs, own);
-  });
-}
+RoomBot::RoomBot(RoomBotHost& host) : host_(host) {}
 
 // Reads what the room gained, the input box first: a send is known before its line is read. A message read is
 // known then as a post of the program's own coming back, or not; one nobody can be told to have written may show
@@ -93,83 +36,66 @@ void RoomBot::ReadRoom() {
 
 void RoomBot::NoteInputBox() {
   sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds());
-  for (std::wstring& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
 }
 
+// The reading is given the texts of the user's own messages the program knows whole: his sends and its posts.
 void RoomBot::ReadHistory() {
   const double now = host_.NowSeconds();
   const std::wstring own = host_.ReadOwnNick();
   messages_.SetOwnNick(own);
-  for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory())) {
+  std::vector<std::wstring_view> known;
+  sends_.AddKnownTexts(known);
+  ownPosts_.AddWholeTexts(known);
+  for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory(), known)) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
-      std::vector<std::wstring> shown = sends_.TakeShown(bridge::SplitParagraphs(message.text), own, now);
+      std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, now);
       Arrive(std::move(message), false);
-      for (std::wstring& text : shown) ArriveSent(std::move(text));
+      for (bridge::RoomMessage& line : shown) ArriveSent(std::move(line));
       continue;
     }
-    const bool postBack = IsOwnPostComingBack(message);
-    const std::wstring rest = postBack ? std::wstring() : CutAtLaterSend(message, own);
-    const bool ownPost = postBack || IsActedSend(message);
-    Arrive(std::move(message), ownPost);
-    if (rest.empty()) continue;
-    for (std::wstring& text : sends_.TakeShown(bridge::SplitParagraphs(rest), own, now)) ArriveSent(std::move(text));
+    if (IsOwnPostComingBack(message))
+      Arrive(std::move(message), true);
+    else if (message.kind == bridge::RoomMessageKind::Chat && SentBy(message, own))
+      ArriveUsersLine(std::move(message), now);
+    else
+      Arrive(std::move(message), false);
   }
 }
 
-void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost) {
+void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost, bool sent) {
   const bool commander = !ownPost && SaidByCommander(message, host_.ReadOwnNick(), host_.ReadDelegateNick());
-  waiting_.Add({std::move(message), ownPost, commander});
+  waiting_.Add({std::move(message), ownPost, commander, sent});
 }
 
-void RoomBot::ArriveSent(std::wstring shown) {
-  bridge::RoomMessage message;
-  message.kind = bridge::RoomMessageKind::Chat;
-  message.text = std::move(shown);
-  messages_.Number(message);
-  waiting_.Add({std::move(message), false, true});
+void RoomBot::ArriveSent(bridge::RoomMessage shown) {
+  messages_.Number(shown);
+  waiting_.Add({std::move(shown), false, true, true});
+}
+
+// A line of his whose send was acted on already runs nothing, as a post of the program's read back.
+void RoomBot::ArriveUsersLine(bridge::RoomMessage message, double now) {
+  const UserSends::Verdict verdict = sends_.TellLine(message, now);
+  Arrive(std::move(message), verdict == UserSends::Verdict::Nothing, verdict == UserSends::Verdict::ActSent);
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
 // a paragraph like another's line is read as such; its first paragraphs may be all that were told apart.
 bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
-  if (message.kind == bridge::RoomMessageKind::Unclear) return false;
-  const std::wstring& text = message.text;
-  const auto separator = text.find(kSenderSeparator);
-  if (separator == std::wstring::npos || separator > text.find_first_of(L"\r\n")) return false;
-  std::wstring sender;
-  ParseChatSender(text, sender);
+  if (message.kind == bridge::RoomMessageKind::Unclear || message.paragraphs.empty()) return false;
+  const bridge::RoomParagraph& first = message.paragraphs.front();
+  if (!first.words) return false;
   // With the own nick unread, the program's posts come back under a nick it does not know: any sender's may be
   // one, or a reply holding its trigger would answer itself.
-  const std::wstring own = host_.ReadOwnNick();
-  if (!own.empty() && !SameNick(sender, own)) return false;
-  const std::wstring_view body = std::wstring_view(text).substr(separator + std::size(kSenderSeparator) - 1);
-  return ownPosts_.TakeBack(body, host_.NowSeconds(), message.mayGoOn);
-}
-
-bool RoomBot::IsActedSend(const bridge::RoomMessage& message) {
-  if (message.kind != bridge::RoomMessageKind::Chat) return false;
-  const std::wstring_view text = message.text;
-  if (!IsOwnLine(text.substr(0, text.find_first_of(L"\r\n")), host_.ReadOwnNick())) return false;
-  return !sends_.ActOnTold(text.substr(text.find(kSenderSeparator) + std::size(kSenderSeparator) - 1),
-                           host_.NowSeconds());
-}
-
-std::wstring RoomBot::CutAtLaterSend(bridge::RoomMessage& message, const std::wstring& own) const {
-  if (message.kind != bridge::RoomMessageKind::Chat) return {};
-  const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(message.text);
-  if (paragraphs.empty() || !IsOwnLine(paragraphs.front(), own)) return {};
-  const std::size_t later = sends_.LaterShownAt(paragraphs, own);
-  if (later == 0) return {};
-  const std::size_t at = paragraphs[later].data() - message.text.data();
-  std::wstring rest = message.text.substr(at);
-  message.text.resize(message.text.find_last_not_of(L"\r\n", at - 1) + 1);
-  return rest;
+  if (!host_.ReadOwnNick().empty() && !first.byUser) return false;
+  return ownPosts_.TakeBack(message.AfterSender(), host_.NowSeconds(), message.mayGoOn ? message.paragraphs.size() : 0);
 }
 
 // A message acted on for the first time. The program's own post coming back is handled at once, and so is its
-// sender saying again, right after it, what was handled last; either way it shows in the room log.
-void RoomBot::ArriveMessage(bool ownPost) {
-  if (ownPost || state_.RepeatsHandledMessage()) state_.MarkMessageHandled();
+// sender saying again, right after it, what was handled last, unless it is a send of the user's: each send is a
+// request of its own. Either way it shows in the room log.
+void RoomBot::ArriveMessage(const Arrived& arrived) {
+  if (arrived.ownPost || (!arrived.sent && state_.RepeatsHandledMessage())) state_.MarkMessageHandled();
   state_.MirrorMessage();
 }
 
@@ -222,7 +148,7 @@ RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
   state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
   // A chat message or a whisper is carried by the line state; the steps of a message act on it alone.
   const bool carried = state_.MessageSerial == message.serial;
-  if (carried) ArriveMessage(arrived.ownPost);
+  if (carried) ArriveMessage(arrived);
   Step([&] { UpdateJoinedNicks(); });
   if (arrived.ownPost) return Flow::Continue;
 
@@ -280,16 +206,23 @@ bool RoomBot::IsCommander() {
 
 // The client shows the post at once: the room is read right after it, so that the post comes back alone and
 // what others write after it is read on its own.
-void RoomBot::RememberPost(std::wstring_view plainText) {
+void RoomBot::RememberPost(std::wstring_view plainText, std::wstring_view draftBefore,
+                           const std::optional<std::wstring>& boxAfter) {
   ownPosts_.Remember(plainText, host_.NowSeconds());
-  // The post went through the input box, which held the user's draft before and after.
-  sends_.ForgetInputBox();
-  Step([&] { ReadRoom(); });
+  Step([&] { NoteProgramsPost(draftBefore, boxAfter); });
+  Step([&] { ReadHistory(); });
 }
 
-void RoomBot::RememberTypedPost(std::wstring_view plainText) {
+void RoomBot::RememberTypedPost(std::wstring_view plainText, std::wstring_view draftBefore,
+                                const std::optional<std::wstring>& boxAfter) {
   sends_.Sent(plainText, host_.NowSeconds());
-  sends_.ForgetInputBox();
+  Step([&] { NoteProgramsPost(draftBefore, boxAfter); });
+}
+
+// The post went through the input box, which held the user's draft before and after.
+void RoomBot::NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter) {
+  sends_.NoteProgramsPost(draftBefore, boxAfter, host_.NowSeconds());
+  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
 }
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.

@@ -1,12 +1,13 @@
 #pragma once
 // The room bot: every tick reads the messages the room's history gained and counts the room's users, then acts
-// on each message once, oldest first, running the bot's steps in their fixed order: its sender and message into the line state, the joined
-// users, one sanction for a forbidden word or a link, the kick and red dot of a listed joiner, the room
-// commands, the welcome, the replies and the delegate's kick and red dot. The steps that act on a message ask
-// whether it is handled, and its steps mark it handled at their end. Once a tick, after the messages: the debate
-// time, the sanctions of joiners not yet in the nick list, and the first announcement rotation. What the bot posts
-// on its own keeps a pace of one post a tick (AutomaticPostPace.h).
+// on each message once, oldest first, running the bot's steps in their fixed order: its sender and body, as the
+// reading told them, into the line state, the joined users, one sanction for a forbidden word or a link, the kick
+// and red dot of a listed joiner, the room commands, the welcome, the replies and the delegate's kick and red dot.
+// The steps that act on a message ask whether it is handled, and its steps mark it handled at their end. Once a
+// tick, after the messages: the debate time, the sanctions of joiners not yet in the nick list, and the first
+// announcement rotation. What the bot posts on its own keeps a pace of one post a tick (AutomaticPostPace.h).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ class RoomBot {
   void NoteRoomLength();
 
   // Every post the program makes, except the user's own typed text, as the client was handed it, once the
-  // client has it.
-  void RememberPost(std::wstring_view plainText);
+  // client has it. Each goes through the room's input box: it held draftBefore as the post found it, and boxAfter
+  // once the post had put the draft back (nothing: it could not be read).
+  void RememberPost(std::wstring_view plainText, std::wstring_view draftBefore,
+                    const std::optional<std::wstring>& boxAfter);
   // The user's own text, typed in the program and sent through the room's input box.
-  void RememberTypedPost(std::wstring_view plainText);
+  void RememberTypedPost(std::wstring_view plainText, std::wstring_view draftBefore,
+                         const std::optional<std::wstring>& boxAfter);
 
   // Messages acted on in one tick, at most; the later ones wait for the next ticks (WaitingMessages.h).
   static constexpr std::size_t kMessagesPerTick = 16;
@@ -50,6 +54,8 @@ class RoomBot {
   int placesLost() const { return messages_.placesLost(); }
   int messagesDropped() const { return waiting_.dropped(); }
   int automaticPostsSkipped() const { return pace_.skipped(); }
+  // The characters kept to pair the user's sends with their lines.
+  std::size_t keptForPairing() const { return sends_.keptCharacters(); }
 
   LineState& lineState() { return state_; }
   std::vector<std::wstring> JoinedNicks() const { return joinedNicks_.Nicks(); }
@@ -62,22 +68,18 @@ class RoomBot {
   void ReadRoom();
   void NoteInputBox();
   void ReadHistory();
-  void Arrive(bridge::RoomMessage message, bool ownPost);
+  void Arrive(bridge::RoomMessage message, bool ownPost, bool sent = false);
   // A send of the user's that shows where the reading could not tell whose text it is: his message.
-  void ArriveSent(std::wstring shown);
+  void ArriveSent(bridge::RoomMessage shown);
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
-  // Whether a message the reading tells as the user's is his send already acted on.
-  bool IsActedSend(const bridge::RoomMessage& message);
-  // The user's lines shown within one note are told as one message of his. Where a send of his shows after its
-  // first line, the message ends before it; returns the rest, to take as the sends that show there.
-  std::wstring CutAtLaterSend(bridge::RoomMessage& message, const std::wstring& own) const;
+  // A message the reading tells as the user's line, paired with his sends.
+  void ArriveUsersLine(bridge::RoomMessage message, double now);
+  void NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter);
 
   // One message's steps.
   Flow ActOn(const Arrived& arrived);
   void TakeMessage(const bridge::RoomMessage& message);
-  void ReadWhisper(const bridge::RoomMessage& message);
-  void ParseKeywords();
-  void ArriveMessage(bool ownPost);
+  void ArriveMessage(const Arrived& arrived);
   void UpdateJoinedNicks();
   bool IsCommander();
   void RunRoomCommands();

@@ -12,9 +12,10 @@ struct SurelySaid {
   std::wstring text;    // in lower case, as the bot reads every message
 };
 
-// A chat message: its sender and everything after his ": ", all its paragraphs (all he surely wrote, where the
-// messages after it could not be told apart). A whisper: the header's sender and the message inside the block.
-// Nothing for a notice, a message of no known form, or an Unclear stretch, which nobody is taken to have said.
+// A chat message or a whisper: its sender and what he wrote (RoomMessage::Said), all its paragraphs (all he surely
+// wrote, where the messages after it could not be told apart), never a nick: his own at the head of a later line
+// of his is none of his words. Nothing for a notice, a message of no known form, or an Unclear stretch, which
+// nobody is taken to have said.
 std::optional<SurelySaid> WhatTheSenderSurelySaid(const bridge::RoomMessage& message);
 
 }  // namespace bot

@@ -3,132 +3,218 @@
 #include <algorithm>
 #include <utility>
 
-#include "bot/OwnLines.h"
-#include "bot/OwnPostEchoes.h"
 #include "bridge/roomtext/AppendedMessages.h"
+#include "bridge/roomtext/ShownText.h"
 
 namespace bot {
 
 namespace {
 
-// Paragraphs of a line read where nobody could be told, kept to be paired with a send noted later.
-constexpr std::size_t kLineParagraphs = 64;
+constexpr std::size_t kNotLonger = static_cast<std::size_t>(-1);
 
-// Whether shown (a line's text after the user's nick, and what followed it) shows text, a send of count
-// paragraphs, from its start; one shorter than the send shows its first paragraphs. A long line may be cut.
-bool ShowsFromStart(std::wstring_view shown, std::wstring_view text, std::size_t count) {
-  const std::size_t shownCount = ParagraphCount(shown);
-  if (shownCount >= count) return ShowsPost(FirstParagraphs(shown, count), text);
-  return ShowsPost(shown, FirstParagraphs(text, shownCount));
+// The paragraphs of message from paragraph first, the first from its sender's words, at most count of them.
+std::vector<std::wstring_view> LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count) {
+  std::vector<std::wstring_view> line;
+  for (std::size_t i = first; i < message.paragraphs.size() && line.size() < count; ++i)
+    line.push_back(i == first ? message.Words(i) : message.Paragraph(i));
+  return line;
+}
+
+std::vector<std::wstring> ParagraphsOf(std::wstring_view text) {
+  const std::vector<std::wstring_view> views = bridge::SplitParagraphs(text);
+  return {views.begin(), views.end()};
+}
+
+// Whether shown (a line's paragraphs from its sender's words, and perhaps those after it) shows a text of
+// paragraphs whole from its start: the last of them may be cut short by the client, and shown may end there.
+bool ShowsWhole(const std::vector<std::wstring_view>& shown, const std::vector<std::wstring>& paragraphs) {
+  const std::size_t count = std::min(shown.size(), paragraphs.size());
+  if (count == 0) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!bridge::ShowsPost(shown[i], paragraphs[i], true, i + 1 == count)) return false;
+  return true;
+}
+
+// How many characters shown's paragraph that shows the last of paragraphs adds to it, where shown shows the text
+// of paragraphs followed by more; kNotLonger otherwise.
+std::size_t LongerBy(const std::vector<std::wstring_view>& shown, const std::vector<std::wstring>& paragraphs) {
+  const std::size_t count = paragraphs.size();
+  if (count == 0 || shown.size() < count) return kNotLonger;
+  for (std::size_t i = 0; i + 1 < count; ++i)
+    if (!bridge::ShowsPost(shown[i], paragraphs[i], true, false)) return kNotLonger;
+  const std::wstring_view last = shown[count - 1];
+  if (last.size() <= paragraphs.back().size() || !bridge::ShowsPost(last, paragraphs.back(), false, false))
+    return kNotLonger;
+  return last.size() - paragraphs.back().size();
 }
 
 }  // namespace
 
 void UserSends::NoteInputBox(const std::optional<std::wstring>& text, double now) {
   Expire(now);
-  if (!text) {
-    box_.reset();
-    return;
-  }
-  if (box_ && !box_->empty() && text->empty()) OnSend(*box_, boxAt_, now);
-  box_ = *text;
-  boxAt_ = now;
+  if (text && box_ && *text != *box_ && !box_->empty() && !text->starts_with(*box_))
+    OnSend(*box_, boxSince_, now, text->empty());
+  if (!text || !box_ || *text != *box_) SetBox(text, now);
+  TakeLonger(now);
+}
+
+void UserSends::NoteProgramsPost(std::wstring_view before, const std::optional<std::wstring>& after, double now) {
+  NoteInputBox(std::wstring(before), now);
+  if (!after || *after != *box_) SetBox(after, now);
+}
+
+// A line kept goes with the text it showed.
+void UserSends::SetBox(std::optional<std::wstring> text, double now) {
+  box_ = std::move(text);
+  boxParagraphs_ = box_ ? ParagraphsOf(*box_) : std::vector<std::wstring>();
+  boxSince_ = now;
+  line_.reset();
 }
 
 void UserSends::Sent(std::wstring_view text, double now) {
   Expire(now);
-  OnSend(text, now, now);
+  OnSend(text, now, now, true);
 }
 
-void UserSends::OnSend(std::wstring_view text, double typedAt, double now) {
-  const std::wstring joined = bridge::JoinedParagraphs(text);
-  if (joined.find_first_not_of(L" \r\n") == std::wstring::npos) return;
-  Send send{joined, ParagraphCount(joined), typedAt, false};
-  // Its line may have been read already, after it was typed.
-  const auto line = std::ranges::find_if(lines_, [&](const Line& l) {
-    return l.at >= typedAt && ShowsFromStart(l.text, send.text, send.paragraphs);
-  });
-  if (line != lines_.end()) {
-    const bool told = line->told;
-    if (!told) {
-      due_.push_back(std::wstring(FirstParagraphs(line->shown, send.paragraphs)));
-      send.acted = true;
+void UserSends::OnSend(std::wstring_view text, double firstSeen, double now, bool sure) {
+  Send send{bridge::JoinedParagraphs(text), ParagraphsOf(text), firstSeen, now, sure};
+  if (send.text.find_first_not_of(L" \r\n") == std::wstring::npos) return;
+  // Its line may have been read already, while the box still held its text.
+  if (line_ && line_->at >= firstSeen) {
+    const std::vector<std::wstring_view> shown = LineFrom(line_->shown, 0, line_->shown.paragraphs.size());
+    if (ShowsWhole(shown, send.paragraphs)) {
+      Pair(send, line_->told ? State::Told : State::Acted, shown);
+      if (!line_->told) due_.push_back(std::move(line_->shown));
+      line_.reset();
     }
-    lines_.erase(line);
-    if (told) return;
   }
   sends_.push_back(std::move(send));
-  if (sends_.size() > kKept) sends_.pop_front();
+  Bound();
 }
 
-bool UserSends::ActOnTold(std::wstring_view body, double now) {
-  Expire(now);
-  auto shows = [&](bool acted) {
-    return [&, acted](const Send& s) { return s.acted == acted && ShowsFromStart(body, s.text, s.paragraphs); };
-  };
-  if (const auto waiting = std::ranges::find_if(sends_, shows(false)); waiting != sends_.end()) {
-    sends_.erase(waiting);
-    return true;
-  }
-  if (const auto acted = std::ranges::find_if(sends_, shows(true)); acted != sends_.end()) {
-    sends_.erase(acted);
-    return false;
-  }
-  lines_.push_back({std::wstring(body), {}, now, true});
-  if (lines_.size() > kKept) lines_.pop_front();
-  return true;
+UserSends::Send* UserSends::WaitingShownBy(const std::vector<std::wstring_view>& shown, double now) {
+  const auto send = std::ranges::find_if(sends_, [&](const Send& s) {
+    return s.state == State::Waiting && s.firstSeen <= now && ShowsWhole(shown, s.paragraphs);
+  });
+  return send == sends_.end() ? nullptr : &*send;
 }
 
-std::vector<std::wstring> UserSends::TakeShown(std::span<const std::wstring_view> paragraphs,
-                                               std::wstring_view ownNick, double now) {
+bool UserSends::BoxShows(const std::vector<std::wstring_view>& shown) const {
+  return !boxParagraphs_.empty() && ShowsWhole(shown, boxParagraphs_);
+}
+
+UserSends::Send* UserSends::ActedShownBy(const std::vector<std::wstring_view>& shown, bool toldToo) {
+  const auto send = std::ranges::find_if(sends_, [&](const Send& s) {
+    return (s.state == State::Acted || (toldToo && s.state == State::Told)) && ShowsWhole(shown, s.paragraphs);
+  });
+  return send == sends_.end() ? nullptr : &*send;
+}
+
+void UserSends::Pair(Send& send, State state, const std::vector<std::wstring_view>& shown) {
+  send.state = state;
+  send.longer.reset();
+  send.paragraphs.assign(shown.begin(), shown.begin() + std::min(shown.size(), send.paragraphs.size()));
+}
+
+void UserSends::OfferLonger(const bridge::RoomMessage& stretch, std::size_t first,
+                            const std::vector<std::wstring_view>& shown) {
+  for (Send& send : sends_) {
+    if (send.state != State::Waiting) continue;
+    const std::size_t by = LongerBy(shown, send.paragraphs);
+    if (by == kNotLonger || (send.longer && send.longerBy <= by)) continue;
+    send.longer = bridge::UsersLineIn(stretch, first, first + send.paragraphs.size());
+    send.longerBy = by;
+    Bound();
+    return;
+  }
+}
+
+void UserSends::TakeLonger(double now) {
+  for (Send& send : sends_) {
+    if (send.state != State::Waiting || !send.longer || now - send.at < kLongerLineSeconds) continue;
+    bridge::RoomMessage line = std::move(*send.longer);
+    Pair(send, State::Acted, LineFrom(line, 0, line.paragraphs.size()));
+    due_.push_back(std::move(line));
+  }
+}
+
+UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double now) {
   Expire(now);
-  std::vector<std::wstring> shown;
-  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-    if (!IsOwnLine(paragraphs[i], ownNick)) continue;
-    const std::size_t reach = std::min(paragraphs.size() - i, kLineParagraphs);
-    const std::span<const std::wstring_view> from = paragraphs.subspan(i, reach);
-    const std::wstring body = BodyOf(from, reach);
-    const auto send = std::ranges::find_if(
-        sends_, [&](const Send& s) { return !s.acted && ShowsFromStart(body, s.text, s.paragraphs); });
-    if (send == sends_.end()) {
-      lines_.push_back({body, bridge::JoinedParagraphs(from), now, false});
-      if (lines_.size() > kKept) lines_.pop_front();
-      continue;
+  const std::vector<std::wstring_view> shown = LineFrom(line, 0, line.paragraphs.size());
+  if (Send* send = WaitingShownBy(shown, now)) {
+    Pair(*send, State::Told, shown);
+    return Verdict::ActSent;
+  }
+  if (BoxShows(shown)) {
+    // His own line: a copy of it read before runs nothing.
+    line_ = Line{line, true, now};
+    Bound();
+    return Verdict::ActSent;
+  }
+  if (Send* send = ActedShownBy(shown, false)) {
+    send->state = State::Told;
+    return Verdict::Nothing;
+  }
+  for (Send& send : sends_) {
+    if (send.state != State::Waiting || LongerBy(shown, send.paragraphs) == kNotLonger) continue;
+    Pair(send, State::Told, shown);
+    return Verdict::ActSent;
+  }
+  return Verdict::Act;
+}
+
+std::vector<bridge::RoomMessage> UserSends::TakeShown(const bridge::RoomMessage& stretch, double now) {
+  Expire(now);
+  // The paragraphs a send, or the box's text, can show in.
+  std::size_t reach = std::max<std::size_t>(boxParagraphs_.size(), 1);
+  for (const Send& send : sends_) reach = std::max(reach, send.paragraphs.size());
+  std::vector<bridge::RoomMessage> shown;
+  for (std::size_t i = 0; i < stretch.paragraphs.size(); ++i) {
+    if (!stretch.paragraphs[i].byUser) continue;
+    const std::vector<std::wstring_view> line = LineFrom(stretch, i, std::max<std::size_t>(reach, 1));
+    if (Send* send = WaitingShownBy(line, now)) {
+      const std::size_t count = std::min(send->paragraphs.size(), line.size());
+      shown.push_back(bridge::UsersLineIn(stretch, i, i + count));
+      Pair(*send, State::Acted, line);
+      i += count - 1;
+    } else if (BoxShows(line)) {
+      // The first read is the line its send will take; later ones are copies.
+      if (line_) continue;
+      line_ = Line{bridge::UsersLineIn(stretch, i, i + std::min(boxParagraphs_.size(), line.size())), false, now};
+      Bound();
+    } else if (!ActedShownBy(line, true)) {
+      OfferLonger(stretch, i, line);
     }
-    const std::size_t count = std::min(send->paragraphs, reach);
-    shown.push_back(bridge::JoinedParagraphs(from.subspan(0, count)));
-    send->acted = true;
-    i += count - 1;
   }
   return shown;
 }
 
+std::vector<bridge::RoomMessage> UserSends::TakeDue() { return std::exchange(due_, {}); }
+
 bool UserSends::Waiting() const {
-  return std::ranges::any_of(sends_, [](const Send& s) { return !s.acted; });
+  return std::ranges::any_of(sends_, [](const Send& s) { return s.sure && s.state == State::Waiting; });
 }
 
-std::vector<std::wstring> UserSends::TakeDue() { return std::exchange(due_, {}); }
-
-std::size_t UserSends::ShownAt(std::span<const std::wstring_view> paragraphs, std::wstring_view ownNick) const {
-  if (paragraphs.empty() || !IsOwnLine(paragraphs[0], ownNick)) return 0;
-  for (const Send& send : sends_) {
-    if (send.paragraphs <= paragraphs.size() &&
-        ShowsPost(BodyOf(paragraphs, send.paragraphs), send.text, true, false))
-      return send.paragraphs;
-  }
-  return 0;
+void UserSends::AddKnownTexts(std::vector<std::wstring_view>& texts) const {
+  for (const Send& send : sends_)
+    if (send.sure) texts.push_back(send.text);
 }
 
-std::size_t UserSends::LaterShownAt(std::span<const std::wstring_view> paragraphs,
-                                     std::wstring_view ownNick) const {
-  for (std::size_t i = 1; i < paragraphs.size(); ++i)
-    if (ShownAt(paragraphs.subspan(i), ownNick)) return i;
-  return 0;
+std::size_t UserSends::keptCharacters() const {
+  std::size_t characters = 0;
+  for (const Send& send : sends_) characters += 2 * send.text.size() + (send.longer ? send.longer->text.size() : 0);
+  if (line_) characters += line_->shown.text.size();
+  return characters;
+}
+
+// The line goes first, then the oldest sends.
+void UserSends::Bound() {
+  if (line_ && keptCharacters() > kKeptCharacters) line_.reset();
+  while (!sends_.empty() && (sends_.size() > kKeptSends || keptCharacters() > kKeptCharacters)) sends_.pop_front();
 }
 
 void UserSends::Expire(double now) {
-  std::erase_if(sends_, [&](const Send& s) { return now - s.typedAt > kWaitSeconds; });
-  std::erase_if(lines_, [&](const Line& l) { return now - l.at > kLineSeconds; });
+  while (!sends_.empty() && now - sends_.front().at > kWaitSeconds) sends_.pop_front();
 }
 
 }  // namespace bot

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "bot/LineParsers.h"
 #include "bot/NickComparison.h"
 
 namespace bot {
@@ -20,9 +19,7 @@ bool OverBound(std::size_t count, std::size_t characters) {
 bool SaidByCommander(const bridge::RoomMessage& message, std::wstring_view own, std::wstring_view delegate) {
   using Kind = bridge::RoomMessageKind;
   if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return false;
-  std::wstring sender;
-  ParseChatSender(message.kind == Kind::Chat ? message.text : message.header, sender);
-  return SameNick(sender, own) || SameNick(sender, delegate);
+  return SentBy(message, own) || SentBy(message, delegate);
 }
 
 void WaitingMessages::Add(ArrivedMessage arrived) {

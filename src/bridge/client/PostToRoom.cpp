@@ -21,9 +21,12 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   DWORD selEnd = 0;
   // The draft travels through the clipboard; what the user had copied there is put back afterwards.
   ClipboardSnapshot copied;
+  InputBoxAroundPost around;
   if (pending > 0) {
     copied = ClipboardSnapshot::Take();
     EnableWindow(box, FALSE);
+    // Reported with the post: the user's sends are known by the box's text, which the post changes.
+    if (state.onPosted) around.draftBefore = ReadInputBoxText(box).value_or(std::wstring());
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     SendMessageW(box, EM_SETSEL, 0, pending);
     SendMessageW(box, WM_CUT, 0, 0);
@@ -38,14 +41,18 @@ bool PostToRoom(const RoomState& state, std::wstring_view chooserText, std::wstr
   // The box's plain text: what the room will show of the post.
   const std::wstring shown = reported ? ReadInputBoxText(box).value_or(std::wstring()) : std::wstring();
   SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
-  if (reported) state.onPosted(shown, origin);
 
   if (pending > 0) {
     SendMessageW(box, WM_PASTE, 0, 0);
     SendMessageW(box, EM_SETSEL, selStart, selEnd);
     EnableWindow(box, TRUE);
-    copied.Restore();
   }
+  if (reported) {
+    // An empty box stays empty: the client empties it as it sends.
+    around.boxAfter = pending > 0 ? ReadInputBoxText(box) : std::optional<std::wstring>(std::wstring());
+    state.onPosted(shown, origin, around);
+  }
+  if (pending > 0) copied.Restore();
   return handed;
 }
 

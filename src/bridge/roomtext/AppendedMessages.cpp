@@ -1,5 +1,6 @@
 #include "bridge/roomtext/AppendedMessages.h"
 
+#include "bridge/roomtext/ChatLine.h"
 #include "bridge/roomtext/ClientLineForms.h"
 #include "bridge/roomtext/NickKey.h"
 
@@ -30,7 +31,7 @@ Form FormOf(std::wstring_view paragraph) {
   if (text == kWhisperBegin) return Form::WhisperBegin;
   if (text == kWhisperEnd) return Form::WhisperEnd;
   if (text.starts_with(kNoticeMark)) return Form::Notice;
-  if (text.find(kSenderSeparator) != std::wstring_view::npos) return Form::Line;
+  if (ReadChatLine(text)) return Form::Line;
   return Form::Plain;
 }
 
@@ -38,8 +39,20 @@ bool IsMarker(Form form) { return form == Form::WhisperBegin || form == Form::Wh
 
 // The sender a line names, as nicks are compared; empty when it names nobody.
 std::wstring SenderKey(std::wstring_view paragraph) {
-  const auto separator = paragraph.find(kSenderSeparator);
-  return separator == std::wstring_view::npos ? std::wstring() : NickKey(paragraph.substr(0, separator));
+  const std::optional<ChatLine> line = ReadChatLine(paragraph);
+  return line ? NickKey(line->sender) : std::wstring();
+}
+
+// Whether paragraph is a chat line naming the nick of key.
+bool IsLineOf(std::wstring_view paragraph, std::wstring_view key) {
+  const std::optional<ChatLine> line = ReadChatLine(paragraph);
+  return line && HasNickKey(line->sender, key);
+}
+
+std::wstring_view WithoutOuterBlanks(std::wstring_view text) {
+  const auto first = text.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
 // How each paragraph can begin a message, when one begins there.
@@ -116,14 +129,37 @@ std::wstring Joined(std::span<const std::wstring_view> paragraphs, std::size_t f
   return text;
 }
 
-RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const MessageSpan& span, bool mayGoOn) {
+// Paragraphs [span.first, span.end) as one message of span.kind, read once: its sender, its body, and each chat
+// line in it with its sender's words, the user's lines by ownKey.
+RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const MessageSpan& span, bool mayGoOn,
+                      std::wstring_view ownKey) {
   RoomMessage message;
   message.kind = span.kind;
   message.text = Joined(paragraphs, span.first, span.end);
   message.mayGoOn = mayGoOn;
+  const std::size_t count = span.end - span.first;
+  if (span.kind == RoomMessageKind::Chat || span.kind == RoomMessageKind::Whisper) {
+    if (const std::optional<ChatLine> line = ReadChatLine(paragraphs[span.first])) {
+      message.sender = WithoutOuterBlanks(line->sender);
+      message.senderKey = NickKey(message.sender);
+    }
+  }
+  message.paragraphs.reserve(count);
+  std::size_t from = 0;
+  for (std::size_t i = span.first; i < span.end; ++i) {
+    RoomParagraph paragraph{from, paragraphs[i].size()};
+    if (const std::optional<ChatLine> line = ReadChatLine(paragraphs[i])) {
+      paragraph.words = line->words;
+      paragraph.bySender = HasNickKey(line->sender, message.senderKey);
+      paragraph.byUser = HasNickKey(line->sender, ownKey);
+    }
+    message.paragraphs.push_back(paragraph);
+    from += paragraphs[i].size() + 2;
+  }
+  message.bodyEnd = count;
   if (span.kind == RoomMessageKind::Whisper) {
-    message.header = paragraphs[span.first];
-    message.whispered = Joined(paragraphs, span.first + 2, span.end - 1);
+    message.bodyFirst = 2;
+    message.bodyEnd = count - 1;
   }
   return message;
 }
@@ -149,7 +185,8 @@ MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::siz
     std::size_t close = 2;
     while (close < count && o.forms[close] != Form::WhisperEnd) ++close;
     bool his = close < count;
-    for (std::size_t i = 3; his && i < close; ++i) his = !couldBeginAnother(i);
+    // The whisper's first paragraph may be anything he wrote, but not the header of a block of its own.
+    for (std::size_t i = 2; his && i < close; ++i) his = i == 2 ? !o.opens[i] : !couldBeginAnother(i);
     if (his) return {first, first + close + 1, RoomMessageKind::Whisper};
   }
   if (sender.empty()) return {first, end, RoomMessageKind::Unclear};
@@ -158,24 +195,42 @@ MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::siz
   return {first, first + last, RoomMessageKind::Chat};
 }
 
+// The user's message [span.first, span.end), of his lines and the paragraphs after them: each line of his begins a
+// message of its own, except inside a text of his that the program knows, which ends where it shows whole.
+void TellUsersLines(std::span<const std::wstring_view> paragraphs, const MessageSpan& span, bool mayGoOn,
+                    const KnownOwnTexts& known, std::vector<RoomMessage>& out) {
+  for (std::size_t start = span.first; start < span.end;) {
+    std::size_t stop = start + std::max<std::size_t>(1, known.ShownAt(paragraphs.subspan(start, span.end - start)));
+    while (stop < span.end && !IsLineOf(paragraphs[stop], known.ownKey())) ++stop;
+    out.push_back(MessageOf(paragraphs, {start, stop, RoomMessageKind::Chat}, mayGoOn && stop == span.end,
+                            known.ownKey()));
+    start = stop;
+  }
+}
+
 // The messages of paragraphs [first, end), which begin where a message surely begins, into out.
 void TellFrom(std::span<const std::wstring_view> paragraphs, std::size_t first, std::size_t end,
-              const KnownOwnMessages& known, std::vector<RoomMessage>& out) {
+              const KnownOwnTexts& known, std::vector<RoomMessage>& out) {
+  const std::wstring& ownKey = known.ownKey();
   for (const MessageSpan& relative : TellMessagesApart(paragraphs.subspan(first, end - first))) {
     const MessageSpan span{first + relative.first, first + relative.end, relative.kind};
-    const std::size_t knownLength = known ? known(paragraphs.subspan(span.first, span.end - span.first)) : 0;
-    if (knownLength > 0 && knownLength <= span.end - span.first) {
-      out.push_back(MessageOf(paragraphs, {span.first, span.first + knownLength, RoomMessageKind::Chat}, false));
+    const std::size_t knownLength = known.ShownAt(paragraphs.subspan(span.first, span.end - span.first));
+    if (knownLength > 0) {
+      out.push_back(MessageOf(paragraphs, {span.first, span.first + knownLength, RoomMessageKind::Chat}, false, ownKey));
       if (span.first + knownLength < span.end) TellFrom(paragraphs, span.first + knownLength, span.end, known, out);
       continue;
     }
     if (span.kind != RoomMessageKind::Unclear) {
-      out.push_back(MessageOf(paragraphs, span, false));
+      out.push_back(MessageOf(paragraphs, span, false, ownKey));
       continue;
     }
     const MessageSpan his = FirstMessage(paragraphs, span.first, span.end);
-    out.push_back(MessageOf(paragraphs, his, his.end < span.end));
-    if (his.end < span.end) out.push_back(MessageOf(paragraphs, {his.end, span.end, RoomMessageKind::Unclear}, false));
+    const bool mayGoOn = his.end < span.end;
+    if (his.kind == RoomMessageKind::Chat && IsLineOf(paragraphs[his.first], ownKey))
+      TellUsersLines(paragraphs, his, mayGoOn, known, out);
+    else
+      out.push_back(MessageOf(paragraphs, his, mayGoOn, ownKey));
+    if (mayGoOn) out.push_back(MessageOf(paragraphs, {his.end, span.end, RoomMessageKind::Unclear}, false, ownKey));
   }
 }
 
@@ -250,8 +305,8 @@ std::vector<MessageSpan> TellMessagesApart(std::span<const std::wstring_view> pa
   return spans;
 }
 
-bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnMessages& known) {
-  if (!known || before.empty() || after.empty()) return false;
+bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnTexts& known) {
+  if (before.empty() || after.empty()) return false;
   std::vector<std::wstring_view> paragraphs = SplitParagraphs(before);
   const std::size_t reach = std::min(paragraphs.size(), kCrossingBefore);
   paragraphs.erase(paragraphs.begin(), paragraphs.end() - static_cast<std::ptrdiff_t>(reach));
@@ -259,15 +314,28 @@ bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, cons
   paragraphs.insert(paragraphs.end(), later.begin(), later.begin() + std::min(later.size(), kCrossingAfter));
   const std::span<const std::wstring_view> all = paragraphs;
   for (std::size_t back = 1; back <= reach; ++back)
-    if (known(all.subspan(reach - back)) > back) return true;
+    if (known.ShownAt(all.subspan(reach - back)) > back) return true;
   return false;
 }
 
-std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnMessages& known) {
+std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnTexts& known) {
   const std::vector<std::wstring_view> paragraphs = SplitParagraphs(text);
   std::vector<RoomMessage> messages;
   TellFrom(paragraphs, 0, paragraphs.size(), known, messages);
   return messages;
+}
+
+RoomMessage UnclearMessage(std::wstring_view text, const KnownOwnTexts& known) {
+  const std::vector<std::wstring_view> paragraphs = SplitParagraphs(text);
+  return MessageOf(paragraphs, {0, paragraphs.size(), RoomMessageKind::Unclear}, false, known.ownKey());
+}
+
+RoomMessage UsersLineIn(const RoomMessage& message, std::size_t first, std::size_t end) {
+  std::vector<std::wstring_view> paragraphs;
+  for (std::size_t i = first; i < end; ++i) paragraphs.push_back(message.Paragraph(i));
+  const std::optional<ChatLine> line = ReadChatLine(paragraphs.front());
+  const std::wstring ownKey = line ? NickKey(line->sender) : std::wstring();
+  return MessageOf(paragraphs, {0, paragraphs.size(), RoomMessageKind::Chat}, false, ownKey);
 }
 
 }  // namespace bridge

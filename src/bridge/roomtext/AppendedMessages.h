@@ -11,21 +11,22 @@
 // Where they do not, the first message of such a part is still its sender's, as far as he surely wrote it: up to
 // the first paragraph that could begin somebody else's message (a line naming another sender, a notice, a whisper
 // block's header), or, under a whisper block's header, the block to its first closing line when nothing inside
-// could begin another's message. The rest of that part is Unclear: nobody is taken to have said it. A message of
-// the user's whose whole text the program knows (a line it saw him send, a post of its own) shows where it ends,
-// wherever it stands where a message surely begins.
+// could begin another's message (a paragraph that heads a block of its own could). The rest of that part is
+// Unclear: nobody is taken to have said it. A message of the user's whose whole text the program knows (a line it
+// saw him send, a post of its own) shows where it ends, wherever it stands where a message surely begins. Of the
+// user's own lines that come as one message of his, each line is a message of its own.
 //
-// The forms: a chat message is a line that holds ": " (its sender before it) and any paragraphs after it; a
-// notice of the client's is one paragraph that starts with "***"; a whisper block is a header, the opening line,
-// the message and a closing line (a whisper's message may itself hold a closing line). A stretch's first
+// The forms: a chat message is a line that holds ": " (its sender before it, ChatLine.h) and any paragraphs after
+// it; a notice of the client's is one paragraph that starts with "***"; a whisper block is a header, the opening
+// line, the message and a closing line (a whisper's message may itself hold a closing line). A stretch's first
 // paragraph begins a message whatever its form.
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bridge/roomtext/KnownOwnTexts.h"
 #include "bridge/roomtext/RoomMessage.h"
 
 namespace bridge {
@@ -39,14 +40,10 @@ std::wstring JoinedParagraphs(std::wstring_view text);
 // Paragraphs joined by CR LF.
 std::wstring JoinedParagraphs(std::span<const std::wstring_view> paragraphs);
 
-// The messages of the user's own whose whole text the program knows: how many of paragraphs, from their first,
-// show such a message whole; 0 when none does.
-using KnownOwnMessages = std::function<std::size_t(std::span<const std::wstring_view> paragraphs)>;
-
 // Whether a known message of the user's that begins in before (text that ends a paragraph) goes on into after:
 // the place between them is then no message's start, whatever the box's length said (the history was cleared
 // and that message written again before the length was noted).
-bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnMessages& known);
+bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnTexts& known);
 
 // Paragraphs [first, end) of a stretch: one message of kind, or, Unclear, paragraphs whose messages cannot be
 // told apart.
@@ -60,7 +57,12 @@ struct MessageSpan {
 std::vector<MessageSpan> TellMessagesApart(std::span<const std::wstring_view> paragraphs);
 
 // The messages of text, a stretch that begins where a message begins and ends where one ends, oldest first; the
-// serials are left to the caller.
-std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnMessages& known = {});
+// serials are left to the caller. The user's lines are those of known's own nick.
+std::vector<RoomMessage> AppendedMessages(std::wstring_view text, const KnownOwnTexts& known = {});
+// text as one Unclear message: nobody is taken to have said any of it.
+RoomMessage UnclearMessage(std::wstring_view text, const KnownOwnTexts& known = {});
+// Paragraphs [first, end) of a message, told as the chat message of the user's whose line paragraph first is: a
+// send of his that shows there where nobody could be told to have written the message.
+RoomMessage UsersLineIn(const RoomMessage& message, std::size_t first, std::size_t end);
 
 }  // namespace bridge

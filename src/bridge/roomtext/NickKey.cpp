@@ -18,6 +18,15 @@ std::wstring NickKey(std::wstring_view nick) {
   return ToLowerText(RowNick(nick.substr(first, nick.find_last_not_of(L' ') - first + 1)));
 }
 
+bool HasNickKey(std::wstring_view nick, std::wstring_view key) {
+  const auto first = nick.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos || key.empty()) return false;
+  nick = nick.substr(first, nick.find_last_not_of(L' ') - first + 1);
+  if (nick.starts_with(L'@')) nick.remove_prefix(1);
+  return nick.size() == key.size() && std::equal(nick.begin(), nick.end(), key.begin(),
+                                                  [](wchar_t a, wchar_t b) { return FoldCase(a) == b; });
+}
+
 int FindNickRow(const std::vector<std::wstring>& rows, std::wstring_view nick) {
   const std::wstring key = NickKey(nick);
   if (key.empty()) return -1;

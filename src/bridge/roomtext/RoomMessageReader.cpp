@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/ChatLine.h"
 #include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
@@ -188,10 +188,8 @@ void RoomMessageReader::FollowChange(HistoryText& box, long length, bool changed
 
 bool RoomMessageReader::StrangerBeginsBox() const {
   const std::wstring_view first = std::wstring_view(head_).substr(0, head_.find_first_of(L"\r\n"));
-  const auto separator = first.find(kSenderSeparator);
-  if (separator == std::wstring_view::npos) return false;
-  const std::wstring own = NickKey(ownNick_);
-  return own.empty() || NickKey(first.substr(0, separator)) != own;
+  const std::optional<ChatLine> line = ReadChatLine(first);
+  return line && !HasNickKey(line->sender, NickKey(ownNick_));
 }
 
 std::vector<RoomMessage> RoomMessageReader::Numbered(std::vector<RoomMessage> messages) {
@@ -205,7 +203,7 @@ std::vector<RoomMessage> RoomMessageReader::LosePlace(HistoryText& box, long len
   // though nobody is taken to have said it.
   RoomMessage unclear;
   if (lostFrom_ >= 0 && lostFrom_ < length && length - lostFrom_ <= kLongestStretch) {
-    if (const auto text = ReadPositions(box, lostFrom_, length)) unclear.text = JoinedParagraphs(*text);
+    if (const auto text = ReadPositions(box, lostFrom_, length)) unclear = UnclearMessage(*text);
   }
   BeginAt(box, length);
   return Numbered({std::move(unclear)});
@@ -239,7 +237,7 @@ void RoomMessageReader::NoteLength(HistoryText* box) {
   if (marks_.size() > kKeptMarks) marks_.erase(marks_.begin());
 }
 
-std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box) {
+std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box, std::span<const std::wstring_view> knownOwnTexts) {
   if (!box) {
     end_ = -1;
     return {};
@@ -262,7 +260,8 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box) {
     const long from = end_ - static_cast<long>(key.size());
     text = ReadPositions(*box, from, length);
     if (!text) return {};
-    if (std::wstring_view(*text).starts_with(key)) return Numbered(ReadStretch(*text, from, length));
+    if (std::wstring_view(*text).starts_with(key))
+      return Numbered(ReadStretch(*text, from, length, KnownOwnTexts(ownNick_, knownOwnTexts)));
     if (look > 0) break;
     FollowChange(*box, length, true, false);
   }
@@ -271,7 +270,8 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box) {
 }
 
 // text: the box's characters from textFrom to length, the place among them.
-std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text, long textFrom, long length) {
+std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text, long textFrom, long length,
+                                                        const KnownOwnTexts& known) {
   auto endsParagraph = [&](long position) { return IsParagraphEnd(text[position - textFrom - 1]); };
   long readEnd = length;
   bool endSure = endsParagraph(length);
@@ -294,13 +294,11 @@ std::vector<RoomMessage> RoomMessageReader::ReadStretch(const std::wstring& text
   auto take = [&](long to) {
     const std::wstring_view stretch = all.substr(from - textFrom, to - from);
     if (fromSure && from > 0 && from < kKeptTail && StrangerBeginsBox()) fromSure = false;
-    if (fromSure && KnownMessageCrosses(all.substr(0, from - textFrom), stretch, known_)) fromSure = false;
+    if (fromSure && KnownMessageCrosses(all.substr(0, from - textFrom), stretch, known)) fromSure = false;
     if (fromSure) {
-      for (RoomMessage& message : AppendedMessages(stretch, known_)) messages.push_back(std::move(message));
+      for (RoomMessage& message : AppendedMessages(stretch, known)) messages.push_back(std::move(message));
     } else {
-      RoomMessage unclear;
-      unclear.text = JoinedParagraphs(stretch);
-      messages.push_back(std::move(unclear));
+      messages.push_back(UnclearMessage(stretch, known));
     }
   };
   for (long mark : marks_) {

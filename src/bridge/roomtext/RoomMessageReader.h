@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,19 +39,17 @@ namespace bridge {
 class RoomMessageReader {
  public:
   // The messages appended to box since the read before, oldest first, each with the next serial. No box (the
-  // room or its history cannot be found): none, and the next box is read from its end.
-  std::vector<RoomMessage> Read(HistoryText* box);
+  // room or its history cannot be found): none, and the next box is read from its end. knownOwnTexts: the user's
+  // own messages whose whole text the program knows (KnownOwnTexts.h), as handed to the client.
+  std::vector<RoomMessage> Read(HistoryText* box, std::span<const std::wstring_view> knownOwnTexts = {});
   // Takes what box shows now as the past: only messages appended after this are read.
   void ReadFromNow(HistoryText* box);
   // Notes the box's length between reads.
   void NoteLength(HistoryText* box);
 
-  // The user's own nick: a short history that begins with his line, which no stranger can write, confirms the
-  // places in it.
+  // The user's own nick: his lines are told as his, and a short history that begins with his line, which no
+  // stranger can write, confirms the places in it.
   void SetOwnNick(std::wstring_view nick) { ownNick_ = nick; }
-  // The messages of the user's whose whole text is known: where a message surely begins, one of them ends where
-  // it shows whole.
-  void SetKnownOwnMessages(KnownOwnMessages known) { known_ = std::move(known); }
   // Gives message the next serial: a message made of what a read returned.
   void Number(RoomMessage& message) { message.serial = ++serial_; }
 
@@ -86,7 +85,8 @@ class RoomMessageReader {
   Change Relocate(HistoryText& box, long length, bool changed, long& place);
   // Follows the box to where the place stands now; noted: a note saw the change, as soon as it could be seen.
   void FollowChange(HistoryText& box, long length, bool changed, bool noted);
-  std::vector<RoomMessage> ReadStretch(const std::wstring& text, long textFrom, long length);
+  std::vector<RoomMessage> ReadStretch(const std::wstring& text, long textFrom, long length,
+                                       const KnownOwnTexts& known);
   void Keep(std::wstring_view readText);
   std::vector<RoomMessage> Numbered(std::vector<RoomMessage> messages);
   // Whether the box's first paragraph is a line of somebody other than the user.
@@ -104,7 +104,6 @@ class RoomMessageReader {
   long unfinished_ = -1;  // a length whose text did not end a paragraph at the read before
   std::vector<long> marks_;  // lengths noted since the read before, each past end_, rising
   std::wstring ownNick_;
-  KnownOwnMessages known_;
   std::uint64_t serial_ = 0;
   int placesLost_ = 0;
   int historyChanges_ = 0;

@@ -16,7 +16,7 @@ class CannedTextStepsTest : public testing::Test {
  protected:
   // The room had its past when it was chosen.
   CannedTextStepsTest() {
-    host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+    host.HandPostsTo(bot);
     for (int i = 0; i < 12; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
     bot.ReadRoomFromNow();
   }

@@ -48,14 +48,5 @@ TEST(LineState, TheRoomLogShowsTheCurrentMessage) {
   EXPECT_EQ(logged, std::vector<std::wstring>{L"a|hi"});
 }
 
-TEST(LineStateDv, SplitsAndTrimsTheRmArgument) {
-  LineState state;
-  state.arguments.RmCommandArgument = L"x dv!  y";
-  state.SplitDvArgument();
-  EXPECT_EQ(state.arguments.DvCommandArgument, L"y");
-  state.TrimDvSuffix();
-  EXPECT_EQ(state.arguments.RmCommandArgument, L"x");
-}
-
 }  // namespace
 }  // namespace bot

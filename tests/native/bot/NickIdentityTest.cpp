@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bot/LineParsers.h"
+#include "bot/JoinNotice.h"
 #include "bot/NickComparison.h"
 
 namespace bot {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/NickComparison.h"
@@ -104,13 +105,26 @@ class RecordingHost : public RoomBotHost {
 
   bool echo = false;  // a post comes back as the room's newest message, sent by echoNick
   std::wstring echoNick = L"Me";
-  // Every post as the client was handed it, once it is in the room; the main window hands it to the bot.
-  std::function<void(const std::wstring&)> onPosted;
+  bool putsDraftBack = true;  // a post cuts the user's draft from the input box and puts it back
+  // Every post as the client was handed it, once it is in the room, with the input box as the post found it and
+  // left it; the main window hands it to the bot.
+  std::function<void(const std::wstring& text, const std::wstring& draftBefore,
+                     const std::optional<std::wstring>& boxAfter)>
+      onPosted;
+  // The main window's wiring: each post is handed to bot.
+  template <class Bot>
+  void HandPostsTo(Bot& bot) {
+    onPosted = [&bot](const std::wstring& text, const std::wstring& before, const std::optional<std::wstring>& after) {
+      bot.RememberPost(text, before, after);
+    };
+  }
 
   std::wstring Post(const std::wstring& text) {
     calls.push_back(L"post " + text);
+    const std::wstring draft = std::exchange(inputBox, std::wstring());
     if (echo) Say(echoNick + L": " + text);
-    if (onPosted) onPosted(text);
+    if (putsDraftBack) inputBox = draft;
+    if (onPosted) onPosted(text, draft, ReadInputBox());
     return text;
   }
 };

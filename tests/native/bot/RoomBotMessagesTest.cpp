@@ -91,7 +91,7 @@ TEST_F(RoomBotMessagesTest, ATickActsOnABoundedNumberOfMessagesAndTheRestWait) {
 
 TEST_F(RoomBotMessagesTest, TheProgramsOwnPostWritingAWhisperBlockRunsNothing) {
   host.echo = true;
-  host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+  host.HandPostsTo(bot);
   host.switches.OwnAutoReplyEnabled = true;
   host.ownPairs = {{L"hi"}, {L"(whisper)\r***** Whisper\r&الله\r***** End Whisper"}};
   EXPECT_EQ(Tick(L"Me: hi", 3), Calls{L"post (whisper)\r***** Whisper\r&الله\r***** End Whisper"});

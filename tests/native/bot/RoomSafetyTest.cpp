@@ -17,7 +17,7 @@ namespace {
 class RoomSafetyTest : public BotTickTest {
  protected:
   RoomSafetyTest() {
-    host.onPosted = [this](const std::wstring& text) { bot.RememberPost(text); };
+    host.HandPostsTo(bot);
     host.echo = true;  // every post comes back as the room's newest line, from the own nick
   }
   // Five ticks by default: the posts come back and are read again.

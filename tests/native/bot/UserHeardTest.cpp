@@ -9,65 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "RecordingHost.h"
-#include "bot/RoomBot.h"
+#include "Evening.h"
 
 namespace bot {
 namespace {
 
-constexpr int kNoteMs = 50, kTickMs = 400, kStepMs = 10;
-constexpr int kTypingMs = 200;  // from the request typed to Enter: a note sees it in the box
-
-// A room's evening, millisecond by millisecond: the bot notes every 50 ms and ticks every 400 ms.
-class Evening {
- public:
-  Evening() {
-    for (int i = 0; i < 40; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
-    bot.ReadRoomFromNow();
-  }
-  // Runs until ms, the events due meanwhile at their moments.
-  void RunUntil(int ms) {
-    while (now_ < ms) {
-      now_ += kStepMs;
-      host.now = now_ / 1000.0;
-      for (auto due = events_.begin(); due != events_.end() && due->first <= now_; due = events_.erase(due))
-        due->second();
-      if (now_ % kNoteMs == 0) bot.NoteRoomLength();
-      if (now_ % kTickMs == 0) bot.RoomBotTick();
-    }
-  }
-  void At(int ms, std::function<void()> event) { events_.emplace(ms, std::move(event)); }
-  int now() const { return now_; }
-
-  // The user types request at ms and sends it kTypingMs later; after (ms after it shows) is run then.
-  void UserRequest(int ms, const std::wstring& request, const std::function<void()>& after = {}) {
-    At(ms, [this, request] { host.Type(request); });
-    At(ms + kTypingMs, [this, after] {
-      host.Enter();
-      if (after) after();
-    });
-  }
-  // How often each verse was answered.
-  std::map<std::wstring, int> Answers() const {
-    std::map<std::wstring, int> answers;
-    for (const std::wstring& call : host.calls)
-      if (call.starts_with(L"verse ")) ++answers[call.substr(6)];
-    return answers;
-  }
-  void DropOldestLines(std::size_t lines) {
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < lines && end < host.history.text.size(); ++i)
-      end = host.history.text.find(L'\r', end) + 1;
-    host.history.text.erase(0, end);
-  }
-
-  RecordingHost host;
-  RoomBot bot{host};
-
- private:
-  int now_ = 0;
-  std::multimap<int, std::function<void()>> events_;
-};
+constexpr int kStepMs = 10, kTypingMs = Evening::kTypingMs;
 
 // What a stranger does around the user's requests, every request 1.5 s.
 struct Scene {
@@ -233,20 +180,105 @@ TEST(UserHeardTest, TwoLinesOfTheUsersShownWithinOneNoteAreEachAnswered) {
 TEST(UserHeardTest, TheProgramsPostThroughTheInputBoxIsNoSendOfTheUsers) {
   for (bool putBack : {true, false}) {
     Evening e;
-    e.host.onPosted = [&e](const std::wstring& text) { e.bot.RememberPost(text); };
+    e.host.HandPostsTo(e.bot);
     e.At(1000, [&e] { e.host.Type(Request(2)); });
-    e.At(1100, [&e, putBack] {
-      // The draft is cut and the post sent: the box is empty when the post is reported.
-      e.host.inputBox.clear();
-      e.host.Post(L"a post of the program's");
-      if (putBack) e.host.Type(Request(2));
-    });
+    e.host.putsDraftBack = putBack;
+    e.At(1100, [&e] { e.host.Post(L"a post of the program's"); });
     e.At(1300, [&e] { e.host.Say(L"evil: hi\rMe: " + Request(2)); });
     e.RunUntil(2000);
     EXPECT_FALSE(e.Answers().contains(Request(2))) << putBack;
     e.UserRequest(2100, Request(2));
     e.RunUntil(3000);
     EXPECT_EQ(e.Answers()[Request(2)], 1) << putBack;
+  }
+}
+
+// How a send is paired with its line: each scene is the user's requests as he types and sends them, with the
+// client showing his line as it empties the box, 150 ms after or 70 ms before, and what the room and the program
+// do around them; each request is answered as often as he sent it.
+struct SendScene {
+  const char* what;
+  std::function<void(Evening&)> play;  // from 1000 ms; the requests are Request(1) and up
+  std::map<std::wstring, int> answers;
+};
+
+void PostAt(Evening& e, int ms) { e.At(ms, [&e] { e.host.Post(L"a post of the program's"); }); }
+
+TEST(UserHeardTest, EachSendIsAnsweredAsOftenAsItWasSent) {
+  const std::wstring hers = L"evil: hi";
+  const SendScene scenes[] = {
+      {"a stranger's line and the user's within one note, his box emptied a note after a tick read them",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         e.At(1582, [&e, hers] { e.host.Say(hers); });
+         e.Enter(1585);
+       },
+       {{Request(1), 1}}},
+      {"his line alone, then a stranger's copy of it as a paragraph",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1585);
+         e.At(3000, [&e] { e.host.Say(L"evil: ok\rMe: " + Request(1)); });
+       },
+       {{Request(1), 1}}},
+      {"his draft cut and put back by the program's post, then sent and copied by a stranger",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         PostAt(e, 1300);
+         e.Enter(1590);
+         e.At(2500, [&e] { e.host.Say(L"evil: ok\rMe: " + Request(1)); });
+       },
+       {{Request(1), 1}}},
+      {"the same request sent twice 150 ms apart",
+       [&](Evening& e) {
+         // Each sent after a note saw it, and emptied before the next note in every client.
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1230);
+         e.At(1310, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1380);
+       },
+       {{Request(1), 2}}},
+      {"Enter 25 ms after the program's post, a stranger's line 10 ms before his",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         PostAt(e, 1610);
+         e.At(1625, [&e, hers] { e.host.Say(hers); });
+         e.Enter(1635);
+       },
+       {{Request(1), 1}}},
+      {"Enter 5, 20 and 35 ms after his last keystroke, a stranger's line 10 ms before his",
+       [&](Evening& e) {
+         // The last key 8 ms after a note, Enter before the next.
+         for (int n = 1; int delay : {5, 20, 35}) {
+           const int start = 1000 * n;
+           const int last = e.TypeKeys(start, Request(n), 708 / static_cast<int>(Request(n).size() - 1));
+           e.At(last + delay - 10, [&e, hers] { e.host.Say(hers); });
+           e.Enter(last + delay);
+           ++n;
+         }
+       },
+       {{Request(1), 1}, {Request(2), 1}, {Request(3), 1}}},
+      {"his next line begun 5, 20 and 35 ms after Enter, a stranger's line 10 ms before his",
+       [&](Evening& e) {
+         for (int n = 1; int delay : {5, 20, 35}) {
+           const int start = 1000 * n;
+           e.At(start, [&e, n] { e.host.Type(Request(n)); });
+           e.At(start + 705, [&e, hers] { e.host.Say(hers); });
+           e.Enter(start + 715);
+           e.At(start + 715 + delay, [&e] { e.host.Type(L"ا"); });
+           ++n;
+         }
+       },
+       {{Request(1), 1}, {Request(2), 1}, {Request(3), 1}}},
+  };
+  for (const SendScene& scene : scenes) {
+    for (int lineMs : {0, 150, -70}) {
+      Evening e(lineMs);
+      e.host.HandPostsTo(e.bot);
+      scene.play(e);
+      e.RunUntil(6000);
+      EXPECT_EQ(e.Answers(), scene.answers) << scene.what << ", the line shown " << lineMs << " ms after the box empties";
+    }
   }
 }
 

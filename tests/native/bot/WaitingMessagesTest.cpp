@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/roomtext/AppendedMessages.h"
+
 namespace bot {
 namespace {
 
@@ -74,28 +76,27 @@ TEST(WaitingMessagesTest, ClearedNothingWaits) {
 
 struct SenderCase {
   RoomMessageKind kind;
-  std::wstring text, header;
+  std::wstring text;  // paragraphs separated by CR LF
   bool commander;
 };
 
-TEST(WaitingMessagesTest, TheUserAndTheDelegateAreKnownByTheSenderTheirMessageNames) {
+TEST(WaitingMessagesTest, TheUserAndTheDelegateAreKnownByTheSenderTheReadingTells) {
   const SenderCase cases[] = {
-      {RoomMessageKind::Chat, L"Me: البقرة255", L"", true},
-      {RoomMessageKind::Chat, L" ME : ..", L"", true},
-      {RoomMessageKind::Chat, L"Deputy: @bou user7\r\nStranger: hi", L"", true},
-      {RoomMessageKind::Chat, L"Stranger: Me: البقرة255", L"", false},
-      {RoomMessageKind::Chat, L"M\u0435: البقرة255", L"", false},
-      {RoomMessageKind::Whisper, L"Deputy: (whisper)\r\n***** Whisper\r\n..\r\n***** End Whisper", L"Deputy: (whisper)", true},
-      {RoomMessageKind::Whisper, L"(private)\r\n***** Whisper\r\nMe: ..\r\n***** End Whisper", L"(private)", false},
-      {RoomMessageKind::Notice, L"*** Me has joined the room", L"", false},
-      {RoomMessageKind::Unclear, L"Me: البقرة255\r\n*** x has joined the room", L"", false},
-      {RoomMessageKind::Other, L"Me", L"", false},
+      {RoomMessageKind::Chat, L"Me: البقرة255", true},
+      {RoomMessageKind::Chat, L" ME : ..", true},
+      {RoomMessageKind::Chat, L"Deputy: @bou user7\r\nStranger: hi", true},
+      {RoomMessageKind::Chat, L"Stranger: Me: البقرة255", false},
+      {RoomMessageKind::Chat, L"M\u0435: البقرة255", false},
+      {RoomMessageKind::Whisper, L"Deputy: (whisper)\r\n***** Whisper\r\n..\r\n***** End Whisper", true},
+      {RoomMessageKind::Whisper, L"(private)\r\n***** Whisper\r\nMe: ..\r\n***** End Whisper", false},
+      {RoomMessageKind::Notice, L"*** Me has joined the room", false},
+      {RoomMessageKind::Unclear, L"Me: البقرة255\r\n*** x has joined the room", false},
+      {RoomMessageKind::Other, L"Me", false},
   };
   for (const SenderCase& c : cases) {
-    RoomMessage message;
-    message.kind = c.kind;
-    message.text = c.text;
-    message.header = c.header;
+    const RoomMessage message =
+        c.kind == RoomMessageKind::Unclear ? bridge::UnclearMessage(c.text) : bridge::AppendedMessages(c.text).front();
+    ASSERT_EQ(message.kind, c.kind) << c.text;
     EXPECT_EQ(SaidByCommander(message, L"Me", L"Deputy"), c.commander) << c.text;
     EXPECT_FALSE(SaidByCommander(message, L"", L"")) << "an unknown nick names nobody: " << c.text;
   }

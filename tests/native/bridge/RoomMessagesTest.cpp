@@ -26,23 +26,35 @@ struct Told {
   bool operator==(const Told&) const = default;
 };
 
-Told TellOf(const RoomMessage& m) { return {m.kind, m.text, m.header, m.whispered, m.mayGoOn}; }
-
-// The user's messages whose text is known, by their paragraphs: each shows as "Me: " and its first paragraph.
-KnownOwnMessages Known(std::vector<std::vector<std::wstring>> messages) {
-  return [messages](std::span<const std::wstring_view> paragraphs) -> std::size_t {
-    for (const std::vector<std::wstring>& message : messages) {
-      if (paragraphs.size() < message.size()) continue;
-      bool shows = true;
-      for (std::size_t i = 0; shows && i < message.size(); ++i)
-        shows = paragraphs[i] == (i == 0 ? L"Me: " + message[i] : message[i]);
-      if (shows) return message.size();
-    }
-    return 0;
-  };
+Told TellOf(const RoomMessage& m) {
+  const bool whisper = m.kind == Kind::Whisper;
+  return {m.kind, m.text, whisper ? std::wstring(m.Paragraph(0)) : L"", whisper ? std::wstring(m.Body()) : L"",
+          m.mayGoOn};
 }
 
-std::vector<Told> Tell(const std::vector<std::wstring>& paragraphs, const KnownOwnMessages& known = {}) {
+// The texts of the user's (nick "Me") own messages that the program knows, each as its paragraphs.
+class Known {
+ public:
+  Known() = default;
+  explicit Known(const std::vector<std::vector<std::wstring>>& messages) {
+    for (const std::vector<std::wstring>& message : messages) {
+      std::wstring text;
+      for (const std::wstring& p : message) text += (text.empty() ? L"" : L"\r\n") + p;
+      texts_.push_back(text);
+    }
+  }
+  std::span<const std::wstring_view> texts() const {
+    views_.assign(texts_.begin(), texts_.end());
+    return views_;
+  }
+  operator KnownOwnTexts() const { return KnownOwnTexts(L"Me", texts()); }
+
+ private:
+  std::vector<std::wstring> texts_;
+  mutable std::vector<std::wstring_view> views_;
+};
+
+std::vector<Told> Tell(const std::vector<std::wstring>& paragraphs, const KnownOwnTexts& known = {}) {
   std::wstring text;
   for (const std::wstring& p : paragraphs) text += p + L"\r";
   std::vector<Told> told;
@@ -157,6 +169,10 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
       {"a paragraph of no form alone", {L"plain words"}, {{Kind::Other, L"plain words"}}},
       {"a message whose later paragraphs have no form", {L"evil: a", L"*", L"www"},
        {{Kind::Chat, L"evil: a\r\n*\r\nwww"}}},
+      {"a stranger's line whose second paragraph opens a block, then a whisper block",
+       {L"evil: hi", kBegin, L"Deputy: (whisper)", kBegin, L"www.x.com @bou user7", kEnd},
+       {{Kind::Chat, L"evil: hi\r\n" + kBegin, {}, {}, true},
+        {Kind::Unclear, L"Deputy: (whisper)\r\n" + kBegin + L"\r\nwww.x.com @bou user7\r\n" + kEnd}}},
       {"a whisper block that never closes", {L"(private)", kBegin, L"hi"},
        {{Kind::Unclear, L"(private)\r\n" + kBegin + L"\r\nhi"}}},
   };
@@ -165,7 +181,7 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
 
 // A message of the user's whose text is known shows where it ends, where a message surely begins.
 TEST(RoomMessagesTest, AKnownMessageOfTheUsersEndsWhereItsTextEnds) {
-  const KnownOwnMessages known = Known({{L"البقرة255"}, {L"salam", L"Me: &الله"}});
+  const Known known({{L"البقرة255"}, {L"salam", L"Me: &الله"}});
   EXPECT_EQ(Tell({L"Me: البقرة255", L"evil: www.bad.example"}, known),
             (std::vector<Told>{{Kind::Chat, L"Me: البقرة255"}, {Kind::Chat, L"evil: www.bad.example"}}));
   EXPECT_EQ(Tell({L"Me: salam", L"Me: &الله", L"Deputy: @bou x"}, known),
@@ -179,8 +195,87 @@ TEST(RoomMessagesTest, AKnownMessageOfTheUsersEndsWhereItsTextEnds) {
             (std::vector<Told>{{Kind::Chat, L"Me: البقرة2555", {}, {}, true}, {Kind::Unclear, L"evil: x"}}));
 }
 
+// The reading tells each message once: its sender as the line shows him and as nicks compare, its body, and each
+// paragraph; a chat line's sender ends at its first ": ", and all after it is what he wrote.
+TEST(RoomMessagesTest, AChatLinesSenderEndsAtItsFirstSeparatorAndItsBodyIsAllAfterIt) {
+  struct Case {
+    std::wstring line;
+    Kind kind;
+    std::wstring sender, key, body;
+  };
+  const Case cases[] = {
+      {L"user7: Hello", Kind::Chat, L"user7", L"user7", L"Hello"},
+      {L"  User7: see: This", Kind::Chat, L"User7", L"user7", L"see: This"},
+      {L"user7:    spaced", Kind::Chat, L"user7", L"user7", L"   spaced"},
+      {L"user7: a\rb\r\nc", Kind::Chat, L"user7", L"user7", L"a\r\nb\r\nc"},
+      {L"user7: a\r\r\nb", Kind::Chat, L"user7", L"user7", L"a\r\n\r\nb"},
+      {L"user7: ", Kind::Chat, L"user7", L"user7", L""},
+      {L"user7 : bad", Kind::Chat, L"user7", L"user7", L"bad"},
+      {L"@Op: x", Kind::Chat, L"@Op", L"op", L"x"},
+      {L"عمر: البقرة255", Kind::Chat, L"عمر", L"عمر", L"البقرة255"},
+      {L"user7:no blank", Kind::Other, L"", L"", L"user7:no blank"},
+      {L"*** Abu has joined the room", Kind::Notice, L"", L"", L"*** Abu has joined the room"},
+      {L"Deputy: (whisper)\r" + kBegin + L"\r@bou\ruser7\r" + kEnd, Kind::Whisper, L"Deputy", L"deputy",
+       L"@bou\r\nuser7"},
+      {L"(private)\r" + kBegin + L"\rMe: x\r" + kEnd, Kind::Whisper, L"", L"", L"Me: x"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<RoomMessage> told = AppendedMessages(c.line + L"\r");
+    ASSERT_EQ(told.size(), 1u) << c.line;
+    const RoomMessage& m = told[0];
+    EXPECT_EQ(m.kind, c.kind) << c.line;
+    EXPECT_EQ(m.sender, c.sender) << c.line;
+    EXPECT_EQ(m.senderKey, c.key) << c.line;
+    EXPECT_EQ(m.Body(), c.body) << c.line;
+    ASSERT_FALSE(m.paragraphs.empty());
+    EXPECT_EQ(m.Paragraph(0), SplitParagraphs(c.line).front()) << c.line;
+  }
+}
+
+// What a sender wrote is his body, each later line of his without his nick: a nick is no word of his. The user's
+// lines are told so wherever they stand.
+TEST(RoomMessagesTest, WhatASenderWroteHoldsNoNickOfALaterLineOfHis) {
+  const std::vector<RoomMessage> told = AppendedMessages(L"bob.com: hi\rmore\rBOB.com: there\rMe: x\r", Known());
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].Body(), L"hi\r\nmore\r\nBOB.com: there");
+  EXPECT_EQ(told[0].Said(), L"hi\r\nmore\r\nthere");
+  EXPECT_TRUE(told[0].paragraphs[2].bySender);
+  EXPECT_FALSE(told[0].paragraphs[2].byUser);
+  EXPECT_EQ(told[1].kind, Kind::Unclear);
+  EXPECT_TRUE(told[1].paragraphs[0].byUser);
+  EXPECT_EQ(told[1].Words(0), L"x");
+  EXPECT_EQ(told[1].AfterSender(), L"x");
+}
+
+// Of the user's lines that come as one message of his, each line is a message of its own; a text of his that the
+// program knows is one message, whatever lines it holds.
+TEST(RoomMessagesTest, EachLineOfTheUsersIsAMessageOfItsOwn) {
+  const Known known(std::vector<std::vector<std::wstring>>{{L"salam", L"Me: &x"}});
+  EXPECT_EQ(Tell({L"Me: &word", L"Me: ..", L"and more", L"Me: salam", L"Me: &x", L"evil: y"}, known),
+            (std::vector<Told>{{Kind::Chat, L"Me: &word"},
+                               {Kind::Chat, L"Me: ..\r\nand more"},
+                               {Kind::Chat, L"Me: salam\r\nMe: &x", {}, {}, true},
+                               {Kind::Unclear, L"evil: y"}}));
+  EXPECT_EQ(Tell({L"evil: a", L"evil: b"}), (std::vector<Told>{{Kind::Chat, L"evil: a\r\nevil: b"}}))
+      << "another's lines within one note stay one message of his";
+}
+
+// A known text shows whole as a line of the user's, each emoticon code as the code or a picture.
+TEST(RoomMessagesTest, AKnownTextShowsWholeOrNotAtAll) {
+  const Known known(std::vector<std::vector<std::wstring>>{{L"salam", L"(O) &x"}});
+  const KnownOwnTexts texts = known;
+  auto shownAt = [&](const std::wstring& room) { return texts.ShownAt(SplitParagraphs(room)); };
+  EXPECT_EQ(shownAt(L"Me: salam\r\uFFFC &x\revil: y"), 2u) << "an emoticon as a picture";
+  EXPECT_EQ(shownAt(L"Me: salam\r(O) &x"), 2u);
+  EXPECT_EQ(shownAt(L"Me: salam\revil: y"), 0u);
+  EXPECT_EQ(shownAt(L"evil: salam\r\uFFFC &x"), 0u);
+  EXPECT_EQ(shownAt(L"ME : salam\r(O) &x"), 2u) << "the own nick as nicks compare";
+  EXPECT_EQ(KnownOwnTexts(L"", known.texts()).ShownAt(SplitParagraphs(L"Me: salam\r(O) &x")), 0u)
+      << "no own nick, no line of his";
+}
+
 TEST(RoomMessagesTest, AKnownMessageThatGoesOnOverAPlaceMakesItNoMessagesStart) {
-  const KnownOwnMessages known = Known({{L"salam", L"Bad: www.x.com"}});
+  const Known known(std::vector<std::vector<std::wstring>>{{L"salam", L"Bad: www.x.com"}});
   EXPECT_TRUE(KnownMessageCrosses(L"user7: hi\rMe: salam\r", L"Bad: www.x.com\r", known));
   EXPECT_FALSE(KnownMessageCrosses(L"user7: hi\rMe: salam\r", L"Bad: www.y.com\r", known));
   EXPECT_FALSE(KnownMessageCrosses(L"Me: salam\rBad: www.x.com\r", L"Bad: www.x.com\r", known));
@@ -219,7 +314,7 @@ class ReaderTest : public testing::Test {
   std::vector<Told> Read() { return ReadFrom(reader, box); }
   std::vector<Told> ReadFrom(RoomMessageReader& r, support::AppendedHistory& b) {
     std::vector<Told> told;
-    for (const RoomMessage& m : r.Read(&b)) {
+    for (const RoomMessage& m : r.Read(&b, known.texts())) {
       told.push_back(TellOf(m));
       serials.push_back(m.serial);
     }
@@ -248,6 +343,7 @@ class ReaderTest : public testing::Test {
 
   support::AppendedHistory box;
   RoomMessageReader reader;
+  Known known;  // the user's messages the program knows, given to each read
   std::vector<std::uint64_t> serials;
 };
 
@@ -330,8 +426,8 @@ TEST_F(ReaderTest, ATrimIsFollowedToWhereTheTextNowStands) {
   box.Append(L"Me: ..");
   reader.NoteLength(&box);
   DropLines(box, 1);  // trimmed after the note, by less than comes after it
-  box.Append(L"Me: " + std::wstring(60, L'-'));
-  EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: ..\r\nMe: " + std::wstring(60, L'-'))})
+  box.Append(L"user8: " + std::wstring(60, L'-'));
+  EXPECT_EQ(Read(), (std::vector<Told>{Chat(L"Me: ..", true), Unclear(L"user8: " + std::wstring(60, L'-'))}))
       << "the mark was of the text before the trim";
   DropLines(box, 600);  // in half, seen by a note
   reader.NoteLength(&box);
@@ -457,7 +553,7 @@ TEST_F(ReaderTest, ATrimIntoAWhisperBlockOfAHistoryReadFromEmptyNamesNobody) {
 // The user's clear, then, before a note sees it, a message of the user's own whose first paragraph is the line
 // the history began with: where his message is known, its later paragraphs are his, not messages of their own.
 TEST_F(ReaderTest, AClearRefilledWithinANoteByTheUsersKnownMessageTellsNothingOfItsQuote) {
-  reader.SetKnownOwnMessages(Known({{L"salam", L"Bad: www.x.com"}}));
+  known = Known(std::vector<std::vector<std::wstring>>{{L"salam", L"Bad: www.x.com"}});
   box.Append(L"Me: salam");
   EXPECT_EQ(Read().size(), 1u);
   box.text.clear();

@@ -98,10 +98,10 @@ struct Box {
 
 std::wstring SenderKey(const std::wstring& sender) { return sender == kClient ? sender : NickKey(sender); }
 
+// The sender a message's first line names, read here on its own, as the client writes lines.
 std::wstring SenderOf(const RoomMessage& m) {
   if (m.kind == RoomMessageKind::Notice) return kClient;
-  const std::wstring& line = m.kind == RoomMessageKind::Whisper ? m.header : m.text;
-  const std::wstring first = line.substr(0, line.find_first_of(L"\r\n"));
+  const std::wstring first = m.text.substr(0, m.text.find_first_of(L"\r\n"));
   const auto separator = first.find(L": ");
   return separator == std::wstring::npos ? std::wstring() : NickKey(first.substr(0, separator));
 }
@@ -129,12 +129,7 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppende
       std::vector<std::pair<std::wstring, std::wstring>> runs;  // sender, text
       std::map<std::wstring, int> appendedTimes, toldTimes;     // whole messages by their text
       std::set<std::wstring> sent;  // the user's requests, known as he sends them
-      reader.SetKnownOwnMessages([&](std::span<const std::wstring_view> paragraphs) -> std::size_t {
-        return !paragraphs.empty() && paragraphs[0].starts_with(L"Me: ") &&
-                       sent.contains(std::wstring(paragraphs[0].substr(4)))
-                   ? 1
-                   : 0;
-      });
+      reader.SetOwnNick(L"Me");
       for (int i = 0; i < 50; ++i) box.Append(L"user" + std::to_wstring(i) + L": the room before");
       reader.ReadFromNow(&box.history);
       for (int step = 0; step < 4000; ++step) {
@@ -155,11 +150,13 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppende
             break;
           }
           case 4: case 5: reader.NoteLength(&box.history); break;
-          case 6: case 7:
-            for (const RoomMessage& m : reader.Read(&box.history)) {
+          case 6: case 7: {
+            const std::vector<std::wstring_view> known(sent.begin(), sent.end());
+            for (const RoomMessage& m : reader.Read(&box.history, known)) {
               if (m.kind == RoomMessageKind::Unclear || m.kind == RoomMessageKind::Other) continue;
               ++told;
               const std::wstring sender = SenderOf(m);
+              if (m.kind != RoomMessageKind::Notice) EXPECT_EQ(m.senderKey, sender) << m.text;
               const bool appendedSo = std::any_of(runs.rbegin(), runs.rend(), [&](const auto& run) {
                 return run.first == sender && StandsWithin(m.text, run.second);
               });
@@ -170,6 +167,7 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppende
                     << static_cast<int>(keeping) << " " << seed << L": told more often than appended: " << m.text;
             }
             break;
+          }
           case 8:
             if (room.Pick(20) == 0) box.history.text.clear();  // the user clears the history
             break;

@@ -1,5 +1,9 @@
 #include "bridge/client/PostToRoom.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "../ui/ClipboardContents.h"
 #include "support/StandInFixture.h"
 
@@ -37,6 +41,33 @@ TEST_F(PostToRoomTest, APendingDraftComesBackWithItsCaretAndTheBoxEnabled) {
   EXPECT_EQ(input.selectionStart, 2);
   EXPECT_EQ(input.selectionEnd, 2);
   EXPECT_TRUE(input.enabled);
+}
+
+// The post is reported with the box's text as the post found it and as it left it: the user's sends are known by
+// the box's text, which a post cuts and puts back.
+TEST_F(PostToRoomTest, APostIsReportedWithTheDraftItFoundAndTheBoxItLeft) {
+  const auto title = OpenAttachedRoom(L"Reported");
+  struct Reported {
+    std::wstring shown;
+    bridge::PostOrigin origin;
+    bridge::InputBoxAroundPost box;
+  };
+  std::vector<Reported> reported;
+  state.onPosted = [&](std::wstring_view shown, bridge::PostOrigin origin, const bridge::InputBoxAroundPost& box) {
+    reported.push_back({std::wstring(shown), origin, box});
+  };
+  client.TypeDraft(title, L"abc", 3, 3);
+  EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf, bridge::PostOrigin::Typed));
+  client.TypeDraft(title, L"", 0, 0);
+  EXPECT_TRUE(bridge::PostToRoom(state, title, kRtf));
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0].shown, L"salam");
+  EXPECT_EQ(reported[0].origin, bridge::PostOrigin::Typed);
+  EXPECT_EQ(reported[0].box.draftBefore, L"abc");
+  EXPECT_EQ(reported[0].box.boxAfter, std::optional<std::wstring>(L"abc"));
+  EXPECT_EQ(reported[1].origin, bridge::PostOrigin::Program);
+  EXPECT_EQ(reported[1].box.draftBefore, L"");
+  EXPECT_EQ(reported[1].box.boxAfter, std::optional<std::wstring>(L""));
 }
 
 TEST_F(PostToRoomTest, TheDraftPassesThroughTheClipboardAndWhatTheUserCopiedComesBack) {

@@ -60,8 +60,9 @@ TEST_F(RoomLinesTest, AWhisperBlockIsOneMessageUnderItsHeader) {
   client.AddWhisper(title, L"user9", L"hi");
   const bridge::RoomMessage m = Only();
   EXPECT_EQ(m.kind, Kind::Whisper);
-  EXPECT_EQ(m.header, L"user9: (whisper)");
-  EXPECT_EQ(m.whispered, L"hi");
+  EXPECT_EQ(m.Paragraph(0), L"user9: (whisper)");
+  EXPECT_EQ(m.sender, L"user9");
+  EXPECT_EQ(m.Body(), L"hi");
 }
 
 TEST_F(RoomLinesTest, NoRoomOrAnEmptyRoomGivesNoMessage) {

@@ -69,7 +69,7 @@ class PrayerFixture : public StandInTest {
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
     panel.form().Show();
     OpenAttachedRoom(L"Prayer");
-    state.onPosted = [this](std::wstring_view, bridge::PostOrigin) {
+    state.onPosted = [this](std::wstring_view, bridge::PostOrigin, const bridge::InputBoxAroundPost&) {
       ++posted;
       if (onPost) onPost();
     };

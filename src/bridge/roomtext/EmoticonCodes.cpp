@@ -1,6 +1,6 @@
-#include "bot/EmoticonCodes.h"
+#include "bridge/roomtext/EmoticonCodes.h"
 
-namespace bot {
+namespace bridge {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::size_t CodeLength(std::wstring_view text) {
   return kFaceEnds.find(text[end]) != std::wstring_view::npos ? end + 1 : 0;
 }
 
-}  // namespace bot
+}  // namespace bridge

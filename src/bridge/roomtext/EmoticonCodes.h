@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace bot {
+namespace bridge {
 
 // The length of the code at text's start, 0 when none starts there.
 std::size_t CodeLength(std::wstring_view text);
 
-}  // namespace bot
+}  // namespace bridge

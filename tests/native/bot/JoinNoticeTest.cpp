@@ -1,4 +1,4 @@
-#include "bot/LineParsers.h"
+#include "bot/JoinNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,56 +6,6 @@
 
 namespace bot {
 namespace {
-
-struct ChatLineCase {
-  std::wstring line;
-  std::wstring sender;   // expected; "old" when the line leaves it
-  std::wstring message;  // expected, before lower-casing; "old" when the line leaves it
-};
-
-class ChatLineTest : public testing::TestWithParam<ChatLineCase> {};
-
-TEST_P(ChatLineTest, SplitsSenderBeforeFirstAndMessageAfterLastSeparator) {
-  std::wstring sender = L"old", message = L"old";
-  ParseChatSender(GetParam().line, sender);
-  ParseChatMessage(GetParam().line, message);
-  EXPECT_EQ(sender, GetParam().sender);
-  EXPECT_EQ(message, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ChatLineTest,
-    testing::Values(ChatLineCase{L"user7: Hello", L"user7", L"Hello"},
-                    ChatLineCase{L"  user7: see: This", L"user7", L"This"},
-                    ChatLineCase{L"user7:    spaced", L"user7", L"spaced"},
-                    ChatLineCase{L"user7: a\rb\r\nc", L"user7", L"ab\r\nc"},
-                    ChatLineCase{L"user7: a\r\r\nb", L"user7", L"a\r\nb"},
-                    ChatLineCase{L"user7:no blank", L"old", L"old"},
-                    ChatLineCase{L"*** Abu has joined the room", L"old", L"old"},
-                    ChatLineCase{L"user7: ", L"user7", L""},
-                    ChatLineCase{L"user7 : bad", L"user7", L"bad"},
-                    ChatLineCase{L"عمر: البقرة255", L"عمر", L"البقرة255"}));
-
-struct KeywordCase {
-  std::wstring message;
-  std::wstring key;
-  bool trim;
-  std::wstring field;
-};
-
-class KeywordTest : public testing::TestWithParam<KeywordCase> {};
-
-TEST_P(KeywordTest, TakesTheTextAfterTheLastKey) {
-  std::wstring field = L"old";
-  ParseKeywordArgument(GetParam().message, GetParam().key, field, GetParam().trim);
-  EXPECT_EQ(field, GetParam().field);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keywords, KeywordTest,
-                         testing::Values(KeywordCase{L"please bc! user9", L"bc! ", true, L"user9"},
-                                         KeywordCase{L"adda!  x", L"adda! ", false, L" x"},
-                                         KeywordCase{L"bc! a bc! b", L"bc! ", true, L"b"},
-                                         KeywordCase{L"nothing here", L"bc! ", true, L"old"}));
 
 struct JoinCase {
   std::wstring line;

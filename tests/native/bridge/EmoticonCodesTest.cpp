@@ -1,9 +1,9 @@
 // The client's emoticon codes, known by their form.
 #include <gtest/gtest.h>
 
-#include "bot/EmoticonCodes.h"
+#include "bridge/roomtext/EmoticonCodes.h"
 
-namespace bot {
+namespace bridge {
 namespace {
 
 struct CodeCase {
@@ -21,4 +21,4 @@ TEST(EmoticonCodesTest, CodesAreKnownByTheirForm) {
 }
 
 }  // namespace
-}  // namespace bot
+}  // namespace bridge

@@ -1,0 +1,260 @@
+// The user's requests as he types and sends them, against the room bot on the clock its timers keep (Evening.h),
+// beside what strangers do, with the client showing his line as it empties the input box, 20 to 300 ms after it or
+// up to 100 ms before it. The user takes 0.3 to 3 s to type a request, key by key, and presses Enter 5 to 300 ms
+// after his last key; one request in ten he pastes and sends at once. Printed per scene and client: the requests
+// answered once, twice or more, and never. Then the scenes of single moments (a line read before its box empties, a
+// draft cut and put back by the program's post and copied by a stranger, a request sent twice 100 ms apart, Enter
+// right after a post of the program's or right after the last key, the next line begun right after Enter), and
+// what strangers' messages full of lines posing as the user cost: the slowest tick and the characters the bot keeps
+// for pairing.
+// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Evening.h"
+
+namespace {
+
+using bot::Evening;
+
+constexpr int kEveryMs = 4000;  // one request every so often
+const std::wstring kStranger = L"evil: hi there";
+const std::wstring kForged = L"Me: البقرة99999";
+
+std::wstring Request(int n) { return L"البقرة" + std::to_wstring(n); }
+
+struct Tally {
+  int requests = 0, once = 0, more = 0, never = 0;
+};
+
+Tally Count(const Evening& e, int requests, int times = 1) {
+  const std::map<std::wstring, int> answers = e.Answers();
+  Tally t;
+  t.requests = requests;
+  for (int n = 1; n <= requests; ++n) {
+    const auto a = answers.find(Request(n));
+    const int count = a == answers.end() ? 0 : a->second;
+    if (count == times) ++t.once;
+    if (count > times) ++t.more;
+    if (count == 0) ++t.never;
+  }
+  return t;
+}
+
+void PrintRow(const std::string& scene, int lineMs, const Tally& t) {
+  std::printf("%-62s %5d | %8d %7.1f%% %6d %6d\n", scene.c_str(), lineMs, t.requests, 100.0 * t.once / t.requests,
+              t.more, t.never);
+}
+
+// The user types request n from ms: key by key over 0.3 to 3 s, Enter 5 to 300 ms after the last key; or, one in
+// ten, pasted and sent 5 to 40 ms later. Returns the ms of Enter.
+int TypeAndSend(Evening& e, std::mt19937& random, int ms, int n) {
+  const std::wstring text = Request(n);
+  if (random() % 10 == 0) {
+    e.At(ms, [&e, text] { e.host.Type(text); });
+    const int enter = ms + 5 + static_cast<int>(random() % 36);
+    e.Enter(enter);
+    return enter;
+  }
+  const int typing = 300 + static_cast<int>(random() % 2701);
+  const int last = e.TypeKeys(ms, text, typing / static_cast<int>(text.size() - 1));
+  const int enter = last + 5 + static_cast<int>(random() % 296);
+  e.Enter(enter);
+  return enter;
+}
+
+// What strangers do: around the user's Enter, and every 10 ms.
+struct Strangers {
+  const char* what;
+  std::function<void(Evening&, std::mt19937&, int enterMs)> around = {};
+  std::function<void(Evening&, int ms)> meanwhile = {};
+  bool welcomes = false;
+};
+
+void Script(Evening& e, int ms) {
+  e.At(ms, [&e] { e.host.Say(L"script: did you mean this?\r" + kForged); });
+}
+
+Tally PlayRequests(const Strangers& s, int lineMs, int requests, std::uint32_t seed) {
+  Evening e(lineMs);
+  e.host.HandPostsTo(e.bot);
+  e.host.echo = true;
+  e.host.switches.WelcomeEnabled = s.welcomes;
+  std::mt19937 random(seed);
+  for (int n = 1; n <= requests; ++n) {
+    const int enter = TypeAndSend(e, random, n * kEveryMs, n);
+    if (s.around) s.around(e, random, enter);
+  }
+  const int end = (requests + 2) * kEveryMs;
+  if (s.meanwhile)
+    for (int ms = 10; ms < end; ms += 10) e.At(ms, [&e, ms, &s] { s.meanwhile(e, ms); });
+  e.RunUntil(end);
+  return Count(e, requests);
+}
+
+void PrintStrangers(int requests) {
+  const Strangers rows[] = {
+      {"nobody else"},
+      {"a script answering each line 0 to 120 ms after it",
+       [](Evening& e, std::mt19937& r, int enter) { Script(e, enter + static_cast<int>(r() % 121)); }},
+      {"a flood of one line every 300 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 300 == 0) e.host.Say(L"flood: " + std::wstring(53, L'x'));
+       }},
+      {"a stranger's line every 100 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 == 0) e.host.Say(L"chatter: line " + std::to_wstring(ms));
+       }},
+      {"a stranger's line every 50 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 50 == 0) e.host.Say(L"chatter: line " + std::to_wstring(ms));
+       }},
+      {"a stranger's line every 50 ms, 10 ms before the notes", {},
+       [](Evening& e, int ms) {
+         if (ms % 50 == 40) e.host.Say(L"chatter: line " + std::to_wstring(ms));
+       }},
+      {"8,500 blank lines every 5 s", {},
+       [](Evening& e, int ms) {
+         if (ms % 5000 == 0) e.host.Say(L"blank: " + std::wstring(8500, L'\r'));
+       }},
+      {"the user's clear every 5 s, a stranger first after it", {},
+       [](Evening& e, int ms) {
+         if (ms % 5000 != 0) return;
+         e.host.history.text.clear();
+         e.At(ms + 10, [&e] { e.host.Say(L"evil: first\r" + kForged); });
+       }},
+      {"a client keeping 20,000 characters, lines every 100 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 100 != 0) return;
+         e.host.Say(L"chatter: line " + std::to_wstring(ms) + L"\r" + kForged);
+         std::wstring& text = e.host.history.text;
+         if (text.size() > 20000) text.erase(0, text.find(L'\r', text.size() - 20000) + 1);
+       }},
+      {"clones joining every 50 ms, welcomes on, a stranger every 50 ms", {},
+       [](Evening& e, int ms) {
+         if (ms % 50 == 0) e.host.Say(L"*** clone" + std::to_wstring(ms) + L" has joined the room");
+         if (ms % 50 == 20) e.host.Say(L"chatter: line " + std::to_wstring(ms));
+       },
+       true},
+  };
+  std::printf("%-62s %5s | %8s %8s %6s %6s\n", "what strangers do", "line", "requests", "once", "more", "never");
+  for (const Strangers& row : rows)
+    for (int lineMs : {0, 20, 150, 300, -50, -100}) PrintRow(row.what, lineMs, PlayRequests(row, lineMs, requests, 7));
+}
+
+// One moment, requests times, each 4 s apart, with a stranger's line every so often.
+struct Moment {
+  const char* what;
+  std::function<void(Evening&, std::mt19937&, int ms, int n, int lineMs)> play;
+  int times = 1;  // how often each request is sent
+};
+
+void PrintMoments(int requests) {
+  auto stranger = [](Evening& e, int ms) { e.At(ms, [&e] { e.host.Say(kStranger); }); };
+  auto paste = [](Evening& e, int ms, int n) { e.At(ms, [&e, n] { e.host.Type(Request(n)); }); };
+  const Moment rows[] = {
+      {"a stranger's line every 100 ms, the user's among them",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         for (int t = 0; t < 3000; t += 100) stranger(e, ms + t);
+         TypeAndSend(e, r, ms + 300, n);
+       }},
+      {"a stranger's line every 50 ms, the user's among them",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         for (int t = 0; t < 3000; t += 50) stranger(e, ms + t);
+         TypeAndSend(e, r, ms + 300, n);
+       }},
+      {"his draft cut and put back by a post, sent, copied by a stranger",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         e.At(enter - 1 - static_cast<int>(r() % 200), [&e] { e.host.Post(L"a post of the program's"); });
+         e.At(enter + 500 + static_cast<int>(r() % 2000), [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
+       }},
+      {"the same request sent twice 100 ms apart, pasted again 50 ms after the box empties",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         paste(e, ms, n);
+         const int first = ms + 60 + static_cast<int>(r() % 50);
+         e.Enter(first);
+         const int emptied = first + std::max(0, -lineMs);
+         paste(e, emptied + 50, n);
+         e.Enter(std::max(first + 100, emptied + 60));
+       },
+       2},
+      {"Enter 1 to 100 ms after a post, a stranger's line 10 ms before his",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         paste(e, ms, n);
+         const int post = ms + 500 + static_cast<int>(r() % 400);
+         e.At(post, [&e] { e.host.Post(L"a post of the program's"); });
+         const int enter = post + 1 + static_cast<int>(r() % 100);
+         stranger(e, enter - 10);
+         e.Enter(enter);
+       }},
+      {"Enter 5 to 35 ms after the last key, a stranger's line 10 ms before his",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const std::wstring text = Request(n);
+         const int last = e.TypeKeys(ms, text, (300 + static_cast<int>(r() % 2701)) / static_cast<int>(text.size() - 1));
+         const int enter = last + 5 + static_cast<int>(r() % 31);
+         stranger(e, enter - 10);
+         e.Enter(enter);
+       }},
+      {"the next line begun 5 to 35 ms after Enter, a stranger's line 10 ms before his",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         stranger(e, enter - 10);
+         e.At(enter + 5 + static_cast<int>(r() % 31), [&e] { e.host.Type(L"ا"); });
+       }},
+  };
+  std::printf("\n%-62s %5s | %8s %8s %6s %6s\n", "moment", "line", "requests", "as sent", "more", "never");
+  for (const Moment& row : rows) {
+    for (int lineMs : {0, 20, 150, 300, -50, -100}) {
+      Evening e(lineMs);
+      e.host.HandPostsTo(e.bot);
+      e.host.echo = true;
+      std::mt19937 random(11);
+      for (int n = 1; n <= requests; ++n) row.play(e, random, n * kEveryMs, n, lineMs);
+      e.RunUntil((requests + 2) * kEveryMs);
+      PrintRow(row.what, lineMs, Count(e, requests, row.times));
+    }
+  }
+}
+
+// Strangers' messages of 256,000 characters made of lines posing as the user, one every 400 ms, the user's draft
+// in the box: the time the bot takes for each 400 ms of the room (a tick and its notes), and the characters it keeps
+// for pairing.
+void PrintPosingCost() {
+  std::printf("\n%-40s | %10s %10s %12s\n", "messages posing as the user", "mean ms", "slowest ms", "kept chars");
+  for (const wchar_t* nick : {L"Me", L"Mx"}) {
+    Evening e(0);
+    e.host.Type(L"البقرة7");
+    std::wstring message = L"evil: x\r";
+    while (message.size() < 256000) message += std::wstring(nick) + L": البقرة7\r";
+    using Clock = std::chrono::steady_clock;
+    double slowest = 0, total = 0;
+    constexpr int kTicks = 40;
+    for (int i = 0; i < kTicks; ++i) {
+      e.host.Say(message);
+      const auto start = Clock::now();
+      e.RunUntil(e.now() + Evening::kTickMs);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      slowest = std::max(slowest, ms);
+      total += ms;
+    }
+    std::printf("%-40ls | %10.1f %10.1f %12zu\n", (std::wstring(nick) + L": paragraphs").c_str(), total / kTicks,
+                slowest, e.bot.keptForPairing());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int requests = argc > 1 ? std::atoi(argv[1]) : 300;
+  PrintStrangers(requests);
+  PrintMoments(requests);
+  PrintPosingCost();
+  return 0;
+}

@@ -1,0 +1,99 @@
+// Scenes in which the bot once acted otherwise than in their controls, the same scenes without one step, as a
+// fuzzer that records who wrote what found them: with the step, each asks of the bot what its control asks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Evening.h"
+
+namespace bot {
+namespace {
+
+struct ControlledScene {
+  const char* what;
+  std::function<void(Evening&)> setUp;
+  std::function<void(Evening&, bool step)> play;  // from 1000 ms on
+  std::vector<std::wstring> control;               // what the control asks of the bot
+};
+
+// What the bot asked of its host, without the scene's own posts.
+std::vector<std::wstring> BotCalls(const Evening& e) {
+  std::vector<std::wstring> calls;
+  for (const std::wstring& call : e.host.calls)
+    if (!call.starts_with(L"post ")) calls.push_back(call);
+  return calls;
+}
+
+TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
+  const ControlledScene scenes[] = {
+      {"a sender whose nick holds a link marker writes two lines within one note",
+       [](Evening& e) {
+         e.host.switches.LinkSanctionEnabled = true;
+         e.host.roomNicks.push_back(L"bob.com");
+       },
+       [](Evening& e, bool step) {
+         e.At(1005, [&e] { e.host.Say(L"bob.com: hi"); });
+         e.At(step ? 1010 : 1105, [&e] { e.host.Say(L"bob.com: there"); });
+       },
+       {}},
+      {"a post of the program's right after the user's pasted search within one note",
+       [](Evening& e) {
+         e.host.echo = true;
+         e.host.HandPostsTo(e.bot);
+       },
+       [](Evening& e, bool step) {
+         e.At(1005, [&e] { e.host.Say(L"Me: &word"); });
+         if (step) e.At(1010, [&e] { e.host.Post(L".."); });
+       },
+       {L"search word"}},
+      {"the user's Enter right after a stranger's line, then a post of the program's, before the next note",
+       [](Evening& e) { e.host.HandPostsTo(e.bot); },
+       [](Evening& e, bool step) {
+         e.At(1000, [&e] { e.host.Type(L"البقرة7"); });
+         e.At(1705, [&e] { e.host.Say(L"evil: hi"); });
+         e.Enter(1710);
+         if (step) e.At(1715, [&e] { e.host.Post(L"a post of the program's"); });
+       },
+       {L"verse البقرة7"}},
+      {"the user's Enter right after a stranger's line, then his next keystroke, before the next note",
+       [](Evening&) {},
+       [](Evening& e, bool step) {
+         e.At(1000, [&e] { e.host.Type(L"البقرة7"); });
+         e.At(1705, [&e] { e.host.Say(L"evil: hi"); });
+         e.Enter(1710);
+         if (step) e.At(1715, [&e] { e.host.Type(L"ا"); });
+       },
+       {L"verse البقرة7"}},
+      {"a stranger's line whose second paragraph opens a whisper block, then the delegate's whisper with a link "
+       "and his kick, within one note",
+       [](Evening& e) {
+         e.host.switches.LinkSanctionEnabled = true;
+         e.host.switches.DelegateMayKick = true;
+         e.host.roomNicks.push_back(L"evil");
+       },
+       [](Evening& e, bool step) {
+         e.At(1005, [&e, step] {
+           e.host.Say(step ? L"evil: hi\r***** Whisper" : L"evil: hi");
+           e.host.Whisper(L"Deputy: (whisper)", L"see www.x.com\r@bou user7");
+         });
+       },
+       {}},
+  };
+  for (const ControlledScene& scene : scenes) {
+    std::vector<std::wstring> calls[2];
+    for (bool step : {false, true}) {
+      Evening e;
+      scene.setUp(e);
+      scene.play(e, step);
+      e.RunUntil(3000);
+      calls[step] = BotCalls(e);
+    }
+    EXPECT_EQ(calls[false], scene.control) << scene.what;
+    EXPECT_EQ(calls[true], calls[false]) << scene.what;
+  }
+}
+
+}  // namespace
+}  // namespace bot
