@@ -197,7 +197,8 @@ void PrintMoments(int requests) {
       {"Enter 5 to 35 ms after the last key, a stranger's line 10 ms before his",
        [&](Evening& e, std::mt19937& r, int ms, int n, int) {
          const std::wstring text = Request(n);
-         const int last = e.TypeKeys(ms, text, (300 + static_cast<int>(r() % 2701)) / static_cast<int>(text.size() - 1));
+         const int typing = 300 + static_cast<int>(r() % 2701);
+         const int last = e.TypeKeys(ms, text, typing / static_cast<int>(text.size() - 1));
          const int enter = last + 5 + static_cast<int>(r() % 31);
          stranger(e, enter - 10);
          e.Enter(enter);

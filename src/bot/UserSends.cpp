@@ -12,11 +12,18 @@ namespace {
 
 constexpr std::size_t kNotLonger = static_cast<std::size_t>(-1);
 
-// The paragraphs of message from paragraph first, the first from its sender's words, at most count of them.
-std::vector<std::wstring_view> LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count) {
-  std::vector<std::wstring_view> line;
+// The paragraphs of message from paragraph first, the first from its sender's words, at most count of them, into
+// line.
+void LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count,
+              std::vector<std::wstring_view>& line) {
+  line.clear();
   for (std::size_t i = first; i < message.paragraphs.size() && line.size() < count; ++i)
     line.push_back(i == first ? message.Words(i) : message.Paragraph(i));
+}
+
+std::vector<std::wstring_view> LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count) {
+  std::vector<std::wstring_view> line;
+  LineFrom(message, first, count, line);
   return line;
 }
 
@@ -169,9 +176,10 @@ std::vector<bridge::RoomMessage> UserSends::TakeShown(const bridge::RoomMessage&
   std::size_t reach = std::max<std::size_t>(boxParagraphs_.size(), 1);
   for (const Send& send : sends_) reach = std::max(reach, send.paragraphs.size());
   std::vector<bridge::RoomMessage> shown;
+  std::vector<std::wstring_view> line;
   for (std::size_t i = 0; i < stretch.paragraphs.size(); ++i) {
     if (!stretch.paragraphs[i].byUser) continue;
-    const std::vector<std::wstring_view> line = LineFrom(stretch, i, std::max<std::size_t>(reach, 1));
+    LineFrom(stretch, i, reach, line);
     if (Send* send = WaitingShownBy(line, now)) {
       const std::size_t count = std::min(send->paragraphs.size(), line.size());
       shown.push_back(bridge::UsersLineIn(stretch, i, i + count));

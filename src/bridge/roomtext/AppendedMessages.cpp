@@ -35,6 +35,31 @@ Form FormOf(std::wstring_view paragraph) {
   return Form::Plain;
 }
 
+bool IsLineEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
+
+// The last count paragraphs of text, which ends a paragraph.
+std::wstring_view LastParagraphs(std::wstring_view text, std::size_t count) {
+  std::size_t ends = 0;
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (!IsLineEnd(text[i])) continue;
+    const std::size_t end = i;
+    if (text[i] == L'\n' && i > 0 && text[i - 1] == L'\r') --i;
+    if (++ends > count) return text.substr(end + 1);
+  }
+  return text;
+}
+
+// The first count paragraphs of text, and the end of the last of them.
+std::wstring_view FirstParagraphs(std::wstring_view text, std::size_t count) {
+  std::size_t ends = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsLineEnd(text[i])) continue;
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    if (++ends == count) return text.substr(0, i + 1);
+  }
+  return text;
+}
+
 bool IsMarker(Form form) { return form == Form::WhisperBegin || form == Form::WhisperEnd; }
 
 // The sender a line names, as nicks are compared; empty when it names nobody.
@@ -216,7 +241,8 @@ void TellFrom(std::span<const std::wstring_view> paragraphs, std::size_t first, 
     const MessageSpan span{first + relative.first, first + relative.end, relative.kind};
     const std::size_t knownLength = known.ShownAt(paragraphs.subspan(span.first, span.end - span.first));
     if (knownLength > 0) {
-      out.push_back(MessageOf(paragraphs, {span.first, span.first + knownLength, RoomMessageKind::Chat}, false, ownKey));
+      const MessageSpan own{span.first, span.first + knownLength, RoomMessageKind::Chat};
+      out.push_back(MessageOf(paragraphs, own, false, ownKey));
       if (span.first + knownLength < span.end) TellFrom(paragraphs, span.first + knownLength, span.end, known, out);
       continue;
     }
@@ -306,12 +332,12 @@ std::vector<MessageSpan> TellMessagesApart(std::span<const std::wstring_view> pa
 }
 
 bool KnownMessageCrosses(std::wstring_view before, std::wstring_view after, const KnownOwnTexts& known) {
-  if (before.empty() || after.empty()) return false;
-  std::vector<std::wstring_view> paragraphs = SplitParagraphs(before);
-  const std::size_t reach = std::min(paragraphs.size(), kCrossingBefore);
-  paragraphs.erase(paragraphs.begin(), paragraphs.end() - static_cast<std::ptrdiff_t>(reach));
-  const std::vector<std::wstring_view> later = SplitParagraphs(after);
-  paragraphs.insert(paragraphs.end(), later.begin(), later.begin() + std::min(later.size(), kCrossingAfter));
+  if (known.empty() || before.empty() || after.empty()) return false;
+  // Only the paragraphs around the place are read: before and after may be long.
+  std::vector<std::wstring_view> paragraphs = SplitParagraphs(LastParagraphs(before, kCrossingBefore));
+  const std::size_t reach = paragraphs.size();
+  const std::vector<std::wstring_view> later = SplitParagraphs(FirstParagraphs(after, kCrossingAfter));
+  paragraphs.insert(paragraphs.end(), later.begin(), later.end());
   const std::span<const std::wstring_view> all = paragraphs;
   for (std::size_t back = 1; back <= reach; ++back)
     if (known.ShownAt(all.subspan(reach - back)) > back) return true;

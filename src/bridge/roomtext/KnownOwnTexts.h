@@ -18,6 +18,8 @@ class KnownOwnTexts {
 
   // The own nick as nicks are compared; empty when unknown.
   const std::wstring& ownKey() const { return ownKey_; }
+  // Whether no text is known (or no own nick).
+  bool empty() const { return texts_.empty(); }
   // How many of paragraphs, from their first, show a known text whole (never cut) as a line of the user's; 0 when
   // none does.
   std::size_t ShownAt(std::span<const std::wstring_view> paragraphs) const;

@@ -26,7 +26,8 @@ class ClockedRoom {
     host.history.text.reserve(1 << 20);
     for (int i = 0; i < 12; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
     host.echo = echoDelayMs == 0;
-    host.onPosted = [this](const std::wstring& text, const std::wstring& before, const std::optional<std::wstring>& after) {
+    host.onPosted = [this](const std::wstring& text, const std::wstring& before,
+                           const std::optional<std::wstring>& after) {
       if (echoDelayMs_ > 0) {
         lastEchoMs_ = std::max(now_ + echoDelayMs_, lastEchoMs_ + kNoteMs);
         due_.emplace(lastEchoMs_, host.echoNick + L": " + text);

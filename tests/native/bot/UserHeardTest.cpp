@@ -277,7 +277,8 @@ TEST(UserHeardTest, EachSendIsAnsweredAsOftenAsItWasSent) {
       e.host.HandPostsTo(e.bot);
       scene.play(e);
       e.RunUntil(6000);
-      EXPECT_EQ(e.Answers(), scene.answers) << scene.what << ", the line shown " << lineMs << " ms after the box empties";
+      EXPECT_EQ(e.Answers(), scene.answers)
+          << scene.what << ", the line shown " << lineMs << " ms after the box empties";
     }
   }
 }

@@ -15,7 +15,9 @@ namespace {
 using Verdict = UserSends::Verdict;
 
 // A stretch of the room (paragraphs separated by CR) that the reading could not tell apart; the user is "Me".
-bridge::RoomMessage Stretch(const std::wstring& text) { return bridge::UnclearMessage(text, bridge::KnownOwnTexts(L"Me", {})); }
+bridge::RoomMessage Stretch(const std::wstring& text) {
+  return bridge::UnclearMessage(text, bridge::KnownOwnTexts(L"Me", {}));
+}
 // A line the reading tells as the user's.
 bridge::RoomMessage Told(const std::wstring& body) { return bridge::AppendedMessages(L"Me: " + body).front(); }
 
