@@ -172,9 +172,9 @@ RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const Messa
   message.paragraphs.reserve(count);
   std::size_t from = 0;
   for (std::size_t i = span.first; i < span.end; ++i) {
-    RoomParagraph paragraph{from, paragraphs[i].size()};
+    RoomParagraph paragraph{static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(paragraphs[i].size())};
     if (const std::optional<ChatLine> line = ReadChatLine(paragraphs[i])) {
-      paragraph.words = line->words;
+      paragraph.words = static_cast<std::uint32_t>(line->words);
       paragraph.bySender = HasNickKey(line->sender, message.senderKey);
       paragraph.byUser = HasNickKey(line->sender, ownKey);
     }

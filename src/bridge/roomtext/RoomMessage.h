@@ -19,10 +19,10 @@ enum class RoomMessageKind {
 };
 
 // One paragraph of a message: where it stands in the message's text, and, when it is a chat line (ChatLine.h),
-// where its sender's words begin and whose line it is.
+// where its sender's words begin and whose line it is. Small: a message may hold many thousand paragraphs.
 struct RoomParagraph {
-  std::size_t from = 0, size = 0;  // in RoomMessage::text
-  std::size_t words = 0;           // a chat line: where its sender's words begin; 0: no chat line
+  std::uint32_t from = 0, size = 0;  // in RoomMessage::text
+  std::uint32_t words = 0;           // a chat line: where its sender's words begin; 0: no chat line
   bool bySender = false;           // a chat line naming the message's own sender
   bool byUser = false;             // a chat line naming the user
 };

@@ -156,7 +156,9 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppende
               if (m.kind == RoomMessageKind::Unclear || m.kind == RoomMessageKind::Other) continue;
               ++told;
               const std::wstring sender = SenderOf(m);
-              if (m.kind != RoomMessageKind::Notice) EXPECT_EQ(m.senderKey, sender) << m.text;
+              if (m.kind != RoomMessageKind::Notice) {
+                EXPECT_EQ(m.senderKey, sender) << m.text;
+              }
               const bool appendedSo = std::any_of(runs.rbegin(), runs.rend(), [&](const auto& run) {
                 return run.first == sender && StandsWithin(m.text, run.second);
               });
