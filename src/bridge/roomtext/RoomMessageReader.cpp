@@ -197,13 +197,13 @@ std::vector<RoomMessage> RoomMessageReader::Numbered(std::vector<RoomMessage> me
   return messages;
 }
 
-std::vector<RoomMessage> RoomMessageReader::LosePlace(HistoryText& box, long length) {
+std::vector<RoomMessage> RoomMessageReader::LosePlace(HistoryText& box, long length, const KnownOwnTexts& known) {
   ++placesLost_;
   // What came is read anew from the box's end; where the text read before may stand, what follows is returned,
   // though nobody is taken to have said it.
   RoomMessage unclear;
   if (lostFrom_ >= 0 && lostFrom_ < length && length - lostFrom_ <= kLongestStretch) {
-    if (const auto text = ReadPositions(box, lostFrom_, length)) unclear = UnclearMessage(*text);
+    if (const auto text = ReadPositions(box, lostFrom_, length)) unclear = UnclearMessage(*text, known);
   }
   BeginAt(box, length);
   return Numbered({std::move(unclear)});
@@ -253,6 +253,7 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box, std::span<con
     if (!holds) return {};
     if (!*holds || headRepeats_) FollowChange(*box, length, !*holds, false);
   }
+  const KnownOwnTexts known(ownNick_, knownOwnTexts);
   std::optional<std::wstring> text;
   for (int look = 0; !lost_ && length > end_ && length - end_ <= kLongestStretch; ++look) {
     // The end of the kept text must stand just before the place.
@@ -261,11 +262,11 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box, std::span<con
     text = ReadPositions(*box, from, length);
     if (!text) return {};
     if (std::wstring_view(*text).starts_with(key))
-      return Numbered(ReadStretch(*text, from, length, KnownOwnTexts(ownNick_, knownOwnTexts)));
+      return Numbered(ReadStretch(*text, from, length, known));
     if (look > 0) break;
     FollowChange(*box, length, true, false);
   }
-  if (lost_ || length - end_ > kLongestStretch) return LosePlace(*box, length);
+  if (lost_ || length - end_ > kLongestStretch) return LosePlace(*box, length, known);
   return {};
 }
 

@@ -75,7 +75,7 @@ class RoomMessageReader {
   enum class Change { Moved, Cleared, Lost };
 
   void BeginAt(HistoryText& box, long length);
-  std::vector<RoomMessage> LosePlace(HistoryText& box, long length);
+  std::vector<RoomMessage> LosePlace(HistoryText& box, long length, const KnownOwnTexts& known);
   // Whether the head still stands (nothing: the box cannot be read); while it is shorter than kHeadLength, it is
   // taken again, longer.
   std::optional<bool> HeadHolds(HistoryText& box, long length);

@@ -640,6 +640,22 @@ TEST_F(ReaderTest, AnUnreadableBoxChangesNothing) {
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: ..")});
 }
 
+// Where the reading lost its place, what it returns is nobody's, but the user's lines in it are his: a send of his
+// shows there.
+TEST_F(ReaderTest, WhatIsReadWhereThePlaceIsLostTellsTheUsersLines) {
+  // One line over and over: trimmed, the kept text stands in several places.
+  for (int i = 0; i < 30; ++i) box.Append(L"flood: spam spam");
+  Read();
+  DropLines(box, 1);
+  box.Append(L"Me: *");
+  const std::vector<RoomMessage> told = reader.Read(&box);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].kind, Kind::Unclear);
+  ASSERT_FALSE(told[0].paragraphs.empty());
+  EXPECT_TRUE(told[0].paragraphs.back().byUser) << told[0].text;
+  EXPECT_EQ(reader.placesLost(), 1);
+}
+
 TEST_F(ReaderTest, AStretchLongerThanTheReaderTakesIsUnclear) {
   History(10);
   box.Append(L"flood: " + std::wstring(RoomMessageReader::kLongestStretch, L'x'));
