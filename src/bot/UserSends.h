@@ -1,19 +1,18 @@
 #pragma once
 // What the user sends into the room through the client's input box. Nobody but the user types there, and the
 // client empties the box as it sends: a box that held a text at one note and is empty at the next sent that text.
-// One that holds another text, not one that goes on from it, may have sent it too (the user begun his next line
-// before the note): that send is acted on only if its line shows. The program's own posts through the box cut the
-// user's draft and put it back: the box as the post found it counts as a note, and as the post left it as no
-// change of the user's.
+// One that holds another text, not one that goes on from it, may have sent it too (the user began his next line
+// before the note): like every send, it is acted on only if its line shows. The program's own posts through the
+// box cut the user's draft and put it back: the box as the post found it counts as a note, and the box as the post
+// left it as no change of the user's.
 //
 // Each send is a request of its own, however close to another, and is acted on once, where its line shows: where
 // the reading tells it as the user's message, or, where the reading cannot tell whose text it is, where it shows
 // whole as a line of his after the first note that saw its text. A line read while the box still held its text (a
 // client that shows the line before it empties the box) is paired with the send once it is noted: the first such
-// line, or the one the reading tells as his. Once a send's
-// line was told or acted on, a later copy of it runs nothing. A send noted within a note of the user's last
-// keystroke may be shorter than its line: when no line shows it whole, the line of his that shows it followed by
-// the fewest characters is its line.
+// line, or the one the reading tells as his. Once a send's line was told or acted on, a later copy of it runs
+// nothing. A send noted within a note of the user's last keystroke may be shorter than its line: when no line shows
+// it whole for kLongerLineSeconds, the line of his that goes on from it by the fewest characters is its line.
 //
 // What a send cannot give: a text typed and sent within one note (a paste and Enter) is never seen in the box; it
 // is acted on only where the reading tells it as the user's own line. A draft the user empties by hand looks like
