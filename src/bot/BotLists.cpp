@@ -4,6 +4,7 @@
 #include "bot/BotPanel.h"
 #include "bridge/richtext/TextCase.h"
 #include "db/DbTexts.h"
+#include "log/Log.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -64,6 +65,7 @@ void BotPanel::EditBotList(int index) {
   try {
     ReloadBotLists();
   } catch (...) {
+    tovimo::log::CaughtFailure("reloading the bot's lists");  // the change is stored: the box is still emptied
   }
   slot.box->SetText(L"");
 }

@@ -101,7 +101,6 @@ void GreetingEditor::ToggleWelcomeBold() { WelcomeTemplate.SetSelBold(WelcomeBol
 void GreetingEditor::ToggleWelcomeItalic() { WelcomeTemplate.SetSelItalic(WelcomeItalic.Checked()); }
 void GreetingEditor::ToggleWelcomeUnderline() { WelcomeTemplate.SetSelUnderline(WelcomeUnderline.Checked()); }
 void GreetingEditor::ChooseWelcomeColour() { WelcomeTemplate.SetSelColor(WelcomeColour.Color()); }
-void GreetingEditor::BoldWelcomeSelection() { WelcomeTemplate.SetSelBold(true); }
 
 void GreetingEditor::SizeWelcomeSelection() {
   const int size = WelcomeSizeSpin.Value();

@@ -1,5 +1,7 @@
 #include "bot/SavedTextEditor.h"
 
+#include <stdexcept>
+
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
@@ -263,7 +265,7 @@ void SavedTextEditor::RenameSavedCategory() {
   std::int64_t id = 0;
   try {
     id = std::stoll(SavedCategoryId.Text());
-  } catch (...) {
+  } catch (const std::logic_error&) {  // no category chosen: the id box holds no number
     return;
   }
   if (!RenameCategory(*connection_, id, name)) return CategoryNotStored();

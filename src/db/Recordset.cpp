@@ -7,6 +7,7 @@
 #include "db/Dialect.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
+#include "log/Log.h"
 
 namespace db {
 namespace {
@@ -45,6 +46,7 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
     }
     return Load(text, sql.Params());
   } catch (...) {  // only memory exhaustion can land here
+    tovimo::log::CaughtFailure("opening a recordset");
     Close();
     return false;
   }

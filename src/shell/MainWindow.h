@@ -73,7 +73,7 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Saves the playlist and the settings and removes the tray icon; every step runs.
-  void Form_Unload();
+  void Unload();
 
   std::vector<Step> StartupSteps();
   std::vector<Step> ShutdownSteps();
@@ -113,7 +113,7 @@ class MainWindow {
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
   hadith::HadithSearchPanel hadithSearchPanel;
   library::LibraryPanel libraryPanel;
-  // xpButton51, xpButton52, xpButton53 and xpTextBox5: each element on its viewer's page, one dispatcher each.
+  // The navigation arrays, buttons and boxes: each element on its viewer's page, one dispatcher each.
   library::NavigationArrays navigation;
   NavigationTable navigationTable;  // the arrays' operations
   bible::BiblePanel biblePanel;
@@ -135,8 +135,8 @@ class MainWindow {
  private:
   friend std::unique_ptr<MainWindow> BuildMainWindow(MainWindowWorld world);
   explicit MainWindow(MainWindowWorld world);
-  // Creates and loads the window (Form_Load), then registers the hot keys and reads OwnNick.
-  bool Form_Initialize();
+  // Creates the window and its panels and runs the start-up steps, then registers the hot keys and reads OwnNick.
+  bool Load();
   void CreateControls();
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();

@@ -22,27 +22,27 @@ constexpr Op kBoxes[] = {&Ops::SearchLibrary, &Ops::GoToBookPage, &Ops::GoToHadi
                          nullptr,             &Ops::FindInTafsir};
 
 template <size_t N>
-void Run(Ops& ops, const Op (&table)[N], int index) {
+void Run(Ops& ops, std::string_view where, const Op (&table)[N], int index) {
   if (index < 0 || index >= static_cast<int>(N) || !table[index]) return;
-  tovimo::ui::RunHandler(ops.*table[index]);
+  tovimo::ui::RunHandler({where, nullptr, index}, ops.*table[index]);
 }
 
 }  // namespace
 
-void NavigationTable::xpButton51_Click(int index) { Run(ops, k51, index); }
-void NavigationTable::xpButton52_Click(int index) { Run(ops, k52, index); }
-void NavigationTable::xpButton53_Click(int index) { Run(ops, k53, index); }
+void NavigationTable::BookTreeButtonClick(int index) { Run(ops, "book tree button", k51, index); }
+void NavigationTable::PagingButtonClick(int index) { Run(ops, "paging button", k52, index); }
+void NavigationTable::PageAndViewButtonClick(int index) { Run(ops, "page and view button", k53, index); }
 
 bool NavigationTable::NavigationBoxEnter(int index, UINT key) {
   if (key != VK_RETURN || index < 0 || index >= static_cast<int>(std::size(kBoxes)) || !kBoxes[index]) return false;
-  Run(ops, kBoxes, index);
+  Run(ops, "navigation box Enter", kBoxes, index);
   return true;
 }
 
 void NavigationTable::Serve(library::NavigationArrays& arrays) {
-  arrays.xpButton51Handler = [this](int index) { xpButton51_Click(index); };
-  arrays.xpButton52Handler = [this](int index) { xpButton52_Click(index); };
-  arrays.xpButton53Handler = [this](int index) { xpButton53_Click(index); };
+  arrays.bookTreeButtonsHandler = [this](int index) { BookTreeButtonClick(index); };
+  arrays.pagingButtonsHandler = [this](int index) { PagingButtonClick(index); };
+  arrays.pageAndViewButtonsHandler = [this](int index) { PageAndViewButtonClick(index); };
   arrays.xpTextBox5KeyHandler = [this](int index, UINT key) { return NavigationBoxEnter(index, key); };
 }
 
