@@ -57,18 +57,22 @@ TEST_F(PrayerClockTest, CountdownsToEachPrayerFromTheClockAndTheDateShown) {
     controls.PrayerMonth.SetText(month);
     controls.PrayerYear.SetText(year);
     controls.PrayerClock.SetText(clock);
+  };
+  const auto countDown = [this] {
     for (int prayer = 0; prayer < 5; ++prayer) alarms->CountdownToPrayer(prayer);
   };
   Mecca();
+  show(L"01", L"06", L"2012", L"06:54 PM");
   // The labels do not count: the place's times of the date shown do.
   controls.MaghribTime.SetText(L"07:30 PM");
-  show(L"01", L"06", L"2012", L"06:54 PM");
+  countDown();
   EXPECT_EQ(controls.MaghribCountdown.Text(), L"00:05");
   EXPECT_EQ(controls.DhuhrCountdown.Text(), L"17:25");
   EXPECT_EQ(controls.FajrCountdown.Text(), L"09:12");
   // The midnight sun: no Fajr, and its box is emptied.
   Place(kTromso);
   show(L"15", L"06", L"2025", L"06:54 PM");
+  countDown();
   EXPECT_EQ(controls.FajrCountdown.Text(), L"");
   EXPECT_EQ(controls.DhuhrCountdown.Text(), L"16:51");
 }
