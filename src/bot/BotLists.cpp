@@ -60,7 +60,9 @@ void BotPanel::EditBotList(int index) {
       if (bridge::ToLowerText(slot.rows[i].value) == bridge::ToLowerText(value)) row = &slot.rows[i];
     if (row) stored = DeleteBotListRow(slot.table, context_->connection, row->id);
   }
-  if (!stored) return tovimo::ui::ShowNotice(slot.box->hwnd(), db::StoreFailedMessage(context_->connection.Error()).c_str());
+  if (!stored) {
+    return tovimo::ui::ShowNotice(slot.box->hwnd(), db::StoreFailedMessage(context_->connection.Error()).c_str());
+  }
   try {
     ReloadBotLists();
   } catch (...) {

@@ -93,12 +93,14 @@ void ModelessNotice::Build(HWND dialog) {
   DrawTextW(dc, text_.c_str(), -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_RTLREADING);
   SelectObject(dc, old);
   ReleaseDC(dialog, dc);
-  const int textWidth = std::max<int>(measured.right, kButtonWidth), textHeight = std::max<int>(measured.bottom, kIconSize);
+  const int textWidth = std::max<int>(measured.right, kButtonWidth);
+  const int textHeight = std::max<int>(measured.bottom, kIconSize);
   const int width = kMargin + kIconSize + kMargin + textWidth + kMargin;
   const int buttonTop = kMargin + textHeight + kMargin;
   const int height = buttonTop + kButtonHeight + kMargin;
 
-  HWND icon = Child(dialog, L"STATIC", nullptr, SS_ICON, -1, {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize});
+  HWND icon =
+      Child(dialog, L"STATIC", nullptr, SS_ICON, -1, {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize});
   SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_WARNING)), 0);
   Child(dialog, L"STATIC", text_.c_str(), SS_LEFT | SS_NOPREFIX, kTextId,
         {2 * kMargin + kIconSize, kMargin, 2 * kMargin + kIconSize + textWidth, kMargin + textHeight});
@@ -112,7 +114,8 @@ void ModelessNotice::Build(HWND dialog) {
                      static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
   RECT over{};
   HWND owner = GetWindow(dialog, GW_OWNER);
-  if (!owner || !IsWindowVisible(owner) || !GetWindowRect(owner, &over)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+  if (!owner || !IsWindowVisible(owner) || !GetWindowRect(owner, &over))
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
   const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
   SetWindowPos(dialog, nullptr, (over.left + over.right - frameWidth) / 2, (over.top + over.bottom - frameHeight) / 2,
                frameWidth, frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);

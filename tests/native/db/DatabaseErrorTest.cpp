@@ -225,9 +225,10 @@ TEST_F(DatabaseErrorTest, ARefusedChangeKeepsSqlitesFirstErrorAndStoresNothing) 
     Connection connection;
     ASSERT_TRUE(connection.Open(File(), L"unused"));
     c.obstruct(file_, connection);
+    const std::wstring large(1 << 16, L'x');  // more than a page: the disk full shows at the second statement
     EXPECT_FALSE(connection.ExecuteAsOne([&] {
       return Insert(connection, L"first") &&
-             connection.Execute(Query(L"insert into TB3 (Word, answer) values ('second', ?)", std::wstring(1 << 16, L'x')));
+             connection.Execute(Query(L"insert into TB3 (Word, answer) values ('second', ?)", large));
     }));
     EXPECT_EQ(connection.Error().cause, c.cause);
     EXPECT_EQ(connection.Error().code & 0xff, c.code);
