@@ -15,6 +15,9 @@ namespace shell {
 class DatabaseNotice {
  public:
   explicit DatabaseNotice(db::TextDatabase& database) : database_(database) {}
+  ~DatabaseNotice() { database_.connection().onReadWhileClosed = nullptr; }
+  DatabaseNotice(const DatabaseNotice&) = delete;
+  DatabaseNotice& operator=(const DatabaseNotice&) = delete;
 
   // Once the start-up steps have run, over the main window. Its notice tells for the page shown.
   void TellAfterStartup(HWND owner);
