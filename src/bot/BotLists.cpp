@@ -3,7 +3,7 @@
 
 #include "bot/BotPanel.h"
 #include "bridge/richtext/TextCase.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "log/Log.h"
 #include "ui/Notice.h"
 
@@ -61,7 +61,9 @@ void BotPanel::EditBotList(int index) {
       if (bridge::ToLowerText(slot.rows[i].value) == bridge::ToLowerText(value)) row = &slot.rows[i];
     if (row) stored = DeleteBotListRow(slot.table, context_->connection, row->id);
   }
-  if (!stored) return tovimo::ui::ShowNotice(slot.box->hwnd(), db::kStoreFailedMessage);
+  if (!stored) {
+    return tovimo::ui::ShowNotice(slot.box->hwnd(), db::StoreFailedMessage(context_->connection.Error()).c_str());
+  }
   try {
     ReloadBotLists();
   } catch (...) {

@@ -1,7 +1,7 @@
 #include "bot/GreetingEditor.h"
 
 #include "bot/BotTexts.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -76,7 +76,9 @@ void GreetingEditor::ShowGreeting() {
 
 // A store that failed is told, and the template keeps what the user wrote.
 void GreetingEditor::Stored(bool stored) {
-  if (!stored) return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), db::kStoreFailedMessage);
+  if (!stored) {
+    return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), db::StoreFailedMessage(connection_->Error()).c_str());
+  }
   ReloadGreetings();
   WelcomeTemplate.SetText(L"");
 }

@@ -34,7 +34,7 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
   if (connection) connection_ = connection;
   if (cursor != CursorType::Unspecified) cursor_ = cursor;
   if (lock != LockType::Unspecified) lock_ = lock;
-  if (!connection_ || !connection_->IsOpen()) return false;
+  if (!connection_ || !connection_->ReadyToRead()) return false;
   try {
     const std::wstring text = TranslateDialect(sql.Text());
     if (const auto single = RecogniseSingleTableQuery(text)) {

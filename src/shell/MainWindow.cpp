@@ -150,6 +150,7 @@ void MainWindow::LayoutPages() {
 }
 
 void MainWindow::ShowPage(int index) {
+  databaseNotice_.PageShown();
   for (size_t i = 0; i < pages_.size(); ++i)
     for (HWND panel : pages_[i]) ShowWindow(panel, static_cast<int>(i) == index ? SW_SHOW : SW_HIDE);
 }

@@ -26,6 +26,7 @@
 #include "posting/styles/PostStylesWindow.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
+#include "shell/DatabaseNotice.h"
 #include "shell/FeatureTimers.h"
 #include "quran/QuranPanel.h"
 #include "settings/SettingsStore.h"
@@ -60,6 +61,8 @@ class MainWindow {
   std::wstring programFolder_;
   // Before the panels, which take their cursors from it.
   db::TextDatabase database_;
+  // What is wrong with the database, told when the start-up ends and when a feature's page reads it in vain.
+  DatabaseNotice databaseNotice_{database_};
   bool endsProgram_;
   tovimo::ui::DelayClock& delayClock_;
   // The local date and time the prayer clock reads.
