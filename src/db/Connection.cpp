@@ -9,6 +9,7 @@
 #include "db/MapBudget.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
+#include "log/Log.h"
 
 namespace db {
 
@@ -25,6 +26,12 @@ std::int64_t QueryNumber(sqlite3* database, const char* sql) {
     number = sqlite3_column_int64(statement, 0);
   sqlite3_finalize(statement);
   return number;
+}
+
+// A failure the person is told of goes to the log too, with SQLite's own words.
+void LogError(std::string_view what, const DatabaseError& error) {
+  tovimo::log::Failure("database", std::string(what) + ": " + error.message + " (SQLite code " +
+                                       std::to_string(error.code) + ")");
 }
 
 }  // namespace
@@ -119,6 +126,7 @@ bool Connection::OpenFile(const std::string& name, int flags, int busyMillisecon
     const int code = database ? sqlite3_extended_errcode(database) : rc;
     error_ = {code, database ? sqlite3_errmsg(database) : sqlite3_errstr(rc),
               OpenFailureCause(code, WideFromUtf8(name))};
+    LogError("opening " + name, error_);
     sqlite3_close(database);
     return false;
   }
@@ -140,7 +148,10 @@ bool Connection::Failed() {
   if (error_.code != SQLITE_OK) return false;
   // SQLite's code is still "ok" when the statement was refused before it reached SQLite (a value too many).
   const int code = sqlite3_extended_errcode(database_);
-  if (code != SQLITE_OK) error_ = {code, sqlite3_errmsg(database_), ChangeFailureCause(code)};
+  if (code != SQLITE_OK) {
+    error_ = {code, sqlite3_errmsg(database_), ChangeFailureCause(code)};
+    LogError("a change", error_);
+  }
   return false;
 }
 

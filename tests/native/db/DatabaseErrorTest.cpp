@@ -17,6 +17,7 @@
 #include "db/FailureMessages.h"
 #include "db/Recordset.h"
 #include "db/RowReader.h"
+#include "log/Log.h"
 
 namespace db::testing {
 namespace {
@@ -306,6 +307,30 @@ TEST_F(DatabaseErrorTest, OnlyReadsAfterAFailedOpenAreTold) {
   neverOpened.onReadWhileClosed = count;
   EXPECT_FALSE(rs.Open(Sql(L"select * from TB3"), &neverOpened));
   EXPECT_EQ(told, 2);
+}
+
+// Each failure the person is told of leaves its line in the program's log, with SQLite's own message.
+TEST_F(DatabaseErrorTest, EachFailureLeavesSqlitesMessageInTheLog) {
+  tovimo::log::SetLogFolder(folder_ / "log");
+  connection_->Close();
+  fs::remove(file_);
+  Connection missing;
+  EXPECT_FALSE(missing.Open(File(), L"unused"));
+  {
+    std::ofstream(file_, std::ios::trunc) << std::string(4096, 'x');
+  }
+  Connection notADatabase;
+  EXPECT_FALSE(notADatabase.Open(File(), L"unused"));
+  tovimo::log::SetLogFolder({});
+
+  std::ifstream in(folder_ / "log" / "Tovimo.log", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("failure in database: opening "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(missing.Error().message), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(notADatabase.Error().message), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("SQLite code 26"), std::string::npos) << lines[1];
 }
 
 TEST(FailureMessages, EachCauseIsToldInItsOwnWords) {
