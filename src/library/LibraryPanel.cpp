@@ -105,9 +105,9 @@ void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
   arrays.AdoptPageAndViewButton(0, PreviousBookPageButton);
   arrays.AdoptPageAndViewButton(9, BookPageWidthButton);
   arrays.AdoptPageAndViewButton(11, ArticleEditorButton);
-  arrays.AdoptTextBox5(0, LibrarySearchWord);
-  arrays.AdoptTextBox5(1, BookPageNumber);
-  arrays.AdoptTextBox5(4, BookVolume);
+  arrays.AdoptNavigationBox(0, LibrarySearchWord);
+  arrays.AdoptNavigationBox(1, BookPageNumber);
+  arrays.AdoptNavigationBox(4, BookVolume);
 }
 
 const LibraryEntry* LibraryPanel::ChosenEntry() const {

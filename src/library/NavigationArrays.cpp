@@ -23,9 +23,9 @@ void NavigationArrays::AdoptPageAndViewButton(int index, tovimo::ui::Button& but
   Adopt(pageAndViewButtonsHandler, index, button);
 }
 
-void NavigationArrays::AdoptTextBox5(int index, tovimo::ui::TextBox& box) {
+void NavigationArrays::AdoptNavigationBox(int index, tovimo::ui::TextBox& box) {
   boxes_.at(static_cast<size_t>(index)) = &box;
-  box.onKeyDown = [this, index](UINT key) { return xpTextBox5KeyHandler && xpTextBox5KeyHandler(index, key); };
+  box.onKeyDown = [this, index](UINT key) { return navigationBoxesKeyHandler && navigationBoxesKeyHandler(index, key); };
 }
 
 }  // namespace library

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's navigation arrays: the book tree's buttons (2), the paging buttons (12: next, last, first, go
 // to, find), the page and view buttons (12: previous, the page and view switches, the article editor) and the
-// number and word boxes xpTextBox5 (6). Each element stands on the tab of the viewer it serves and is created
+// number and word boxes (6). Each element stands on the tab of the viewer it serves and is created
 // by that viewer's panel, which hands it over here. Each array has one handler, set by the main window from its
 // table of the arrays' operations; a click on an element, or a key in a box, runs it with the element's index.
 #include <windows.h>
@@ -19,19 +19,19 @@ class NavigationArrays {
   // The arrays' handlers; none set, an element does nothing.
   std::function<void(int index)> bookTreeButtonsHandler, pagingButtonsHandler, pageAndViewButtonsHandler;
   // A key in box index: true when it ran the box's operation and is swallowed.
-  std::function<bool(int index, UINT key)> xpTextBox5KeyHandler;
+  std::function<bool(int index, UINT key)> navigationBoxesKeyHandler;
 
   // Makes a panel's control element `index` of its array: its click, or a key in a box, runs the handler.
   void AdoptBookTreeButton(int index, tovimo::ui::Button& button);
   void AdoptPagingButton(int index, tovimo::ui::Button& button);
   void AdoptPageAndViewButton(int index, tovimo::ui::Button& button);
-  void AdoptTextBox5(int index, tovimo::ui::TextBox& box);
+  void AdoptNavigationBox(int index, tovimo::ui::TextBox& box);
 
   // The element of an index, or null while no panel has handed it over.
   tovimo::ui::Button* BookTreeButton(int index) const { return At(bookTree_, index); }
   tovimo::ui::Button* PagingButton(int index) const { return At(paging_, index); }
   tovimo::ui::Button* PageAndViewButton(int index) const { return At(pageAndView_, index); }
-  tovimo::ui::TextBox* xpTextBox5(int index) const { return At(boxes_, index); }
+  tovimo::ui::TextBox* NavigationBox(int index) const { return At(boxes_, index); }
 
  private:
   template <class T, size_t N>

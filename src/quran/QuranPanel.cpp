@@ -129,8 +129,8 @@ void QuranPanel::Wire() {
 
 void QuranPanel::JoinNavigation(library::NavigationArrays& arrays) {
   for (int i : {2, 3, 4, 5, 7, 8}) arrays.AdoptPageAndViewButton(i, PageAndViewButtons[static_cast<size_t>(i)]);
-  arrays.AdoptTextBox5(3, QuranPageNumber);
-  arrays.AdoptTextBox5(5, TafsirFindWord);
+  arrays.AdoptNavigationBox(3, QuranPageNumber);
+  arrays.AdoptNavigationBox(5, TafsirFindWord);
 }
 
 std::wstring QuranPanel::NextVerseText() const {

@@ -62,7 +62,7 @@ class QuranPanel : public QuranOperations {
   QuranPanel& operator=(const QuranPanel&) = delete;
 
   bool Create(HWND parent, const RECT& bounds);
-  // Hands the page and view buttons (PageAndViewButtons 2, 3, 4, 5, 7, 8) and the page and find boxes (xpTextBox5 3
+  // Hands the page and view buttons (PageAndViewButtons 2, 3, 4, 5, 7, 8) and the page and find boxes (navigation boxes 3
   // and 5) to the navigation arrays.
   void JoinNavigation(library::NavigationArrays& arrays);
   // Hands the recitation follow's timer to the main window's timers, which switch it and tick it by its index;

@@ -109,7 +109,7 @@ void HadithCollectionsPanel::JoinNavigation(library::NavigationArrays& arrays) {
   arrays.AdoptPagingButton(3, FirstRecordButton);
   arrays.AdoptPagingButton(4, GoToRecordButton);
   arrays.AdoptPageAndViewButton(1, PreviousRecordButton);
-  arrays.AdoptTextBox5(2, HadithRecordNumber);
+  arrays.AdoptNavigationBox(2, HadithRecordNumber);
 }
 
 void HadithCollectionsPanel::ShowToolTip(Label& label) {

@@ -105,7 +105,7 @@ class HadithCollectionsPanel {
       HadithCommentaryTitle, HadithCollectionTitle, HadithChapterCaption;
   tovimo::ui::CheckBox HideCommentaryDiacritics;
   // The graded navigation: PagingButton(1) next, (2) last, (3) first, (4) go to; PageAndViewButton(1) previous; the
-  // record-number box xpTextBox5(2).
+  // record-number box NavigationBox(2).
   tovimo::ui::Button NextRecordButton, LastRecordButton, FirstRecordButton, GoToRecordButton, PreviousRecordButton;
   tovimo::ui::TextBox HadithRecordNumber;
 

@@ -22,7 +22,7 @@ struct NavigationOperations {
   Op PreviousBookPage, PreviousHadithRecord, NextQuranPage, PreviousQuranPage, GoToQuranPage, ToggleQuranPageView,
       PreviousBibleCommentary, ToggleTafsirWidth, ToggleVolumeSlider, ToggleBookPageWidth, ToggleForbiddenWordsView,
       ShowArticleEditor;
-  // Enter in xpTextBox5 0 and 5 (boxes 1 to 3 run the go-tos above, box 4 nothing)
+  // Enter in navigation boxes 0 and 5 (boxes 1 to 3 run the go-tos above, box 4 nothing)
   Op SearchLibrary, FindInTafsir;
 };
 

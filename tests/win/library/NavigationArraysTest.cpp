@@ -108,7 +108,7 @@ TEST_F(NavigationArraysTest, EnterRunsTheBoxOperationAndIsSwallowed) {
   for (int i = 0; i < 6; ++i) {
     boxes.push_back(std::make_unique<TextBox>());
     boxes.back()->Create({.parent = parent(), .bounds = {0, 0, 60, 22}});
-    arrays.AdoptTextBox5(i, *boxes.back());
+    arrays.AdoptNavigationBox(i, *boxes.back());
   }
   for (int i = 0; i < 6; ++i) {
     TextBox& box = *boxes[static_cast<size_t>(i)];
