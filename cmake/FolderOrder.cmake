@@ -2,7 +2,7 @@
 # never those of a folder after it, nor the tests' support (the panels' control views live there); a texts header
 # (*Texts.h) includes no other folder's texts.
 # Run as a script (cmake -DTOVIMO_SOURCE_DIR=<root> -P cmake/FolderOrder.cmake) it checks every source file.
-set(TOVIMO_FOLDER_ORDER settings ui db bridge posting library media quran hadith bible prayer bot shell)
+set(TOVIMO_FOLDER_ORDER log settings ui db bridge posting library media quran hadith bible prayer bot shell)
 
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)

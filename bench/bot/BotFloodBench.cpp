@@ -3,8 +3,12 @@
 // and the user's verse request in the middle of the flood or right after it. Printed per flood: the automatic
 // posts (welcomes), a second from the first to the last and the most in one tick, the welcomes skipped to keep the
 // pace, the ticks after the request's own tick in which it was answered (- for never), the messages dropped
-// unacted, and the commands the program's own posts ran, read back. Then what a join costs once many distinct
-// nicks have joined.
+// unacted, and the commands the program's own posts ran, read back. Then floods of joins, of lines the bot
+// replies to and of links, with the ticks on time or 100-300 ms late and the timed posts beside them
+// (AutomaticPostScenes.h): the automatic posts, their rate, the most in a tick and in a second, the least time
+// between two, the welcomes and replies skipped, the sanctions and clear texts with the longest wait of a clear text
+// in ticks, the announcements and debate times posted. Then what a join costs once many distinct nicks have
+// joined.
 // Usage: scripts/bench bench_bot_flood (as the release is built), or build/native/bench/bot/bot_flood_bench;
 // an argument limits the distinct joiners of the last table (40000 by default).
 #include <chrono>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AutomaticPostScenes.h"
 #include "ClockedRoom.h"
 #include "CloneFlood.h"
 
@@ -37,6 +42,28 @@ void PrintFloods() {
         }
       }
     }
+  }
+}
+
+void PrintPaceScenes() {
+  using bot::kLateTicks;
+  const bot::AutomaticPostScene scenes[] = {
+      {.name = "joins", .tickLateMs = {}, .joins = true},
+      {.name = "joins, late", .tickLateMs = kLateTicks, .joins = true},
+      {.name = "replies, late", .tickLateMs = kLateTicks, .greetings = true},
+      {.name = "joins+links", .tickLateMs = {}, .joins = true, .links = true},
+      {.name = "joins+links, late", .tickLateMs = kLateTicks, .joins = true, .links = true},
+      {.name = "timed+joins+links", .tickLateMs = {}, .joins = true, .links = true, .timed = true},
+      {.name = "timed+joins+links, late", .tickLateMs = kLateTicks, .joins = true, .links = true, .timed = true},
+  };
+  std::printf("\n%-24s | %5s %7s %8s %6s %7s | %7s | %9s %11s %10s | %13s %12s\n", "scene", "posts", "posts/s",
+              "max/tick", "max/s", "gap ms", "skipped", "sanctions", "clear texts", "wait ticks", "announcements",
+              "debate times");
+  for (const bot::AutomaticPostScene& scene : scenes) {
+    const bot::AutomaticPostFigures f = bot::PlayAutomaticPostScene(scene);
+    std::printf("%-24s | %5zu %7.2f %8d %6d %7d | %7d | %9d %11d %10d | %13d %12d\n", scene.name, f.postMs.size(),
+                f.PerSecond(), f.mostInATick, f.MostInASecond(), f.LeastGapMs(), f.skipped, f.sanctions,
+                f.clearTexts, f.longestClearTextWait, f.announcements, f.debateTimes);
   }
 }
 
@@ -67,6 +94,7 @@ void PrintJoinCost(int joiners) {
 
 int main(int argc, char** argv) {
   PrintFloods();
+  PrintPaceScenes();
   PrintJoinCost(argc > 1 ? std::atoi(argv[1]) : 40000);
   return 0;
 }

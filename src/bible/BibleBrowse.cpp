@@ -116,7 +116,7 @@ void BiblePanel::ChooseBibleChapter() {
     if (auto position = ChapterEntryPosition(context_->connection, context_->recordset,
                                              context_->CurrentBibleBookNum, chapter))
       CommentaryEntryNumber.SetText(std::to_wstring(*position));
-    if (context_->xpButton52) context_->xpButton52(8);
+    if (context_->pagingButtonClick) context_->pagingButtonClick(8);
     ShowText(BibleChapterChooser, chapter);
     return;
   }

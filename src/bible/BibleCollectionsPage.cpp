@@ -4,7 +4,7 @@
 #include "bible/BiblePanel.h"
 #include "bible/BibleTexts.h"
 #include "bible/BibleTranslation.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "ui/Notice.h"
 
 namespace bible {
@@ -24,7 +24,9 @@ std::optional<std::int64_t> IdOf(const std::wstring& text) {
 }  // namespace
 
 // A change the database did not take is told; the chooser and the list stay as they were.
-void BiblePanel::NotStored() { tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), db::kStoreFailedMessage); }
+void BiblePanel::NotStored() {
+  tovimo::ui::ShowNotice(BibleCollectionChooser.hwnd(), db::StoreFailedMessage(context_->connection.Error()).c_str());
+}
 
 // Refilled on every run of FillSuraAndBibleLists (room commands among them): the chooser keeps the collection it
 // showed, or the text typed in it, and lists nothing anew.

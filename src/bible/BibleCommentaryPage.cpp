@@ -26,7 +26,7 @@ void BiblePanel::ShowBibleCommentary() {
 
 bool BiblePanel::CommentaryEntryKey(UINT key) {
   if (key != VK_RETURN) return false;
-  if (context_ && context_->xpButton52) context_->xpButton52(8);
+  if (context_ && context_->pagingButtonClick) context_->pagingButtonClick(8);
   return true;
 }
 

@@ -145,18 +145,18 @@ void BiblePanel::Wire() {
   BibleVerseList.onRightClick = [this] { ShowBibleVerseMenu(); };
   RefBook.onTextChanged = [this] { FindBibleBook(); };
   CommentaryEntryNumber.onKeyDown = [this](UINT key) { return CommentaryEntryKey(key); };
-  auto nav52 = [this](int index) {
+  auto pagingButton = [this](int index) {
     return [this, index] {
-      if (context_ && context_->xpButton52) context_->xpButton52(index);
+      if (context_ && context_->pagingButtonClick) context_->pagingButtonClick(index);
     };
   };
-  NextCommentaryButton.onClick = nav52(7);
-  GoToCommentaryButton.onClick = nav52(8);
-  FindCommentaryButton.onClick = nav52(9);
-  LastCommentaryButton.onClick = nav52(10);
-  FirstCommentaryButton.onClick = nav52(11);
+  NextCommentaryButton.onClick = pagingButton(7);
+  GoToCommentaryButton.onClick = pagingButton(8);
+  FindCommentaryButton.onClick = pagingButton(9);
+  LastCommentaryButton.onClick = pagingButton(10);
+  FirstCommentaryButton.onClick = pagingButton(11);
   PreviousCommentaryButton.onClick = [this] {
-    if (context_ && context_->xpButton53) context_->xpButton53(6);
+    if (context_ && context_->pageAndViewButtonClick) context_->pageAndViewButtonClick(6);
   };
   verseMenu.onLoad = [this] { LoadVerseMenuWindow(); };
   verseMenu.onAddToCollection = [this](int index) { AddVerseToCollection(index); };

@@ -51,7 +51,7 @@ struct BiblePanelContext {
   std::wstring& CurrentBibleBookName;
   std::function<HWND()> mainWindow;  // owner of the abbreviations window
   // The navigation dispatchers; the page's commentary buttons and the chapter choice run their elements.
-  std::function<void(int index)> xpButton52, xpButton53;
+  std::function<void(int index)> pagingButtonClick, pageAndViewButtonClick;
 };
 
 class BiblePanel {
@@ -146,7 +146,7 @@ class BiblePanel {
   tovimo::ui::RichTextBox BibleCommentaryView;
   tovimo::ui::CheckBox BibleAutoAdvance, BibleCommentaryMode, BibleCollectionsMode, BibleSearchMode;
   std::array<tovimo::ui::Button, 14> BibleButtons;  // 4, 7, 8, 9, 10, 11, 13 stand here
-  // The commentary's navigation elements: xpButton53 6 and xpButton52 7 to 11 (8 is never shown).
+  // The commentary's navigation elements: PageAndViewButton 6 and PagingButton 7 to 11 (8 is never shown).
   tovimo::ui::Button PreviousCommentaryButton, NextCommentaryButton, GoToCommentaryButton, FindCommentaryButton,
       LastCommentaryButton, FirstCommentaryButton;
   VerseMenu verseMenu;

@@ -15,20 +15,18 @@
 
 namespace bible {
 
+// A failure ends the button's operation at the button's own handler, which logs it.
 void BiblePanel::BibleButtonClick(int index) {
   if (!context_) return;
-  try {
-    switch (index) {
-      case 4: StartBibleSearch(); break;
-      case 7: SendBibleCommentary(); break;
-      case 8: SendBibleVerse(); break;
-      case 9: AddBibleCollection(); break;
-      case 10: RenameBibleCollection(); break;
-      case 11: DeleteBibleCollection(); break;
-      case 13: ShowBookAbbreviations(); break;
-      default: break;
-    }
-  } catch (...) {
+  switch (index) {
+    case 4: StartBibleSearch(); break;
+    case 7: SendBibleCommentary(); break;
+    case 8: SendBibleVerse(); break;
+    case 9: AddBibleCollection(); break;
+    case 10: RenameBibleCollection(); break;
+    case 11: DeleteBibleCollection(); break;
+    case 13: ShowBookAbbreviations(); break;
+    default: break;
   }
 }
 

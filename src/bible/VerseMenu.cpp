@@ -15,7 +15,7 @@ void VerseMenu::Load() {
                         .visible = false,
                         .style = WS_POPUP,
                         .exStyle = WS_EX_TOOLWINDOW});
-  tovimo::ui::RunHandler(onLoad);
+  tovimo::ui::RunHandler({"verse menu load"}, onLoad);
 }
 
 void VerseMenu::SetCollectionCaptions(const std::vector<std::wstring>& names) {
@@ -28,11 +28,12 @@ std::wstring VerseMenu::CollectionCaption(int index) const {
 }
 
 void VerseMenu::ChooseCollectionItem(int index) {
-  if (index >= 0 && index < CollectionItemCount()) tovimo::ui::RunHandler(onAddToCollection, index);
+  if (index >= 0 && index < CollectionItemCount())
+    tovimo::ui::RunHandler({"verse menu collection", nullptr, index}, onAddToCollection, index);
 }
 
 void VerseMenu::ChooseRemove() {
-  if (removeEnabled_) tovimo::ui::RunHandler(onRemoveVerse);
+  if (removeEnabled_) tovimo::ui::RunHandler({"verse menu removal"}, onRemoveVerse);
 }
 
 void VerseMenu::Popup() {

@@ -5,6 +5,7 @@
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RtfBytes.h"
 #include "db/Sql.h"
+#include "log/Log.h"
 #include "ui/Delay.h"
 #include "ui/NumberArrows.h"
 
@@ -48,11 +49,13 @@ void Announcements2Frame::RotateAnnouncements2() {
     else
       Announcement2Ids.SetSelectedIndex(row);
   } catch (...) {
+    tovimo::log::CaughtFailure("choosing the next announcement");  // the one shown is posted again
   }
   try {
     bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"",
                        bridge::RtfBytesAsWide(Announcement2Text.Rtf()));
   } catch (...) {
+    tovimo::log::CaughtFailure("posting an announcement");  // the rotation still waits its pause
   }
   tovimo::ui::Delay(context_.delayClock, [this] { return Announcements2Interval.Text(); });
 }

@@ -1,36 +1,64 @@
 #include "bot/AutomaticPostPace.h"
 
 namespace bot {
+namespace {
+
+// Readings of the clock made seconds differ from their exact difference by far less than this.
+constexpr double kClockRounding = 1e-6;
+
+}  // namespace
 
 void AutomaticPostPace::NewTick() {
   taken_ = false;
-  keptForTimed_ = timedWaiting_;
+  timedKept_ = timedWaiting_;
+  if (!timedWaiting_) timedWaitsSince_.reset();
   timedWaiting_ = false;
-  clearTextTaken_ = false;
+  clearTextAsked_ = false;
 }
 
-bool AutomaticPostPace::TakeOrSkip() {
-  if (taken_ || keptForTimed_) {
+bool AutomaticPostPace::Free(double now) const {
+  return !taken_ && (!lastPost_ || now - *lastPost_ >= kLeastGapSeconds - kClockRounding);
+}
+
+void AutomaticPostPace::Take(double now) {
+  taken_ = true;
+  lastPost_ = now;
+}
+
+bool AutomaticPostPace::TakeOrSkip(double now) {
+  if (timedKept_ || timedWaiting_ || clearTextWaitsSince_ || !Free(now)) {
     ++skipped_;
     return false;
   }
-  taken_ = true;
+  Take(now);
   return true;
 }
 
-bool AutomaticPostPace::TakeOrWait() {
-  if (taken_) {
+// A clear text that waits is tried first in a tick's timed steps: a timed post finds a post free only when no
+// clear text that began waiting before it does.
+bool AutomaticPostPace::TakeOrWait(double now) {
+  if (!Free(now)) {
     timedWaiting_ = true;
+    if (!timedWaitsSince_) timedWaitsSince_ = now;
     return false;
   }
-  taken_ = true;
-  keptForTimed_ = false;
+  Take(now);
+  timedWaitsSince_.reset();
   return true;
 }
 
-bool AutomaticPostPace::TakeClearText() {
-  if (clearTextTaken_) return false;
-  clearTextTaken_ = true;
+bool AutomaticPostPace::TakeClearText(double now) {
+  if (clearTextAsked_) return false;
+  clearTextAsked_ = true;
+  if (!clearTextWaitsSince_) clearTextWaitsSince_ = now;
+  return TakeWaitingClearText(now);
+}
+
+bool AutomaticPostPace::TakeWaitingClearText(double now) {
+  if (!clearTextWaitsSince_ || !Free(now)) return false;
+  if (timedWaitsSince_ && *timedWaitsSince_ < *clearTextWaitsSince_) return false;
+  Take(now);
+  clearTextWaitsSince_.reset();
   return true;
 }
 

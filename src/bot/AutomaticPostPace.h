@@ -1,34 +1,55 @@
 #pragma once
-// What the bot posts on its own, nobody having asked for it (welcomes, replies to others, announcements, the
-// debate's time), goes out at most one post a tick, whatever the room brings: a room's flood control, or its
-// hosts, mute or eject an account that posts faster, and the user's account would pay for a stranger's clones.
-// The answers to the user's own lines and the delegate's commands are no part of it and wait for nothing.
+// What the bot posts on its own, nobody having asked for it (welcomes, replies to others, the first announcement
+// rotation, the debate's time and the clear text after sanctions), goes out at most one post a tick and never
+// within 400 ms of the one before by the steady clock, whatever the room brings and however late the ticks come:
+// a room's flood control, or its hosts, mute or eject an account that posts faster, and the user's account would
+// pay for a stranger's clones. The answers to the user's own lines and the delegate's commands are no part of it
+// and wait for nothing. Nor are the second announcement rotation and the hadith's timed posts: they keep timers
+// and pauses of their own (a second or more between two of their posts), whether the bot runs or not.
 //
-// A welcome or a reply that finds the tick's post gone is skipped, not kept for later: kept, a flood's welcomes
-// would go on for minutes after it. An announcement or the debate's time that finds it gone waits for the next
-// tick, whose post is kept for it. The clear text after sanctions goes once a tick, for all of the tick's.
+// A welcome or a reply that finds no post free is skipped, not kept for later: kept, a flood's welcomes would go
+// on for minutes after it. An announcement, the debate's time or the clear text that finds none free waits, the
+// posts of the next ticks are kept for what waits, and what began waiting first goes first. The clear text goes
+// once for all the sanctions of a tick: it is there to push their lines out of sight, which a late one still does
+// and a skipped one never.
+#include <optional>
+
 namespace bot {
 
 class AutomaticPostPace {
  public:
-  // A tick begins: its post is free again, unless a timed post waits for it.
+  static constexpr double kLeastGapSeconds = 0.4;
+
+  // now: the steady clock's seconds, here and below.
+  // A tick begins: its post is free again, unless a post that waits keeps it.
   void NewTick();
-  // A welcome or a reply to another: true when the tick's post is free, which it then takes; otherwise it is
-  // skipped, and counted.
-  bool TakeOrSkip();
-  // An announcement or the debate's time: true when the tick's post is free, which it then takes; otherwise the
-  // next tick's post is kept for it, and the caller tries again then.
-  bool TakeOrWait();
-  // The clear text after a sanction: true for the first of a tick.
-  bool TakeClearText();
+  // A welcome or a reply to another: true when a post is free, which it then takes; otherwise it is skipped,
+  // and counted.
+  bool TakeOrSkip(double now);
+  // An announcement or the debate's time: true when a post is free, which it then takes; otherwise the next
+  // tick's post is kept for it, and the caller tries again then.
+  bool TakeOrWait(double now);
+  // A sanction's clear text: true when it goes now; false when the tick's clear text was asked for already, or
+  // when it waits for a free post (TakeWaitingClearText).
+  bool TakeClearText(double now);
+  // Once a tick: true when a clear text waits and a post is free, which it then takes.
+  bool TakeWaitingClearText(double now);
+  // Another room is chosen: a clear text of the last room's sanctions is not posted in it.
+  void ForgetWaitingClearText() { clearTextWaitsSince_.reset(); }
 
   int skipped() const { return skipped_; }
 
  private:
+  bool Free(double now) const;
+  void Take(double now);
+
   bool taken_ = false;
-  bool keptForTimed_ = false;  // this tick's post waits for a timed post
+  std::optional<double> lastPost_;
+  bool timedKept_ = false;     // this tick's post is kept for a timed post that waited in the last tick
   bool timedWaiting_ = false;  // a timed post waits for the next tick's
-  bool clearTextTaken_ = false;
+  std::optional<double> timedWaitsSince_;
+  bool clearTextAsked_ = false;
+  std::optional<double> clearTextWaitsSince_;  // kept until it goes, whatever the ticks in between
   int skipped_ = 0;
 };
 

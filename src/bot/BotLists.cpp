@@ -3,7 +3,8 @@
 
 #include "bot/BotPanel.h"
 #include "bridge/richtext/TextCase.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
+#include "log/Log.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -60,10 +61,13 @@ void BotPanel::EditBotList(int index) {
       if (bridge::ToLowerText(slot.rows[i].value) == bridge::ToLowerText(value)) row = &slot.rows[i];
     if (row) stored = DeleteBotListRow(slot.table, context_->connection, row->id);
   }
-  if (!stored) return tovimo::ui::ShowNotice(slot.box->hwnd(), db::kStoreFailedMessage);
+  if (!stored) {
+    return tovimo::ui::ShowNotice(slot.box->hwnd(), db::StoreFailedMessage(context_->connection.Error()).c_str());
+  }
   try {
     ReloadBotLists();
   } catch (...) {
+    tovimo::log::CaughtFailure("reloading the bot's lists");  // the change is stored: the box is still emptied
   }
   slot.box->SetText(L"");
 }

@@ -8,6 +8,7 @@
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/HelperPrograms.h"
 #include "bridge/client/NickList.h"
+#include "bridge/client/ProgramFolder.h"
 #include "bridge/richtext/TextCase.h"
 #include "ui/Delay.h"
 

@@ -79,8 +79,10 @@ class BotPanel : private RoomBotHost {
   BotPanel& operator=(const BotPanel&) = delete;
   bool Create(HWND parent, const tovimo::ui::Rect& bounds);
   tovimo::ui::Form& form() { return form_; }
-  // Hands the forbidden words' view button (xpButton53 10) to the navigation arrays.
-  void JoinNavigation(library::NavigationArrays& arrays) { arrays.AdoptButton53(10, ForbiddenWordsViewButton); }
+  // Hands the forbidden words' view button (PageAndViewButton 10) to the navigation arrays.
+  void JoinNavigation(library::NavigationArrays& arrays) {
+    arrays.AdoptPageAndViewButton(10, ForbiddenWordsViewButton);
+  }
 
   // Names the controls that hold the bot's main settings.
   void BindSettings(tovimo::ui::SettingBinder& binder);
@@ -174,7 +176,7 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
   tovimo::ui::TextBox AutoDotNickBox, AutoKickNickBox, FriendNickBox, ForbiddenWordBox;
   tovimo::ui::ControlArray<tovimo::ui::Button> BotListButtons;
-  // xpButton53(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
+  // PageAndViewButton(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
   tovimo::ui::Button ForbiddenWordsViewButton;
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
   tovimo::ui::Label RoomUserCount;

@@ -3,6 +3,7 @@
 #include "bot/BotTexts.h"
 #include "bot/CannedTextStore.h"
 #include "bot/LineText.h"
+#include "log/Log.h"
 #include "settings/SettingsSection.h"
 #include "ui/ScreenUnits.h"
 
@@ -73,6 +74,7 @@ void ClearTextTemplateWindow::Fill() {
   try {
     box.SetRtf(TextAsRtf(settings::SettingsSection(store_, kClearTextSection).Read(kClearTextKey)));
   } catch (...) {
+    tovimo::log::CaughtFailure("loading the clear-text template");  // the default filler takes its place
   }
   if (!box.Text().empty()) return;
   const std::wstring title = roomTitle_ ? roomTitle_() : std::wstring();
@@ -91,6 +93,7 @@ void ClearTextTemplateWindow::Unload() {
   try {
     settings::SettingsSection(store_, kClearTextSection).Write(kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
   } catch (...) {
+    tovimo::log::CaughtFailure("storing the clear-text template");  // the window still closes
   }
   DropControls();
 }

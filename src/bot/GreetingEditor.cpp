@@ -1,7 +1,7 @@
 #include "bot/GreetingEditor.h"
 
 #include "bot/BotTexts.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -76,7 +76,9 @@ void GreetingEditor::ShowGreeting() {
 
 // A store that failed is told, and the template keeps what the user wrote.
 void GreetingEditor::Stored(bool stored) {
-  if (!stored) return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), db::kStoreFailedMessage);
+  if (!stored) {
+    return tovimo::ui::ShowNotice(WelcomeTemplate.hwnd(), db::StoreFailedMessage(connection_->Error()).c_str());
+  }
   ReloadGreetings();
   WelcomeTemplate.SetText(L"");
 }
@@ -101,7 +103,6 @@ void GreetingEditor::ToggleWelcomeBold() { WelcomeTemplate.SetSelBold(WelcomeBol
 void GreetingEditor::ToggleWelcomeItalic() { WelcomeTemplate.SetSelItalic(WelcomeItalic.Checked()); }
 void GreetingEditor::ToggleWelcomeUnderline() { WelcomeTemplate.SetSelUnderline(WelcomeUnderline.Checked()); }
 void GreetingEditor::ChooseWelcomeColour() { WelcomeTemplate.SetSelColor(WelcomeColour.Color()); }
-void GreetingEditor::BoldWelcomeSelection() { WelcomeTemplate.SetSelBold(true); }
 
 void GreetingEditor::SizeWelcomeSelection() {
   const int size = WelcomeSizeSpin.Value();

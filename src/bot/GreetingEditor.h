@@ -39,7 +39,6 @@ class GreetingEditor {
   void ToggleWelcomeUnderline();
   void ChooseWelcomeColour();
   void SizeWelcomeSelection();
-  void BoldWelcomeSelection();
 
   bool WhisperKind() const { return WelcomeKind.Value(1); }
 

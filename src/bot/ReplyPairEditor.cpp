@@ -1,7 +1,7 @@
 #include "bot/ReplyPairEditor.h"
 
 #include "bot/BotTexts.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "ui/Notice.h"
 
 namespace bot {
@@ -70,7 +70,7 @@ void ReplyPairEditor::SelectRow(int row) { Words.SetSelectedIndex(row); }
 // After a store the lists are reloaded and the boxes emptied; a store that failed is told and keeps what the
 // user typed.
 void ReplyPairEditor::Done(bool stored) {
-  if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), db::kStoreFailedMessage);
+  if (!stored) return tovimo::ui::ShowNotice(WordBox.hwnd(), db::StoreFailedMessage(connection_->Error()).c_str());
   WordBox.SetText(L"");
   AnswerBox.SetText(L"");
   if (reloadReplyPairs_) reloadReplyPairs_();

@@ -108,6 +108,7 @@ void RoomBot::UpdateJoinedNicks() {
 
 void RoomBot::ReadRoomFromNow() {
   waiting_.Clear();
+  pace_.ForgetWaitingClearText();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
     messages_.ReadFromNow(host_.RoomHistory());
@@ -185,6 +186,9 @@ RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
 // Once a tick, whether messages came or not.
 void RoomBot::TimedSteps() {
   Step([&] {
+    if (pace_.TakeWaitingClearText(host_.NowSeconds())) host_.PostClearText();
+  });
+  Step([&] {
     if (host_.Switches().AutoSanctionEnabled)
       RetryJoinSanctions(&RoomBotHost::KickNick);
     else
@@ -233,14 +237,14 @@ void RoomBot::PostDebateTime() {
     return;
   }
   const double now = host_.NowSeconds();
-  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval)) || !pace_.TakeOrWait()) return;
+  if (!debatePosts_.Due(now, DebatePostSeconds(debate->postInterval)) || !pace_.TakeOrWait(now)) return;
   debatePosts_.Posted(now);
   host_.PostNotice(ComposeRemainingTime(debate->debaterName, debate->hours, debate->minutes, debate->seconds));
 }
 
 // One welcome per join notice, unless the tick's automatic post has gone; an empty template posts nothing.
 void RoomBot::PostWelcome() {
-  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip()) host_.PostWelcome(state_.JoinedNick);
+  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip(host_.NowSeconds())) host_.PostWelcome(state_.JoinedNick);
   state_.JoinedNick.clear();
 }
 
@@ -252,7 +256,7 @@ void RoomBot::ReplyToOthers() {
   if (!row || *row >= pairs.answers.size()) return;
   if (HoldsAnyReply(message, pairs.answers)) return;
   if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  if (pace_.TakeOrSkip()) host_.PostOthersReply(*row, state_.LineSender);
+  if (pace_.TakeOrSkip(host_.NowSeconds())) host_.PostOthersReply(*row, state_.LineSender);
 }
 
 void RoomBot::ReplyToOwnPhrase() {
@@ -271,7 +275,7 @@ void RoomBot::RotateAnnouncements1() {
   if (!interval || !announcements1Ticks_.Tick(*interval)) return;
   const int row = NextRotationRow(host_.SelectedSavedText(), host_.SavedTextCount());
   if (row < 0) return;
-  if (pace_.TakeOrWait())
+  if (pace_.TakeOrWait(host_.NowSeconds()))
     host_.PostSavedTextAt(row);
   else
     announcements1Ticks_.DueAgain(*interval);

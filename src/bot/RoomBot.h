@@ -4,8 +4,9 @@
 // reading told them, into the line state, the joined users, one sanction for a forbidden word or a link, the kick
 // and red dot of a listed joiner, the room commands, the welcome, the replies and the delegate's kick and red dot.
 // The steps that act on a message ask whether it is handled, and its steps mark it handled at their end. Once a
-// tick, after the messages: the debate time, the sanctions of joiners not yet in the nick list, and the first
-// announcement rotation. What the bot posts on its own keeps a pace of one post a tick (AutomaticPostPace.h).
+// tick, after the messages: a clear text that waited for the pace, the debate time, the sanctions of joiners not yet
+// in the nick list, and the first announcement rotation. What the bot posts on its own keeps a pace of one post a
+// tick, 400 ms apart at least (AutomaticPostPace.h).
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -42,10 +42,11 @@ void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
         host_.RedDotNick();
     });
   }
-  // The clear text goes once for all the sanctions of a tick: each message it follows is handled all the same.
+  // The clear text goes once for all the sanctions of a tick, later when the pace has no post free
+  // (AutomaticPostPace.h): each message it follows is handled all the same.
   Step([&] {
     if (!host_.Switches().ClearTextAfterKick) return;
-    if (pace_.TakeClearText()) Step([&] { host_.PostClearText(); });
+    if (pace_.TakeClearText(host_.NowSeconds())) Step([&] { host_.PostClearText(); });
     if (carried) state_.MarkMessageHandled();
   });
 }

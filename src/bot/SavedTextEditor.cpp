@@ -1,11 +1,13 @@
 #include "bot/SavedTextEditor.h"
 
+#include <stdexcept>
+
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
 #include "bridge/richtext/RichTextRoutines.h"
 #include "bridge/richtext/TextCase.h"
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "ui/Notice.h"
 #include "ui/NumberArrows.h"
 
@@ -151,7 +153,7 @@ void SavedTextEditor::LoadSavedText(std::int64_t id) {
 
 // A store that failed is told, and the box keeps what the user wrote.
 void SavedTextEditor::Stored(bool stored) {
-  if (!stored) return tovimo::ui::ShowNotice(SavedTextBox.hwnd(), db::kStoreFailedMessage);
+  if (!stored) return tovimo::ui::ShowNotice(SavedTextBox.hwnd(), db::StoreFailedMessage(connection_->Error()).c_str());
   ReloadSavedTexts();
   SavedTextBox.SetText(L"");
 }
@@ -232,7 +234,9 @@ void SavedTextEditor::InsertEmoticon(int index) {
     if (emoticon.index == index) SavedTextBox.SetSelText(emoticon.code);
 }
 
-void SavedTextEditor::CategoryNotStored() { tovimo::ui::ShowNotice(SavedCategoryChooser.hwnd(), db::kStoreFailedMessage); }
+void SavedTextEditor::CategoryNotStored() {
+  tovimo::ui::ShowNotice(SavedCategoryChooser.hwnd(), db::StoreFailedMessage(connection_->Error()).c_str());
+}
 
 // A name that is already a category's adds nothing; a name the database did not take is told and stays typed.
 void SavedTextEditor::AddSavedCategory() {
@@ -263,7 +267,7 @@ void SavedTextEditor::RenameSavedCategory() {
   std::int64_t id = 0;
   try {
     id = std::stoll(SavedCategoryId.Text());
-  } catch (...) {
+  } catch (const std::logic_error&) {  // no category chosen: the id box holds no number
     return;
   }
   if (!RenameCategory(*connection_, id, name)) return CategoryNotStored();

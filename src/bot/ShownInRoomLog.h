@@ -9,8 +9,7 @@
 namespace bot {
 
 // As much as the client itself shows of a post. A rich-text box lays out a paragraph in time and memory that grow
-// with the square of its length: under Wine the narrow room log took 5 s to show a line of 20,000 characters, and
-// 150 MB to hold it.
+// with the square of its length (docs/benchmarks.md, the room log).
 inline constexpr std::size_t kRoomLogPieceLimit = 500;
 
 // text whole when it has at most kRoomLogPieceLimit characters; a longer text keeps its first kRoomLogPieceLimit

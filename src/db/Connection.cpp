@@ -9,6 +9,7 @@
 #include "db/MapBudget.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
+#include "log/Log.h"
 
 namespace db {
 
@@ -25,6 +26,12 @@ std::int64_t QueryNumber(sqlite3* database, const char* sql) {
     number = sqlite3_column_int64(statement, 0);
   sqlite3_finalize(statement);
   return number;
+}
+
+// A failure the person is told of goes to the log too, with SQLite's own words.
+void LogError(std::string_view what, const DatabaseError& error) {
+  tovimo::log::Failure("database", std::string(what) + ": " + error.message + " (SQLite code " +
+                                       std::to_string(error.code) + ")");
 }
 
 }  // namespace
@@ -107,14 +114,19 @@ bool Connection::OpenReadOnly(const std::wstring& file) {
 bool Connection::OpenFile(const std::string& name, int flags, int busyMilliseconds) {
   if (opened_) return IsOpen();
   opened_ = true;
+  error_ = {};
   sqlite3* database = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &database, flags, nullptr) != SQLITE_OK) {
-    sqlite3_close(database);
-    return false;
+  int rc = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  if (rc == SQLITE_OK) {
+    if (busyMilliseconds > 0) sqlite3_busy_timeout(database, busyMilliseconds);
+    // SQLite reads the file lazily: a file that is no database shows only at the first read.
+    rc = sqlite3_exec(database, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
   }
-  if (busyMilliseconds > 0) sqlite3_busy_timeout(database, busyMilliseconds);
-  // SQLite reads the file lazily: a file that is no database shows only at the first read.
-  if (sqlite3_exec(database, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (rc != SQLITE_OK) {
+    const int code = database ? sqlite3_extended_errcode(database) : rc;
+    error_ = {code, database ? sqlite3_errmsg(database) : sqlite3_errstr(rc),
+              OpenFailureCause(code, WideFromUtf8(name))};
+    LogError("opening " + name, error_);
     sqlite3_close(database);
     return false;
   }
@@ -122,27 +134,53 @@ bool Connection::OpenFile(const std::string& name, int flags, int busyMillisecon
   return true;
 }
 
+bool Connection::IsFileReadOnly() const {
+  return database_ && !readOnly_ && sqlite3_db_readonly(database_, "main") == 1;
+}
+
+bool Connection::ReadyToRead() const {
+  if (database_) return true;
+  if (opened_ && onReadWhileClosed) onReadWhileClosed();
+  return false;
+}
+
+bool Connection::Failed() {
+  if (error_.code != SQLITE_OK) return false;
+  // SQLite's code is still "ok" when the statement was refused before it reached SQLite (a value too many).
+  const int code = sqlite3_extended_errcode(database_);
+  if (code != SQLITE_OK) {
+    error_ = {code, sqlite3_errmsg(database_), ChangeFailureCause(code)};
+    LogError("a change", error_);
+  }
+  return false;
+}
+
 bool Connection::Execute(const Sql& sql) {
+  if (!IsOpen()) return false;
+  if (!inChange_) error_ = {};
   Statement statement = Prepare(database_, TranslateDialect(sql.Text()), sql.Params());
-  if (!statement) return false;
+  if (!statement) return Failed();
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE || Failed();
 }
 
 bool Connection::ExecuteAsOne(const std::function<bool()>& change) {
   // Taking the write lock at the start keeps another writer from coming between the statements.
   if (!IsOpen() || !Execute(Sql(L"begin immediate"))) return false;
   // However the change leaves (false, a failed commit, a throw), the transaction ends here: one left open would
-  // refuse every later change and keep the other connections' writes locked out.
+  // refuse every later change and keep the other connections' writes locked out. The rollback's own outcome
+  // ("not an error", or "cannot rollback" after SQLite rolled back by itself) never replaces the change's error.
   struct Rollback {
     Connection& connection;
     bool committed = false;
     ~Rollback() {
-      if (!committed) connection.Execute(Sql(L"rollback"));
+      connection.inChange_ = false;
+      if (!committed) sqlite3_exec(connection.database_, "rollback", nullptr, nullptr, nullptr);
     }
   } rollback{*this};
+  inChange_ = true;
   rollback.committed = change() && Execute(Sql(L"commit"));
   return rollback.committed;
 }

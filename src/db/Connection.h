@@ -1,11 +1,13 @@
 #pragma once
 // A connection to the text database: the window thread's, or a search's read-only one on a worker. It is
-// opened at most once until it is closed: after a failed open it stays closed, and every query fails quietly.
+// opened at most once until it is closed: after a failed open it stays closed, every query on it fails, and
+// Error() keeps why.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "db/DatabaseError.h"
 #include "db/Sql.h"
 
 struct sqlite3;
@@ -38,8 +40,17 @@ class Connection {
   // connections share (MapBudget.h).
   bool OpenReadOnly(const std::wstring& file);
   bool IsOpen() const { return database_ != nullptr; }
+  // Open found the file read-only (a read-only file, or no right to write it): it is read as usual, and every
+  // change fails.
+  bool IsFileReadOnly() const;
   // Closes the file, if open; the next Open opens one again.
   void Close();
+
+  // True while open. Every read asks this first: after a failed Open it tells onReadWhileClosed and gives false.
+  bool ReadyToRead() const;
+  // Told, on the reading thread, of each read made after Open has failed, so that what needs the database says
+  // so. Changes are not told here: their callers tell the person, with Error().
+  std::function<void()> onReadWhileClosed;
 
   // Runs an action statement (insert, update, "delete * From ..."); false when it fails.
   bool Execute(const Sql& sql);
@@ -48,18 +59,26 @@ class Connection {
   // on to the caller once the transaction has ended). Not nested.
   bool ExecuteAsOne(const std::function<bool()>& change);
 
+  // Why the last Open failed, or the first error of the last change (Execute, ExecuteAsOne) that failed; none
+  // (code 0) after an open or a change that succeeded. While the file could not be opened it stays the open's.
+  const DatabaseError& Error() const { return error_; }
+
   sqlite3* Handle() const { return database_; }
   // The longest time one statement of this connection has waited for a lock since the open (the benches report it).
   std::chrono::microseconds LongestLockWait() const { return longestWait_; }
 
  private:
   bool OpenFile(const std::string& name, int flags, int busyMilliseconds);
+  // Keeps SQLite's error of a statement that failed, unless the change under way has one already; returns false.
+  bool Failed();
   // SQLite's busy handler of the window's connection; attempt is 0 at the start of each wait.
   static int WaitForLock(void* connection, int attempt);
 
   sqlite3* database_ = nullptr;
   bool opened_ = false;
   bool readOnly_ = false;
+  bool inChange_ = false;  // inside ExecuteAsOne: its first error stands
+  DatabaseError error_;
   std::string logRead_;  // the file a read-only connection counts its read in on (LogFold.h)
   std::int64_t mapped_ = 0;  // reserved of the mapping bound
   std::chrono::steady_clock::time_point waitStart_;

@@ -11,9 +11,14 @@
 namespace db {
 
 // Returns read(connection) once the worker has ended; a connection that cannot be opened fails every query on
-// it quietly, so read finds nothing.
+// it, so read finds nothing. Without the main connection's file there is nothing to read: read gets a closed
+// connection at once, and a main connection whose open failed tells so (Connection::ReadyToRead).
 template <class Read>
 auto ReadAside(const Connection& main, Read read) {
+  if (!main.ReadyToRead()) {
+    Connection closed;
+    return read(closed);
+  }
   return tovimo::ui::WaitAside([file = main.File(), read = std::move(read)] {
     HoldWorkerRead();
     Connection own;

@@ -7,6 +7,7 @@
 #include "db/Dialect.h"
 #include "db/Statement.h"
 #include "db/Utf8.h"
+#include "log/Log.h"
 
 namespace db {
 namespace {
@@ -33,7 +34,7 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
   if (connection) connection_ = connection;
   if (cursor != CursorType::Unspecified) cursor_ = cursor;
   if (lock != LockType::Unspecified) lock_ = lock;
-  if (!connection_ || !connection_->IsOpen()) return false;
+  if (!connection_ || !connection_->ReadyToRead()) return false;
   try {
     const std::wstring text = TranslateDialect(sql.Text());
     if (const auto single = RecogniseSingleTableQuery(text)) {
@@ -45,6 +46,7 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
     }
     return Load(text, sql.Params());
   } catch (...) {  // only memory exhaustion can land here
+    tovimo::log::CaughtFailure("opening a recordset");
     Close();
     return false;
   }

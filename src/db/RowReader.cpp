@@ -8,7 +8,7 @@
 namespace db {
 
 RowReader::RowReader(Connection& connection, const Sql& sql) {
-  if (!connection.IsOpen()) return;
+  if (!connection.ReadyToRead()) return;
   statement_ = Prepare(connection.Handle(), TranslateDialect(sql.Text()), sql.Params());
   if (!statement_) return;
   for (int c = 0; c < sqlite3_column_count(statement_.get()); ++c) {

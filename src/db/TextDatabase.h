@@ -39,8 +39,9 @@ class TextDatabase {
   TextDatabase(const TextDatabase&) = delete;
   TextDatabase& operator=(const TextDatabase&) = delete;
 
-  // Opens the connection on the file, once: a missing or unreadable file leaves it closed, silently, and every
-  // later open of a cursor on it fails. The password comes from its setting (default kDefaultDatabasePassword).
+  // Opens the connection on the file, once: a missing or unreadable file leaves it closed, with the reason in
+  // connection().Error(), and every later open of a cursor on it fails. The password comes from its setting
+  // (default kDefaultDatabasePassword).
   bool Open(const std::wstring& password);
   // Closes every cursor and the connection, then opens the file again with the password of the last Open.
   bool Reopen();

@@ -28,7 +28,6 @@ class Value {
   bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }
   bool IsInteger() const { return std::holds_alternative<std::int64_t>(data_); }
   bool IsReal() const { return std::holds_alternative<double>(data_); }
-  bool IsText() const { return std::holds_alternative<std::wstring>(data_); }
 
   // Conversions as the callers read fields: numbers as decimal text, a number's text as the number;
   // null reads as an empty text or 0, a text that is no number as 0.

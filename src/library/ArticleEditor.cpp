@@ -1,6 +1,6 @@
 #include "library/ArticleEditor.h"
 
-#include "db/DbTexts.h"
+#include "db/FailureMessages.h"
 #include "library/LibraryTexts.h"
 #include "ui/MessageLoop.h"
 #include "ui/ScreenUnits.h"
@@ -82,7 +82,7 @@ void ArticleEditor::ShowModal() {
 }
 
 bool ArticleEditor::Store(bool stored) {
-  if (!stored && notify_) notify_(db::kStoreFailedMessage);
+  if (!stored && notify_) notify_(db::StoreFailedMessage(store_.Error()).c_str());
   return stored;
 }
 

@@ -40,6 +40,8 @@ class ArticleStore {
   bool AddArticle(std::int64_t gid, const std::wstring& title, const std::wstring& text);
   bool EditArticle(std::int64_t id, std::int64_t gid, const std::wstring& title, const std::wstring& text);
   bool DeleteArticle(std::int64_t id);
+  // Why the last change was refused (db::Connection::Error).
+  const db::DatabaseError& Error() const { return connection_.Error(); }
 
  private:
   // Runs the statements in one transaction; each must change at least one row.

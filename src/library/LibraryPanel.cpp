@@ -97,17 +97,17 @@ void LibraryPanel::BindSettings(tovimo::ui::SettingBinder& binder) {
 }
 
 void LibraryPanel::JoinNavigation(NavigationArrays& arrays) {
-  arrays.AdoptButton51(0, CollapseButton);
-  arrays.AdoptButton51(1, GoToBookPageButton);
-  arrays.AdoptButton52(0, NextBookPageButton);
-  arrays.AdoptButton52(5, FirstBookPageButton);
-  arrays.AdoptButton52(6, LastBookPageButton);
-  arrays.AdoptButton53(0, PreviousBookPageButton);
-  arrays.AdoptButton53(9, BookPageWidthButton);
-  arrays.AdoptButton53(11, ArticleEditorButton);
-  arrays.AdoptTextBox5(0, LibrarySearchWord);
-  arrays.AdoptTextBox5(1, BookPageNumber);
-  arrays.AdoptTextBox5(4, BookVolume);
+  arrays.AdoptBookTreeButton(0, CollapseButton);
+  arrays.AdoptBookTreeButton(1, GoToBookPageButton);
+  arrays.AdoptPagingButton(0, NextBookPageButton);
+  arrays.AdoptPagingButton(5, FirstBookPageButton);
+  arrays.AdoptPagingButton(6, LastBookPageButton);
+  arrays.AdoptPageAndViewButton(0, PreviousBookPageButton);
+  arrays.AdoptPageAndViewButton(9, BookPageWidthButton);
+  arrays.AdoptPageAndViewButton(11, ArticleEditorButton);
+  arrays.AdoptNavigationBox(0, LibrarySearchWord);
+  arrays.AdoptNavigationBox(1, BookPageNumber);
+  arrays.AdoptNavigationBox(4, BookVolume);
 }
 
 const LibraryEntry* LibraryPanel::ChosenEntry() const {

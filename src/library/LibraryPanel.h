@@ -109,7 +109,7 @@ class LibraryPanel {
   tovimo::ui::TreeView LibraryTreeView;
   HWND LibraryTree = nullptr;  // the same tree's window
   tovimo::ui::RichTextBox LibraryPage;
-  tovimo::ui::TextBox LibrarySearchWord, BookPageNumber, BookVolume;  // xpTextBox5 0, 1, 4
+  tovimo::ui::TextBox LibrarySearchWord, BookPageNumber, BookVolume;  // navigation boxes 0, 1, 4
   tovimo::ui::Button LibrarySearchButton;
   tovimo::ui::OptionGroup LibraryScope;
   tovimo::ui::ListBox LibraryHits;  // its tip repeats the line last clicked

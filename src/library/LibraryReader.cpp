@@ -1,6 +1,8 @@
 // The page reader: opening a node, showing and colouring a page, paging and going to a page, the marks box.
 #include <sqlite3.h>
 
+#include <stdexcept>
+
 #include "bridge/richtext/RichTextRoutines.h"
 #include "db/Statement.h"
 #include "library/ArticleStore.h"
@@ -29,7 +31,7 @@ std::optional<std::int64_t> KeyNumber(const std::wstring& key, wchar_t letter) {
   if (key.size() < 2 || key[0] != letter) return std::nullopt;
   try {
     return std::stoll(key.substr(1));
-  } catch (...) {
+  } catch (const std::logic_error&) {  // no number after the letter, or too long a one
     return std::nullopt;
   }
 }

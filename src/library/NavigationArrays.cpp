@@ -8,24 +8,24 @@ void NavigationArrays::Adopt(std::function<void(int)>& handler, int index, tovim
   };
 }
 
-void NavigationArrays::AdoptButton51(int index, tovimo::ui::Button& button) {
-  b51_.at(static_cast<size_t>(index)) = &button;
-  Adopt(xpButton51Handler, index, button);
+void NavigationArrays::AdoptBookTreeButton(int index, tovimo::ui::Button& button) {
+  bookTree_.at(static_cast<size_t>(index)) = &button;
+  Adopt(bookTreeButtonsHandler, index, button);
 }
 
-void NavigationArrays::AdoptButton52(int index, tovimo::ui::Button& button) {
-  b52_.at(static_cast<size_t>(index)) = &button;
-  Adopt(xpButton52Handler, index, button);
+void NavigationArrays::AdoptPagingButton(int index, tovimo::ui::Button& button) {
+  paging_.at(static_cast<size_t>(index)) = &button;
+  Adopt(pagingButtonsHandler, index, button);
 }
 
-void NavigationArrays::AdoptButton53(int index, tovimo::ui::Button& button) {
-  b53_.at(static_cast<size_t>(index)) = &button;
-  Adopt(xpButton53Handler, index, button);
+void NavigationArrays::AdoptPageAndViewButton(int index, tovimo::ui::Button& button) {
+  pageAndView_.at(static_cast<size_t>(index)) = &button;
+  Adopt(pageAndViewButtonsHandler, index, button);
 }
 
-void NavigationArrays::AdoptTextBox5(int index, tovimo::ui::TextBox& box) {
+void NavigationArrays::AdoptNavigationBox(int index, tovimo::ui::TextBox& box) {
   boxes_.at(static_cast<size_t>(index)) = &box;
-  box.onKeyDown = [this, index](UINT key) { return xpTextBox5KeyHandler && xpTextBox5KeyHandler(index, key); };
+  box.onKeyDown = [this, index](UINT key) { return navigationBoxesKeyHandler && navigationBoxesKeyHandler(index, key); };
 }
 
 }  // namespace library

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's navigation arrays: buttons xpButton51 (2), xpButton52 (12), xpButton53 (12) and the
-// number and word boxes xpTextBox5 (6). Each element stands on the tab of the viewer it serves and is created
+// The main window's navigation arrays: the book tree's buttons (2), the paging buttons (12: next, last, first, go
+// to, find), the page and view buttons (12: previous, the page and view switches, the article editor) and the
+// number and word boxes (6). Each element stands on the tab of the viewer it serves and is created
 // by that viewer's panel, which hands it over here. Each array has one handler, set by the main window from its
 // table of the arrays' operations; a click on an element, or a key in a box, runs it with the element's index.
 #include <windows.h>
@@ -16,21 +17,21 @@ namespace library {
 class NavigationArrays {
  public:
   // The arrays' handlers; none set, an element does nothing.
-  std::function<void(int index)> xpButton51Handler, xpButton52Handler, xpButton53Handler;
+  std::function<void(int index)> bookTreeButtonsHandler, pagingButtonsHandler, pageAndViewButtonsHandler;
   // A key in box index: true when it ran the box's operation and is swallowed.
-  std::function<bool(int index, UINT key)> xpTextBox5KeyHandler;
+  std::function<bool(int index, UINT key)> navigationBoxesKeyHandler;
 
   // Makes a panel's control element `index` of its array: its click, or a key in a box, runs the handler.
-  void AdoptButton51(int index, tovimo::ui::Button& button);
-  void AdoptButton52(int index, tovimo::ui::Button& button);
-  void AdoptButton53(int index, tovimo::ui::Button& button);
-  void AdoptTextBox5(int index, tovimo::ui::TextBox& box);
+  void AdoptBookTreeButton(int index, tovimo::ui::Button& button);
+  void AdoptPagingButton(int index, tovimo::ui::Button& button);
+  void AdoptPageAndViewButton(int index, tovimo::ui::Button& button);
+  void AdoptNavigationBox(int index, tovimo::ui::TextBox& box);
 
   // The element of an index, or null while no panel has handed it over.
-  tovimo::ui::Button* xpButton51(int index) const { return At(b51_, index); }
-  tovimo::ui::Button* xpButton52(int index) const { return At(b52_, index); }
-  tovimo::ui::Button* xpButton53(int index) const { return At(b53_, index); }
-  tovimo::ui::TextBox* xpTextBox5(int index) const { return At(boxes_, index); }
+  tovimo::ui::Button* BookTreeButton(int index) const { return At(bookTree_, index); }
+  tovimo::ui::Button* PagingButton(int index) const { return At(paging_, index); }
+  tovimo::ui::Button* PageAndViewButton(int index) const { return At(pageAndView_, index); }
+  tovimo::ui::TextBox* NavigationBox(int index) const { return At(boxes_, index); }
 
  private:
   template <class T, size_t N>
@@ -39,8 +40,8 @@ class NavigationArrays {
   }
   void Adopt(std::function<void(int)>& handler, int index, tovimo::ui::Button& button);
 
-  std::array<tovimo::ui::Button*, 2> b51_{};
-  std::array<tovimo::ui::Button*, 12> b52_{}, b53_{};
+  std::array<tovimo::ui::Button*, 2> bookTree_{};
+  std::array<tovimo::ui::Button*, 12> paging_{}, pageAndView_{};
   std::array<tovimo::ui::TextBox*, 6> boxes_{};
 };
 

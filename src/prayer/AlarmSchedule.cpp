@@ -20,15 +20,17 @@ AlarmSchedule::AlarmSchedule(AlarmSteps steps)
       adhanWindow_([this](const Turn& turn) { Open(turn); }),
       reminderWindow_([this](const Turn& turn) { Open(turn); }) {}
 
-void AlarmSchedule::Add(const Alarm& alarm, bool post, double now, double late) {
-  Put(now, Step::Open, alarm, post);
+void AlarmSchedule::Add(const Alarm& alarm, bool post, double now, double local) {
+  const double minute = alarm.minute * 60.0;
+  Put(now, Step::Open, alarm, post, minute);
   if (!post) return;
   const double after = alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : kReminderPostSeconds;
-  Put(std::max(now, now - late + after), Step::Post, alarm, post);
+  Put(std::max(now, now - (local - minute) + after), Step::Post, alarm, post, minute);
 }
 
-void AlarmSchedule::TakeDue(double now) {
+void AlarmSchedule::TakeDue(double now, double local) {
   now_ = now;
+  local_ = local;
   for (;;) {
     const auto next = std::min_element(entries_.begin(), entries_.end(), Earlier<Entry>);
     if (next == entries_.end() || next->due > now) return;
@@ -38,21 +40,25 @@ void AlarmSchedule::TakeDue(double now) {
   }
 }
 
-void AlarmSchedule::Put(double due, Step step, const Alarm& alarm, bool post) {
-  entries_.push_back({due, step, alarm, post});
+void AlarmSchedule::Put(double due, Step step, const Alarm& alarm, bool post, double meantAt) {
+  entries_.push_back({due, step, alarm, post, meantAt});
 }
+
+bool AlarmSchedule::TooLate(double meantAt) const { return local_ - meantAt > kCatchUpSeconds; }
 
 void AlarmSchedule::Take(const Entry& entry) {
   switch (entry.step) {
     case Step::Open:
+      turnMeantAt_ = entry.meantAt;
       WindowOf(entry.alarm).Add({entry.alarm, entry.post});
       return;
     case Step::Post:
-      steps_.post(entry.alarm);
+      if (!TooLate(entry.meantAt)) steps_.post(entry.alarm);
       return;
     case Step::Rearm: {
       // The window's next alarm has its turn even when this re-arm fails.
       AlarmQueue<Turn>& window = WindowOf(entry.alarm);
+      turnMeantAt_ = entry.meantAt;
       try {
         steps_.rearm(entry.alarm);
       } catch (...) {
@@ -65,10 +71,16 @@ void AlarmSchedule::Take(const Entry& entry) {
   }
 }
 
-// The re-arm is put first, so that a window that fails to open is re-armed all the same and frees its turn.
+// The re-arm is put first, so that a window that fails to open is re-armed all the same and frees its turn. A turn
+// too late never opens, and the next one waiting has its own.
 void AlarmSchedule::Open(const Turn& turn) {
+  if (TooLate(turnMeantAt_)) {
+    WindowOf(turn.alarm).Ended();
+    return;
+  }
   const bool announced = turn.alarm.kind == AlarmKind::Adhan && turn.post;
-  Put(now_ + kRearmSeconds + (announced ? kAnnounceSeconds : 0), Step::Rearm, turn.alarm, turn.post);
+  const double rearm = kRearmSeconds + (announced ? kAnnounceSeconds : 0);
+  Put(now_ + rearm, Step::Rearm, turn.alarm, turn.post, local_ + rearm);
   steps_.open(turn.alarm);
 }
 

@@ -8,6 +8,10 @@
 // after its minute began and a reminder posted kReminderPostSeconds after it, one after another when several share
 // a minute, at once when the alarm came later than that. A window is re-armed kRearmSeconds after it opened, an
 // announced adhan's kAnnounceSeconds later.
+// The local clock may jump while the steady clock runs on (a time sync), and both jump over a sleep: a window's
+// opening or a post that comes more than the watch's kCatchUpSeconds after its alarm's minute began by the local
+// clock is dropped (for a window that waited its turn, after the re-arm of the one before it was due). A re-arm
+// always runs, so a window open when the jump came closes.
 #include <functional>
 #include <vector>
 
@@ -34,12 +38,12 @@ class AlarmSchedule {
  public:
   explicit AlarmSchedule(AlarmSteps steps);
 
-  // An alarm come due `late` seconds after its minute began, at `now` on the steady clock; `post`: whether it is
-  // posted in the room.
-  void Add(const Alarm& alarm, bool post, double now, double late);
-  // Takes the entries due by now in due order, those the steps taken make included. A step that fails ends the
-  // take there; the entries after it wait for the next.
-  void TakeDue(double now);
+  // An alarm come due at `now` on the steady clock and `local` on the local clock (local seconds, LocalClock.h);
+  // `post`: whether it is posted in the room.
+  void Add(const Alarm& alarm, bool post, double now, double local);
+  // Takes the entries due by now in due order, those the steps taken make included, `local` being the local clock
+  // now. A step that fails ends the take there; the entries after it wait for the next.
+  void TakeDue(double now, double local);
 
  private:
   enum class Step { Open, Post, Rearm };
@@ -48,6 +52,7 @@ class AlarmSchedule {
     Step step;
     Alarm alarm;
     bool post;
+    double meantAt;  // the local moment its lateness counts from
   };
   // An alarm's turn at its window.
   struct Turn {
@@ -55,7 +60,8 @@ class AlarmSchedule {
     bool post;
   };
 
-  void Put(double due, Step step, const Alarm& alarm, bool post);
+  void Put(double due, Step step, const Alarm& alarm, bool post, double meantAt);
+  bool TooLate(double meantAt) const;
   void Take(const Entry& entry);
   void Open(const Turn& turn);
   AlarmQueue<Turn>& WindowOf(const Alarm& alarm);
@@ -63,7 +69,8 @@ class AlarmSchedule {
   AlarmSteps steps_;
   std::vector<Entry> entries_;
   AlarmQueue<Turn> adhanWindow_, reminderWindow_;
-  double now_ = 0;  // when the take under way began
+  double now_ = 0, local_ = 0;  // when the take under way began, on either clock
+  double turnMeantAt_ = 0;      // the local moment a window freed or asked for now was meant for
 };
 
 }  // namespace prayer

@@ -17,27 +17,27 @@ AlarmKind KindOf(ReminderKind kind) {
 
 }  // namespace
 
-std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool reminders,
-                                    const Designators& designators) {
+std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool reminders) {
   const auto minute = static_cast<std::int64_t>(std::floor(now / 60));
   const std::int64_t today = minute / kDayMinutes;
   if (lastMinute_ == minute && lastReminders_ == reminders && lastTimes_ == times(today)) return {};
   std::int64_t from = minute;
-  if (lastMinute_ && *lastMinute_ < minute) from = std::max(*lastMinute_ + 1, minute - kCatchUpMinutes);
+  // The minutes passed since the last look that began at most the catch-up ago.
+  if (lastMinute_ && *lastMinute_ < minute)
+    from = std::max(*lastMinute_ + 1, static_cast<std::int64_t>(std::ceil((now - kCatchUpSeconds) / 60)));
   std::vector<Alarm> due;
   for (std::int64_t m = from; m <= minute; ++m) {
     const std::int64_t day = m / kDayMinutes;
-    const std::wstring clock = FormatClock(static_cast<MinuteOfDay>(m - day * kDayMinutes), designators);
-    const AdhanTimes& shown = times(day);
-    const NightDays nights = NightDaysOf(clock, shown, designators);
-    const FivePrayers night = TimesOfNights(shown, nights);
+    const auto clock = static_cast<MinuteOfDay>(m - day * kDayMinutes);
+    const AdhanTimes& dates = times(day);
+    const NightDays nights = NightDaysOf(clock, dates);
+    const PrayerMinutes night = TimesOfNights(dates, nights);
     const auto come = [&](AlarmKind kind, int prayer) {
       if (sounded_.insert({kind, prayer, day + nights[prayer]}).second) due.push_back({kind, prayer, m});
     };
     for (int prayer : AdhansDue(clock, night)) come(AlarmKind::Adhan, prayer);
     if (!reminders) continue;
-    for (const Reminder& reminder : RemindersDue(clock, night, designators))
-      come(KindOf(reminder.kind), reminder.prayer);
+    for (const Reminder& reminder : RemindersDue(clock, night)) come(KindOf(reminder.kind), reminder.prayer);
   }
   lastMinute_ = minute;
   lastReminders_ = reminders;

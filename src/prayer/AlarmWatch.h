@@ -1,10 +1,10 @@
 #pragma once
 // Watches the local clock for the alarms' minutes: the adhan at each prayer's time and, when they are on, the early
 // warning and the iqama reminder, each decided minute by minute as AlertsDue decides them. Each alarm comes once a
-// night, kept by its kind, its prayer and the date its prayer's time is taken from, not by the clock's text: a clock
-// set back does not bring it again, and one that passed over its minute between two looks (a time sync, a wake from
-// sleep, a machine too busy to run the timers) brings it at the next look, late, when that look is at most
-// kCatchUpMinutes past the minute. After a larger jump it does not come that night.
+// night, kept by its kind, its prayer and the date its prayer's time is taken from: a clock set back does not bring
+// it again, and one that passed over its minute between two looks (a time sync, a wake from sleep, a machine too
+// busy to run the timers) brings it at the next look, late, when that look is at most kCatchUpSeconds after its
+// minute began. After a larger jump it does not come that night.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "prayer/AlertsDue.h"
-#include "prayer/ClockText.h"
 
 namespace prayer {
 
@@ -26,18 +25,19 @@ struct Alarm {
   bool operator==(const Alarm&) const = default;
 };
 
-// The times the prayer frame stands for on a local date, a day number of LocalClock.h; kept by the giver until the
-// next call.
+// The prayer times of a local date, a day number of LocalClock.h; kept by the giver until the next call.
 using TimesOfDay = std::function<const AdhanTimes&(std::int64_t day)>;
 
-inline constexpr int kCatchUpMinutes = 2;
+// How late a passed alarm may still come, counted from the start of its minute by the local clock; the alarms'
+// schedule (AlarmSchedule.h) drops the steps that come later than that.
+inline constexpr double kCatchUpSeconds = 120;
 
 class AlarmWatch {
  public:
   // The alarms due in the minutes the clock has reached since the last look, `now` in local seconds (LocalClock.h):
   // in the order of their minutes, within one the adhans and then the reminders, by prayer. With `reminders` off
   // only the adhans come.
-  std::vector<Alarm> Look(double now, const TimesOfDay& times, bool reminders, const Designators& designators);
+  std::vector<Alarm> Look(double now, const TimesOfDay& times, bool reminders);
   // The alarms are off: the minutes the clock passes until the next look are not caught up.
   void LoseSight() { lastMinute_.reset(); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "prayer/Countdown.h"
-#include "prayer/PrayerTexts.h"
 
 namespace prayer {
 
@@ -11,78 +10,72 @@ namespace {
 
 constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
 constexpr MinuteOfDay kDay = 24 * 60;
-// The iqama reminder comes when the countdown reads kIqamaCountdown, this long after the prayer.
+// The iqama reminder comes this long after the prayer, when its countdown reads 23:50; the early warning when it
+// reads 00:05.
 constexpr MinuteOfDay kIqamaDelay = 10;
-// A date's time of each prayer, Fajr to Isha.
-constexpr std::wstring DayTimes::*kPrayerTime[kPrayerCount] = {&DayTimes::fajr, &DayTimes::dhuhr, &DayTimes::asr,
-                                                               &DayTimes::maghrib, &DayTimes::isha};
+constexpr int kEarlyWarningLeft = 5;
+constexpr int kIqamaLeft = kDay - kIqamaDelay;
 
-// Minutes from its date's midnight to a prayer that comes after noon, shown as time: past midnight when its clock
-// time comes before the date's Dhuhr.
-std::optional<int> AfterNoonMoment(const std::wstring& time, const std::wstring& dhuhr,
-                                   const Designators& designators) {
-  const auto at = ParseClock(time, designators);
+// Minutes from its date's midnight to a prayer that comes after noon: past midnight when its clock time comes
+// before the date's Dhuhr.
+std::optional<int> AfterNoonMoment(std::optional<MinuteOfDay> at, std::optional<MinuteOfDay> noon) {
   if (!at) return std::nullopt;
-  const auto noon = ParseClock(dhuhr, designators);
   return noon && *at < *noon ? *at + kDay : *at;
 }
 
 }  // namespace
 
-NightDays NightDaysOf(const std::wstring& clock, const AdhanTimes& times, const Designators& designators) {
+NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times) {
   NightDays days{};
-  const auto minute = ParseClock(clock, designators);
-  if (!minute || !times.neighbours) return days;
-  const DayTimes& before = times.neighbours->before;
+  if (!times.neighbours) return days;
+  const PrayerMinutes& before = times.neighbours->before;
   for (int prayer : {kAsr, kMaghrib, kIsha}) {
-    const auto last = AfterNoonMoment(before.*kPrayerTime[prayer], before.dhuhr, designators);
-    const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr], designators);
+    const auto last = AfterNoonMoment(before[prayer], before[kDhuhr]);
+    const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr]);
     // From today's midnight: the date before's, and the date's own a day earlier. Where the date before has none
     // (a polar day or night has just ended), none stands until the date's own is less than 23:50 away.
     std::optional<int> latest;
     if (last) latest = *last - kDay;
     if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
-    if (latest && *minute <= *latest + kIqamaDelay) days[prayer] = -1;
+    if (latest && clock <= *latest + kIqamaDelay) days[prayer] = -1;
   }
-  const auto dhuhr = ParseClock(times.today[kDhuhr], designators);
-  if (dhuhr && *minute >= *dhuhr) days[kFajr] = 1;
+  const auto dhuhr = times.today[kDhuhr];
+  if (dhuhr && clock >= *dhuhr) days[kFajr] = 1;
   return days;
 }
 
-FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators) {
-  return TimesOfNights(times, NightDaysOf(clock, times, designators));
+PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times) {
+  return TimesOfNights(times, NightDaysOf(clock, times));
 }
 
-FivePrayers TimesOfNights(const AdhanTimes& times, const NightDays& days) {
-  FivePrayers night = times.today;
+PrayerMinutes TimesOfNights(const AdhanTimes& times, const NightDays& days) {
+  PrayerMinutes night = times.today;
   if (!times.neighbours) return night;
   for (int prayer = 0; prayer < kPrayerCount; ++prayer) {
-    if (days[prayer] < 0) night[prayer] = times.neighbours->before.*kPrayerTime[prayer];
-    if (days[prayer] > 0) night[prayer] = times.neighbours->after.*kPrayerTime[prayer];
+    if (days[prayer] < 0) night[prayer] = times.neighbours->before[prayer];
+    if (days[prayer] > 0) night[prayer] = times.neighbours->after[prayer];
   }
   return night;
 }
 
-FivePrayers PrayersOf(const DayTimes& times) {
-  FivePrayers prayers;
-  for (int prayer = 0; prayer < kPrayerCount; ++prayer) prayers[prayer] = times.*kPrayerTime[prayer];
-  return prayers;
+PrayerMinutes PrayersOf(const PrayerTimes& times) {
+  return {times.fajr, times.dhuhr, times.asrShafee, times.maghrib, times.isha};
 }
 
-std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times) {
+std::vector<int> AdhansDue(MinuteOfDay clock, const PrayerMinutes& times) {
   std::vector<int> due;
   for (int i = 0; i < kPrayerCount; ++i)
-    if (!times[i].empty() && times[i] == clock) due.push_back(i);
+    if (times[i] == clock) due.push_back(i);
   return due;
 }
 
-std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
-                                   const Designators& designators) {
+std::vector<Reminder> RemindersDue(MinuteOfDay clock, const PrayerMinutes& times) {
   std::vector<Reminder> due;
   for (int i = 0; i < kPrayerCount; ++i) {
-    const std::wstring left = CountdownToPrayer(clock, times[i], designators);
-    if (left == kEarlyWarningCountdown) due.push_back({ReminderKind::EarlyWarning, i});
-    if (left == kIqamaCountdown) due.push_back({ReminderKind::Iqama, i});
+    if (!times[i]) continue;
+    const int left = MinutesLeft(clock, *times[i]);
+    if (left == kEarlyWarningLeft) due.push_back({ReminderKind::EarlyWarning, i});
+    if (left == kIqamaLeft) due.push_back({ReminderKind::Iqama, i});
   }
   return due;
 }

@@ -1,25 +1,31 @@
 #pragma once
-// What one tick of the prayer clock raises: the adhan for every prayer whose time equals the clock, and, when
-// the early warning and the iqama reminder are on, for each prayer the early warning at "00:05" left and the
-// iqama reminder at "23:50" left. Both are decided from the clock's own minute and the night's times.
+// What one look at the clock raises in its minute: the adhan for every prayer whose time is that minute, and, when
+// the early warning and the iqama reminder are on, for each prayer the early warning at five minutes left and the
+// iqama reminder at 23 hours 50 minutes left. Both are decided from the clock's own minute and the night's times,
+// as minutes of the day.
 #include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "prayer/ClockText.h"
-#include "prayer/DayTimes.h"
+#include "prayer/PrayTime.h"
 
 namespace prayer {
 
 inline constexpr int kPrayerCount = 5;  // Fajr, Dhuhr, Asr, Maghrib, Isha
-using FivePrayers = std::array<std::wstring, kPrayerCount>;
+// A date's five prayer times, Fajr to Isha; none where the date has no such time.
+using PrayerMinutes = std::array<std::optional<MinuteOfDay>, kPrayerCount>;
 
-// A date's times as the prayer frame shows them, with the times of the dates before and after when the place is
-// known.
+// The times of the dates before and after.
+struct NeighbourMinutes {
+  PrayerMinutes before, after;
+  bool operator==(const NeighbourMinutes&) const = default;
+};
+
+// A date's times, with those of the dates before and after when they are known.
 struct AdhanTimes {
-  FivePrayers today;
-  std::optional<NeighbourTimes> neighbours;  // unknown: the date's own times stand for every hour
+  PrayerMinutes today;
+  std::optional<NeighbourMinutes> neighbours;  // unknown: the date's own times stand for every hour
   bool operator==(const AdhanTimes&) const = default;
 };
 
@@ -31,20 +37,20 @@ struct AdhanTimes {
 // past); then the date's own. Fajr comes less than twelve hours before its date's Dhuhr, whatever the clock (past
 // noon on a clock far ahead of the sun, the evening before on one far behind it): from the date's Dhuhr on it is
 // the date after's.
-FivePrayers NightTimes(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
+PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times);
 
 // The night each of NightTimes' times belongs to, as the date it is taken from: -1 the date before, 0 the date's
 // own, 1 the date after; and the times those dates give.
 using NightDays = std::array<int, kPrayerCount>;
-NightDays NightDaysOf(const std::wstring& clock, const AdhanTimes& times, const Designators& designators);
-FivePrayers TimesOfNights(const AdhanTimes& times, const NightDays& days);
+NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times);
+PrayerMinutes TimesOfNights(const AdhanTimes& times, const NightDays& days);
 
-// A date's five prayer times, Fajr to Isha.
-FivePrayers PrayersOf(const DayTimes& times);
+// A date's five prayer times as the computation gives them, Asr by the shadow of the object's length.
+PrayerMinutes PrayersOf(const PrayerTimes& times);
 
-// The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; an empty time is never due. Two in one minute
+// The prayers (0 Fajr .. 4 Isha) whose adhan is due, in order; a time that is none is never due. Two in one minute
 // (Asr on Dhuhr where the noon sun barely rises, Isha on Maghrib at the edge of white nights) are both due.
-std::vector<int> AdhansDue(const std::wstring& clock, const FivePrayers& times);
+std::vector<int> AdhansDue(MinuteOfDay clock, const PrayerMinutes& times);
 
 enum class ReminderKind { EarlyWarning, Iqama };
 
@@ -57,7 +63,6 @@ struct Reminder {
 // The reminders due at the clock's minute, by the time left to each prayer as its countdown counts it (Countdown.h).
 // Not read from the countdown boxes: their timers may have written them from an earlier minute's clock, as they
 // do when they come back on before the clock after an alarm window's pause.
-std::vector<Reminder> RemindersDue(const std::wstring& clock, const FivePrayers& times,
-                                   const Designators& designators);
+std::vector<Reminder> RemindersDue(MinuteOfDay clock, const PrayerMinutes& times);
 
 }  // namespace prayer

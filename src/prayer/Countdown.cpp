@@ -2,12 +2,17 @@
 
 namespace prayer {
 
-std::wstring CountdownToPrayer(const std::wstring& clock, const std::wstring& prayerTime,
-                               const Designators& designators) {
-  auto c = ParseClock(clock, designators);
-  auto p = ParseClock(prayerTime, designators);
-  if (!c || !p) return {};
-  int left = (*p - *c + 24 * 60) % (24 * 60);
+namespace {
+
+constexpr int kDay = 24 * 60;
+
+}  // namespace
+
+int MinutesLeft(MinuteOfDay clock, MinuteOfDay prayerTime) { return (prayerTime - clock + kDay) % kDay; }
+
+std::wstring CountdownToPrayer(std::optional<MinuteOfDay> clock, std::optional<MinuteOfDay> prayerTime) {
+  if (!clock || !prayerTime) return {};
+  const int left = MinutesLeft(*clock, *prayerTime);
   return FormatTimeLeft(left / 60, left % 60);
 }
 

@@ -4,12 +4,12 @@
 
 #include "prayer/LocalClock.h"
 #include "prayer/NumberText.h"
-#include "prayer/PrayTime.h"
 
 namespace prayer {
 
-std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
-                                        const Designators& designators) {
+namespace {
+
+std::optional<PrayTime> PrayTimeOf(const PlaceTexts& place, const DateTexts& date, const Designators& designators) {
   auto latitude = ParseNumber(place.latitude);
   auto longitude = ParseNumber(place.longitude);
   auto zone = ParseNumber(place.zone);
@@ -23,19 +23,23 @@ std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts
   t.SetLocalYear(date.year);
   t.SetArcEsha(kIshaAngle);
   t.SetArcFajer(kFajrAngle);
-  return DayTimes{t.Time_Fajer(), t.Time_Shroq(), t.Time_Dohr(), t.Time_Asr_Shafee(), t.Time_Magrib(),
-                  t.Time_Esha()};
+  return t;
 }
 
-// The day number may leave its month: day 0 is the last day of the month before, as the sun's day count has it.
-std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, const DateTexts& date,
-                                                    const Designators& designators) {
-  auto day = ParseNumber(date.day);
-  if (!day) return std::nullopt;
-  auto before = ComputeDayTimes(place, {std::to_wstring(*day - 1), date.month, date.year}, designators);
-  auto after = ComputeDayTimes(place, {std::to_wstring(*day + 1), date.month, date.year}, designators);
-  if (!before || !after) return std::nullopt;
-  return NeighbourTimes{*before, *after};
+}  // namespace
+
+std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
+                                        const Designators& designators) {
+  const auto t = PrayTimeOf(place, date, designators);
+  if (!t) return std::nullopt;
+  return DayTimes{t->Time_Fajer(), t->Time_Shroq(), t->Time_Dohr(), t->Time_Asr_Shafee(), t->Time_Magrib(),
+                  t->Time_Esha()};
+}
+
+std::optional<PrayerTimes> ComputeDayMinutes(const PlaceTexts& place, const DateTexts& date) {
+  const auto t = PrayTimeOf(place, date, {});
+  if (!t) return std::nullopt;
+  return t->ComputePrayerTimes();
 }
 
 std::optional<DateTexts> SplitDate(const std::wstring& dateText) {

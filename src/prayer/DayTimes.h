@@ -1,16 +1,18 @@
 #pragma once
-// One recompute of the day's times from the texts of the place and the date, as the main window's prayer frame
-// and the settings window hold them.
+// One computation of a date's times from the texts of the place and the date, as the main window's prayer frame
+// and the settings window hold them: as the clock-form texts the labels show, or as minutes of the day.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "prayer/ClockText.h"
+#include "prayer/PrayTime.h"
 
 namespace prayer {
 
 struct PlaceTexts {
   std::wstring latitude, longitude, zone;
+  bool operator==(const PlaceTexts&) const = default;
 };
 
 struct DateTexts {
@@ -20,7 +22,6 @@ struct DateTexts {
 // The clock-form texts; a time the day does not have is empty.
 struct DayTimes {
   std::wstring fajr, sunrise, dhuhr, asr, maghrib, isha;
-  bool operator==(const DayTimes&) const = default;
 };
 
 inline constexpr float kIshaAngle = -17.5f;
@@ -30,15 +31,8 @@ inline constexpr float kFajrAngle = -19.5f;
 std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
                                         const Designators& designators);
 
-// The times of the date before and of the date after, as ComputeDayTimes gives them.
-struct NeighbourTimes {
-  DayTimes before, after;
-  bool operator==(const NeighbourTimes&) const = default;
-};
-
-// Computed as ComputeDayTimes computes the date's own; nothing when it would give nothing or the day is no number.
-std::optional<NeighbourTimes> ComputeNeighbourTimes(const PlaceTexts& place, const DateTexts& date,
-                                                    const Designators& designators);
+// The same computation's times as minutes of the day: what the alarms count with.
+std::optional<PrayerTimes> ComputeDayMinutes(const PlaceTexts& place, const DateTexts& date);
 
 // The trimmed date text's "/"-separated fields.
 std::optional<DateTexts> SplitDate(const std::wstring& dateText);

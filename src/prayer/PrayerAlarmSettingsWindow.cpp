@@ -50,6 +50,10 @@ PrayerAlarmSettingsWindow::~PrayerAlarmSettingsWindow() {
 void PrayerAlarmSettingsWindow::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
+  cityChosen_ = false;
+  // Loaded hidden by a read of a switch, perhaps days ago: today's date and the frame's times as they are now.
+  RefreshAlarmWindowDate();
+  ShowTimes(TodaysTimes(main_.Place()).value_or(DayTimes{}));
   RunModal();
   // The next access loads it afresh.
   DropControls();
@@ -70,9 +74,6 @@ void PrayerAlarmSettingsWindow::Load() {
   Build();
   WireHandlers();
   Window& w = *window_;
-  tovimo::ui::Label* const times[] = {&main_.FajrTime, &main_.SunriseTime, &main_.DhuhrTime, &main_.AsrTime, &main_.MaghribTime,
-                          &main_.IshaTime};
-  for (int i = 0; i < 6; ++i) w.TimeLabels[i + 1].SetText(times[i]->Text());
   RestoreAlarmWindowState();
   FillCountries();
   RefreshAlarmWindowDate();
@@ -195,6 +196,7 @@ void PrayerAlarmSettingsWindow::TakeCityCoordinates() {
   w.CityLatitude.SetText(place->latitude);
   w.CityLongitude.SetText(place->longitude);
   w.CityTimeZone.SetText(place->zone);
+  cityChosen_ = true;
 }
 
 void PrayerAlarmSettingsWindow::ComputeCityPrayerTimes() {
@@ -209,12 +211,18 @@ void PrayerAlarmSettingsWindow::ComputeCityPrayerTimes() {
 void PrayerAlarmSettingsWindow::FillCityPrayerTimes() {
   Window& w = *window_;
   if (w.CountryChooser.Text().empty()) return;
-  auto times = ComputeDayTimes({w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()},
-                               {w.TodayDay.Text(), w.TodayMonth.Text(), w.TodayYear.Text()}, designators_);
-  if (!times) return;
-  const std::wstring* texts[] = {&times->fajr, &times->sunrise, &times->dhuhr, &times->asr, &times->maghrib,
-                                 &times->isha};
-  for (int i = 0; i < 6; ++i) w.TimeLabels[i + 1].SetText(*texts[i]);
+  if (auto times = TodaysTimes({w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()}))
+    ShowTimes(*times);
+}
+
+std::optional<DayTimes> PrayerAlarmSettingsWindow::TodaysTimes(const PlaceTexts& place) {
+  Window& w = *window_;
+  return ComputeDayTimes(place, {w.TodayDay.Text(), w.TodayMonth.Text(), w.TodayYear.Text()}, designators_);
+}
+
+void PrayerAlarmSettingsWindow::ShowTimes(const DayTimes& times) {
+  const std::wstring* texts[] = {&times.fajr, &times.sunrise, &times.dhuhr, &times.asr, &times.maghrib, &times.isha};
+  for (int i = 0; i < 6; ++i) window_->TimeLabels[i + 1].SetText(*texts[i]);
 }
 
 void PrayerAlarmSettingsWindow::RefreshAlarmWindowDate() {
@@ -239,15 +247,21 @@ void PrayerAlarmSettingsWindow::SaveAlarmWindowState() {
   Write(kLongitudeKey.written, w.CityLongitude.Text());
   Write(kEarlyAndIqamaKey.written, w.EarlyAndIqamaBox.Checked() ? L"1" : L"0");
   Write(kSendToRoomKey.written, w.SendToRoomBox.Checked() ? L"1" : L"0");
-  main_.FajrTime.SetText(w.TimeLabels[1].Text());
-  main_.DhuhrTime.SetText(w.TimeLabels[3].Text());
-  main_.AsrTime.SetText(w.TimeLabels[4].Text());
-  main_.MaghribTime.SetText(w.TimeLabels[5].Text());
-  main_.IshaTime.SetText(w.TimeLabels[6].Text());
-  main_.SunriseTime.SetText(w.TimeLabels[2].Text());
-  main_.PrayerTimeZone.SetText(w.CityTimeZone.Text());
-  main_.PrayerLatitude.SetText(w.CityLatitude.Text());
-  main_.PrayerLongitude.SetText(w.CityLongitude.Text());
+  if (!cityChosen_) return;
+  // The alarms follow the place; the frame's labels show its times, computed now, not those the window showed.
+  const PlaceTexts place{w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()};
+  main_.PrayerTimeZone.SetText(place.zone);
+  main_.PrayerLatitude.SetText(place.latitude);
+  main_.PrayerLongitude.SetText(place.longitude);
+  RefreshAlarmWindowDate();
+  const auto times = TodaysTimes(place);
+  if (!times) return;
+  main_.FajrTime.SetText(times->fajr);
+  main_.DhuhrTime.SetText(times->dhuhr);
+  main_.AsrTime.SetText(times->asr);
+  main_.MaghribTime.SetText(times->maghrib);
+  main_.IshaTime.SetText(times->isha);
+  main_.SunriseTime.SetText(times->sunrise);
 }
 
 }  // namespace prayer

@@ -1,15 +1,18 @@
 #pragma once
-// "منبه الصلاة", the prayer-alarm settings window: the user picks a country and a city, the window takes the
-// city's place and computes the day's six times; two switches say whether alarms are announced in the room and
-// whether the early warning and the iqama reminder run. Closing it stores its state and hands the times and the
-// place to the main window's prayer frame. Reading a switch loads the window hidden when it is not loaded.
+// "منبه الصلاة", the prayer-alarm settings window: shown, it shows the day's six times of the prayer frame's place;
+// the user picks a country and a city, the window takes the city's place and computes its day's times; two switches
+// say whether alarms are announced in the room and whether the early warning and the iqama reminder run. Closing it
+// stores its state and, when the user chose a city, hands its place to the main window's prayer frame, with its
+// times computed afresh for the labels there. Reading a switch loads the window hidden when it is not loaded.
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "prayer/ClockText.h"
+#include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PrayerPanel.h"
 #include "settings/SettingsStore.h"
@@ -64,6 +67,9 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
 
  private:
   void Load();
+  // The six times of the place on the window's date; nothing when the place is no number.
+  std::optional<DayTimes> TodaysTimes(const PlaceTexts& place);
+  void ShowTimes(const DayTimes& times);
   void Build();
   void WireHandlers();
   std::wstring Read(const wchar_t* key) const;
@@ -76,6 +82,7 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
   db::Recordset& recordset_;
   LocalTimeSource localTime_;
   HFONT timesFont_ = nullptr;
+  bool cityChosen_ = false;  // since the window was last shown
 };
 
 }  // namespace prayer

@@ -1,11 +1,13 @@
 #include "prayer/PrayerAlarms.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "bridge/richtext/RichTextRoutines.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/CityPlace.h"
+#include "prayer/ClockText.h"
 #include "prayer/Countdown.h"
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
@@ -17,6 +19,8 @@ namespace prayer {
 namespace {
 
 constexpr int kScheduleMilliseconds = 100;
+constexpr int kFajr = 0, kMaghrib = 3, kIsha = 4;
+constexpr std::int64_t kDayMinutes = 24 * 60;
 constexpr COLORREF kPostBlue = 0xFF0000;
 constexpr std::int32_t kNoticeRed = 255;
 
@@ -95,8 +99,7 @@ void PrayerAlarms::FillCityPlace() {
 
 void PrayerAlarms::UpdatePrayerTimes() {
   PrayerPanel& p = context_.panel;
-  auto times = ComputeDayTimes({p.PrayerLatitude.Text(), p.PrayerLongitude.Text(), p.PrayerTimeZone.Text()},
-                               {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
+  auto times = ComputeDayTimes(p.Place(), {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
                                context_.designators);
   if (!times) return;
   p.FajrTime.SetText(times->fajr);
@@ -122,16 +125,16 @@ void PrayerAlarms::CheckPrayerAlerts() {
 
 void PrayerAlarms::RunAlarmSchedule() {
   const double now = context_.delayClock.Now();
+  const double local = LocalSeconds(ReadLocalTime(context_.localTime));
   if (context_.panel.PrayerAlertEnabled.Value() == 1) {
-    const double local = LocalSeconds(ReadLocalTime(context_.localTime));
     const bool reminders = alarmSettingsWindow.EarlyAndIqama();
     const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
-    for (const Alarm& alarm : watch_.Look(local, times, reminders, context_.designators))
-      schedule_.Add(alarm, alarmSettingsWindow.SendToRoom(), now, local - alarm.minute * 60.0);
+    for (const Alarm& alarm : watch_.Look(local, times, reminders))
+      schedule_.Add(alarm, alarmSettingsWindow.SendToRoom(), now, local);
   } else {
     watch_.LoseSight();
   }
-  schedule_.TakeDue(now);
+  schedule_.TakeDue(now, local);
   // Once the last window is re-armed and no alarm waiting for its turn has opened another.
   if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
     SwitchPrayerTimers(true);
@@ -144,46 +147,15 @@ void PrayerAlarms::CountdownToPrayer(int prayer) {
   tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                         &p.IshaCountdown};
   if (prayer < 0 || prayer >= kPrayerCount) return;
-  boxes[prayer]->SetText(prayer::CountdownToPrayer(p.PrayerClock.Text(), ShownNightTimes()[prayer],
-                                                   context_.designators));
-}
-
-FivePrayers PrayerAlarms::ShownNightTimes() {
-  PrayerPanel& p = context_.panel;
-  const FivePrayers shown = {p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(),
-                             p.IshaTime.Text()};
-  return NightTimes(p.PrayerClock.Text(), {shown, ShownNeighbours()}, context_.designators);
-}
-
-// The settings window writes the times and the place without a recompute: the neighbours follow the place and the
-// date the frame holds.
-const std::optional<NeighbourTimes>& PrayerAlarms::ShownNeighbours() {
-  PrayerPanel& p = context_.panel;
-  const std::array<std::wstring, 6> texts = {p.PrayerLatitude.Text(), p.PrayerLongitude.Text(),
-                                             p.PrayerTimeZone.Text(), p.PrayerDay.Text(),
-                                             p.PrayerMonth.Text(), p.PrayerYear.Text()};
-  if (texts != neighboursOf_) {
-    neighboursOf_ = texts;
-    neighbours_ = ComputeNeighbourTimes({texts[0], texts[1], texts[2]}, {texts[3], texts[4], texts[5]},
-                                        context_.designators);
-  }
-  return neighbours_;
+  const auto clock = ParseClock(p.PrayerClock.Text(), context_.designators);
+  const auto day = DayNumberOf({p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()});
+  std::optional<MinuteOfDay> time;
+  if (clock && day) time = NightTimes(*clock, TimesOf(*day))[prayer];
+  boxes[prayer]->SetText(prayer::CountdownToPrayer(clock, time));
 }
 
 const AdhanTimes& PrayerAlarms::TimesOf(std::int64_t day) {
-  PrayerPanel& p = context_.panel;
-  const auto shownDay = DayNumberOf({p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()});
-  if (shownDay && *shownDay != day) {
-    const PlaceTexts place{p.PrayerLatitude.Text(), p.PrayerLongitude.Text(), p.PrayerTimeZone.Text()};
-    const DateTexts date = DateTextsOf(day);
-    if (const auto times = ComputeDayTimes(place, date, context_.designators)) {
-      timesOf_ = {PrayersOf(*times), ComputeNeighbourTimes(place, date, context_.designators)};
-      return timesOf_;
-    }
-  }
-  timesOf_ = {{p.FajrTime.Text(), p.DhuhrTime.Text(), p.AsrTime.Text(), p.MaghribTime.Text(), p.IshaTime.Text()},
-              ShownNeighbours()};
-  return timesOf_;
+  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(context_.panel.Place(), day);
 }
 
 void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {
@@ -193,6 +165,7 @@ void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {
   SwitchPrayerTimers(false);
   ShowWindow(context_.mainWindow, SW_HIDE);
   if (alarm.kind == AlarmKind::Adhan) {
+    adhanAlarm_ = alarm;
     adhanWindow.Show();
     if (auto* w = adhanWindow.Controls()) w->PrayerName.SetText(kAdhanPrayerNames[alarm.prayer]);
     return;
@@ -236,17 +209,16 @@ void PrayerAlarms::PostReminder(const Alarm& reminder) {
 }
 
 void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
-  AdhanWindow::Window& w = *adhanWindow.Controls();
-  tovimo::ui::SetTopMost(w.form.hwnd(), false);
-  const std::wstring name = w.PrayerName.Text();
-  // The next prayer's time in this night: the Isha of Maghrib's date, even past midnight; after an Isha before
+  tovimo::ui::SetTopMost(adhanWindow.Controls()->form.hwnd(), false);
+  const int prayer = adhanAlarm_.prayer;
+  if (prayer != kMaghrib && prayer != kIsha) return;
+  // The next prayer's time in the adhan's night: the Isha of Maghrib's date, even past midnight; after an Isha before
   // midnight the Fajr of the date after.
-  const FivePrayers night = ShownNightTimes();
-  std::wstring notice;
-  if (name == kAdhanPrayerNames[3]) notice = kNoticeStart + std::wstring(kIshaNotice) + night[4] + kNoticeEnd;
-  if (name == kAdhanPrayerNames[4]) notice = kNoticeStart + std::wstring(kFajrNotice) + night[0] + kNoticeEnd;
-  if (notice.empty()) return;
-  StyleWholeText(box, notice);
+  const std::int64_t day = adhanAlarm_.minute / kDayMinutes;
+  const auto clock = static_cast<MinuteOfDay>(adhanAlarm_.minute - day * kDayMinutes);
+  const auto next = NightTimes(clock, TimesOf(day))[prayer == kMaghrib ? kIsha : kFajr];
+  const std::wstring time = next ? FormatClock(*next, context_.designators) : std::wstring();
+  StyleWholeText(box, kNoticeStart + std::wstring(prayer == kMaghrib ? kIshaNotice : kFajrNotice) + time + kNoticeEnd);
   bridge::ColorWords(box, kNoticeWord, kNoticeRed);
   Post(box);
 }

@@ -5,10 +5,8 @@
 // and the settings and sound windows.
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +18,7 @@
 #include "prayer/DayTimes.h"
 #include "prayer/PrayerAlarmSettingsWindow.h"
 #include "prayer/LocalClock.h"
+#include "prayer/PlaceTimes.h"
 #include "prayer/PrayerPanel.h"
 #include "prayer/AdhanSoundWindow.h"
 #include "prayer/AdhanWindow.h"
@@ -50,6 +49,8 @@ struct PrayerAlarmsContext {
   LocalTimeSource localTime;
   // The steady clock the alarms' schedule keeps its due times on.
   tovimo::ui::DelayClock& delayClock;
+  // The times the alarms count with on a local date; the computation's for the frame's place when empty.
+  TimesOfDay alarmTimes = {};
 };
 
 // The user's designators for before and after noon; "AM" and "PM" where the locale has none.
@@ -66,7 +67,8 @@ class PrayerAlarms {
   void FillCityPlace();
   // The clock's tick: the date, the clock text, and the countdowns' timers on.
   void CheckPrayerAlerts();
-  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha); any other number does nothing.
+  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha) from the clock and the date the frame shows; any
+  // other number does nothing.
   void CountdownToPrayer(int prayer);
   // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
   void RunAlarmSchedule();
@@ -77,12 +79,9 @@ class PrayerAlarms {
   PrayerSoonWindow alertWindow;
 
  private:
-  // The times shown, as they stand for the night the clock stands in: what the countdowns use.
-  FivePrayers ShownNightTimes();
-  // The times the frame shows with their neighbours, when it shows the date `day` (or no date); otherwise the
-  // place's times of that date (the clock stands still while an alarm window is open, across midnight too).
+  // The times of the place the frame holds on the date `day`, as the computation gives them (unless the context
+  // gives its own); the time labels only show them.
   const AdhanTimes& TimesOf(std::int64_t day);
-  const std::optional<NeighbourTimes>& ShownNeighbours();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
   void AnnounceAdhan(int prayer);
@@ -94,10 +93,8 @@ class PrayerAlarms {
   std::wstring AdhanSound();
 
   PrayerAlarmsContext context_;
-  // The date before's Isha and the date after's Fajr (AlertsDue.h), and the place and date they are computed for.
-  std::optional<NeighbourTimes> neighbours_;
-  std::array<std::wstring, 6> neighboursOf_;
-  AdhanTimes timesOf_;  // what TimesOf gave last
+  PlaceTimes placeTimes_;
+  Alarm adhanAlarm_{};  // the alarm the adhan window shows
   tovimo::ui::RichTextBox announcementBox_, reminderBox_;
   AlarmWatch watch_;
   AlarmSchedule schedule_;

@@ -84,4 +84,8 @@ std::array<std::wstring, 5> PrayerPanel::TodaysPrayerTimes() const {
   return {FajrTime.Text(), DhuhrTime.Text(), AsrTime.Text(), MaghribTime.Text(), IshaTime.Text()};
 }
 
+PlaceTexts PrayerPanel::Place() const {
+  return {PrayerLatitude.Text(), PrayerLongitude.Text(), PrayerTimeZone.Text()};
+}
+
 }  // namespace prayer

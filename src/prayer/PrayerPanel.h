@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "prayer/DayTimes.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -39,6 +40,8 @@ class PrayerPanel {
   void BindSettings(tovimo::ui::SettingBinder& binder);
   // Today's times as shown: Fajr, Dhuhr, Asr, Maghrib and Isha.
   std::array<std::wstring, 5> TodaysPrayerTimes() const;
+  // The place the latitude, longitude and zone boxes hold.
+  PlaceTexts Place() const;
 
  private:
   // The page's alarms and its settings window (PrayerAlarmSettingsWindow) drive these controls; the tests reach them through their

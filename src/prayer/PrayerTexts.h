@@ -27,8 +27,6 @@ inline constexpr wchar_t kCountdownCaption[] = L"المتبقي";
 // The prayers as the adhan window and the five-minutes window name them, Fajr to Isha.
 inline constexpr const wchar_t* kAdhanPrayerNames[] = {L"الفجـر", L"الظهـر", L"العصـر", L"المغـرب", L"العشـاء"};
 inline constexpr const wchar_t* kAlertPrayerNames[] = {L"الفجر", L"الظهر", L"العصر", L"المغرب", L"العشاء"};
-inline constexpr wchar_t kEarlyWarningCountdown[] = L"00:05";
-inline constexpr wchar_t kIqamaCountdown[] = L"23:50";
 inline constexpr wchar_t kIqamaCaption[] = L"قوموا الى صلاتكم يرحمكم الله حان الآن موعد اقامة صلاة";
 inline constexpr wchar_t kEarlyWarningCaption[] = L"باقي 5 دقائق على أذان ";
 

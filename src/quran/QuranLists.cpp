@@ -79,14 +79,14 @@ void QuranPanel::FilterSuraList() { SuraList.SetSelectedIndex(SuraList.FindPrefi
 void QuranPanel::FilterAyaNumbers() { AyaNumberList.SetSelectedIndex(AyaNumberList.FindPrefix(AyaFilter.Text())); }
 
 void QuranPanel::ShowAllSuras() {
-  xpButton53[5].SetVisible(true);
+  PageAndViewButtons[5].SetVisible(true);
   FillSuraAndBibleLists();
   TafsirView.SetText(L"");
 }
 
 void QuranPanel::GoToVerseInSura() {
   const std::wstring verse = VerseList.Text();
-  xpButton53[5].SetVisible(true);
+  PageAndViewButtons[5].SetVisible(true);
   FillSuraAndBibleLists();
   SelectText(SuraList, Trimmed(ChosenSuraCaption.Text()));
   SelectText(VerseList, Trimmed(verse));

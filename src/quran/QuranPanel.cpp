@@ -45,12 +45,12 @@ void QuranPanel::CreateControls() {
   // Both show the chosen verse's English translation as their tip.
   toolTips_ = posting::CreateToolTips(p);
   for (HWND control : {VerseList.hwnd(), QuranPageText.hwnd()}) posting::AddToolTip(toolTips_, control, L"");
-  xpButton53[3].Create({.parent = p, .bounds = {kVerseListLeft, 357, 30, 24}, .text = kPreviousPageCaption});
-  xpButton53[2].Create({.parent = p, .bounds = {kVerseListLeft + 34, 357, 30, 24}, .text = kNextPageCaption});
+  PageAndViewButtons[3].Create({.parent = p, .bounds = {kVerseListLeft, 357, 30, 24}, .text = kPreviousPageCaption});
+  PageAndViewButtons[2].Create({.parent = p, .bounds = {kVerseListLeft + 34, 357, 30, 24}, .text = kNextPageCaption});
   QuranPageNumber.Create({.parent = p, .bounds = {kVerseListLeft + 68, 357, 50, 22}});
-  xpButton53[4].Create({.parent = p, .bounds = {kVerseListLeft + 122, 357, 60, 24}, .text = kGoToPageCaption});
-  xpButton53[5].Create({.parent = p, .bounds = {kVerseListLeft + 186, 357, 70, 24}, .text = kPageViewCaption});
-  for (int i : {2, 3}) xpButton53[i].SetVisible(false);
+  PageAndViewButtons[4].Create({.parent = p, .bounds = {kVerseListLeft + 122, 357, 60, 24}, .text = kGoToPageCaption});
+  PageAndViewButtons[5].Create({.parent = p, .bounds = {kVerseListLeft + 186, 357, 70, 24}, .text = kPageViewCaption});
+  for (int i : {2, 3}) PageAndViewButtons[i].SetVisible(false);
   QuranPageNumber.SetVisible(false);
 
   QuranLanguageChooser.Create({.parent = p, .bounds = {8, 360, 110, 22}});
@@ -67,7 +67,7 @@ void QuranPanel::CreateControls() {
   TafsirChooser.Create({.parent = p, .bounds = {385, 34, 250, 22}});
   for (const wchar_t* title : {kTafsirTitle1, kTafsirTitle2, kTafsirTitle3, kTafsirTitle4}) TafsirChooser.AddItem(title);
   TafsirFindWord.Create({.parent = p, .bounds = {640, 34, 150, 22}});
-  xpButton53[7].Create({.parent = p, .bounds = {795, 34, 30, 24}, .text = kTafsirWidthCaption});
+  PageAndViewButtons[7].Create({.parent = p, .bounds = {795, 34, 30, 24}, .text = kTafsirWidthCaption});
   TafsirView.Create({.parent = p, .bounds = {385, 60, 561, 274}, .rightToLeft = true});  // 8,415 twips wide
 
   SendVerseButton.Create({.parent = p, .bounds = {385, 340, 120, 28}, .text = kSendVerseCaption});
@@ -77,7 +77,7 @@ void QuranPanel::CreateControls() {
   ReciterChooser.Create({.parent = p, .bounds = {385, 372, 250, 22}, .dropHeight = 300});
   for (const Reciter& reciter : Reciters()) ReciterChooser.AddItem(reciter.displayName);
   RecitationButton.Create({.parent = p, .bounds = {640, 372, 100, 28}, .text = kRecitationListenCaption});
-  xpButton53[8].Create({.parent = p, .bounds = {745, 372, 50, 28}, .text = kVolumeCaption});
+  PageAndViewButtons[8].Create({.parent = p, .bounds = {745, 372, 50, 28}, .text = kVolumeCaption});
   RecitationVolume.Create({.parent = p, .bounds = {800, 372, 146, 28}, .min = 0, .max = 100});
   RecitationVolume.SetVisible(false);
   QuranButtons[2].Create({.parent = p, .bounds = {385, 404, 120, 28}, .text = kSendTranslationCaption});
@@ -107,9 +107,9 @@ void QuranPanel::Wire() {
   QuranPostStylesButton.onClick = [this] {
     if (context_.showPostStyles) context_.showPostStyles();
   };
-  xpButton53[2].onClick = [this] { NextQuranPage(); };
-  xpButton53[3].onClick = [this] { PreviousQuranPage(); };
-  xpButton53[4].onClick = [this] { GoToQuranPage(); };
+  PageAndViewButtons[2].onClick = [this] { NextQuranPage(); };
+  PageAndViewButtons[3].onClick = [this] { PreviousQuranPage(); };
+  PageAndViewButtons[4].onClick = [this] { GoToQuranPage(); };
   // Enter in the page and find boxes acts and is swallowed.
   QuranPageNumber.onKeyDown = [this](UINT key) {
     if (key != VK_RETURN) return false;
@@ -121,16 +121,16 @@ void QuranPanel::Wire() {
     ColorTafsirFindWord();
     return true;
   };
-  xpButton53[5].onClick = [this] { ToggleQuranPageView(); };
-  xpButton53[7].onClick = [this] { ToggleTafsirWidth(); };
-  xpButton53[8].onClick = [this] { ToggleVolumeSlider(); };
+  PageAndViewButtons[5].onClick = [this] { ToggleQuranPageView(); };
+  PageAndViewButtons[7].onClick = [this] { ToggleTafsirWidth(); };
+  PageAndViewButtons[8].onClick = [this] { ToggleVolumeSlider(); };
   for (short i : {2, 3, 5, 6}) QuranButtons[i].onClick = [this, i] { QuranButtonClick(i); };
 }
 
 void QuranPanel::JoinNavigation(library::NavigationArrays& arrays) {
-  for (int i : {2, 3, 4, 5, 7, 8}) arrays.AdoptButton53(i, xpButton53[static_cast<size_t>(i)]);
-  arrays.AdoptTextBox5(3, QuranPageNumber);
-  arrays.AdoptTextBox5(5, TafsirFindWord);
+  for (int i : {2, 3, 4, 5, 7, 8}) arrays.AdoptPageAndViewButton(i, PageAndViewButtons[static_cast<size_t>(i)]);
+  arrays.AdoptNavigationBox(3, QuranPageNumber);
+  arrays.AdoptNavigationBox(5, TafsirFindWord);
 }
 
 std::wstring QuranPanel::NextVerseText() const {

@@ -62,7 +62,7 @@ class QuranPanel : public QuranOperations {
   QuranPanel& operator=(const QuranPanel&) = delete;
 
   bool Create(HWND parent, const RECT& bounds);
-  // Hands the page and view buttons (xpButton53 2, 3, 4, 5, 7, 8) and the page and find boxes (xpTextBox5 3
+  // Hands the page and view buttons (PageAndViewButtons 2, 3, 4, 5, 7, 8) and the page and find boxes (navigation boxes 3
   // and 5) to the navigation arrays.
   void JoinNavigation(library::NavigationArrays& arrays);
   // Hands the recitation follow's timer to the main window's timers, which switch it and tick it by its index;
@@ -140,7 +140,7 @@ class QuranPanel : public QuranOperations {
   tovimo::ui::Button SendVerseButton, SendTafsirButton, QuranSearchButton;
   tovimo::ui::Button QuranPostStylesButton;  // the presets window, beside the verse list
   tovimo::ui::CheckBox ContinuousVerseSend, SendFollowedVerse;
-  std::array<tovimo::ui::Button, 9> xpButton53;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
+  std::array<tovimo::ui::Button, 9> PageAndViewButtons;  // 2, 3, 4, 5, 7, 8 are the page and view buttons
   std::array<tovimo::ui::Button, 7> QuranButtons;  // 2, 3, 5, 6 stand on this panel
   tovimo::ui::Button& RecitationButton = QuranButtons[3];
   tovimo::ui::Slider RecitationVolume;

@@ -44,7 +44,7 @@ bool QuranPanel::SearchQuran() {
   const std::wstring word = QuranSearchWord.Text();
   if (word.empty()) return false;
   VerseList.SetVisible(true);
-  for (int i : {2, 3, 5}) xpButton53[i].SetVisible(false);
+  for (int i : {2, 3, 5}) PageAndViewButtons[i].SetVisible(false);
   QuranPageNumber.SetVisible(false);
 
   const auto search = ++searches_;

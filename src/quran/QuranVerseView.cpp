@@ -143,8 +143,8 @@ void QuranPanel::GoToQuranPage() {
 void QuranPanel::ToggleQuranPageView() {
   const bool showPage = VerseList.Visible();
   VerseList.SetVisible(!showPage);
-  xpButton53[2].SetVisible(showPage);
-  xpButton53[3].SetVisible(showPage);
+  PageAndViewButtons[2].SetVisible(showPage);
+  PageAndViewButtons[3].SetVisible(showPage);
   QuranPageNumber.SetVisible(showPage);
   if (showPage) HighlightVerseInPage();
 }

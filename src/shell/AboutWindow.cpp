@@ -3,7 +3,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include "shell/ProgramFolder.h"
+#include "bridge/client/ProgramFolder.h"
 #include "shell/ShellTexts.h"
 #include "ui/MessageLoop.h"
 #include "ui/LetGoWait.h"
@@ -185,7 +185,7 @@ void AboutWindow::CheckForUpdate() {
   EnableWindow(update_, FALSE);
   SetWindowTextW(update_, kCheckingForUpdateCaption);
   auto wait = tovimo::ui::WaitAsideAtMost(
-      [address = addresses_.updateAddress, folder = ProgramFolder(), deadline = updateDeadlineMs_] {
+      [address = addresses_.updateAddress, folder = bridge::ProgramFolder(), deadline = updateDeadlineMs_] {
         return CheckForUpdateAt(address, folder, deadline);
       },
       updateDeadlineMs_, [this] { return window_ != nullptr; });
@@ -231,7 +231,7 @@ void AboutWindow::OpenContactPage() {
 }
 
 void AboutWindow::StartSound() {
-  std::wstring open = L"open \"" + ProgramFolder() + L"\\" + kAboutSoundFile + L"\" type mpegvideo alias " +
+  std::wstring open = L"open \"" + bridge::ProgramFolder() + L"\\" + kAboutSoundFile + L"\" type mpegvideo alias " +
                       kSoundAlias;
   soundOpen_ = mciSendStringW(open.c_str(), nullptr, 0, nullptr) == 0;
   if (soundOpen_) mciSendStringW((std::wstring(L"play ") + kSoundAlias).c_str(), nullptr, 0, nullptr);

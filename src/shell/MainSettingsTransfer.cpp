@@ -1,5 +1,9 @@
 #include "shell/MainSettingsTransfer.h"
 
+#include <string>
+
+#include "log/Log.h"
+#include "log/Utf8.h"
 #include "settings/SettingsSection.h"
 #include "shell/ShellTexts.h"
 #include "settings/SettingsCodec.h"
@@ -47,6 +51,7 @@ void LoadMainSettings(settings::SettingsStore& store, MainSettingControls& contr
       LoadKey(store, controls, key);
     } catch (...) {
       // This key keeps the control's value; the next key is read.
+      tovimo::log::CaughtFailure("loading the setting " + tovimo::log::Utf8(key.key));
     }
   }
 }
@@ -58,6 +63,7 @@ void SaveMainSettings(settings::SettingsStore& store, MainSettingControls& contr
       settings::SettingsSection(store, key.section).Write(key.key, EncodeKey(controls, key));
     } catch (...) {
       // Only this key is lost; the others are still written.
+      tovimo::log::CaughtFailure("storing main setting " + std::to_string(static_cast<int>(control)));
     }
   }
 }

@@ -21,7 +21,7 @@ constexpr int kRoomColumnWidth = 180, kTabsLeft = 8 + kRoomColumnWidth + 8;
 
 }  // namespace
 
-bool MainWindow::Form_Initialize() {
+bool MainWindow::Load() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (!form_.Create({.caption = kMainWindowCaption,
                      .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight},
@@ -41,7 +41,7 @@ bool MainWindow::Form_Initialize() {
   trayIcon_.onMouseUp = [this](int button) {
     if (button == 2) trayMenu_->Popup();
   };
-  form_.onClose = [this](bool&) { Form_Unload(); };
+  form_.onClose = [this](bool&) { Unload(); };
   form_.onResize = [this](int, int) { LayoutPages(); };
   form_.onMessage = [this](UINT msg, WPARAM, LPARAM lParam, LRESULT&) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
@@ -120,7 +120,7 @@ void MainWindow::BindSettings() {
   mediaPanel.BindSettings(settingControls_);
 }
 
-void MainWindow::Form_Unload() { RunSteps(ShutdownSteps()); }
+void MainWindow::Unload() { RunSteps(ShutdownSteps()); }
 
 std::wstring MainWindow::Address(const wchar_t* key, const wchar_t* fallback) {
   std::wstring value = settings::SettingsSection(store_, kAddressSection).Read(key);
@@ -150,6 +150,7 @@ void MainWindow::LayoutPages() {
 }
 
 void MainWindow::ShowPage(int index) {
+  databaseNotice_.PageShown();
   for (size_t i = 0; i < pages_.size(); ++i)
     for (HWND panel : pages_[i]) ShowWindow(panel, static_cast<int>(i) == index ? SW_SHOW : SW_HIDE);
 }

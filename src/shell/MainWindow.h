@@ -26,6 +26,7 @@
 #include "posting/styles/PostStylesWindow.h"
 #include "prayer/PrayerAlarms.h"
 #include "prayer/PrayerPanel.h"
+#include "shell/DatabaseNotice.h"
 #include "shell/FeatureTimers.h"
 #include "quran/QuranPanel.h"
 #include "settings/SettingsStore.h"
@@ -60,6 +61,8 @@ class MainWindow {
   std::wstring programFolder_;
   // Before the panels, which take their cursors from it.
   db::TextDatabase database_;
+  // What is wrong with the database, told when the start-up ends and when a feature's page reads it in vain.
+  DatabaseNotice databaseNotice_{database_};
   bool endsProgram_;
   tovimo::ui::DelayClock& delayClock_;
   // The local date and time the prayer clock reads.
@@ -73,7 +76,7 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Saves the playlist and the settings and removes the tray icon; every step runs.
-  void Form_Unload();
+  void Unload();
 
   std::vector<Step> StartupSteps();
   std::vector<Step> ShutdownSteps();
@@ -113,7 +116,7 @@ class MainWindow {
   hadith::HadithCollectionsPanel hadithCollectionsPanel;
   hadith::HadithSearchPanel hadithSearchPanel;
   library::LibraryPanel libraryPanel;
-  // xpButton51, xpButton52, xpButton53 and xpTextBox5: each element on its viewer's page, one dispatcher each.
+  // The navigation arrays, buttons and boxes: each element on its viewer's page, one dispatcher each.
   library::NavigationArrays navigation;
   NavigationTable navigationTable;  // the arrays' operations
   bible::BiblePanel biblePanel;
@@ -135,8 +138,8 @@ class MainWindow {
  private:
   friend std::unique_ptr<MainWindow> BuildMainWindow(MainWindowWorld world);
   explicit MainWindow(MainWindowWorld world);
-  // Creates and loads the window (Form_Load), then registers the hot keys and reads OwnNick.
-  bool Form_Initialize();
+  // Creates the window and its panels and runs the start-up steps, then registers the hot keys and reads OwnNick.
+  bool Load();
   void CreateControls();
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();

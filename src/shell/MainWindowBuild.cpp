@@ -4,7 +4,7 @@ namespace shell {
 
 std::unique_ptr<MainWindow> BuildMainWindow(MainWindowWorld world) {
   std::unique_ptr<MainWindow> form(new MainWindow(std::move(world)));
-  if (!form->Form_Initialize()) return nullptr;
+  if (!form->Load()) return nullptr;
   return form;
 }
 

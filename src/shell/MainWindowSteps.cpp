@@ -79,6 +79,8 @@ std::vector<Step> MainWindow::StartupSteps() {
          prayerAlarms->FillCityPlace();
          botPanel.FillDefaults();
        }},
+      // The start-up goes on without a database that could not be opened; the person is told, without a wait.
+      {"database notice", [this] { databaseNotice_.TellAfterStartup(hwnd()); }},
   };
 }
 

@@ -70,6 +70,11 @@ inline constexpr wchar_t kLatestVersionMessage[] = L"أنت تملك أحدث إ
 // The running version, compared against the version file.
 inline constexpr wchar_t kCurrentVersion[] = L"3.05";
 
+// The log's notes of the program's start and end.
+inline constexpr char kStartedNote[] = "Tovimo started, version ";
+inline constexpr char kEndedNote[] = "Tovimo ended, exit code ";
+inline constexpr char kNoMainWindowNote[] = "Tovimo ended: its main window could not be made";
+
 // Addresses the user can change in the store; these are the values on a new store.
 inline constexpr wchar_t kAddressSection[] = L"Addresses";
 inline constexpr wchar_t kUpdateAddressKey[] = L"UpdateAddress";

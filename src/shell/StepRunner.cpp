@@ -1,5 +1,7 @@
 #include "shell/StepRunner.h"
 
+#include "log/Log.h"
+
 namespace shell {
 
 std::vector<std::string> RunSteps(const std::vector<Step>& steps) {
@@ -9,6 +11,7 @@ std::vector<std::string> RunSteps(const std::vector<Step>& steps) {
     try {
       step.run();
     } catch (...) {
+      tovimo::log::CaughtFailure("step " + step.name);  // the next step runs
       failed.push_back(step.name);
     }
   }

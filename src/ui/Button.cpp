@@ -9,11 +9,11 @@ bool Button::Create(const CreateArgs& args) {
                           args.bounds, args.text});
 }
 
-void Button::Click() { RunHandler(onClick); }
+void Button::Click() { RunHandler({"button click", hwnd_}, onClick); }
 
 bool Button::OnCommand(WORD code) {
   if (code != BN_CLICKED) return false;
-  if (!Writing()) RunHandler(onClick);
+  if (!Writing()) RunHandler({"button click", hwnd_}, onClick);
   return true;
 }
 

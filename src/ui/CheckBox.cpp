@@ -21,7 +21,7 @@ bool CheckBox::SetValue(int value) {
     WriteScope quiet(*this);
     SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value), 0);
   }
-  RunHandler(onClick);
+  RunHandler({"check box click", hwnd_}, onClick);
   return true;
 }
 
@@ -29,7 +29,7 @@ bool CheckBox::OnCommand(WORD code) {
   if (code != BN_CLICKED) return false;
   // The box's own click cycles through the greyed state too; the user's click knows only on and off.
   if (Value() == BST_INDETERMINATE) SendMessageW(hwnd_, BM_SETCHECK, BST_UNCHECKED, 0);
-  if (!Writing()) RunHandler(onClick);
+  if (!Writing()) RunHandler({"check box click", hwnd_}, onClick);
   return true;
 }
 

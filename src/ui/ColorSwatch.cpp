@@ -28,7 +28,7 @@ void ColorSwatch::SetColor(std::int32_t color) {
   if (brush_) DeleteObject(brush_);
   brush_ = nullptr;
   if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
-  RunHandler(onColorChanged);
+  RunHandler({"colour swatch change", hwnd_}, onColorChanged);
 }
 
 bool ColorSwatch::OnCommand(WORD code) {

@@ -52,7 +52,7 @@ void ComboBox::SetSelectedIndex(int index) {
     WriteScope quiet(*this);
     SendMessageW(hwnd_, CB_SETCURSEL, index, 0);
   }
-  RunHandler(onSelectionChanged);
+  RunHandler({"combo box selection", hwnd_}, onSelectionChanged);
 }
 
 std::wstring ComboBox::Text() const { return WindowText(); }
@@ -76,7 +76,7 @@ void ComboBox::SetText(const std::wstring& text) {
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetWindowTextW(hwnd_, text.c_str());
   }
-  RunHandler(onTextChanged);
+  RunHandler({"combo box text change", hwnd_}, onTextChanged);
 }
 
 // The box notifies a choice in its list before an editable box's field shows the item; the handler reads the
@@ -93,10 +93,10 @@ bool ComboBox::OnCommand(WORD code) {
     case CBN_SELCHANGE:
       if (Writing()) return true;
       ShowChosenItem();
-      RunHandler(onSelectionChanged);
+      RunHandler({"combo box selection", hwnd_}, onSelectionChanged);
       return true;
     case CBN_EDITCHANGE:
-      if (!Writing()) RunHandler(onTextChanged);
+      if (!Writing()) RunHandler({"combo box text change", hwnd_}, onTextChanged);
       return true;
     default:
       return false;

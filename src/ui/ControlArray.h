@@ -15,7 +15,7 @@ namespace tovimo::ui {
 // raised the event. Handlers call each other with an index directly, as a user's click would.
 //
 //   ControlArray<Button> buttons;
-//   buttons.Share(&Button::onClick, [this](int index) { Buttons_Click(index); });
+//   buttons.Share(&Button::onClick, [this](int index) { ButtonClick(index); });
 //   buttons.Add({.parent = panel, .bounds = ..., .text = ...});
 template <class T>
 class ControlArray {
@@ -53,7 +53,9 @@ class ControlArray {
  private:
   using Shared = std::shared_ptr<std::function<void(int)>>;
   static void Wire(T& control, int index, Event event, const Shared& handler) {
-    control.*event = [handler, index] { RunHandler(*handler, index); };
+    control.*event = [handler, index, &control] {
+      RunHandler({"control array element", control.hwnd(), index}, *handler, index);
+    };
   }
 
   std::vector<std::unique_ptr<T>> controls_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "log/Log.h"
 #include "ui/DelayClock.h"
 #include "ui/LeadingNumber.h"
 #include "ui/MessageLoop.h"
@@ -30,6 +31,7 @@ void Delay(DelayClock& clock, const std::function<std::wstring()>& readSeconds) 
     try {
       seconds = LeadingNumber(readSeconds ? readSeconds() : std::wstring());
     } catch (...) {
+      log::CaughtFailure("reading a wait's seconds");  // a length that cannot be read ends the wait
       return;
     }
     double remaining = seconds - (clock.Now() - start);

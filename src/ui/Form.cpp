@@ -75,6 +75,7 @@ LRESULT Form::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     try {
       handled = handler(msg, wParam, lParam, result);
     } catch (...) {
+      LogHandlerFailure({"window message", hwnd});  // the message then goes on as unhandled
     }
     if (handled) return result;
   }
@@ -83,15 +84,15 @@ LRESULT Form::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CLOSE: {
       bool cancel = false;
-      RunHandler(onClose, cancel);
+      RunHandler({"window close", hwnd}, onClose, cancel);
       if (!cancel) DestroyWindow(hwnd);
       return 0;
     }
     case WM_SIZE:
-      RunHandler(onResize, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
+      RunHandler({"window resize", hwnd}, onResize, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
       return 0;
     case WM_DESTROY:
-      RunHandler(onDestroy);
+      RunHandler({"window destroy", hwnd}, onDestroy);
       if (quitOnDestroy_) PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:

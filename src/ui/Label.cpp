@@ -13,12 +13,12 @@ bool Label::Create(const CreateArgs& args) {
 void Label::SetText(const std::wstring& text) {
   if (text == Text()) return;
   WriteWindowText(text);
-  RunHandler(onTextChanged);
+  RunHandler({"label text change", hwnd_}, onTextChanged);
 }
 
 bool Label::OnCommand(WORD code) {
   if (code != STN_CLICKED) return false;
-  RunHandler(onClick);
+  RunHandler({"label click", hwnd_}, onClick);
   return true;
 }
 

@@ -73,7 +73,7 @@ void ListBox::SetSelectedIndex(int index) {
     WriteScope quiet(*this);
     SendMessageW(hwnd_, LB_SETCURSEL, index, 0);
   }
-  RunHandler(onSelectionChanged);
+  RunHandler({"list box selection", hwnd_}, onSelectionChanged);
 }
 
 std::wstring ListBox::Text() const {
@@ -105,11 +105,11 @@ void ListBox::SetTopIndex(int index) {
 
 bool ListBox::OnCommand(WORD code) {
   if (code == LBN_SELCHANGE) {
-    if (!Writing()) RunHandler(onSelectionChanged);
+    if (!Writing()) RunHandler({"list box selection", hwnd_}, onSelectionChanged);
     return true;
   }
   if (code == LBN_DBLCLK) {
-    RunHandler(onDoubleClick);
+    RunHandler({"list box double click", hwnd_}, onDoubleClick);
     return true;
   }
   return false;
@@ -122,7 +122,7 @@ LRESULT CALLBACK ListBox::ScrollProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
   if (!IsUserScroll(msg) || !box()) return CallNextProcedure(hwnd, msg, wParam, lParam);
   const int top = box()->TopIndex();
   const LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
-  if (ListBox* after = box(); after && after->TopIndex() != top) RunHandler(after->onScroll);
+  if (ListBox* after = box(); after && after->TopIndex() != top) RunHandler({"list box scroll", hwnd}, after->onScroll);
   return result;
 }
 

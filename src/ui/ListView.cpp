@@ -46,12 +46,6 @@ int ListView::AddRow(const std::vector<std::wstring>& cells, int image) {
   return row;
 }
 
-void ListView::RemoveRow(int row) {
-  if (!hwnd_) return;
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, LVM_DELETEITEM, row, 0);
-}
-
 void ListView::Clear() {
   if (!hwnd_) return;
   WriteScope quiet(*this);
@@ -113,7 +107,7 @@ void ListView::SetSelectedIndex(int index) {
       EnsureVisible(index);
     }
   }
-  if (index >= 0) RunHandler(onSelectionChanged);
+  if (index >= 0) RunHandler({"list view selection", hwnd_}, onSelectionChanged);
 }
 
 bool ListView::OnNotify(NMHDR* header, LRESULT*) {
@@ -122,17 +116,17 @@ bool ListView::OnNotify(NMHDR* header, LRESULT*) {
       auto* change = reinterpret_cast<NMLISTVIEW*>(header);
       bool selected = (change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
                       !(change->uOldState & LVIS_SELECTED);
-      if (selected && !Writing()) RunHandler(onSelectionChanged);
+      if (selected && !Writing()) RunHandler({"list view selection", hwnd_}, onSelectionChanged);
       return true;
     }
     case NM_DBLCLK:
-      RunHandler(onDoubleClick);
+      RunHandler({"list view double click", hwnd_}, onDoubleClick);
       return true;
     case NM_CLICK:
-      RunHandler(onClick);
+      RunHandler({"list view click", hwnd_}, onClick);
       return true;
     case NM_RCLICK:
-      RunHandler(onRightClick);
+      RunHandler({"list view right click", hwnd_}, onRightClick);
       return true;
     default:
       return false;

@@ -28,7 +28,6 @@ class ListView : public Control {
 
   // Appends a row (cells from the first column on) and returns its index.
   int AddRow(const std::vector<std::wstring>& cells, int image = -1);
-  void RemoveRow(int row);
   void Clear();
   int RowCount() const;
   std::wstring Cell(int row, int column) const;

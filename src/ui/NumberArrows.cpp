@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace tovimo::ui {
@@ -31,7 +32,7 @@ int BoxNumber(HWND box, int min, int max) {
   text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
   try {
     return std::clamp(std::stoi(text), min, max);
-  } catch (...) {
+  } catch (const std::logic_error&) {  // no number, or none an int holds
     return min;
   }
 }

@@ -61,7 +61,7 @@ void OptionGroup::SetValue(int index, bool on) {
 void OptionGroup::Choose(int index) {
   if (options_[index]->On()) return;
   for (int i = 0; i < Count(); ++i) options_[i]->Put(i == index);
-  RunHandler(onClick, index);
+  RunHandler({"option click", OptionHwnd(index), index}, onClick, index);
 }
 
 }  // namespace tovimo::ui

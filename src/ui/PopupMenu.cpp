@@ -20,8 +20,6 @@ int PopupMenu::AddItem(const std::wstring& text, std::function<void()> onClick) 
   return GetMenuItemCount(menu_) - 1;
 }
 
-void PopupMenu::AddSeparator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
-
 PopupMenu& PopupMenu::AddSubmenu(const std::wstring& text) {
   auto submenu = std::make_unique<PopupMenu>();
   DestroyMenu(submenu->menu_);
@@ -54,7 +52,8 @@ void PopupMenu::Show(HWND owner, POINT screen, bool rightToLeft) {
   SetForegroundWindow(owner);
   UINT chosen = static_cast<UINT>(TrackPopupMenu(menu_, flags, screen.x, screen.y, 0, owner, nullptr));
   PostMessageW(owner, WM_NULL, 0, 0);
-  if (const Item* item = chosen ? Find(chosen) : nullptr) RunHandler(item->onClick);
+  if (const Item* item = chosen ? Find(chosen) : nullptr)
+    RunHandler({"menu item", owner, static_cast<int>(chosen)}, item->onClick);
 }
 
 void PopupMenu::ShowAtCursor(HWND owner, bool rightToLeft) {

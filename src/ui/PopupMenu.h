@@ -19,7 +19,6 @@ class PopupMenu {
 
   // Returns the item's index.
   int AddItem(const std::wstring& text, std::function<void()> onClick);
-  void AddSeparator();
   // Opens a submenu; its items are added through the returned menu.
   PopupMenu& AddSubmenu(const std::wstring& text);
   void SetChecked(int index, bool checked);

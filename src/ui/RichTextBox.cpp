@@ -79,7 +79,7 @@ void RichTextBox::WriteContent(Write&& write) {
     WriteScope quiet(*this);
     write();
   }
-  if (watched && Rtf() != before) RunHandler(onTextChanged);
+  if (watched && Rtf() != before) RunHandler({"rich text box text change", hwnd_}, onTextChanged);
 }
 
 void RichTextBox::StreamIn(std::string_view data, UINT format) {
@@ -288,13 +288,9 @@ void RichTextBox::SetFontName(const std::wstring& name) {
   SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
 
-void RichTextBox::SetReadOnly(bool readOnly) {
-  if (hwnd_) SendMessageW(hwnd_, EM_SETREADONLY, readOnly, 0);
-}
-
 bool RichTextBox::OnCommand(WORD code) {
   if (code != EN_CHANGE) return false;
-  if (!Writing()) RunHandler(onTextChanged);
+  if (!Writing()) RunHandler({"rich text box text change", hwnd_}, onTextChanged);
   return true;
 }
 

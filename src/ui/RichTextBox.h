@@ -72,7 +72,6 @@ class RichTextBox : public Control {
 
   // The box's base font, for all of its text.
   void SetFontName(const std::wstring& name);
-  void SetReadOnly(bool readOnly);
 
   // The content changed, by the user or by a write from code.
   std::function<void()> onTextChanged;

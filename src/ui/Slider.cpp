@@ -31,7 +31,7 @@ void Slider::SetValue(int value) {
     SendMessageW(hwnd_, TBM_SETPOS, TRUE, value);
   }
   last_ = Value();
-  RunHandler(onValueChanged);
+  RunHandler({"slider value change", hwnd_}, onValueChanged);
 }
 
 void Slider::SetRange(int min, int max) {
@@ -41,7 +41,7 @@ void Slider::SetRange(int min, int max) {
   // The control clamps its position into the new range; that is a change like any other.
   if (Value() != last_) {
     last_ = Value();
-    RunHandler(onValueChanged);
+    RunHandler({"slider value change", hwnd_}, onValueChanged);
   }
 }
 
@@ -52,11 +52,11 @@ bool Slider::OnScroll(WORD code) {
   int value = Value();
   if (value != last_) {
     last_ = value;
-    RunHandler(onValueChanged);
+    RunHandler({"slider value change", hwnd_}, onValueChanged);
   }
   if (dragging_ && (code == TB_THUMBPOSITION || code == TB_ENDTRACK)) {
     dragging_ = false;
-    RunHandler(onDragEnded);
+    RunHandler({"slider drag end", hwnd_}, onDragEnded);
   }
   return true;
 }

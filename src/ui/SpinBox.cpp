@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "ui/Handler.h"
@@ -29,7 +30,7 @@ int SpinBox::Value() const {
   std::wstring text = WindowText();
   try {
     return text.empty() ? 0 : std::stoi(text);
-  } catch (...) {
+  } catch (const std::logic_error&) {  // no number, or none an int holds
     return 0;
   }
 }
@@ -44,7 +45,7 @@ void SpinBox::SetValue(int value) {
     if (arrows_) SendMessageW(arrows_, UDM_SETPOS32, 0, value);
     SetWindowTextW(hwnd_, text.c_str());
   }
-  RunHandler(onValueChanged);
+  RunHandler({"spin box value change", hwnd_}, onValueChanged);
 }
 
 void SpinBox::SetRange(int min, int max) {
@@ -57,7 +58,7 @@ void SpinBox::SetRange(int min, int max) {
 
 bool SpinBox::OnCommand(WORD code) {
   if (code != EN_CHANGE) return false;
-  if (!Writing()) RunHandler(onValueChanged);
+  if (!Writing()) RunHandler({"spin box value change", hwnd_}, onValueChanged);
   return true;
 }
 

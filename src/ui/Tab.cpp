@@ -48,7 +48,7 @@ void Tab::SetSelectedIndex(int index) {
     SendMessageW(hwnd_, TCM_SETCURSEL, index, 0);
   }
   ShowSelectedPage();
-  RunHandler(onSelectionChanged);
+  RunHandler({"tab selection", hwnd_}, onSelectionChanged);
 }
 
 void Tab::ShowSelectedPage() {
@@ -59,7 +59,7 @@ void Tab::ShowSelectedPage() {
 bool Tab::OnNotify(NMHDR* header, LRESULT*) {
   if (header->code != TCN_SELCHANGE) return false;
   ShowSelectedPage();
-  if (!Writing()) RunHandler(onSelectionChanged);
+  if (!Writing()) RunHandler({"tab selection", hwnd_}, onSelectionChanged);
   return true;
 }
 

@@ -21,11 +21,7 @@ bool TextBox::Create(const CreateArgs& args) {
 void TextBox::SetText(const std::wstring& text) {
   if (text == Text()) return;
   WriteWindowText(text);
-  RunHandler(onTextChanged);
-}
-
-void TextBox::SetReadOnly(bool readOnly) {
-  if (hwnd_) SendMessageW(hwnd_, EM_SETREADONLY, readOnly, 0);
+  RunHandler({"text box text change", hwnd_}, onTextChanged);
 }
 
 int TextBox::SelStart() const {
@@ -46,7 +42,7 @@ void TextBox::Select(int start, int length) {
 
 bool TextBox::OnCommand(WORD code) {
   if (code != EN_CHANGE) return false;
-  if (!Writing()) RunHandler(onTextChanged);
+  if (!Writing()) RunHandler({"text box text change", hwnd_}, onTextChanged);
   return true;
 }
 
@@ -56,6 +52,7 @@ bool TextBox::KeyDown(UINT key) {
   try {
     return handler(key);
   } catch (...) {
+    LogHandlerFailure({"text box key", hwnd_});  // the key then goes on to the box
     return false;
   }
 }

@@ -24,7 +24,6 @@ class TextBox : public Control {
   std::wstring Text() const { return WindowText(); }
   // Runs onTextChanged once when the text changes.
   void SetText(const std::wstring& text);
-  void SetReadOnly(bool readOnly);
 
   int SelStart() const;
   int SelLength() const;

@@ -75,7 +75,7 @@ void Timer::Tick() {
   if (ticking_) return;
   ticking_ = true;
   auto alive = alive_;
-  RunHandler(onTick);
+  RunHandler({"timer tick"}, onTick);
   if (*alive) ticking_ = false;
 }
 

@@ -10,7 +10,7 @@ TimerArray::TimerArray(int count, int intervalMilliseconds) : interval_(interval
   for (int i = 0; i < count; ++i) {
     auto timer = std::make_unique<Timer>();
     timer->SetInterval(interval_);
-    timer->onTick = [this, i] { RunHandler(onTick, i); };
+    timer->onTick = [this, i] { RunHandler({"tick of timer", nullptr, i}, onTick, i); };
     slots_.push_back(timer.get());
     owned_.push_back(std::move(timer));
   }

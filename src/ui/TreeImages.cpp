@@ -1,5 +1,7 @@
 #include "ui/TreeImages.h"
 
+#include <initializer_list>
+
 namespace tovimo::ui {
 namespace {
 

@@ -29,7 +29,7 @@ LRESULT CALLBACK TreeView::WatchClicks(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   HTREEITEM clicked = tree->NodeUnder(lParam);
   LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
   if (clicked && tree->hwnd_ == hwnd && tree->Selected() == clicked && tree->NodeOf(clicked) >= 0)
-    RunHandler(tree->onNodeClick, tree->KeyOf(clicked));
+    RunHandler({"tree node click", hwnd}, tree->onNodeClick, tree->KeyOf(clicked));
   return result;
 }
 
@@ -292,7 +292,7 @@ void TreeView::SetSelectedKey(const std::wstring& key) {
     SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
     SendMessageW(hwnd_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
   }
-  RunHandler(onSelectionChanged);
+  RunHandler({"tree selection", hwnd_}, onSelectionChanged);
 }
 
 bool TreeView::OnNotify(NMHDR* header, LRESULT* result) {
@@ -320,11 +320,12 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT* result) {
       return true;
     case TVN_SELCHANGEDW:
       if (Writing() || !tree->itemNew.hItem) return true;
-      RunHandler(onSelectionChanged);
-      if (tree->action == TVC_BYKEYBOARD) RunHandler(onNodeClick, KeyOf(tree->itemNew.hItem));
+      RunHandler({"tree selection", hwnd_}, onSelectionChanged);
+      if (tree->action == TVC_BYKEYBOARD)
+        RunHandler({"tree node click", hwnd_}, onNodeClick, KeyOf(tree->itemNew.hItem));
       return true;
     case TVN_ITEMEXPANDEDW:
-      if (tree->action & TVE_EXPAND) RunHandler(onExpand, KeyOf(tree->itemNew.hItem));
+      if (tree->action & TVE_EXPAND) RunHandler({"tree node expand", hwnd_}, onExpand, KeyOf(tree->itemNew.hItem));
       return true;
     default:
       return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Long paragraphs for the history box. Wine's rich edit wraps a run by splitting it row by row, shaping what remains
-// of it again each time into a buffer of that size, which the row keeps: the narrow history box, holding messages
-// of 40,000 to 60,000 characters in one run each, had grown to 11 GB after some thirty of them. Runs of a few
+// of it again each time into a buffer of that size, which the row keeps: messages of tens of thousands of characters
+// in one run each grow the narrow history box without bound (docs/benchmarks.md, the room log). Runs of a few
 // hundred characters lay out in time and memory that follow the text's length.
 #include <cstddef>
 #include <string>

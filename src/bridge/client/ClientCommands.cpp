@@ -6,6 +6,7 @@
 #include "bridge/client/ClientWindows.h"
 #include "bridge/client/HelperPrograms.h"
 #include "bridge/client/NickList.h"
+#include "bridge/client/ProgramFolder.h"
 #include "bridge/roomtext/NickKey.h"
 
 namespace bridge {

@@ -6,11 +6,9 @@
 
 namespace bridge {
 
-// The folder of the running program, with a trailing backslash.
-std::wstring ProgramFolder();
-
-// Starts folder + program with the command line "<program> <arguments>" in the given window state and
-// lets it go (it is never ended by us). False when the program is missing or could not start.
+// Starts folder\program (folder without a trailing backslash, as ProgramFolder() gives it) with the command line
+// "<program> <arguments>" in the given window state and lets it go (it is never ended by us). False when the
+// program is missing or could not start.
 bool StartHelper(std::wstring_view folder, std::wstring_view program, std::wstring_view arguments,
                  int showCommand);
 

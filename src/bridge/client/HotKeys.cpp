@@ -3,6 +3,7 @@
 #include "bridge/client/ClientCommands.h"
 #include "bridge/client/ClientTexts.h"
 #include "bridge/client/HelperPrograms.h"
+#include "bridge/client/ProgramFolder.h"
 
 namespace bridge {
 

@@ -34,8 +34,6 @@ constexpr auto kGraded = [] {
 
 }  // namespace
 
-std::span<const SourceCollection> SourceCollections() { return kSources; }
-
 std::span<const GradedCollection> GradedCollections() { return kGraded; }
 
 const SourceCollection* SourceCollectionTitled(std::wstring_view text) {

@@ -23,8 +23,6 @@ struct GradedCollection {
   const wchar_t* graderText;
 };
 
-// Chooser entries 2 to 10, in chooser order.
-std::span<const SourceCollection> SourceCollections();
 // c1 to c14, in tree order.
 std::span<const GradedCollection> GradedCollections();
 

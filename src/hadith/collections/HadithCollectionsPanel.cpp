@@ -104,12 +104,12 @@ void HadithCollectionsPanel::Wire() {
 }
 
 void HadithCollectionsPanel::JoinNavigation(library::NavigationArrays& arrays) {
-  arrays.AdoptButton52(1, NextRecordButton);
-  arrays.AdoptButton52(2, LastRecordButton);
-  arrays.AdoptButton52(3, FirstRecordButton);
-  arrays.AdoptButton52(4, GoToRecordButton);
-  arrays.AdoptButton53(1, PreviousRecordButton);
-  arrays.AdoptTextBox5(2, HadithRecordNumber);
+  arrays.AdoptPagingButton(1, NextRecordButton);
+  arrays.AdoptPagingButton(2, LastRecordButton);
+  arrays.AdoptPagingButton(3, FirstRecordButton);
+  arrays.AdoptPagingButton(4, GoToRecordButton);
+  arrays.AdoptPageAndViewButton(1, PreviousRecordButton);
+  arrays.AdoptNavigationBox(2, HadithRecordNumber);
 }
 
 void HadithCollectionsPanel::ShowToolTip(Label& label) {

@@ -8,6 +8,7 @@
 #include "hadith/HadithTexts.h"
 #include "hadith/posts/CommentaryExcerpt.h"
 #include "hadith/posts/TimedPostTexts.h"
+#include "log/Log.h"
 #include "ui/Delay.h"
 
 namespace hadith {
@@ -22,6 +23,7 @@ void Skipping(Step&& step) {
   try {
     step();
   } catch (...) {
+    tovimo::log::CaughtFailure("timed post");
   }
 }
 
@@ -66,6 +68,7 @@ void TimedPosts::PostHadith() {
   try {
     fields = context_.view.hadith();
   } catch (...) {
+    tovimo::log::CaughtFailure("reading the hadith to post");  // nothing to post this tick; the next tries again
     return;
   }
   if (fields.text.empty()) return;  // armed: the first tick after a hadith is shown posts it

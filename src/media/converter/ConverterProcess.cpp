@@ -74,8 +74,8 @@ void ConverterProcess::Tick() {
   // The handlers may end this engine: nothing of it is touched after them.
   auto converting = Converting;
   auto complete = Complete;
-  tovimo::ui::RunHandler(converting);
-  if (ended) tovimo::ui::RunHandler(complete, result);
+  tovimo::ui::RunHandler({"converter progress"}, converting);
+  if (ended) tovimo::ui::RunHandler({"converter end"}, complete, result);
 }
 
 void ConverterProcess::CancelConvert() {
@@ -86,7 +86,7 @@ void ConverterProcess::CancelConvert() {
 
 void ConverterProcess::RaiseError(std::wstring text) {
   auto handler = ErrorEvent;
-  tovimo::ui::RunHandler(handler, text);
+  tovimo::ui::RunHandler({"converter output"}, handler, text);
 }
 
 }  // namespace media

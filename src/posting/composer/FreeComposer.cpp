@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "log/Log.h"
 #include "posting/composer/ComposerTexts.h"
 #include "posting/composer/EmoticonCodes.h"
 #include "ui/Subclass.h"
@@ -59,6 +60,7 @@ LRESULT CALLBACK FreeComposer::BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
     try {
       reinterpret_cast<FreeComposer*>(self)->Send();
     } catch (...) {
+      tovimo::log::CaughtFailure("quick send by Enter");  // a window procedure: the failure ends here
     }
     return 0;
   }

@@ -17,13 +17,13 @@ bible::BiblePanelContext BibleContextOf(MainWindowParts& parts) {
           .CurrentBibleBookNum = parts.fields.CurrentBibleBookNum,
           .CurrentBibleBookName = parts.fields.CurrentBibleBookName,
           .mainWindow = parts.mainWindow,
-          .xpButton52 =
+          .pagingButtonClick =
               [&f](int index) {
-                if (f.navigation) f.navigation->xpButton52_Click(index);
+                if (f.navigation) f.navigation->PagingButtonClick(index);
               },
-          .xpButton53 =
+          .pageAndViewButtonClick =
               [&f](int index) {
-                if (f.navigation) f.navigation->xpButton53_Click(index);
+                if (f.navigation) f.navigation->PageAndViewButtonClick(index);
               }};
 }
 

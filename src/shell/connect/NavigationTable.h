@@ -12,17 +12,17 @@ namespace shell {
 
 struct NavigationOperations {
   using Op = std::function<void()>;
-  // xpButton51
+  // BookTreeButton
   Op CollapseBookTree, GoToBookPage;
-  // xpButton52
+  // PagingButton
   Op NextBookPage, NextHadithRecord, LastHadithRecord, FirstHadithRecord, GoToHadithRecord, FirstBookPage,
       LastBookPage, NextBibleCommentary, GoToBibleCommentary, FindInBibleCommentary, LastBibleCommentary,
       FirstBibleCommentary;
-  // xpButton53
+  // PageAndViewButton
   Op PreviousBookPage, PreviousHadithRecord, NextQuranPage, PreviousQuranPage, GoToQuranPage, ToggleQuranPageView,
       PreviousBibleCommentary, ToggleTafsirWidth, ToggleVolumeSlider, ToggleBookPageWidth, ToggleForbiddenWordsView,
       ShowArticleEditor;
-  // Enter in xpTextBox5 0 and 5 (boxes 1 to 3 run the go-tos above, box 4 nothing)
+  // Enter in navigation boxes 0 and 5 (boxes 1 to 3 run the go-tos above, box 4 nothing)
   Op SearchLibrary, FindInTafsir;
 };
 
@@ -31,9 +31,9 @@ class NavigationTable {
   NavigationOperations ops;
 
   // The arrays' handlers: each index is an operation of its own.
-  void xpButton51_Click(int index);
-  void xpButton52_Click(int index);
-  void xpButton53_Click(int index);
+  void BookTreeButtonClick(int index);
+  void PagingButtonClick(int index);
+  void PageAndViewButtonClick(int index);
   // Enter (13) runs the box's operation and is swallowed (true); every other key, and Enter in box 4, passes.
   bool NavigationBoxEnter(int index, UINT key);
 

@@ -18,41 +18,41 @@ using RegistryValue = std::variant<std::monostate, std::wstring, std::int32_t>;
 class RegistryAccess {
 public:
     // When true (as after construction), the write operations create a missing key first.
-    bool CreateKeyIfDoesntExists() const { return createKeyIfDoesntExists_; }
-    void CreateKeyIfDoesntExists(bool offon) { createKeyIfDoesntExists_ = offon; }
+    bool CreatesMissingKeys() const { return createsMissingKeys_; }
+    void SetCreatesMissingKeys(bool on) { createsMissingKeys_ = on; }
 
     // Results named "nonzero on success" give 1 on success and 0 on failure.
-    std::int32_t CreateKey(const std::wstring& sPath);
-    std::int32_t KillKey(const std::wstring& sPath);
-    bool KeyExists(const std::wstring& sPath);
-    std::int32_t EnumKeys(const std::wstring& sPath, std::vector<std::wstring>& Key);
-    bool HaveSubkey(const std::wstring& sPath);
+    std::int32_t CreateKey(const std::wstring& keyPath);
+    std::int32_t KillKey(const std::wstring& keyPath);
+    bool KeyExists(const std::wstring& keyPath);
+    std::int32_t EnumKeys(const std::wstring& keyPath, std::vector<std::wstring>& subkeyNames);
+    bool HaveSubkey(const std::wstring& keyPath);
 
-    std::int32_t WriteString(const std::wstring& sPath, const std::wstring& sName, const std::wstring& sValue);
-    std::wstring ReadString(const std::wstring& sPath, const std::wstring& sName, const std::wstring& sDefault);
-    std::int32_t WriteDWORD(const std::wstring& sPath, const std::wstring& sName, std::int32_t lValue);
-    std::int32_t ReadDWORD(const std::wstring& sPath, const std::wstring& sName, std::int32_t lDefault);
-    std::int32_t WriteBinary(const std::wstring& sPath, const std::wstring& sName, const std::wstring& sValue);
-    std::wstring ReadBinary(const std::wstring& sPath, const std::wstring& sName, const std::wstring& sDefault);
-    std::int32_t KillValue(const std::wstring& sPath, const std::wstring& sName);
-    bool ValueExists(const std::wstring& sPath, const std::wstring& sName);
-    // OnlyType is a registry type (REG_SZ ...) or -1 for every type.
-    std::int32_t EnumValues(const std::wstring& sPath, std::vector<std::wstring>& sName,
-                            std::vector<RegistryValue>& sValue, std::int32_t OnlyType);
+    std::int32_t WriteString(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
+    std::wstring ReadString(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& fallback);
+    std::int32_t WriteDWORD(const std::wstring& keyPath, const std::wstring& valueName, std::int32_t number);
+    std::int32_t ReadDWORD(const std::wstring& keyPath, const std::wstring& valueName, std::int32_t fallback);
+    std::int32_t WriteBinary(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& hexText);
+    std::wstring ReadBinary(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& fallback);
+    std::int32_t KillValue(const std::wstring& keyPath, const std::wstring& valueName);
+    bool ValueExists(const std::wstring& keyPath, const std::wstring& valueName);
+    // onlyType is a registry type (REG_SZ ...) or -1 for every type.
+    std::int32_t EnumValues(const std::wstring& keyPath, std::vector<std::wstring>& names,
+                            std::vector<RegistryValue>& values, std::int32_t onlyType);
 
-    // Output, when given, is a text box that shows each key's path as it is written.
-    std::int32_t ExportToReg(const std::wstring& sPath, const std::wstring& sRegFile, bool IncludeSubkeys,
-                             HWND Output = nullptr);
-    std::int32_t ImportFromReg(const std::wstring& sRegFile);
+    // pathBox, when given, is a text box that shows each key's path as it is written.
+    std::int32_t ExportToReg(const std::wstring& keyPath, const std::wstring& regFile, bool includeSubkeys,
+                             HWND pathBox = nullptr);
+    std::int32_t ImportFromReg(const std::wstring& regFile);
 
-    std::string StrToBin(const std::wstring& sBin);
-    std::wstring BinToStr(const std::string& sStr);
-    bool isBinValid(const std::wstring& sBin);
+    std::string StrToBin(const std::wstring& hexText);
+    std::wstring BinToStr(const std::string& bytes);
+    bool isBinValid(const std::wstring& hexText);
 
 private:
-    bool ExportKey(const std::wstring& sPath, bool IncludeSubkeys, HWND Output, HANDLE file);
+    bool ExportKey(const std::wstring& keyPath, bool includeSubkeys, HWND pathBox, HANDLE file);
 
-    bool createKeyIfDoesntExists_ = true;
+    bool createsMissingKeys_ = true;
 };
 
 }  // namespace shell

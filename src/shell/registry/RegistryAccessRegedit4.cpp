@@ -57,33 +57,33 @@ std::optional<ExportedKey> ReadKeyForExport(const std::wstring& longPath) {
 
 }  // namespace
 
-std::int32_t RegistryAccess::ExportToReg(const std::wstring& sPath, const std::wstring& sRegFile, bool IncludeSubkeys,
-                                 HWND Output) {
-    AnsiTextFileWriter file(sRegFile);  // refuses a file that already exists, leaving it untouched
+std::int32_t RegistryAccess::ExportToReg(const std::wstring& keyPath, const std::wstring& regFile, bool includeSubkeys,
+                                 HWND pathBox) {
+    AnsiTextFileWriter file(regFile);  // refuses a file that already exists, leaving it untouched
     if (!file || !AppendAnsiText(file.get(), Regedit4FileStart())) return 0;
-    return ExportKey(sPath, IncludeSubkeys, Output, file.get()) ? 1 : 0;
+    return ExportKey(keyPath, includeSubkeys, pathBox, file.get()) ? 1 : 0;
 }
 
-bool RegistryAccess::ExportKey(const std::wstring& sPath, bool IncludeSubkeys, HWND Output, HANDLE file) {
-    std::wstring longPath = LongFormPath(sPath);
-    if (Output) {
+bool RegistryAccess::ExportKey(const std::wstring& keyPath, bool includeSubkeys, HWND pathBox, HANDLE file) {
+    std::wstring longPath = LongFormPath(keyPath);
+    if (pathBox) {
         RunPendingWindowEvents();
-        SetWindowTextW(Output, longPath.c_str());
+        SetWindowTextW(pathBox, longPath.c_str());
     }
     auto key = ReadKeyForExport(longPath);
     if (!key || !AppendAnsiText(file, FormatRegedit4Block(*key))) return false;
-    if (!IncludeSubkeys) return true;
+    if (!includeSubkeys) return true;
     std::vector<std::wstring> subkeys;
     if (EnumKeys(longPath, subkeys) < 0) return false;
     for (const auto& subkey : subkeys) {
-        if (!ExportKey(longPath + L"\\" + subkey, true, Output, file)) return false;
+        if (!ExportKey(longPath + L"\\" + subkey, true, pathBox, file)) return false;
     }
     return true;
 }
 
-std::int32_t RegistryAccess::ImportFromReg(const std::wstring& sRegFile) {
-    createKeyIfDoesntExists_ = true;
-    auto text = ReadAnsiTextFile(sRegFile);
+std::int32_t RegistryAccess::ImportFromReg(const std::wstring& regFile) {
+    createsMissingKeys_ = true;
+    auto text = ReadAnsiTextFile(regFile);
     auto steps = text ? ParseRegedit4(*text) : std::nullopt;
     if (!steps) return 0;
     // Single writes may fail (a root that does not exist, a refused key); the import goes on with the rest.

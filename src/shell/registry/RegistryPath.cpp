@@ -43,20 +43,20 @@ const RootName* FindRoot(const std::wstring& name) {
 
 }  // namespace
 
-RegistryPath SplitRegistryPath(const std::wstring& sPath) {
-    auto slash = sPath.find(L'\\');
-    const RootName* root = FindRoot(sPath.substr(0, slash));
+RegistryPath SplitRegistryPath(const std::wstring& keyPath) {
+    auto slash = keyPath.find(L'\\');
+    const RootName* root = FindRoot(keyPath.substr(0, slash));
     RegistryPath path;
     path.root = root ? root->root : RegistryRoot::None;
-    if (slash != std::wstring::npos) path.subkey = sPath.substr(slash + 1);
+    if (slash != std::wstring::npos) path.subkey = keyPath.substr(slash + 1);
     return path;
 }
 
-std::wstring LongFormPath(const std::wstring& sPath) {
-    auto slash = sPath.find(L'\\');
-    const RootName* root = FindRoot(sPath.substr(0, slash));
-    if (!root) return sPath;
-    return slash == std::wstring::npos ? std::wstring(root->longForm) : root->longForm + sPath.substr(slash);
+std::wstring LongFormPath(const std::wstring& keyPath) {
+    auto slash = keyPath.find(L'\\');
+    const RootName* root = FindRoot(keyPath.substr(0, slash));
+    if (!root) return keyPath;
+    return slash == std::wstring::npos ? std::wstring(root->longForm) : root->longForm + keyPath.substr(slash);
 }
 
 }  // namespace shell

@@ -13,9 +13,9 @@ struct RegistryPath {
 };
 
 // An unknown root name gives RegistryRoot::None, and every registry call on it fails.
-RegistryPath SplitRegistryPath(const std::wstring& sPath);
+RegistryPath SplitRegistryPath(const std::wstring& keyPath);
 
 // The path with its root written in the long form, as REGEDIT4 files name keys.
-std::wstring LongFormPath(const std::wstring& sPath);
+std::wstring LongFormPath(const std::wstring& keyPath);
 
 }  // namespace shell

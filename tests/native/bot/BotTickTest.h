@@ -23,10 +23,13 @@ class BotTickTest : public testing::Test {
     host.Say(message);
     return Ticks(ticks);
   }
-  // ... in ticks ticks with nothing new in the room.
+  // ... in ticks ticks with nothing new in the room, 400 ms apart as the bot's timer makes them.
   Calls Ticks(int ticks) {
     host.calls.clear();
-    for (int i = 0; i < ticks; ++i) bot.RoomBotTick();
+    for (int i = 0; i < ticks; ++i) {
+      bot.RoomBotTick();
+      host.now += 0.4;
+    }
     return host.calls;
   }
 

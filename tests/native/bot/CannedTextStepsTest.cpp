@@ -158,6 +158,7 @@ TEST_F(CannedTextStepsTest, AnnouncementsRotateEveryIntervalTicks) {
   for (int tick = 1; tick <= 95; ++tick) {
     host.calls.clear();
     bot.RoomBotTick();
+    host.now += kTickSeconds;
     for (const auto& call : host.calls) posted.emplace_back(tick, call);
   }
   EXPECT_EQ(posted, (std::vector<std::pair<int, std::wstring>>{{30, L"post B"}, {60, L"post C"}, {90, L"post A"}}));

@@ -1,8 +1,9 @@
 #pragma once
 // A room played against the bot on a clock of milliseconds, as the bot's timers drive it: the history's length
-// noted every 50 ms, a tick every 400 ms, and each of the program's posts shown by the client echoDelayMs after
-// the client was handed it (the main window hands it to the bot at once). Posts handed together come back one
-// after another, a note apart, as each takes its own way through the client.
+// noted every 50 ms, a tick every 400 ms (each as late as tickLateMs says, in turn, when the window is busy), and
+// each of the program's posts shown by the client echoDelayMs after the client was handed it (the main window
+// hands it to the bot at once). Posts handed together come back one after another, a note apart, as each takes
+// its own way through the client.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -47,10 +48,11 @@ class ClockedRoom {
       for (auto due = due_.begin(); due != due_.end() && due->first <= now_; due = due_.erase(due))
         host.Say(due->second);
       if (now_ % kNoteMs == 0) bot.NoteRoomLength();
-      if (now_ % kTickMs != 0) continue;
+      if (now_ != NextTickMs()) continue;
       host.calls.clear();
       bot.RoomBotTick();
       ticks.push_back({now_, host.calls});
+      ++tickCount_;
     }
   }
 
@@ -63,11 +65,19 @@ class ClockedRoom {
   RecordingHost host;
   RoomBot bot{host};
   std::vector<Tick> ticks;
+  // How late the ticks come after their 400 ms, in turn; none: every tick on time.
+  std::vector<int> tickLateMs;
 
  private:
+  int NextTickMs() const {
+    const int n = tickCount_ + 1;
+    return n * kTickMs + (tickLateMs.empty() ? 0 : tickLateMs[tickCount_ % tickLateMs.size()]);
+  }
+
   int echoDelayMs_;
   int now_ = 1;  // the room was chosen at 0
   int lastEchoMs_ = 0;
+  int tickCount_ = 0;
   std::multimap<int, std::wstring> due_;  // messages and echoes by the ms they come at
 };
 

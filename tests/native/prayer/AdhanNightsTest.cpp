@@ -1,7 +1,7 @@
 // The prayer clock's alarms over every minute of 2025, decided as the alarms' watch decides them: each minute's date
-// gives the times the prayer frame shows and those of the dates before and after, the minute gives the clock text,
-// and the night's times give the adhans, the countdowns, and by the time left the early warnings and iqama
-// reminders, each once a night.
+// gives the place's times as the alarms take them (PlaceTimes) and those of the dates before and after, and the
+// night's times give the adhans, the countdowns, and by the time left the early warnings and iqama reminders, each
+// once a night. The times the prayer frame shows for each date are the labels' texts of the same computation.
 // Against an independent computation with the same angles (NoaaPrayerTimes.h), in places of every kind: every
 // prayer the reference has sounds once, within three minutes of it, at the time shown for its date, with one early
 // warning five minutes before and one iqama reminder ten minutes after; nothing else sounds.
@@ -26,6 +26,7 @@
 #include "prayer/AlertsDue.h"
 #include "prayer/Countdown.h"
 #include "prayer/DayTimes.h"
+#include "prayer/PlaceTimes.h"
 
 namespace prayer {
 namespace {
@@ -100,34 +101,30 @@ size_t IndexOf(chr::sys_days date) { return static_cast<size_t>((date - kDatesFr
 
 Alarms RunClock(const PlaceTexts& place) {
   const Designators designators;
-  std::array<std::wstring, kDay> clocks;
-  for (int m = 0; m < kDay; ++m) clocks[m] = FormatClock(m, designators);
   Alarms alarms;
-  std::vector<AdhanTimes> dates;
-  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1)) {
+  for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1))
     alarms.shown.push_back(FiveOf(ComputeDayTimes(place, TextsOf(date), designators).value()));
-    dates.push_back({alarms.shown.back(), ComputeNeighbourTimes(place, TextsOf(date), designators)});
-  }
-  const TimesOfDay timesOf = [&dates](std::int64_t day) -> const AdhanTimes& {
-    return dates[IndexOf(chr::sys_days(chr::days(day)))];
+  PlaceTimes placeTimes;
+  const TimesOfDay timesOf = [&placeTimes, &place](std::int64_t day) -> const AdhanTimes& {
+    return placeTimes.Of(place, day);
   };
   for (auto& left : alarms.minutesLeft) left.assign(Midnight(kRunEnd + chr::days(1)), -1);
   const std::int64_t runStart = kRunStart.time_since_epoch().count() * kDay;
   AlarmWatch watch;
   for (chr::sys_days date = kRunStart; date <= kRunEnd; date += chr::days(1)) {
-    const AdhanTimes& shown = timesOf(date.time_since_epoch().count());
+    const std::int64_t day = date.time_since_epoch().count();
     const int midnight = Midnight(date);
     for (int m = 0; m < kDay; ++m) {
       // The clock looked at once a minute, half way through it.
-      for (const Alarm& alarm : watch.Look((runStart + midnight + m) * 60.0 + 30, timesOf, true, designators)) {
+      for (const Alarm& alarm : watch.Look((runStart + midnight + m) * 60.0 + 30, timesOf, true)) {
         auto& moments = alarm.kind == AlarmKind::Adhan          ? alarms.adhans
                         : alarm.kind == AlarmKind::EarlyWarning ? alarms.earlyWarnings
                                                                 : alarms.iqamas;
         moments[alarm.prayer].push_back(static_cast<int>(alarm.minute - runStart));
       }
-      const FivePrayers night = NightTimes(clocks[m], shown, designators);
+      const PrayerMinutes night = NightTimes(m, timesOf(day));
       for (int p = 0; p < kPrayerCount; ++p) {
-        const std::wstring left = CountdownToPrayer(clocks[m], night[p], designators);
+        const std::wstring left = CountdownToPrayer(m, night[p]);
         if (!left.empty()) alarms.minutesLeft[p][midnight + m] = MinutesOf(left);
       }
     }
@@ -334,54 +331,59 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"SixHoursAheadOfTheSun", 64, 0, 6, {kMaghrib, kIsha}}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
+// Times written in the clock form; an empty text is none.
+PrayerMinutes Minutes(std::array<const wchar_t*, kPrayerCount> texts) {
+  PrayerMinutes minutes;
+  for (int p = 0; p < kPrayerCount; ++p) minutes[p] = ParseClock(texts[p], {});
+  return minutes;
+}
+MinuteOfDay At(const wchar_t* clock) { return ParseClock(clock, {}).value(); }
+
 TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromDhuhr) {
   // Reykjavik in June: Maghrib and Isha past midnight, each a minute later than the date before's.
-  const FivePrayers today = {L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
-  const AdhanTimes shown{today, NeighbourTimes{{L"01:58 AM", L"02:55 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM",
-                                                L"12:53 AM"},
-                                               {L"01:59 AM", L"02:55 AM", L"01:29 PM", L"06:22 PM", L"12:06 AM",
-                                                L"12:55 AM"}}};
-  const auto at = [&shown](const wchar_t* clock) { return NightTimes(clock, shown, {}); };
-  EXPECT_EQ(at(L"12:00 AM"), (FivePrayers{L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM", L"12:53 AM"}));
+  const PrayerMinutes today = Minutes({L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"});
+  const AdhanTimes shown{today,
+                         NeighbourMinutes{Minutes({L"01:58 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM", L"12:53 AM"}),
+                                          Minutes({L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:06 AM", L"12:55 AM"})}};
+  const auto at = [&shown](const wchar_t* clock) { return NightTimes(At(clock), shown); };
+  EXPECT_EQ(at(L"12:00 AM"), Minutes({L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM", L"12:53 AM"}));
   // Each until its iqama reminder, and until the date's own is less than 23:50 away.
-  EXPECT_EQ(at(L"12:15 AM")[kMaghrib], L"12:04 AM");
-  EXPECT_EQ(at(L"12:16 AM")[kMaghrib], L"12:05 AM");
-  EXPECT_EQ(at(L"01:04 AM")[kIsha], L"12:53 AM");
-  EXPECT_EQ(at(L"01:05 AM")[kIsha], L"12:54 AM");
+  EXPECT_EQ(at(L"12:15 AM")[kMaghrib], At(L"12:04 AM"));
+  EXPECT_EQ(at(L"12:16 AM")[kMaghrib], At(L"12:05 AM"));
+  EXPECT_EQ(at(L"01:04 AM")[kIsha], At(L"12:53 AM"));
+  EXPECT_EQ(at(L"01:05 AM")[kIsha], At(L"12:54 AM"));
   // Fajr the date after's from the date's Dhuhr on, not from noon.
   EXPECT_EQ(at(L"01:28 PM"), today);
-  const FivePrayers fromDhuhr = {L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"};
+  const PrayerMinutes fromDhuhr = Minutes({L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"});
   EXPECT_EQ(at(L"01:29 PM"), fromDhuhr);
   EXPECT_EQ(at(L"11:59 PM"), fromDhuhr);
   // The date before's sound past midnight, the date's own the night after.
-  EXPECT_EQ(AdhansDue(L"12:04 AM", at(L"12:04 AM")), std::vector<int>{kMaghrib});
-  EXPECT_TRUE(AdhansDue(L"12:05 AM", at(L"12:05 AM")).empty());
-  EXPECT_EQ(AdhansDue(L"12:53 AM", at(L"12:53 AM")), std::vector<int>{kIsha});
-  EXPECT_TRUE(AdhansDue(L"12:54 AM", at(L"12:54 AM")).empty());
-  EXPECT_EQ(AdhansDue(L"01:58 AM", at(L"01:58 AM")), std::vector<int>{kFajr});
-  EXPECT_EQ(AdhansDue(L"01:29 PM", at(L"01:29 PM")), std::vector<int>{kDhuhr});
+  EXPECT_EQ(AdhansDue(At(L"12:04 AM"), at(L"12:04 AM")), std::vector<int>{kMaghrib});
+  EXPECT_TRUE(AdhansDue(At(L"12:05 AM"), at(L"12:05 AM")).empty());
+  EXPECT_EQ(AdhansDue(At(L"12:53 AM"), at(L"12:53 AM")), std::vector<int>{kIsha});
+  EXPECT_TRUE(AdhansDue(At(L"12:54 AM"), at(L"12:54 AM")).empty());
+  EXPECT_EQ(AdhansDue(At(L"01:58 AM"), at(L"01:58 AM")), std::vector<int>{kFajr});
+  EXPECT_EQ(AdhansDue(At(L"01:29 PM"), at(L"01:29 PM")), std::vector<int>{kDhuhr});
   // A late Isha stands until its iqama reminder past midnight; a sunset soon after a Dhuhr before noon (near the
   // polar night) is the date's own.
-  const AdhanTimes winter{{L"06:50 AM", L"11:40 AM", L"11:45 AM", L"11:52 AM", L"11:56 PM"},
-                          NeighbourTimes{{L"06:49 AM", L"11:30 AM", L"11:40 AM", L"11:46 AM", L"11:58 AM", L"11:55 PM"},
-                                         {L"06:51 AM", L"", L"11:40 AM", L"11:44 AM", L"11:46 AM", L"11:57 PM"}}};
-  EXPECT_EQ(NightTimes(L"12:06 AM", winter, {})[kIsha], L"11:55 PM");
-  EXPECT_EQ(NightTimes(L"12:07 AM", winter, {})[kIsha], L"11:56 PM");
-  EXPECT_EQ(NightTimes(L"12:00 AM", winter, {})[kMaghrib], L"11:52 AM");
-  EXPECT_EQ(AdhansDue(L"11:52 AM", NightTimes(L"11:52 AM", winter, {})), std::vector<int>{kMaghrib});
+  const AdhanTimes winter{Minutes({L"06:50 AM", L"11:40 AM", L"11:45 AM", L"11:52 AM", L"11:56 PM"}),
+                          NeighbourMinutes{Minutes({L"06:49 AM", L"11:40 AM", L"11:46 AM", L"11:58 AM", L"11:55 PM"}),
+                                           Minutes({L"06:51 AM", L"11:40 AM", L"11:44 AM", L"11:46 AM", L"11:57 PM"})}};
+  EXPECT_EQ(NightTimes(At(L"12:06 AM"), winter)[kIsha], At(L"11:55 PM"));
+  EXPECT_EQ(NightTimes(At(L"12:07 AM"), winter)[kIsha], At(L"11:56 PM"));
+  EXPECT_EQ(NightTimes(At(L"12:00 AM"), winter)[kMaghrib], At(L"11:52 AM"));
+  EXPECT_EQ(AdhansDue(At(L"11:52 AM"), NightTimes(At(L"11:52 AM"), winter)), std::vector<int>{kMaghrib});
   // The first sunset after a polar day: none stands until the date's own is less than 23:50 away, so no iqama
   // reminder comes a day early.
-  const AdhanTimes firstNight{{L"01:16 AM", L"01:07 PM", L"05:09 PM", L"11:54 PM", L"12:30 AM"},
-                              NeighbourTimes{{L"", L"", L"01:07 PM", L"05:13 PM", L"", L""},
-                                             {L"01:28 AM", L"02:22 AM", L"01:07 PM", L"05:06 PM", L"11:35 PM",
-                                              L"12:23 AM"}}};
-  EXPECT_EQ(NightTimes(L"12:04 AM", firstNight, {})[kMaghrib], L"");
-  EXPECT_EQ(NightTimes(L"12:05 AM", firstNight, {})[kMaghrib], L"11:54 PM");
-  EXPECT_TRUE(AdhansDue(L"12:30 AM", NightTimes(L"12:30 AM", firstNight, {})).empty());
-  // Without the place the neighbours are unknown, and the date's own times stand; so they do for a clock in
-  // another form.
-  EXPECT_EQ(NightTimes(L"12:00 AM", {today, std::nullopt}, {}), today);
-  EXPECT_EQ(NightTimes(L"00:00", shown, {}), today);
+  const AdhanTimes firstNight{Minutes({L"01:16 AM", L"01:07 PM", L"05:09 PM", L"11:54 PM", L"12:30 AM"}),
+                              NeighbourMinutes{Minutes({L"", L"01:07 PM", L"05:13 PM", L"", L""}),
+                                               Minutes({L"01:28 AM", L"01:07 PM", L"05:06 PM", L"11:35 PM",
+                                                        L"12:23 AM"})}};
+  EXPECT_FALSE(NightTimes(At(L"12:04 AM"), firstNight)[kMaghrib]);
+  EXPECT_EQ(NightTimes(At(L"12:05 AM"), firstNight)[kMaghrib], At(L"11:54 PM"));
+  EXPECT_TRUE(AdhansDue(At(L"12:30 AM"), NightTimes(At(L"12:30 AM"), firstNight)).empty());
+  // Without the place the neighbours are unknown, and the date's own times stand.
+  EXPECT_EQ(NightTimes(At(L"12:00 AM"), {today, std::nullopt}), today);
 }
 
 }  // namespace

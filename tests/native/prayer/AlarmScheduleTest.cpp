@@ -4,7 +4,9 @@
 // every order. Every adhan is announced 2 to 3 s after its minute began and every reminder posted within 3 s of it,
 // each once and in the same order whatever the order they were added in; each window shows one alarm at a time and
 // is re-armed 61 s after it opened (an announced adhan 63 s). A clock set back shows nothing again; one that jumps
-// over an alarm's minute still sounds it once, and after a jump of ten minutes the alarms skipped do not come.
+// over an alarm's minute still sounds it once when it lands at most 120 s after the minute began, and after a larger
+// jump the alarms skipped do not come. A sleep (both clocks jump) begun while an alarm is under way drops what of it
+// would come more than 120 s after its minute.
 #include "prayer/AlarmSchedule.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 
 #include "prayer/DayTimes.h"
 #include "prayer/LocalClock.h"
+#include "prayer/PlaceTimes.h"
 
 namespace prayer {
 namespace {
@@ -46,6 +49,7 @@ struct Expected {
 struct Jump {
   double at;  // local seconds, as the clock showed before the jump
   double by;  // seconds, back when negative
+  bool asleep = false;  // the steady clock jumps with the local clock: a sleep, not a time sync
 };
 
 struct ScheduleCase {
@@ -93,12 +97,13 @@ Run Simulate(const ScheduleCase& c, int order, double lateness, unsigned seed) {
   std::uniform_real_distribution<double> late(0, lateness);
   std::size_t jump = 0;
   for (; local() < c.to; steady += kTick + late(random)) {
-    for (; jump < c.jumps.size() && local() >= c.jumps[jump].at; ++jump) shift += c.jumps[jump].by;
-    std::vector<Alarm> due = watch.Look(local(), c.times, true, {});
+    for (; jump < c.jumps.size() && local() >= c.jumps[jump].at; ++jump)
+      (c.jumps[jump].asleep ? steady : shift) += c.jumps[jump].by;
+    std::vector<Alarm> due = watch.Look(local(), c.times, true);
     run.mostDueTogether = std::max(run.mostDueTogether, due.size());
     Permute(due, order);
-    for (const Alarm& alarm : due) schedule.Add(alarm, true, steady, local() - alarm.minute * 60.0);
-    schedule.TakeDue(steady);
+    for (const Alarm& alarm : due) schedule.Add(alarm, true, steady, local());
+    schedule.TakeDue(steady, local());
   }
   return run;
 }
@@ -148,8 +153,9 @@ void ExpectEachAlarmOnce(const ScheduleCase& c, const Run& run, bool onTime) {
     const double rearm = kRearmSeconds + (alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : 0);
     EXPECT_GE(step['r']->steady - step['o']->steady, rearm) << name;
     EXPECT_LT(step['r']->steady - step['o']->steady, rearm + 1) << name;
-    if (!onTime) continue;
     const double afterItsMinute = step['p']->local - alarm.minute * 60.0;
+    EXPECT_LE(afterItsMinute, kCatchUpSeconds) << name;
+    if (!onTime) continue;
     EXPECT_GE(afterItsMinute, alarm.kind == AlarmKind::Adhan ? kAnnounceSeconds : 0) << name;
     EXPECT_LE(afterItsMinute, kPostBound) << name;
   }
@@ -181,27 +187,24 @@ void RunEveryOrder(const ScheduleCase& c, bool onTime) {
       }
 }
 
-TimesOfDay Written(FivePrayers times) {
+// A time of day, or none.
+constexpr MinuteOfDay Clock(int hour, int minute) { return hour * 60 + minute; }
+constexpr std::nullopt_t kNone = std::nullopt;
+
+TimesOfDay Written(PrayerMinutes times) {
   return [written = AdhanTimes{times, std::nullopt}](std::int64_t) -> const AdhanTimes& { return written; };
 }
 
-// The times of the place's dates, each computed once.
+// The times of the place's dates as the alarms take them.
 TimesOfDay Place(PlaceTexts place) {
-  return [place, computed = std::make_shared<std::map<std::int64_t, AdhanTimes>>()](
-             std::int64_t day) -> const AdhanTimes& {
-    auto [times, fresh] = computed->try_emplace(day);
-    if (fresh) {
-      const LocalDateTime date = DateOfDay(day);
-      const DateTexts texts{std::to_wstring(date.day), std::to_wstring(date.month), std::to_wstring(date.year)};
-      times->second = {PrayersOf(*ComputeDayTimes(place, texts, {})), ComputeNeighbourTimes(place, texts, {})};
-    }
-    return times->second;
+  return [place, times = std::make_shared<PlaceTimes>()](std::int64_t day) -> const AdhanTimes& {
+    return times->Of(place, day);
   };
 }
 
 constexpr AlarmKind kAdhan = AlarmKind::Adhan, kEarly = AlarmKind::EarlyWarning, kIqama = AlarmKind::Iqama;
 
-const TimesOfDay kDhuhrWithAsrsEarlyWarning = Written({L"", L"12:19 PM", L"12:24 PM", L"", L""});
+const TimesOfDay kDhuhrWithAsrsEarlyWarning = Written({kNone, Clock(12, 19), Clock(12, 24), kNone, kNone});
 const std::vector<Expected> kDhuhrWithAsrsEarlyWarningAlarms = {
     {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}};
 
@@ -215,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"DhuhrWithAsrsEarlyWarning", kDhuhrWithAsrsEarlyWarning, At(12, 18, 30), At(12, 26),
                      kDhuhrWithAsrsEarlyWarningAlarms},
         ScheduleCase{"AdhanEarlyWarningAndIqamaInOneMinute",
-                     Written({L"12:09 PM", L"12:19 PM", L"12:24 PM", L"", L""}),
+                     Written({Clock(12, 9), Clock(12, 19), Clock(12, 24), kNone, kNone}),
                      At(12, 18, 30),
                      At(12, 26),
                      {{kIqama, kFajr, 12, 19}, {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}}},
         ScheduleCase{"TwoAdhansInOneMinute",
-                     Written({L"", L"12:35 PM", L"12:35 PM", L"", L""}),
+                     Written({kNone, Clock(12, 35), Clock(12, 35), kNone, kNone}),
                      At(12, 29, 30),
                      At(12, 38),
                      {{kEarly, kDhuhr, 12, 30}, {kEarly, kAsr, 12, 30}, {kAdhan, kDhuhr, 12, 35}, {kAdhan, kAsr, 12, 35}}},
@@ -236,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {kIqama, kDhuhr, 12, 6},
                       {kIqama, kAsr, 12, 11}}},
         ScheduleCase{"ThreePrayersWithinFifteenMinutes",
-                     Written({L"12:10 PM", L"12:19 PM", L"12:24 PM", L"", L""}),
+                     Written({Clock(12, 10), Clock(12, 19), Clock(12, 24), kNone, kNone}),
                      At(12, 4, 30),
                      At(12, 36),
                      {{kEarly, kFajr, 12, 5},
@@ -261,6 +264,8 @@ ScheduleCase Stepped(const char* name, std::vector<Jump> jumps, std::vector<Expe
 // The reminder's window is re-armed about 12:20:01, the adhan's about 12:20:03; Dhuhr's iqama comes at 12:29.
 const std::vector<Expected> kUntil1230 = {
     {kAdhan, kDhuhr, 12, 19}, {kEarly, kAsr, 12, 19}, {kAdhan, kAsr, 12, 24}, {kIqama, kDhuhr, 12, 29}};
+// A jump that lands more than 120 s after 12:19 began skips its alarms.
+const std::vector<Expected> kAfter1219 = {{kAdhan, kAsr, 12, 24}, {kIqama, kDhuhr, 12, 29}};
 
 INSTANTIATE_TEST_SUITE_P(
     Jumps, SteppedClockTest,
@@ -271,18 +276,93 @@ INSTANTIATE_TEST_SUITE_P(
                     Stepped("BackFourMinutes", {{At(12, 22), -240}}, kUntil1230),
                     Stepped("ForwardThreeSecondsIntoTheMinute", {{At(12, 18, 58.5), 3}}, kUntil1230),
                     Stepped("ForwardOverTheWholeMinute", {{At(12, 18, 58), 70}}, kUntil1230),
+                    Stepped("ForwardAMinuteAndAHalf", {{At(12, 18, 58), 90}}, kUntil1230),
+                    Stepped("ForwardTwoMinutesAndAHalf", {{At(12, 18, 58), 150}}, kAfter1219),
+                    Stepped("ForwardThreeMinutes", {{At(12, 18, 58), 180}}, kAfter1219),
                     Stepped("ForwardTenMinutes", {{At(12, 18, 58), 600}}, {{kIqama, kDhuhr, 12, 29}})),
     [](const testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+
+// A sleep that begins at `at` and lasts `seconds`, in a run of `c`'s times; what `alarm` did in it, by step.
+struct Slept {
+  const char* name;
+  double seconds;
+  bool posted;  // whether the alarm under way at the sleep is posted on waking
+  friend void PrintTo(const Slept& s, std::ostream* out) { *out << s.name; }
+};
+
+// Every order and lateness of the ticks: each run's steps of the alarm, and no post later than the catch-up.
+void ExpectAfterSleep(const ScheduleCase& c, const Alarm& alarm, std::map<char, int> steps) {
+  for (int order = 0; order < 2; ++order)
+    for (double lateness : kLateness)
+      for (unsigned seed = 0; seed < kSeeds; ++seed) {
+        SCOPED_TRACE("order " + std::to_string(order) + ", ticks up to " + std::to_string(lateness) +
+                     " s late, seed " + std::to_string(seed));
+        std::map<char, int> done;
+        for (const Step& step : Simulate(c, order, lateness, seed).steps) {
+          if (step.alarm == alarm) ++done[step.what];
+          if (step.what == 'p') {
+            EXPECT_LE(step.local - step.alarm.minute * 60.0, kCatchUpSeconds) << Describe(step.alarm);
+          }
+        }
+        EXPECT_EQ(done, steps) << Describe(alarm);
+        if (testing::Test::HasFailure()) return;
+      }
+}
+
+class SleepInsideAnAlarmTest : public testing::TestWithParam<Slept> {};
+
+// Dhuhr's adhan window opens at 12:19:00 and is announced at 12:19:02; the sleep begins between the two.
+TEST_P(SleepInsideAnAlarmTest, TheAnnouncementComesOnWakingOnlyWithinTheCatchUp) {
+  const Slept& s = GetParam();
+  const ScheduleCase c{s.name, kDhuhrWithAsrsEarlyWarning, At(12, 18, 30), At(12, 31), {},
+                       {{At(12, 19, 1), s.seconds, true}}};
+  const std::map<char, int> posted{{'o', 1}, {'p', 1}, {'r', 1}}, notPosted{{'o', 1}, {'r', 1}};
+  ExpectAfterSleep(c, {kAdhan, kDhuhr, static_cast<std::int64_t>(At(12, 19) / 60)}, s.posted ? posted : notPosted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sleeps, SleepInsideAnAlarmTest,
+                         testing::Values(Slept{"AMinuteAndAHalf", 90, true}, Slept{"ThreeMinutes", 180, false},
+                                         Slept{"TenMinutes", 600, false}, Slept{"AnHour", 3600, false}),
+                         [](const testing::TestParamInfo<Slept>& info) { return std::string(info.param.name); });
+
+class SleepWhileAWindowWaitsTest : public testing::TestWithParam<Slept> {};
+
+// Dhuhr and Asr at 12:35, both announced at 12:35:02; Asr's adhan window waits for Dhuhr's, re-armed at 12:36:03.
+// The sleep begins at 12:35:30.
+TEST_P(SleepWhileAWindowWaitsTest, ItsTurnComesOnWakingOnlyWithinTheCatchUp) {
+  const Slept& s = GetParam();
+  const ScheduleCase c{s.name, Written({kNone, Clock(12, 35), Clock(12, 35), kNone, kNone}), At(12, 34, 30),
+                       At(12, 45), {}, {{At(12, 35, 30), s.seconds, true}}};
+  ExpectAfterSleep(c, {kAdhan, kAsr, static_cast<std::int64_t>(At(12, 35) / 60)},
+                   s.posted ? std::map<char, int>{{'o', 1}, {'p', 1}, {'r', 1}} : std::map<char, int>{{'p', 1}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sleeps, SleepWhileAWindowWaitsTest,
+                         testing::Values(Slept{"AMinute", 60, true}, Slept{"ThreeMinutes", 180, false}),
+                         [](const testing::TestParamInfo<Slept>& info) { return std::string(info.param.name); });
+
+TEST(AlarmWatch, APassedAlarmComesWhenTheLookIsAtMost120SecondsAfterItsMinuteBegan) {
+  const struct {
+    double after;  // seconds after 12:19:00
+    bool comes;
+  } cases[] = {{61, true}, {119.9, true}, {120, true}, {120.1, false}, {150, false}, {179.9, false}};
+  for (const auto& c : cases) {
+    AlarmWatch watch;
+    EXPECT_TRUE(watch.Look(At(12, 18, 59.9), kDhuhrWithAsrsEarlyWarning, false).empty());
+    EXPECT_EQ(watch.Look(At(12, 19, c.after), kDhuhrWithAsrsEarlyWarning, false).size(), c.comes ? 1u : 0u)
+        << c.after << " s after its minute began";
+  }
+}
 
 TEST(AlarmSchedule, AnAdhanNotPostedIsReArmedAfterItsMinute) {
   std::vector<std::string> steps;
   const auto note = [&steps](const char* what) { return [&steps, what](const Alarm&) { steps.push_back(what); }; };
   AlarmSchedule schedule({.open = note("open"), .post = note("post"), .rearm = note("rearm")});
   schedule.Add({kAdhan, kDhuhr, 0}, false, 100, 0.5);
-  schedule.TakeDue(100);
-  schedule.TakeDue(160.9);
+  schedule.TakeDue(100, 0.5);
+  schedule.TakeDue(160.9, 61.4);
   EXPECT_EQ(steps, std::vector<std::string>{"open"});
-  schedule.TakeDue(161);
+  schedule.TakeDue(161, 61.5);
   EXPECT_EQ(steps, (std::vector<std::string>{"open", "rearm"}));
 }
 
@@ -303,14 +383,15 @@ TEST(AlarmSchedule, AWindowThatFailsStillGivesTheNextAlarmItsTurn) {
   schedule.Add({kAdhan, kDhuhr, 0}, false, 0, 0);
   schedule.Add({kAdhan, kAsr, 0}, false, 0, 0);
   schedule.Add({kAdhan, 3, 0}, false, 0, 0);
-  EXPECT_THROW(schedule.TakeDue(0), std::runtime_error);
-  schedule.TakeDue(0);
+  EXPECT_THROW(schedule.TakeDue(0, 0), std::runtime_error);
+  schedule.TakeDue(0, 0);
   EXPECT_EQ(opened, std::vector<int>{kDhuhr});
-  schedule.TakeDue(61);
+  schedule.TakeDue(61, 61);
   EXPECT_EQ(opened, (std::vector<int>{kDhuhr, kAsr}));
-  EXPECT_THROW(schedule.TakeDue(122), std::runtime_error);
+  // Its minute began 122 s ago, but the window freed it on time.
+  EXPECT_THROW(schedule.TakeDue(122, 122), std::runtime_error);
   EXPECT_EQ(opened, (std::vector<int>{kDhuhr, kAsr, 3}));
-  schedule.TakeDue(183);
+  schedule.TakeDue(183, 183);
   EXPECT_EQ(rearmed, (std::vector<int>{kDhuhr, kAsr, 3}));
 }
 

@@ -39,7 +39,7 @@ TEST(ClockText, OtherFormsDoNotRead) {
 }
 
 TEST(Countdown, TimeToTheNextOccurrence) {
-  // Clock and prayer as 24-hour times; both reach the countdown in the clock form.
+  // Clock and prayer as 24-hour times; both reach the countdown read from the clock form.
   struct Case {
     int clock, prayer;
     const wchar_t* left;
@@ -50,14 +50,18 @@ TEST(Countdown, TimeToTheNextOccurrence) {
       {12 * 60 + 10, 12 * 60 + 10, L"00:00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CountdownToPrayer(FormatClock(c.clock, kArabic), FormatClock(c.prayer, kArabic), kArabic), c.left);
-    EXPECT_EQ(CountdownToPrayer(FormatClock(c.clock, kLatin), FormatClock(c.prayer, kLatin), kLatin), c.left);
+    for (const Designators& designators : {kArabic, kLatin})
+      EXPECT_EQ(CountdownToPrayer(ParseClock(FormatClock(c.clock, designators), designators),
+                                  ParseClock(FormatClock(c.prayer, designators), designators)),
+                c.left);
   }
 }
 
-TEST(Countdown, AnUnreadableTimeGivesAnEmptyBox) {
-  EXPECT_EQ(CountdownToPrayer(L"04:30 AM", L"", kLatin), L"");
-  EXPECT_EQ(CountdownToPrayer(L"", L"04:35 AM", kLatin), L"");
+TEST(Countdown, NoTimeGivesAnEmptyBox) {
+  EXPECT_EQ(CountdownToPrayer(4 * 60 + 30, std::nullopt), L"");
+  EXPECT_EQ(CountdownToPrayer(ParseClock(L"", kLatin), 4 * 60 + 35), L"");
+  // Midnight is a time.
+  EXPECT_EQ(CountdownToPrayer(0, 0), L"00:00");
 }
 
 TEST(NumberText, DotIsTheSeparator) {

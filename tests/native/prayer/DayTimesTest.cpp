@@ -34,20 +34,39 @@ TEST(DayTimes, SplitDate) {
   EXPECT_FALSE(SplitDate(L""));
 }
 
+TEST(DayTimes, TheMinutesAreTheTimesTheLabelsShow) {
+  for (const DateTexts& date : {DateTexts{L"01", L"06", L"2012"}, DateTexts{L"14", L"12", L"2026"}}) {
+    const PlaceTexts mecca{L"21.4225", L"39.8262", L"3"};
+    const auto texts = ComputeDayTimes(mecca, date, {});
+    const auto minutes = ComputeDayMinutes(mecca, date);
+    ASSERT_TRUE(texts && minutes);
+    const std::wstring shown[] = {texts->fajr, texts->dhuhr, texts->asr, texts->maghrib, texts->isha};
+    const PrayerMinutes counted = PrayersOf(*minutes);
+    for (int prayer = 0; prayer < kPrayerCount; ++prayer)
+      EXPECT_EQ(FormatClock(counted[prayer].value(), {}), shown[prayer]) << prayer;
+  }
+  EXPECT_FALSE(ComputeDayMinutes({L"21.4", L"x", L"3"}, {L"1", L"6", L"2012"}));
+}
+
+constexpr MinuteOfDay Clock(int hour, int minute) { return hour * 60 + minute; }
+
 TEST(AlertsDue, AdhanForEveryMatchingTime) {
-  FivePrayers times = {L"04:35 AM", L"12:10 PM", L"03:30 PM", L"06:05 PM", L"06:05 PM"};
-  EXPECT_EQ(AdhansDue(L"06:05 PM", times), (std::vector<int>{3, 4}));
-  EXPECT_TRUE(AdhansDue(L"06:06 PM", times).empty());
-  EXPECT_TRUE(AdhansDue(L"", {}).empty());
+  const PrayerMinutes times = {Clock(4, 35), Clock(12, 10), Clock(15, 30), Clock(18, 5), Clock(18, 5)};
+  EXPECT_EQ(AdhansDue(Clock(18, 5), times), (std::vector<int>{3, 4}));
+  EXPECT_TRUE(AdhansDue(Clock(18, 6), times).empty());
+  // No time is never due, not even at midnight.
+  EXPECT_TRUE(AdhansDue(0, {}).empty());
 }
 
 TEST(AlertsDue, EarlyWarningAndIqamaByTheTimeLeftFromTheClock) {
   // 23:50 left to Fajr (ten minutes past it), 07:35 to Dhuhr, 00:05 to Asr, no Maghrib, 00:00 to Isha.
-  const FivePrayers times = {L"04:35 AM", L"12:20 PM", L"04:50 AM", L"", L"04:45 AM"};
-  EXPECT_EQ(RemindersDue(L"04:45 AM", times, {}),
+  const PrayerMinutes times = {Clock(4, 35), Clock(12, 20), Clock(4, 50), std::nullopt, Clock(4, 45)};
+  EXPECT_EQ(RemindersDue(Clock(4, 45), times),
             (std::vector<Reminder>{{ReminderKind::Iqama, 0}, {ReminderKind::EarlyWarning, 2}}));
-  EXPECT_TRUE(RemindersDue(L"04:46 AM", times, {}).empty());
-  EXPECT_TRUE(RemindersDue(L"", times, {}).empty());
+  EXPECT_TRUE(RemindersDue(Clock(4, 46), times).empty());
+  // No Maghrib: no reminder for it, at whatever time.
+  for (MinuteOfDay clock = 0; clock < 24 * 60; ++clock)
+    for (const Reminder& reminder : RemindersDue(clock, times)) EXPECT_NE(reminder.prayer, 3) << clock;
 }
 
 }  // namespace

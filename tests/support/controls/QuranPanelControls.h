@@ -17,7 +17,8 @@ class QuranPanelControls {
         TafsirChooser(p.TafsirChooser), ReciterChooser(p.ReciterChooser), TafsirView(p.TafsirView),
         SendVerseButton(p.SendVerseButton), SendTafsirButton(p.SendTafsirButton),
         QuranSearchButton(p.QuranSearchButton), QuranPostStylesButton(p.QuranPostStylesButton),
-        ContinuousVerseSend(p.ContinuousVerseSend), SendFollowedVerse(p.SendFollowedVerse), xpButton53(p.xpButton53),
+        ContinuousVerseSend(p.ContinuousVerseSend), SendFollowedVerse(p.SendFollowedVerse),
+        PageAndViewButtons(p.PageAndViewButtons),
         QuranButtons(p.QuranButtons), RecitationButton(p.RecitationButton), RecitationVolume(p.RecitationVolume),
         RecitationFollowTimer(p.RecitationFollowTimer), SelectedVerseEnglish(p.SelectedVerseEnglish),
         toolTips(p.toolTips_) {}
@@ -29,7 +30,7 @@ class QuranPanelControls {
   tovimo::ui::RichTextBox& TafsirView;
   tovimo::ui::Button &SendVerseButton, &SendTafsirButton, &QuranSearchButton, &QuranPostStylesButton;
   tovimo::ui::CheckBox &ContinuousVerseSend, &SendFollowedVerse;
-  std::array<tovimo::ui::Button, 9>& xpButton53;
+  std::array<tovimo::ui::Button, 9>& PageAndViewButtons;
   std::array<tovimo::ui::Button, 7>& QuranButtons;
   tovimo::ui::Button& RecitationButton;
   tovimo::ui::Slider& RecitationVolume;

@@ -14,6 +14,7 @@
 #include "bot/BotPanel.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "support/FixtureDatabase.h"
+#include "support/TickedClock.h"
 #include "support/controls/BotPanelControls.h"
 
 class BotPanelTest : public QuranPanelTest {
@@ -21,6 +22,7 @@ class BotPanelTest : public QuranPanelTest {
   void SetUp() override {
     QuranPanelTest::SetUp();
     if (HasFatalFailure()) return;
+    worldClock.Choose(botClock);
     title = OpenAttachedRoom(L"Bot");
     // Each test's room has a past of its own, whatever the suite's tests before wrote in it, and long enough for
     // the reading to hold its place from the first line on.
@@ -42,6 +44,7 @@ class BotPanelTest : public QuranPanelTest {
     bot.reset();
     bible.reset();
     QuranPanelTest::TearDown();
+    worldClock.Choose(tovimo::ui::SteadyDelayClock());  // the bot's clock goes before the window
   }
 
   // Opens a room and attaches the bot to it, as choosing it in the room chooser does: what the room shows
@@ -58,7 +61,10 @@ class BotPanelTest : public QuranPanelTest {
     Tick(ticks);
   }
   void Tick(int ticks) {
-    for (int i = 0; i < ticks; ++i) bot->RoomBotTick();
+    for (int i = 0; i < ticks; ++i) {
+      bot->RoomBotTick();
+      botClock.NextBotTick();
+    }
   }
   void AddToList(tovimo::ui::TextBox& box, int addIndex, const std::wstring& value) {
     box.SetText(value);
@@ -107,4 +113,6 @@ class BotPanelTest : public QuranPanelTest {
   std::wstring title;
   std::unique_ptr<bot::BotPanel> bot;
   std::unique_ptr<bible::BiblePanel> bible;
+  // The world's clock: Tick lets the bot timer's period pass on it.
+  support::TickedClock botClock;
 };

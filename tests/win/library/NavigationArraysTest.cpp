@@ -79,12 +79,12 @@ TEST_F(NavigationArraysTest, EveryButtonIndexRunsItsOperation) {
     void (library::NavigationArrays::*adopt)(int, Button&);
     std::vector<std::string> operations;
   } const cases[] = {
-      {&library::NavigationArrays::AdoptButton51, {"CollapseBookTree", "GoToBookPage"}},
-      {&library::NavigationArrays::AdoptButton52,
+      {&library::NavigationArrays::AdoptBookTreeButton, {"CollapseBookTree", "GoToBookPage"}},
+      {&library::NavigationArrays::AdoptPagingButton,
        {"NextBookPage", "NextHadithRecord", "LastHadithRecord", "FirstHadithRecord", "GoToHadithRecord",
         "FirstBookPage", "LastBookPage", "NextBibleCommentary", "GoToBibleCommentary", "FindInBibleCommentary",
         "LastBibleCommentary", "FirstBibleCommentary"}},
-      {&library::NavigationArrays::AdoptButton53,
+      {&library::NavigationArrays::AdoptPageAndViewButton,
        {"PreviousBookPage", "PreviousHadithRecord", "NextQuranPage", "PreviousQuranPage", "GoToQuranPage",
         "ToggleQuranPageView", "PreviousBibleCommentary", "ToggleTafsirWidth", "ToggleVolumeSlider",
         "ToggleBookPageWidth", "ToggleForbiddenWordsView", "ShowArticleEditor"}},
@@ -97,8 +97,8 @@ TEST_F(NavigationArraysTest, EveryButtonIndexRunsItsOperation) {
       EXPECT_EQ(Ran(), std::vector<std::string>{c.operations[static_cast<size_t>(i)]}) << i;
     }
   }
-  EXPECT_EQ(arrays.xpButton52(11), buttons[13].get());
-  EXPECT_EQ(arrays.xpButton53(12), nullptr);
+  EXPECT_EQ(arrays.PagingButton(11), buttons[13].get());
+  EXPECT_EQ(arrays.PageAndViewButton(12), nullptr);
 }
 
 TEST_F(NavigationArraysTest, EnterRunsTheBoxOperationAndIsSwallowed) {
@@ -108,7 +108,7 @@ TEST_F(NavigationArraysTest, EnterRunsTheBoxOperationAndIsSwallowed) {
   for (int i = 0; i < 6; ++i) {
     boxes.push_back(std::make_unique<TextBox>());
     boxes.back()->Create({.parent = parent(), .bounds = {0, 0, 60, 22}});
-    arrays.AdoptTextBox5(i, *boxes.back());
+    arrays.AdoptNavigationBox(i, *boxes.back());
   }
   for (int i = 0; i < 6; ++i) {
     TextBox& box = *boxes[static_cast<size_t>(i)];

@@ -8,6 +8,7 @@
 // as the first window opens.
 #include "PrayerFixture.h"
 
+#include <array>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -37,14 +38,19 @@ std::wstring ReminderPost(const wchar_t* caption, int prayer) {
 
 struct TimersCase {
   const char* name;
-  FivePrayers times;
+  std::array<std::wstring, kPrayerCount> times;  // Fajr to Isha; no place has them
   std::vector<std::wstring> posts;  // in the order they reach the room
   friend void PrintTo(const TimersCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AlarmTimersTest : public PrayerFixture, public testing::WithParamInterface<TimersCase> {
  protected:
-  AlarmTimersTest() { alarmsClock.Choose(tovimo::ui::SteadyDelayClock()); }
+  AlarmTimersTest() {
+    alarmsClock.Choose(tovimo::ui::SteadyDelayClock());
+    PrayerMinutes times;
+    for (int prayer = 0; prayer < kPrayerCount; ++prayer) times[prayer] = ParseClock(GetParam().times[prayer], {});
+    writtenTimes = AdhanTimes{times, std::nullopt};
+  }
 
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
   void ClockRunsFrom121858() {
@@ -83,10 +89,6 @@ class AlarmTimersTest : public PrayerFixture, public testing::WithParamInterface
 
 TEST_P(AlarmTimersTest, EachPostComesWithinThreeSecondsOfItsMinute) {
   const TimersCase& c = GetParam();
-  // No place: the times stay as written.
-  controls.FajrTime.SetText(c.times[0]);
-  controls.DhuhrTime.SetText(c.times[1]);
-  controls.AsrTime.SetText(c.times[2]);
   controls.PrayerCity.SetText(kCity);
   controls.PrayerAlertEnabled.SetValue(1);
   std::vector<double> postedAfterTheMinute;

@@ -63,10 +63,7 @@ TEST_F(AlarmWindowsTest, MaghribSoundsAnnouncesRearmsAndPostsTheIshaTime) {
 }
 
 TEST_F(AlarmWindowsTest, DhuhrAndAsrInOneMinuteAreAnnouncedTogetherAndSoundOneAfterTheOther) {
-  // Murmansk on 26 November 2025: the noon sun barely clears the horizon, and Asr's shadow comes in Dhuhr's minute.
-  controls.PrayerLatitude.SetText(L"68.9585");
-  controls.PrayerLongitude.SetText(L"33.0827");
-  controls.PrayerTimeZone.SetText(L"3");
+  Place(kMurmansk);
   controls.PrayerCity.SetText(L"مورمانسك");
   controls.PrayerAlertEnabled.SetValue(1);
   At(2025, 11, 26, 12, 35);
@@ -116,8 +113,8 @@ TEST_F(AlarmWindowsTest, APlayerThatStopsAtOnceStillRearmsAndDhuhrPostsNoNotice)
 
 TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
   controls.PrayerAlertEnabled.SetValue(1);
-  // No place: the time stays as written.
-  controls.DhuhrTime.SetText(L"12:19 PM");
+  // No city.
+  Mecca();
   At(2012, 6, 1, 12, 14);
   Tick();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -137,8 +134,7 @@ TEST_F(AlarmWindowsTest, EarlyWarningForDhuhrShowsMiddayAndPostsWithoutCity) {
 
 TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteArePostedTogetherAndShownOneAfterTheOther) {
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.DhuhrTime.SetText(L"12:35 PM");
-  controls.AsrTime.SetText(L"12:35 PM");
+  Place(kMurmansk);
   At(2025, 11, 26, 12, 30);
   Tick();
   RunAlarms(1);
@@ -160,7 +156,7 @@ TEST_F(AlarmWindowsTest, TwoEarlyWarningsInOneMinuteArePostedTogetherAndShownOne
 TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
   controls.PrayerCity.SetText(L"مكة");
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.MaghribTime.SetText(L"06:59 PM");
+  Mecca();
   At(2012, 6, 1, 19, 9);
   Tick();
   ASSERT_TRUE(alarms->alertWindow.Loaded());
@@ -177,7 +173,7 @@ TEST_F(AlarmWindowsTest, IqamaForMaghribKeepsTheSunsetAndPostsWithTheCity) {
 TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
   store.Write(L"Tovimo", L"setting", L"form5.xpCheck1.Value", L"0");
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.MaghribTime.SetText(L"06:59 PM");
+  Mecca();
   At(2012, 6, 1, 19, 9);
   Tick();
   EXPECT_FALSE(alarms->alertWindow.Loaded());
@@ -188,7 +184,7 @@ TEST_F(AlarmWindowsTest, RemindersOffOpenOnlyTheAdhan) {
 
 TEST_F(AlarmWindowsTest, AClockSetBackShowsNothingAgain) {
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.DhuhrTime.SetText(L"12:19 PM");
+  Mecca();
   At(2012, 6, 1, 12, 14);
   Tick();
   UntilRearmed();

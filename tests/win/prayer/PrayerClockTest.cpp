@@ -1,6 +1,11 @@
 // The prayer clock's tick, the recompute it runs and the countdowns.
 #include "PrayerFixture.h"
 
+#include <ostream>
+#include <string>
+
+#include "prayer/PrayerTexts.h"
+
 namespace prayer {
 namespace {
 
@@ -46,17 +51,75 @@ TEST_F(PrayerClockTest, APlaceThatIsNoNumberLeavesTheTimes) {
   EXPECT_EQ(controls.FajrTime.Text(), L"04:00 AM");
 }
 
-TEST_F(PrayerClockTest, CountdownsToEachPrayer) {
-  controls.PrayerClock.SetText(L"06:54 PM");
-  controls.MaghribTime.SetText(L"06:59 PM");
-  controls.DhuhrTime.SetText(L"12:19 PM");
-  controls.FajrTime.SetText(L"");
-  controls.FajrCountdown.SetText(L"01:00");
-  for (int prayer = 0; prayer < 5; ++prayer) alarms->CountdownToPrayer(prayer);
+TEST_F(PrayerClockTest, CountdownsToEachPrayerFromTheClockAndTheDateShown) {
+  const auto show = [this](const wchar_t* day, const wchar_t* month, const wchar_t* year, const wchar_t* clock) {
+    controls.PrayerDay.SetText(day);
+    controls.PrayerMonth.SetText(month);
+    controls.PrayerYear.SetText(year);
+    controls.PrayerClock.SetText(clock);
+  };
+  const auto countDown = [this] {
+    for (int prayer = 0; prayer < 5; ++prayer) alarms->CountdownToPrayer(prayer);
+  };
+  Mecca();
+  show(L"01", L"06", L"2012", L"06:54 PM");
+  // The labels do not count: the place's times of the date shown do.
+  controls.MaghribTime.SetText(L"07:30 PM");
+  countDown();
   EXPECT_EQ(controls.MaghribCountdown.Text(), L"00:05");
   EXPECT_EQ(controls.DhuhrCountdown.Text(), L"17:25");
+  EXPECT_EQ(controls.FajrCountdown.Text(), L"09:12");
+  // The midnight sun: no Fajr, and its box is emptied.
+  Place(kTromso);
+  show(L"15", L"06", L"2025", L"06:54 PM");
+  countDown();
   EXPECT_EQ(controls.FajrCountdown.Text(), L"");
+  EXPECT_EQ(controls.DhuhrCountdown.Text(), L"16:51");
 }
+
+// The start-up restores the times the last session saved, from 14 January; on 15 January Cairo's Dhuhr moves from
+// 12:04 PM to 12:05 PM. The schedule's timer may tick before the clock's first tick has written the date, or after.
+struct StartCase {
+  const char* name;
+  bool scheduleFirst;
+  friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartTest : public PrayerFixture, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTest, TheAlarmsCountWithTheDaysOwnTimesNotTheSavedOnes) {
+  ShowWindow(main.hwnd(), SW_HIDE);
+  Place(kCairo);
+  controls.FajrTime.SetText(L"05:21 AM");
+  controls.DhuhrTime.SetText(L"12:04 PM");
+  controls.AsrTime.SetText(L"02:57 PM");
+  controls.MaghribTime.SetText(L"05:17 PM");
+  controls.IshaTime.SetText(L"06:38 PM");
+  controls.PrayerAlertEnabled.SetValue(1);
+  At(2025, 1, 15, 12, 4);
+  if (GetParam().scheduleFirst) {
+    alarms->RunAlarmSchedule();
+    alarms->CheckPrayerAlerts();
+  } else {
+    Tick();
+  }
+  RunAlarms(3);
+  EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_TRUE(Posts().empty());
+  At(2025, 1, 15, 12, 5);
+  Tick();
+  ASSERT_TRUE(alarms->adhanWindow.Loaded());
+  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), L"الظهـر");
+  RunAlarms(3);
+  ASSERT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(Posts()[0].text, kPostStartWithoutCity + std::wstring(kAdhanCaption) + L" " + kAdhanPrayerNames[1] +
+                                 kAdhanPostEndWithoutCity);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimerOrders, StartTest,
+                         testing::Values(StartCase{"ScheduleBeforeTheClock", true},
+                                         StartCase{"ClockBeforeTheSchedule", false}),
+                         [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrayerClockTest, TheAdhanPlaysTheStoredSoundOrTheDefault) {
   Mecca();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,13 @@ class RegionalDesignators {
   std::wstring am_, pm_;
 };
 
+inline const PlaceTexts kMecca{L"21.4225", L"39.8262", L"3"};
+inline const PlaceTexts kCairo{L"30.0444", L"31.2357", L"2"};
+// The noon sun barely clears the horizon on 26 November 2025: Asr's shadow comes in Dhuhr's minute, 12:35 PM.
+inline const PlaceTexts kMurmansk{L"68.9585", L"33.0827", L"3"};
+// The midnight sun on 15 June 2025: no Fajr, Maghrib nor Isha.
+inline const PlaceTexts kTromso{L"69.65", L"18.96", L"1"};
+
 class PrayerFixture : public StandInTest {
  protected:
   void SetUp() override {
@@ -86,6 +94,7 @@ class PrayerFixture : public StandInTest {
       switched[shell::kFajrCountdownTimer + prayer] = on;
       connected(prayer, on);
     };
+    if (writtenTimes) context.alarmTimes = [this](std::int64_t) -> const AdhanTimes& { return *writtenTimes; };
     alarms = std::make_unique<PrayerAlarms>(std::move(context));
     window.parts.features.prayerAlarms = alarms.get();
   }
@@ -109,11 +118,13 @@ class PrayerFixture : public StandInTest {
   // Whether the main window's timer at index is on: the clock 5, the countdowns 6 to 10.
   bool TimerOn(int index) { return timers[index].Enabled(); }
 
-  void Mecca() {
-    controls.PrayerLatitude.SetText(L"21.4225");
-    controls.PrayerLongitude.SetText(L"39.8262");
-    controls.PrayerTimeZone.SetText(L"3");
+  void Place(const PlaceTexts& place) {
+    controls.PrayerLatitude.SetText(place.latitude);
+    controls.PrayerLongitude.SetText(place.longitude);
+    controls.PrayerTimeZone.SetText(place.zone);
   }
+  // Mecca on 1 June 2012: Fajr 04:06 AM, Dhuhr 12:19 PM, Asr 03:35 PM, Maghrib 06:59 PM, Isha 08:21 PM.
+  void Mecca() { Place(kMecca); }
 
   void At(int year, int month, int day, int hour, int minute) { now = {year, month, day, hour, minute, 0}; }
 
@@ -179,6 +190,8 @@ class PrayerFixture : public StandInTest {
   std::function<LocalDateTime()> runningTime;
   int posted = 0;  // the program's posts so far, counted as each goes to the room
   std::function<void()> onPost;
+  // When set before the set-up, the times the alarms count with on every date, whatever the place.
+  std::optional<AdhanTimes> writtenTimes;
   std::unique_ptr<PrayerAlarms> alarms;
   std::vector<std::unique_ptr<tovimo::ui::Timer>> lookTimers;
 };

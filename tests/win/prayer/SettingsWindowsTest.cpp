@@ -1,6 +1,10 @@
 // The prayer-alarm settings window and the adhan sound options window.
 #include "PrayerFixture.h"
 
+#include <random>
+
+#include "prayer/LocalClock.h"
+#include "prayer/PlaceTimes.h"
 #include "prayer/PrayerTexts.h"
 #include "shell/ShellTexts.h"
 #include "ui/ApplicationTitle.h"
@@ -22,6 +26,11 @@ class SettingsWindowsTest : public PrayerFixture {
   static void Choose(tovimo::ui::ComboBox& box, const std::wstring& text) {
     for (int i = 0; i < box.Count(); ++i)
       if (box.Item(i) == text) box.SetSelectedIndex(i);
+  }
+  std::vector<std::wstring> PostTexts() {
+    std::vector<std::wstring> texts;
+    for (const Posted& post : Posts()) texts.push_back(post.text);
+    return texts;
   }
   // Runs steps while the window is shown modally, as the user would.
   void WhileShown(std::function<void()> steps) {
@@ -107,6 +116,116 @@ TEST_F(SettingsWindowsTest, ClosingStoresTheKeysAndHandsTheTimesAndPlaceToTheMai
   PrayerAlarmSettingsWindow::Window& again = Hidden();
   EXPECT_EQ(again.CityChooser.Text(), L"مكة المكرمة");
   EXPECT_FALSE(again.SendToRoomBox.Checked());
+}
+
+// Cairo: Dhuhr at 11:51 AM on 16 May 2025 and at 11:56 AM on 15 June. Loaded hidden on 16 May by the alarms' read
+// of its switches, the window is shown and closed a month later, half a minute into 11:51.
+TEST_F(SettingsWindowsTest, ClosedAMonthAfterItWasLoadedItLeavesTheAlarmsOnTheirMinutes) {
+  ShowWindow(main.hwnd(), SW_HIDE);
+  Place(kCairo);
+  controls.PrayerAlertEnabled.SetValue(1);
+  At(2025, 5, 16, 10, 0);
+  Tick();
+  ASSERT_TRUE(alarms->alarmSettingsWindow.Loaded());
+  At(2025, 6, 15, 11, 50);
+  Tick();
+  At(2025, 6, 15, 11, 51);
+  Tick();
+  now.second = 30;
+  std::wstring dhuhrShown;
+  WhileShown([&] {
+    PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
+    dhuhrShown = w.TimeLabels[3].Text();
+    w.ExitButton.Click();
+  });
+  EXPECT_EQ(dhuhrShown, L"11:56 AM");
+  EXPECT_EQ(controls.DhuhrTime.Text(), L"11:56 AM");
+  Tick();
+  RunAlarms(3);
+  // 11:51 is the minute of Dhuhr's early warning.
+  const std::wstring earlyWarning =
+      kPostStart + std::wstring(kEarlyWarningCaption) + L" " + kAlertPrayerNames[1] + kAlertPostEndWithoutCity;
+  EXPECT_FALSE(alarms->adhanWindow.Loaded());
+  EXPECT_EQ(PostTexts(), std::vector<std::wstring>{earlyWarning});
+  At(2025, 6, 15, 11, 56);
+  Tick();
+  ASSERT_TRUE(alarms->adhanWindow.Loaded());
+  EXPECT_EQ(alarms->adhanWindow.Controls()->PrayerName.Text(), kAdhanPrayerNames[1]);
+  RunAlarms(3);
+  EXPECT_EQ(PostTexts(), (std::vector<std::wstring>{earlyWarning, kPostStartWithoutCity + std::wstring(kAdhanCaption) +
+                                                                      L" " + kAdhanPrayerNames[1] +
+                                                                      kAdhanPostEndWithoutCity}));
+}
+
+// Loaded hidden on a date 1, 7, 30 or 91 days back, shown and closed at a random moment of a minute in which the
+// times of that date had an alarm of Cairo's and today's have none: no alarm comes.
+TEST_F(SettingsWindowsTest, ClosedAtRandomMomentsWithTheTimesOfAnEarlierDateItBringsNoAlarm) {
+  ShowWindow(main.hwnd(), SW_HIDE);
+  Place(kCairo);
+  controls.PrayerAlertEnabled.SetValue(1);
+  PlaceTimes cairo;
+  const auto alarmsAt = [&cairo](std::int64_t day, MinuteOfDay clock) {
+    const PrayerMinutes night = NightTimes(clock, cairo.Of(kCairo, day));
+    return AdhansDue(clock, night).size() + RemindersDue(clock, night).size();
+  };
+  std::mt19937 random(2025);
+  std::int64_t today = DayNumber(2025, 4, 1);
+  for (int age : {1, 7, 30, 91}) {
+    for (int closed = 0; closed < 3;) {
+      today += 3;
+      const std::int64_t then = today - age;
+      // The minute of an alarm of that date's times: an adhan, an early warning or an iqama reminder.
+      const int prayer = static_cast<int>(random() % kPrayerCount);
+      const int offsets[] = {0, -5, 10};
+      const MinuteOfDay minute = *cairo.Of(kCairo, then).today[prayer] + offsets[random() % 3];
+      // Today's times have none in it, nor in the two minutes before it, which the jump to it catches up.
+      if (alarmsAt(then, minute) == 0 || alarmsAt(today, minute) + alarmsAt(today, minute - 1) +
+                                                 alarmsAt(today, minute - 2) != 0)
+        continue;
+      ++closed;
+      const LocalDateTime thenDate = DateOfDay(then), todayDate = DateOfDay(today);
+      At(thenDate.year, thenDate.month, thenDate.day, 0, 0);
+      Tick();
+      ASSERT_TRUE(alarms->alarmSettingsWindow.Loaded());
+      At(todayDate.year, todayDate.month, todayDate.day, minute / 60, minute % 60);
+      Tick();
+      now.second = static_cast<int>(1 + random() % 59);
+      WhileShown([&] { alarms->alarmSettingsWindow.Controls()->ExitButton.Click(); });
+      Tick();
+      RunAlarms(3);
+      EXPECT_FALSE(alarms->adhanWindow.Loaded() || alarms->alertWindow.Loaded())
+          << "closed at " << minute / 60 << ":" << minute % 60 << ":" << now.second << " on day " << today
+          << " with the times of " << age << " days before";
+      EXPECT_TRUE(Posts().empty());
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// The window keeps its own place, here Cairo's standard offset; the user has typed the summer offset into the frame.
+TEST_F(SettingsWindowsTest, ClosedWithoutAChoiceItLeavesThePlaceAndTheTimes) {
+  store.Write(L"Tovimo", L"setting", L"form5.Combo1.Text", L"مصر");
+  store.Write(L"Tovimo", L"setting", L"form5.Combo2.Text", L"القاهرة");
+  store.Write(L"Tovimo", L"setting", L"form5.xpTextBox2.Text", L"30.0444");
+  store.Write(L"Tovimo", L"setting", L"form5.xpTextBox1.Text", L"31.2357");
+  store.Write(L"Tovimo", L"setting", L"form5.xpTextBox3.Text", L"2");
+  Place({L"30.0444", L"31.2357", L"3"});
+  At(2025, 6, 15, 10, 0);
+  controls.PrayerDay.SetText(L"15");
+  controls.PrayerMonth.SetText(L"06");
+  controls.PrayerYear.SetText(L"2025");
+  alarms->UpdatePrayerTimes();
+  const std::wstring dhuhr = controls.DhuhrTime.Text();
+  std::wstring dhuhrShown;
+  WhileShown([&] {
+    PrayerAlarmSettingsWindow::Window& w = *alarms->alarmSettingsWindow.Controls();
+    dhuhrShown = w.TimeLabels[3].Text();
+    w.ExitButton.Click();
+  });
+  EXPECT_EQ(dhuhrShown, dhuhr);
+  EXPECT_EQ(controls.PrayerTimeZone.Text(), L"3");
+  EXPECT_EQ(controls.DhuhrTime.Text(), dhuhr);
+  EXPECT_EQ(store.Read(L"Tovimo", L"setting", L"form5.xpTextBox3.Text", L"?"), L"2");
 }
 
 TEST_F(SettingsWindowsTest, AHiddenReadGivesTheStoredSwitchesOrOn) {

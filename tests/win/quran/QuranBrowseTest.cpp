@@ -87,7 +87,7 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   EXPECT_EQ(c.VerseList.Item(1), L"الم");
   EXPECT_EQ(c.SuraList.Item(2), L"آل عمران");
   EXPECT_EQ(c.AyaNumberList.Item(0), L"2");
-  EXPECT_FALSE(c.xpButton53[5].Visible());
+  EXPECT_FALSE(c.PageAndViewButtons[5].Visible());
   EXPECT_FALSE(c.QuranPageNumber.Visible());
   // A word with a quote finds nothing and leaves the hits listed.
   c.QuranSearchWord.SetText(L"it's");
@@ -98,27 +98,27 @@ TEST_F(QuranPanelTest, TheSearchListsItsHitsAndHidesThePageButtons) {
   p.GoToVerseInSura();
   EXPECT_EQ(c.SuraList.Text(), L"الفاتحة");
   EXPECT_EQ(c.VerseList.Text(), L"الحمد لله رب العالمين");
-  EXPECT_TRUE(c.xpButton53[5].Visible());
+  EXPECT_TRUE(c.PageAndViewButtons[5].Visible());
 }
 
 TEST_F(QuranPanelTest, ThePageViewAndTheCommentaryWidthToggle) {
   auto p = controls();
   Choose(kBaqara, L"255");
-  p.xpButton53[5].Click();
+  p.PageAndViewButtons[5].Click();
   EXPECT_FALSE(p.VerseList.Visible());
-  EXPECT_TRUE(p.xpButton53[2].Visible());
+  EXPECT_TRUE(p.PageAndViewButtons[2].Visible());
   EXPECT_TRUE(p.QuranPageNumber.Visible());
   EXPECT_EQ(p.QuranPageText.SelLength(), static_cast<int>(p.SelectedVerse.Text().size()));
-  p.xpButton53[5].Click();
+  p.PageAndViewButtons[5].Click();
   EXPECT_TRUE(p.VerseList.Visible());
-  EXPECT_FALSE(p.xpButton53[3].Visible());
+  EXPECT_FALSE(p.PageAndViewButtons[3].Visible());
   const int wide = p.TafsirView.Bounds().width;
-  p.xpButton53[7].Click();
+  p.PageAndViewButtons[7].Click();
   EXPECT_LT(p.TafsirView.Bounds().width, wide);
-  p.xpButton53[7].Click();
+  p.PageAndViewButtons[7].Click();
   EXPECT_EQ(p.TafsirView.Bounds().width, wide);
   EXPECT_FALSE(p.RecitationVolume.Visible());
-  p.xpButton53[8].Click();
+  p.PageAndViewButtons[8].Click();
   EXPECT_TRUE(p.RecitationVolume.Visible());
 }
 

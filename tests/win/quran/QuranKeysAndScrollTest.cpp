@@ -14,7 +14,7 @@ void PressKey(tovimo::ui::Control& box, UINT key) {
 TEST_F(QuranPanelTest, EnterInThePageNumberBoxGoesToThatPage) {
   auto p = controls();
   p.SuraList.SetText(L"البقرة");
-  p.xpButton53[5].Click();  // the page view shows the box
+  p.PageAndViewButtons[5].Click();  // the page view shows the box
   // The small copy's third page is page 42.
   PressKey(p.QuranPageNumber, '3');
   EXPECT_EQ(p.QuranPageText.Text(), L"الم(1)") << "only Enter moves the page";

@@ -238,6 +238,7 @@ TEST_F(CannedTextRoads, WhileTheDebateRunsTheBotPostsItsTimeEachIntervalAndStill
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_TRUE(isNotice(posts[0])) << "posted at once when the debate starts: " << testing::PrintToString(posts[0].text);
 
+  clock.now += 1;  // the reply, a post of the bot's own as the notice is, keeps 400 ms from it
   client.AddLine(room, L"user7: السلام عليكم");
   posts = PostsSettled(2);
   ASSERT_EQ(posts.size(), 2u) << "the reply, and no notice before the interval";

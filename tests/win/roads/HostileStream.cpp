@@ -103,6 +103,7 @@ int ProgramWindows() {
 }
 
 void HostileStreamTest::PrepareRoom(const std::wstring& name, bool editLists, int historyLines) {
+  delayClock = &streamClock_;
   room = StartInRoom(name, historyLines);
   if (HasFatalFailure()) return;
   ShowTab(shell::kFeatureTabs[0]);
@@ -243,6 +244,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
   // 30,000 characters outlasts the timer's period, so the timer would always be due again and the messages
   // would never run dry. what: the event's kind or the scene's name.
   auto tick = [&](const std::string& what) {
+    streamClock_.NextBotTick();
     const auto start = Clock::now();
     support::BotPanelControls(main().botPanel).RoomBotTimer.Tick();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

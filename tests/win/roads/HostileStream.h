@@ -14,6 +14,7 @@
 #include "HostileRoom.h"
 #include "HostileVerdict.h"
 #include "RoadFixture.h"
+#include "support/TickedClock.h"
 
 namespace roads {
 
@@ -70,6 +71,8 @@ class HostileStreamTest : public RoadTest {
 
  private:
   bool typed_ = false;  // the user's line is in the client's input box, not yet sent
+  // The program's clock: the stream ticks the bot faster than its timer, and lets the timer's period pass.
+  support::TickedClock streamClock_;
 };
 
 }  // namespace roads

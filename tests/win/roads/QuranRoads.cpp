@@ -24,7 +24,7 @@ class QuranRoads : public RoadTest {
   // The sura chosen and the page view shown: the page number box and the page buttons come up.
   void ReadPageOf(const wchar_t* sura) {
     Choose(reader().SuraList, sura);
-    Click(reader().xpButton53[5]);
+    Click(reader().PageAndViewButtons[5]);
     ASSERT_TRUE(IsWindowVisible(reader().QuranPageNumber.hwnd()));
   }
   // The first verse of the page shown, as the page text begins with it.
@@ -53,14 +53,14 @@ TEST_F(QuranRoads, ChoosingASuraShowsItsPageAndChoosingAVerseHighlightsItThere) 
 TEST_F(QuranRoads, ThePageButtonsTurnToTheNextAndThePreviousPage) {
   auto q = reader();
   ReadPageOf(kBaqara);
-  Click(q.xpButton53[2]);
+  Click(q.PageAndViewButtons[2]);
   EXPECT_EQ(q.QuranPageNumber.Text(), L"3");
   // Page 3 opens on the sixth verse of the sura.
   EXPECT_EQ(PageOpening(), q.VerseList.Item(5) + L"(6)");
-  Click(q.xpButton53[2]);
+  Click(q.PageAndViewButtons[2]);
   EXPECT_EQ(q.QuranPageNumber.Text(), L"4");
-  Click(q.xpButton53[3]);
-  Click(q.xpButton53[3]);
+  Click(q.PageAndViewButtons[3]);
+  Click(q.PageAndViewButtons[3]);
   EXPECT_EQ(q.QuranPageNumber.Text(), L"2");
   EXPECT_EQ(PageOpening(), q.VerseList.Item(0) + L"(1)");
 }
@@ -76,7 +76,7 @@ TEST_F(QuranRoads, APageNumberAndEnterGoToThatPage) {
   Choose(q.SuraList, kAalImran);
   const std::wstring opening = q.VerseList.Item(0) + L"(1)";
   EXPECT_EQ(PageOpening(), opening);
-  Click(q.xpButton53[2]);
+  Click(q.PageAndViewButtons[2]);
   TypeOver(q.QuranPageNumber, L"50");
   PressEnter(q.QuranPageNumber);
   EXPECT_EQ(PageOpening(), opening);

@@ -198,7 +198,7 @@ TEST_F(StoreRoads, EachStoreTakesItsSaveWhileASearchHoldsItsRead) {
   EXPECT_TRUE(read.Holding()) << "every save came back while the read was still open";
 }
 
-// Another program holds the file's write lock: each save fails at once, says so, and keeps the typed text.
+// Another program holds the file's write lock: each save fails at once, says so and why, and keeps the typed text.
 TEST_F(StoreRoads, ASaveTheDatabaseRefusesIsToldAndKeepsTheTypedText) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open_v2(db::Utf8FromWide(File()).c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -219,7 +219,7 @@ TEST_F(StoreRoads, ASaveTheDatabaseRefusesIsToldAndKeepsTheTypedText) {
     shown.clear();
     if (std::string(store.name) != "article") answer();
     EXPECT_EQ(store.enter(value), value);
-    EXPECT_EQ(shown, db::kStoreFailedMessage);
+    EXPECT_EQ(shown, std::wstring(db::kStoreFailedMessage) + L"\n" + db::kLockedCause);
     EXPECT_EQ(Count(store.count, value), 0);
   }
   sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);

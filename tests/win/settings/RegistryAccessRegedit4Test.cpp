@@ -121,9 +121,9 @@ TEST_F(RegistryAccessRegedit4Test, ExportThenImportRestoresTheValues) {
     ASSERT_EQ(registry_.KillKey(base_ + L"\\Sub"), 1);
     ASSERT_EQ(registry_.KillKey(base_), 1);
 
-    registry_.CreateKeyIfDoesntExists(false);
+    registry_.SetCreatesMissingKeys(false);
     ASSERT_EQ(registry_.ImportFromReg(file_), 1);
-    EXPECT_TRUE(registry_.CreateKeyIfDoesntExists());
+    EXPECT_TRUE(registry_.CreatesMissingKeys());
     EXPECT_EQ(registry_.ReadString(base_, L"", L""), L"main");
     EXPECT_EQ(registry_.ReadString(base_, L"City", L""), arabic);
     EXPECT_EQ(RawText(testKey_.SubkeyBelowUser(), L"Long"), std::wstring(400, L'x'));

@@ -60,13 +60,13 @@ TEST_F(RegistryAccessTest, EveryOperationFailsUnderAnUnknownRoot) {
 }
 
 TEST_F(RegistryAccessTest, WritesCreateAMissingKeyOnlyWhenAllowed) {
-    EXPECT_TRUE(registry_.CreateKeyIfDoesntExists());
-    registry_.CreateKeyIfDoesntExists(false);
+    EXPECT_TRUE(registry_.CreatesMissingKeys());
+    registry_.SetCreatesMissingKeys(false);
     EXPECT_EQ(registry_.WriteString(base_, L"v", L"x"), 0);
     EXPECT_EQ(registry_.WriteDWORD(base_, L"v", 1), 0);
     EXPECT_EQ(registry_.WriteBinary(base_, L"v", L"01"), 0);
     EXPECT_FALSE(registry_.KeyExists(base_));
-    registry_.CreateKeyIfDoesntExists(true);
+    registry_.SetCreatesMissingKeys(true);
     EXPECT_NE(registry_.WriteString(base_, L"v", L"x"), 0);
     EXPECT_EQ(registry_.ReadString(base_, L"v", L""), L"x");
 }

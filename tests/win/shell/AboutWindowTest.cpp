@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "LoopbackHttpServer.h"
+#include "bridge/client/ProgramFolder.h"
 #include "shell/AboutWindow.h"
-#include "shell/ProgramFolder.h"
 #include "shell/ShellTexts.h"
 
 namespace shell {
@@ -191,7 +191,7 @@ TEST_F(AboutWindowTest, LatestVersionAndFailures) {
 
 // A file of the version file's name left in the program folder is told as such, not as the server's problem.
 TEST_F(AboutWindowTest, AVersionFileInTheProgramFolderIsToldAsSuch) {
-  const std::filesystem::path left = std::filesystem::path(ProgramFolder()) / kVersionFileName;
+  const std::filesystem::path left = std::filesystem::path(bridge::ProgramFolder()) / kVersionFileName;
   std::ofstream(left, std::ios::binary) << "left by a power loss";
   LoopbackHttpServer server(200, "3.06\r\nhttps://host/setup.exe\r\n");
   Open(server.Address());
@@ -278,7 +278,7 @@ TEST_F(AboutWindowTest, TheCheckKeepsToTheProgramFolderWhereverTheCurrentFolderI
   EXPECT_EQ(Text(about_->VersionLabel()), std::wstring(kNewerVersionPrefix) + L"3.06");
   EXPECT_EQ(Contents(users.VersionFile()), "user's own notes");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(users.path()), std::filesystem::directory_iterator()), 1);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ProgramFolder()) / kVersionFileName))
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(bridge::ProgramFolder()) / kVersionFileName))
       << "the check left its file behind";
 }
 

@@ -75,11 +75,27 @@ class MainWindowRoomTest : public testing::Test {
                             .trayNotify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; },
                             .endsProgram = false});
     ASSERT_TRUE(form);
+    CloseDatabaseNotice();
     auto& hook = form->roomControls.onRoomAttachedChanged;
     hook = [this, bot = hook] {
       ++attachedChanges;
       if (bot) bot();
     };
+  }
+
+  // The program folder holds no database: the start-up says so, and the person closes the notice once the window
+  // has run its first events.
+  void CloseDatabaseNotice() {
+    PumpAndSleep();
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) CALLBACK -> BOOL {
+          bool shown = false;
+          FindShownDialog(window, reinterpret_cast<LPARAM>(&shown));
+          if (shown) SendMessageW(window, WM_COMMAND, IDOK, 0);
+          return TRUE;
+        },
+        0);
   }
 
   // Chooses the room as the user's click in the chooser does, then forgets the signature's post.

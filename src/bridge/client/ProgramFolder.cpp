@@ -1,13 +1,14 @@
-#include "shell/ProgramFolder.h"
+#include "bridge/client/ProgramFolder.h"
 
 #include <windows.h>
 
-namespace shell {
+namespace bridge {
 
 std::wstring ProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
       break;
@@ -17,4 +18,4 @@ std::wstring ProgramFolder() {
   return path.substr(0, path.find_last_of(L"\\/"));
 }
 
-}  // namespace shell
+}  // namespace bridge

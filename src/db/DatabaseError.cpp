@@ -1,0 +1,69 @@
+#include "db/DatabaseError.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "db/Utf8.h"
+
+namespace db {
+namespace {
+
+// std::filesystem converts a wide name through the C locale on Linux: the UTF-8 name keeps it exact.
+std::filesystem::path PathOf(const std::wstring& file) {
+#ifdef _WIN32
+  return std::filesystem::path(file);
+#else
+  return std::filesystem::path(Utf8FromWide(file));
+#endif
+}
+
+bool Exists(const std::wstring& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(PathOf(file), ignored);
+}
+
+// Every SQLite database begins with these 16 bytes: a file that has them and still is no database is a damaged one.
+bool HasSqliteHeader(const std::wstring& file) {
+  constexpr char kHeader[] = "SQLite format 3";
+  char start[sizeof kHeader] = {};
+  std::ifstream in(PathOf(file), std::ios::binary);
+  return in.read(start, sizeof start) && std::memcmp(start, kHeader, sizeof kHeader) == 0;
+}
+
+// What an open and a change read alike.
+FailureCause CommonCause(int primary) {
+  switch (primary) {
+    case SQLITE_CORRUPT: return FailureCause::Damaged;
+    case SQLITE_READONLY: return FailureCause::ReadOnly;
+    case SQLITE_FULL: return FailureCause::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return FailureCause::Locked;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return FailureCause::NoAccess;
+    case SQLITE_OK: return FailureCause::None;
+    default: return FailureCause::Other;
+  }
+}
+
+}  // namespace
+
+FailureCause OpenFailureCause(int code, const std::wstring& file) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CANTOPEN) return Exists(file) ? FailureCause::NoAccess : FailureCause::Missing;
+  if (primary == SQLITE_NOTADB) return HasSqliteHeader(file) ? FailureCause::Damaged : FailureCause::NotADatabase;
+  return CommonCause(primary);
+}
+
+FailureCause ChangeFailureCause(int code) {
+  switch (code & 0xff) {
+    // The file was open: what cannot be opened now is the journal beside it, in a folder that takes no files.
+    case SQLITE_CANTOPEN: return FailureCause::ReadOnly;
+    case SQLITE_NOTADB: return FailureCause::Damaged;
+    default: return CommonCause(code & 0xff);
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,33 @@
+#pragma once
+// Tells the person what is wrong with the text database: when the start-up ends, that it could not be opened and
+// why, or that it opened read-only. Afterwards a feature that reads the database that did not open (the Qur'an,
+// hadith, library, Bible, the bot's lists and canned texts) says that it needs it: the first such read on each
+// visit of a feature's page, so that reads nobody asked for on that page (a timer's, a window loaded hidden) and
+// the reads of one request tell once. The notice never waits for the person: the start-up goes on, and the read
+// returns at once with nothing.
+#include <windows.h>
+
+#include "db/TextDatabase.h"
+#include "ui/ModelessNotice.h"
+
+namespace shell {
+
+class DatabaseNotice {
+ public:
+  explicit DatabaseNotice(db::TextDatabase& database) : database_(database) {}
+  ~DatabaseNotice() { database_.connection().onReadWhileClosed = nullptr; }
+  DatabaseNotice(const DatabaseNotice&) = delete;
+  DatabaseNotice& operator=(const DatabaseNotice&) = delete;
+
+  // Once the start-up steps have run, over the main window. Its notice tells for the page shown.
+  void TellAfterStartup(HWND owner);
+  // The person turned to a feature's page.
+  void PageShown() { toldOnPage_ = false; }
+
+ private:
+  db::TextDatabase& database_;
+  tovimo::ui::ModelessNotice notice_;
+  bool toldOnPage_ = false;
+};
+
+}  // namespace shell
