@@ -146,8 +146,10 @@ TEST_F(PrayerRoads, ApiaChosenInTheSettingsWindowShowsAllSixTimesOfItsOwnDate) {
 TEST_F(PrayerRoads, MaghribSoundsTheAdhanAnnouncesItInTheRoomAndTheAlarmsGoOn) {
   // The alerts start off, so the adhan waits for the person to switch them on in the room.
   StorePlace(L"مكة", L"21.4225", L"39.8262", L"3");
-  // The day's clock runs with the alarms' steady clock, a minute a second, from 18:59 when the alerts go on.
-  RunningClock clock(60);
+  // The day's clock runs with the alarms' steady clock, a minute in five seconds, from 18:59 when the alerts go on:
+  // fast enough for the window's minute to pass within the wait for the posts, slow enough that a busy machine's
+  // late timer does not take the announcement past its catch-up.
+  RunningClock clock(12);
   delayClock = &clock;
   double switchedOn = 0;
   localTime = [&clock, &switchedOn] {
