@@ -42,6 +42,7 @@ void Announcements2Frame::RotateAnnouncements2() {
   if (!Announcements2Enabled.Checked()) return;
   // Without a pause of a second or more every 100 ms tick would post; an empty list has nothing to post.
   if (!RotationPauseAllowsPost(Announcements2Interval.Text()) || Announcement2Ids.Count() == 0) return;
+  if (context_.paceAllowsPost && !context_.paceAllowsPost()) return;
   try {
     int row = NextAnnouncementRow(Announcement2Ids.SelectedIndex(), Announcement2Ids.Count());
     if (row == Announcement2Ids.SelectedIndex())

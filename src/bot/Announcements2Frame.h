@@ -33,6 +33,8 @@ struct Announcements2Context {
   db::Recordset& recordset;
   // The clock the interval between posts is measured with.
   tovimo::ui::DelayClock& delayClock;
+  // Whether the bot's pace lets a post go now; when it does not, the rotation tries again on its next tick.
+  std::function<bool()> paceAllowsPost;
 };
 
 class Announcements2Frame {

@@ -62,4 +62,10 @@ bool AutomaticPostPace::TakeWaitingClearText(double now) {
   return true;
 }
 
+bool AutomaticPostPace::TakeBetweenTicks(double now) {
+  if (lastPost_ && now - *lastPost_ < kLeastGapSeconds - kClockRounding) return false;
+  Take(now);
+  return true;
+}
+
 }  // namespace bot

@@ -4,8 +4,9 @@
 // within 400 ms of the one before by the steady clock, whatever the room brings and however late the ticks come:
 // a room's flood control, or its hosts, mute or eject an account that posts faster, and the user's account would
 // pay for a stranger's clones. The answers to the user's own lines and the delegate's commands are no part of it
-// and wait for nothing. Nor are the second announcement rotation and the hadith's timed posts: they keep timers
-// and pauses of their own (a second or more between two of their posts), whether the bot runs or not.
+// and wait for nothing. The second announcement rotation keeps a timer of its own, whether the bot runs or not: its
+// post takes the tick's post when none went within 400 ms, and otherwise waits for its timer's next tick. The
+// hadith's timed posts are the user's own: he sets each going, its parts two seconds apart.
 //
 // A welcome or a reply that finds no post free is skipped, not kept for later: kept, a flood's welcomes would go
 // on for minutes after it. An announcement, the debate's time or the clear text that finds none free waits, the
@@ -34,6 +35,9 @@ class AutomaticPostPace {
   bool TakeClearText(double now);
   // Once a tick: true when a clear text waits and a post is free, which it then takes.
   bool TakeWaitingClearText(double now);
+  // A post on a timer of its own, between the ticks or without them: true when no post went within 400 ms; it then
+  // takes the tick's post.
+  bool TakeBetweenTicks(double now);
   // Another room is chosen: a clear text of the last room's sanctions is not posted in it.
   void ForgetWaitingClearText() { clearTextWaitsSince_.reset(); }
 

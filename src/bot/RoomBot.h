@@ -55,6 +55,8 @@ class RoomBot {
   int placesLost() const { return messages_.placesLost(); }
   int messagesDropped() const { return waiting_.dropped(); }
   int automaticPostsSkipped() const { return pace_.skipped(); }
+  // The second announcement rotation asks before its post: true when the pace lets it go now (AutomaticPostPace.h).
+  bool TakeAnnouncement2Post() { return pace_.TakeBetweenTicks(host_.NowSeconds()); }
   // The characters kept to pair the user's sends with their lines.
   std::size_t keptForPairing() const { return sends_.keptCharacters(); }
 

@@ -15,11 +15,13 @@ hadith::TimedPostsContext TimedPostsContextOf(MainWindowParts& parts, FeatureTim
 }
 
 bot::Announcements2Context Announcements2ContextOf(MainWindowParts& parts) {
+  MainWindowFeatures& f = parts.features;
   return {.room = parts.fields.room,
           .roomChooserText = parts.roomChooserText,
           .connection = parts.database.connection(),
           .recordset = parts.database.announcements2,
-          .delayClock = parts.delayClock};
+          .delayClock = parts.delayClock,
+          .paceAllowsPost = [&f] { return !f.bot || f.bot->bot().TakeAnnouncement2Post(); }};
 }
 
 bot::DebateContext DebateContextOf(MainWindowParts& parts) {

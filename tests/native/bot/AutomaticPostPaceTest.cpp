@@ -69,5 +69,26 @@ TEST(AutomaticPostPaceTest, AClearTextThatWaitsGoesInTheNextTickOfItsRoomOnly) {
   }
 }
 
+// The second announcement rotation posts on a timer of its own: never within 400 ms of the bot's post, and the tick
+// it posts in has no other automatic post.
+TEST(AutomaticPostPaceTest, TheSecondRotationsPostKeepsThePaceOfTheBotsPosts) {
+  RecordingHost host;
+  RoomBot bot(host);
+  host.switches.WelcomeEnabled = true;
+  bot.ReadRoomFromNow();
+  EXPECT_TRUE(bot.TakeAnnouncement2Post()) << "no post went before it";
+  host.Say(L"*** joiner has joined the room");
+  bot.RoomBotTick();
+  EXPECT_EQ(host.calls, (std::vector<std::wstring>{L"joined joiner"})) << "a welcome in the rotation's tick";
+  host.now += 0.4;
+  host.Say(L"*** other has joined the room");
+  bot.RoomBotTick();
+  EXPECT_EQ(host.calls.back(), L"post welcome other");
+  host.now += 0.39;
+  EXPECT_FALSE(bot.TakeAnnouncement2Post()) << "390 ms after the welcome";
+  host.now += 0.01;
+  EXPECT_TRUE(bot.TakeAnnouncement2Post()) << "400 ms after the welcome";
+}
+
 }  // namespace
 }  // namespace bot
