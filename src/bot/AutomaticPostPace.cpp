@@ -16,9 +16,11 @@ void AutomaticPostPace::NewTick() {
   clearTextAsked_ = false;
 }
 
-bool AutomaticPostPace::Free(double now) const {
-  return !taken_ && (!lastPost_ || now - *lastPost_ >= kLeastGapSeconds - kClockRounding);
+bool AutomaticPostPace::GapPassed(double now) const {
+  return !lastPost_ || now - *lastPost_ >= kLeastGapSeconds - kClockRounding;
 }
+
+bool AutomaticPostPace::Free(double now) const { return !taken_ && GapPassed(now); }
 
 void AutomaticPostPace::Take(double now) {
   taken_ = true;
@@ -63,7 +65,7 @@ bool AutomaticPostPace::TakeWaitingClearText(double now) {
 }
 
 bool AutomaticPostPace::TakeBetweenTicks(double now) {
-  if (lastPost_ && now - *lastPost_ < kLeastGapSeconds - kClockRounding) return false;
+  if (!GapPassed(now)) return false;
   Take(now);
   return true;
 }

@@ -44,6 +44,7 @@ class AutomaticPostPace {
   int skipped() const { return skipped_; }
 
  private:
+  bool GapPassed(double now) const;  // none went within kLeastGapSeconds
   bool Free(double now) const;
   void Take(double now);
 

@@ -10,7 +10,7 @@ bool SameNick(std::wstring_view a, std::wstring_view b) {
 }
 
 bool SentBy(const bridge::RoomMessage& message, std::wstring_view nick) {
-  return !message.senderKey.empty() && message.senderKey == bridge::NickKey(nick);
+  return bridge::HasNickKey(nick, message.senderKey);
 }
 
 bool ListHoldsNick(const std::vector<std::wstring>& list, std::wstring_view nick) {

@@ -25,13 +25,9 @@ void OwnPostEchoes::AddWholeTexts(std::vector<std::wstring_view>& texts) const {
 
 bool OwnPostEchoes::TakeBack(std::wstring_view shown, double now, std::size_t firstParagraphs) {
   ForgetLongPast(now);
-  auto firstOf = [&](const Post& post) {
-    const std::vector<std::wstring_view> paragraphs = bridge::SplitParagraphs(post.text);
-    return bridge::JoinedParagraphs(std::span(paragraphs).first(std::min(firstParagraphs, paragraphs.size())));
-  };
   const auto back = std::ranges::find_if(posts_, [&](const Post& post) {
     return bridge::ShowsPost(shown, post.text, post.whole) ||
-           (firstParagraphs > 0 && bridge::ShowsPost(shown, firstOf(post), true));
+           (firstParagraphs > 0 && bridge::ShowsPost(shown, bridge::FirstParagraphs(post.text, firstParagraphs), true));
   });
   if (back == posts_.end()) return false;
   posts_.erase(back);

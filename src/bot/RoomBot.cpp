@@ -36,7 +36,7 @@ void RoomBot::ReadRoom() {
 
 void RoomBot::NoteInputBox() {
   sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds());
-  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  ArriveDueSends();
 }
 
 // The reading is given the texts of the user's own messages the program knows whole: his sends and its posts.
@@ -66,6 +66,10 @@ void RoomBot::ReadHistory() {
 void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost, bool sent) {
   const bool commander = !ownPost && SaidByCommander(message, host_.ReadOwnNick(), host_.ReadDelegateNick());
   waiting_.Add({std::move(message), ownPost, commander, sent});
+}
+
+void RoomBot::ArriveDueSends() {
+  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
 }
 
 void RoomBot::ArriveSent(bridge::RoomMessage shown) {
@@ -144,7 +148,6 @@ void RoomBot::RoomBotTick() {
 RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
   const bridge::RoomMessage& message = arrived.message;
   TakeMessage(message);
-  std::erase(state_.LineSender, L'\n');
   std::erase(state_.JoinedNick, L'\n');
   state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
   // A chat message or a whisper is carried by the line state; the steps of a message act on it alone.
@@ -226,7 +229,7 @@ void RoomBot::RememberTypedPost(std::wstring_view plainText, std::wstring_view d
 // The post went through the input box, which held the user's draft before and after.
 void RoomBot::NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter) {
   sends_.NoteProgramsPost(draftBefore, boxAfter, host_.NowSeconds());
-  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  ArriveDueSends();
 }
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.

@@ -144,26 +144,30 @@ bool Connection::ReadyToRead() const {
   return false;
 }
 
-bool Connection::Failed() {
-  if (error_.code != SQLITE_OK) return false;
+void Connection::KeepError() {
+  if (error_.code != SQLITE_OK) return;
   // SQLite's code is still "ok" when the statement was refused before it reached SQLite (a value too many).
   const int code = sqlite3_extended_errcode(database_);
   if (code != SQLITE_OK) {
     error_ = {code, sqlite3_errmsg(database_), ChangeFailureCause(code)};
     LogError("a change", error_);
   }
-  return false;
 }
 
 bool Connection::Execute(const Sql& sql) {
   if (!IsOpen()) return false;
   if (!inChange_) error_ = {};
   Statement statement = Prepare(database_, TranslateDialect(sql.Text()), sql.Params());
-  if (!statement) return Failed();
+  if (!statement) {
+    KeepError();
+    return false;
+  }
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
   }
-  return rc == SQLITE_DONE || Failed();
+  if (rc == SQLITE_DONE) return true;
+  KeepError();
+  return false;
 }
 
 bool Connection::ExecuteAsOne(const std::function<bool()>& change) {

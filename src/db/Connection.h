@@ -69,8 +69,8 @@ class Connection {
 
  private:
   bool OpenFile(const std::string& name, int flags, int busyMilliseconds);
-  // Keeps SQLite's error of a statement that failed, unless the change under way has one already; returns false.
-  bool Failed();
+  // Keeps SQLite's error of a statement that failed, unless the change under way has one already.
+  void KeepError();
   // SQLite's busy handler of the window's connection; attempt is 0 at the start of each wait.
   static int WaitForLock(void* connection, int attempt);
 

@@ -31,7 +31,7 @@ void Append(std::string& out, char32_t c) {
 
 std::string Utf8(std::wstring_view text) {
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() * 2);  // Arabic letters take two bytes
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = static_cast<char32_t>(text[i]);
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {

@@ -7,7 +7,6 @@ namespace prayer {
 
 namespace {
 
-constexpr std::int64_t kDayMinutes = 24 * 60;
 // Nights further back than this can no longer come.
 constexpr std::int64_t kNightsKept = 2;
 
@@ -16,6 +15,11 @@ AlarmKind KindOf(ReminderKind kind) {
 }
 
 }  // namespace
+
+DayAndMinute SplitMinute(std::int64_t minute) {
+  const std::int64_t day = minute / kDayMinutes;
+  return {day, static_cast<MinuteOfDay>(minute - day * kDayMinutes)};
+}
 
 std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool reminders) {
   const auto minute = static_cast<std::int64_t>(std::floor(now / 60));
@@ -27,8 +31,7 @@ std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool re
     from = std::max(*lastMinute_ + 1, static_cast<std::int64_t>(std::ceil((now - kCatchUpSeconds) / 60)));
   std::vector<Alarm> due;
   for (std::int64_t m = from; m <= minute; ++m) {
-    const std::int64_t day = m / kDayMinutes;
-    const auto clock = static_cast<MinuteOfDay>(m - day * kDayMinutes);
+    const auto [day, clock] = SplitMinute(m);
     const AdhanTimes& dates = times(day);
     const NightDays nights = NightDaysOf(clock, dates);
     const PrayerMinutes night = TimesOfNights(dates, nights);

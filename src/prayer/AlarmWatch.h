@@ -25,6 +25,13 @@ struct Alarm {
   bool operator==(const Alarm&) const = default;
 };
 
+// An alarm's minute as its local date, a day number of LocalClock.h, and its minute of that day.
+struct DayAndMinute {
+  std::int64_t day;
+  MinuteOfDay minute;
+};
+DayAndMinute SplitMinute(std::int64_t minute);
+
 // The prayer times of a local date, a day number of LocalClock.h; kept by the giver until the next call.
 using TimesOfDay = std::function<const AdhanTimes&(std::int64_t day)>;
 

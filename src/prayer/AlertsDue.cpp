@@ -9,18 +9,17 @@ namespace prayer {
 namespace {
 
 constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kMaghrib = 3, kIsha = 4;
-constexpr MinuteOfDay kDay = 24 * 60;
 // The iqama reminder comes this long after the prayer, when its countdown reads 23:50; the early warning when it
 // reads 00:05.
 constexpr MinuteOfDay kIqamaDelay = 10;
 constexpr int kEarlyWarningLeft = 5;
-constexpr int kIqamaLeft = kDay - kIqamaDelay;
+constexpr int kIqamaLeft = kDayMinutes - kIqamaDelay;
 
 // Minutes from its date's midnight to a prayer that comes after noon: past midnight when its clock time comes
 // before the date's Dhuhr.
 std::optional<int> AfterNoonMoment(std::optional<MinuteOfDay> at, std::optional<MinuteOfDay> noon) {
   if (!at) return std::nullopt;
-  return noon && *at < *noon ? *at + kDay : *at;
+  return noon && *at < *noon ? *at + kDayMinutes : *at;
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times) {
     // From today's midnight: the date before's, and the date's own a day earlier. Where the date before has none
     // (a polar day or night has just ended), none stands until the date's own is less than 23:50 away.
     std::optional<int> latest;
-    if (last) latest = *last - kDay;
-    if (own) latest = std::max(latest.value_or(*own - kDay), *own - kDay);
+    if (last) latest = *last - kDayMinutes;
+    if (own) latest = std::max(latest.value_or(*own - kDayMinutes), *own - kDayMinutes);
     if (latest && clock <= *latest + kIqamaDelay) days[prayer] = -1;
   }
   const auto dhuhr = times.today[kDhuhr];

@@ -16,7 +16,7 @@ std::wstring NumberText(double value) {
 
 }  // namespace
 
-std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city) {
+std::optional<PlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city) {
   if (rs.IsOpen()) rs.Close();
   rs.Open(db::Sql(L"SELECT * From azan2 WHERE city_name = ? order by rowid").Bind(quran::Trimmed(city)),
           &connection);
@@ -25,8 +25,8 @@ std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, db::Connection& conne
   // The table keeps the coordinates in ten-thousandths of a degree.
   auto latitude = rs.Field(L"Latitude"), longitude = rs.Field(L"Longitude"), zone = rs.Field(L"tim");
   if (!latitude || !longitude || !zone) return std::nullopt;
-  return CityPlaceTexts{NumberText(latitude->Real() / 10000), NumberText(longitude->Real() / 10000),
-                        NumberText(zone->Real())};
+  return PlaceTexts{NumberText(latitude->Real() / 10000), NumberText(longitude->Real() / 10000),
+                    NumberText(zone->Real())};
 }
 
 }  // namespace prayer

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "db/Recordset.h"
+#include "prayer/DayTimes.h"
 
 namespace prayer {
 
-struct CityPlaceTexts {
-  std::wstring latitude, longitude, zone;
-};
-
 // Looks the city up by its name (blanks around it ignored) through rs on connection; none when it has no row.
-std::optional<CityPlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city);
+std::optional<PlaceTexts> CityPlace(db::Recordset& rs, db::Connection& connection, const std::wstring& city);
 
 }  // namespace prayer

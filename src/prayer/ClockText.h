@@ -14,6 +14,7 @@ struct Designators {
 
 // A time of day in minutes after midnight, 0..1439.
 using MinuteOfDay = int;
+inline constexpr MinuteOfDay kDayMinutes = 24 * 60;
 
 std::wstring FormatPrayerDate(int year, int month, int day);
 std::wstring FormatClock(MinuteOfDay minute, const Designators& designators);

@@ -2,13 +2,9 @@
 
 namespace prayer {
 
-namespace {
-
-constexpr int kDay = 24 * 60;
-
-}  // namespace
-
-int MinutesLeft(MinuteOfDay clock, MinuteOfDay prayerTime) { return (prayerTime - clock + kDay) % kDay; }
+int MinutesLeft(MinuteOfDay clock, MinuteOfDay prayerTime) {
+  return (prayerTime - clock + kDayMinutes) % kDayMinutes;
+}
 
 std::wstring CountdownToPrayer(std::optional<MinuteOfDay> clock, std::optional<MinuteOfDay> prayerTime) {
   if (!clock || !prayerTime) return {};

@@ -9,12 +9,12 @@ namespace prayer {
 
 namespace {
 
-std::optional<PrayTime> PrayTimeOf(const PlaceTexts& place, const DateTexts& date, const Designators& designators) {
+std::optional<PrayTime> PrayTimeOf(const PlaceTexts& place, const DateTexts& date) {
   auto latitude = ParseNumber(place.latitude);
   auto longitude = ParseNumber(place.longitude);
   auto zone = ParseNumber(place.zone);
   if (!latitude || !longitude || !zone) return std::nullopt;
-  PrayTime t(designators);
+  PrayTime t;
   t.SetLatitude(*latitude);
   t.SetLongitude(*longitude);
   t.SetZone(*zone);
@@ -30,14 +30,17 @@ std::optional<PrayTime> PrayTimeOf(const PlaceTexts& place, const DateTexts& dat
 
 std::optional<DayTimes> ComputeDayTimes(const PlaceTexts& place, const DateTexts& date,
                                         const Designators& designators) {
-  const auto t = PrayTimeOf(place, date, designators);
-  if (!t) return std::nullopt;
-  return DayTimes{t->Time_Fajer(), t->Time_Shroq(), t->Time_Dohr(), t->Time_Asr_Shafee(), t->Time_Magrib(),
-                  t->Time_Esha()};
+  const auto minutes = ComputeDayMinutes(place, date);
+  if (!minutes) return std::nullopt;
+  auto text = [&designators](std::optional<MinuteOfDay> minute) {
+    return minute ? FormatClock(*minute, designators) : std::wstring();
+  };
+  return DayTimes{text(minutes->fajr),      text(minutes->sunrise), text(minutes->dhuhr),
+                  text(minutes->asrShafee), text(minutes->maghrib), text(minutes->isha)};
 }
 
 std::optional<PrayerTimes> ComputeDayMinutes(const PlaceTexts& place, const DateTexts& date) {
-  const auto t = PrayTimeOf(place, date, {});
+  const auto t = PrayTimeOf(place, date);
   if (!t) return std::nullopt;
   return t->ComputePrayerTimes();
 }

@@ -51,7 +51,7 @@ void PrayerAlarmSettingsWindow::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
   cityChosen_ = false;
-  // Loaded hidden by a read of a switch, perhaps days ago: today's date and the frame's times as they are now.
+  // The date timer may not have ticked since the clock moved: today's date now, and the times of the frame's place.
   RefreshAlarmWindowDate();
   ShowTimes(TodaysTimes(main_.Place()).value_or(DayTimes{}));
   RunModal();
@@ -211,8 +211,12 @@ void PrayerAlarmSettingsWindow::ComputeCityPrayerTimes() {
 void PrayerAlarmSettingsWindow::FillCityPrayerTimes() {
   Window& w = *window_;
   if (w.CountryChooser.Text().empty()) return;
-  if (auto times = TodaysTimes({w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()}))
-    ShowTimes(*times);
+  if (auto times = TodaysTimes(ChosenPlace())) ShowTimes(*times);
+}
+
+PlaceTexts PrayerAlarmSettingsWindow::ChosenPlace() {
+  Window& w = *window_;
+  return {w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()};
 }
 
 std::optional<DayTimes> PrayerAlarmSettingsWindow::TodaysTimes(const PlaceTexts& place) {
@@ -249,18 +253,12 @@ void PrayerAlarmSettingsWindow::SaveAlarmWindowState() {
   Write(kSendToRoomKey.written, w.SendToRoomBox.Checked() ? L"1" : L"0");
   if (!cityChosen_) return;
   // The alarms follow the place; the frame's labels show its times, computed now, not those the window showed.
-  const PlaceTexts place{w.CityLatitude.Text(), w.CityLongitude.Text(), w.CityTimeZone.Text()};
-  main_.PrayerTimeZone.SetText(place.zone);
-  main_.PrayerLatitude.SetText(place.latitude);
-  main_.PrayerLongitude.SetText(place.longitude);
+  const PlaceTexts place = ChosenPlace();
+  main_.SetPlace(place);
   RefreshAlarmWindowDate();
   const auto times = TodaysTimes(place);
   if (!times) return;
-  main_.FajrTime.SetText(times->fajr);
-  main_.DhuhrTime.SetText(times->dhuhr);
-  main_.AsrTime.SetText(times->asr);
-  main_.MaghribTime.SetText(times->maghrib);
-  main_.IshaTime.SetText(times->isha);
+  main_.ShowPrayerTimes(*times);
   main_.SunriseTime.SetText(times->sunrise);
 }
 

@@ -67,6 +67,8 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
 
  private:
   void Load();
+  // The place the window's city boxes hold.
+  PlaceTexts ChosenPlace();
   // The six times of the place on the window's date; nothing when the place is no number.
   std::optional<DayTimes> TodaysTimes(const PlaceTexts& place);
   void ShowTimes(const DayTimes& times);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kScheduleMilliseconds = 100;
 constexpr int kFajr = 0, kMaghrib = 3, kIsha = 4;
-constexpr std::int64_t kDayMinutes = 24 * 60;
 constexpr COLORREF kPostBlue = 0xFF0000;
 constexpr std::int32_t kNoticeRed = 255;
 
@@ -91,22 +90,14 @@ void PrayerAlarms::FillCityPlace() {
   if (!p.PrayerLatitude.Text().empty() || !p.PrayerLongitude.Text().empty() || !p.PrayerTimeZone.Text().empty())
     return;
   auto place = CityPlace(context_.recordset, context_.connection, p.PrayerCity.Text());
-  if (!place) return;
-  p.PrayerLatitude.SetText(place->latitude);
-  p.PrayerLongitude.SetText(place->longitude);
-  p.PrayerTimeZone.SetText(place->zone);
+  if (place) p.SetPlace(*place);
 }
 
 void PrayerAlarms::UpdatePrayerTimes() {
   PrayerPanel& p = context_.panel;
   auto times = ComputeDayTimes(p.Place(), {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
                                context_.designators);
-  if (!times) return;
-  p.FajrTime.SetText(times->fajr);
-  p.DhuhrTime.SetText(times->dhuhr);
-  p.AsrTime.SetText(times->asr);
-  p.MaghribTime.SetText(times->maghrib);
-  p.IshaTime.SetText(times->isha);
+  if (times) p.ShowPrayerTimes(*times);
 }
 
 void PrayerAlarms::CheckPrayerAlerts() {
@@ -214,8 +205,7 @@ void PrayerAlarms::PostNextPrayerNotice(tovimo::ui::RichTextBox& box) {
   if (prayer != kMaghrib && prayer != kIsha) return;
   // The next prayer's time in the adhan's night: the Isha of Maghrib's date, even past midnight; after an Isha before
   // midnight the Fajr of the date after.
-  const std::int64_t day = adhanAlarm_.minute / kDayMinutes;
-  const auto clock = static_cast<MinuteOfDay>(adhanAlarm_.minute - day * kDayMinutes);
+  const auto [day, clock] = SplitMinute(adhanAlarm_.minute);
   const auto next = NightTimes(clock, TimesOf(day))[prayer == kMaghrib ? kIsha : kFajr];
   const std::wstring time = next ? FormatClock(*next, context_.designators) : std::wstring();
   StyleWholeText(box, kNoticeStart + std::wstring(prayer == kMaghrib ? kIshaNotice : kFajrNotice) + time + kNoticeEnd);

@@ -88,4 +88,18 @@ PlaceTexts PrayerPanel::Place() const {
   return {PrayerLatitude.Text(), PrayerLongitude.Text(), PrayerTimeZone.Text()};
 }
 
+void PrayerPanel::SetPlace(const PlaceTexts& place) {
+  PrayerLatitude.SetText(place.latitude);
+  PrayerLongitude.SetText(place.longitude);
+  PrayerTimeZone.SetText(place.zone);
+}
+
+void PrayerPanel::ShowPrayerTimes(const DayTimes& times) {
+  FajrTime.SetText(times.fajr);
+  DhuhrTime.SetText(times.dhuhr);
+  AsrTime.SetText(times.asr);
+  MaghribTime.SetText(times.maghrib);
+  IshaTime.SetText(times.isha);
+}
+
 }  // namespace prayer

@@ -40,8 +40,11 @@ class PrayerPanel {
   void BindSettings(tovimo::ui::SettingBinder& binder);
   // Today's times as shown: Fajr, Dhuhr, Asr, Maghrib and Isha.
   std::array<std::wstring, 5> TodaysPrayerTimes() const;
-  // The place the latitude, longitude and zone boxes hold.
+  // The place the latitude, longitude and zone boxes hold, and its setter.
   PlaceTexts Place() const;
+  void SetPlace(const PlaceTexts& place);
+  // Shows the five prayers' times in their labels.
+  void ShowPrayerTimes(const DayTimes& times);
 
  private:
   // The page's alarms and its settings window (PrayerAlarmSettingsWindow) drive these controls; the tests reach them through their

@@ -49,17 +49,6 @@ std::wstring_view LastParagraphs(std::wstring_view text, std::size_t count) {
   return text;
 }
 
-// The first count paragraphs of text, and the end of the last of them.
-std::wstring_view FirstParagraphs(std::wstring_view text, std::size_t count) {
-  std::size_t ends = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsLineEnd(text[i])) continue;
-    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    if (++ends == count) return text.substr(0, i + 1);
-  }
-  return text;
-}
-
 bool IsMarker(Form form) { return form == Form::WhisperBegin || form == Form::WhisperEnd; }
 
 // The sender a line names, as nicks are compared; empty when it names nobody.
@@ -199,7 +188,7 @@ MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::siz
   const std::size_t count = end - first;
   const std::wstring sender = o.forms[0] == Form::Line ? SenderKey(paragraphs[first]) : std::wstring();
   auto bySender = [&](std::size_t i) {
-    return !sender.empty() && o.forms[i] == Form::Line && SenderKey(paragraphs[first + i]) == sender;
+    return o.forms[i] == Form::Line && IsLineOf(paragraphs[first + i], sender);
   };
   auto couldBeginAnother = [&](std::size_t i) {
     if (o.notice[i]) return true;
@@ -261,6 +250,16 @@ void TellFrom(std::span<const std::wstring_view> paragraphs, std::size_t first, 
 }
 
 }  // namespace
+
+std::wstring_view FirstParagraphs(std::wstring_view text, std::size_t count) {
+  std::size_t ends = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsLineEnd(text[i])) continue;
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    if (++ends == count) return text.substr(0, i + 1);
+  }
+  return text;
+}
 
 std::vector<std::wstring_view> SplitParagraphs(std::wstring_view text) {
   std::vector<std::wstring_view> paragraphs;
@@ -359,9 +358,7 @@ RoomMessage UnclearMessage(std::wstring_view text, const KnownOwnTexts& known) {
 RoomMessage UsersLineIn(const RoomMessage& message, std::size_t first, std::size_t end) {
   std::vector<std::wstring_view> paragraphs;
   for (std::size_t i = first; i < end; ++i) paragraphs.push_back(message.Paragraph(i));
-  const std::optional<ChatLine> line = ReadChatLine(paragraphs.front());
-  const std::wstring ownKey = line ? NickKey(line->sender) : std::wstring();
-  return MessageOf(paragraphs, {0, paragraphs.size(), RoomMessageKind::Chat}, false, ownKey);
+  return MessageOf(paragraphs, {0, paragraphs.size(), RoomMessageKind::Chat}, false, SenderKey(paragraphs.front()));
 }
 
 }  // namespace bridge

@@ -34,6 +34,8 @@ namespace bridge {
 // The paragraphs of text, each without its paragraph end (CR LF, CR or LF); an end at the very end of the text
 // opens no further paragraph.
 std::vector<std::wstring_view> SplitParagraphs(std::wstring_view text);
+// The first count paragraphs of text, with the end of the last of them; all of it when it has fewer.
+std::wstring_view FirstParagraphs(std::wstring_view text, std::size_t count);
 
 // text with each paragraph end as CR LF, and none at its end.
 std::wstring JoinedParagraphs(std::wstring_view text);

@@ -7,22 +7,29 @@
 
 namespace bridge {
 
+namespace {
+
+// The nick as compared: without the blanks around it and an operator's "@".
+std::wstring_view ComparedNick(std::wstring_view nick) {
+  const auto first = nick.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return {};
+  nick = nick.substr(first, nick.find_last_not_of(L' ') - first + 1);
+  if (nick.starts_with(L'@')) nick.remove_prefix(1);
+  return nick;
+}
+
+}  // namespace
+
 std::wstring RowNick(std::wstring_view row) {
   if (row.starts_with(L'@')) row.remove_prefix(1);
   return std::wstring(row);
 }
 
-std::wstring NickKey(std::wstring_view nick) {
-  const auto first = nick.find_first_not_of(L' ');
-  if (first == std::wstring_view::npos) return {};
-  return ToLowerText(RowNick(nick.substr(first, nick.find_last_not_of(L' ') - first + 1)));
-}
+std::wstring NickKey(std::wstring_view nick) { return ToLowerText(ComparedNick(nick)); }
 
 bool HasNickKey(std::wstring_view nick, std::wstring_view key) {
-  const auto first = nick.find_first_not_of(L' ');
-  if (first == std::wstring_view::npos || key.empty()) return false;
-  nick = nick.substr(first, nick.find_last_not_of(L' ') - first + 1);
-  if (nick.starts_with(L'@')) nick.remove_prefix(1);
+  if (key.empty()) return false;
+  nick = ComparedNick(nick);
   return nick.size() == key.size() && std::equal(nick.begin(), nick.end(), key.begin(),
                                                   [](wchar_t a, wchar_t b) { return FoldCase(a) == b; });
 }

@@ -253,6 +253,7 @@ std::vector<RoomMessage> RoomMessageReader::Read(HistoryText* box, std::span<con
     if (!holds) return {};
     if (!*holds || headRepeats_) FollowChange(*box, length, !*holds, false);
   }
+  if (!lost_ && length <= end_) return {};
   const KnownOwnTexts known(ownNick_, knownOwnTexts);
   std::optional<std::wstring> text;
   for (int look = 0; !lost_ && length > end_ && length - end_ <= kLongestStretch; ++look) {

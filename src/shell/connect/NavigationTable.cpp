@@ -9,14 +9,15 @@ using Ops = NavigationOperations;
 using Op = NavigationOperations::Op Ops::*;
 
 constexpr Op kBookTreeButtons[] = {&Ops::CollapseBookTree, &Ops::GoToBookPage};
-constexpr Op kPagingButtons[] = {&Ops::NextBookPage,        &Ops::NextHadithRecord,      &Ops::LastHadithRecord,
-                      &Ops::FirstHadithRecord,   &Ops::GoToHadithRecord,      &Ops::FirstBookPage,
-                      &Ops::LastBookPage,        &Ops::NextBibleCommentary,   &Ops::GoToBibleCommentary,
-                      &Ops::FindInBibleCommentary, &Ops::LastBibleCommentary, &Ops::FirstBibleCommentary};
-constexpr Op kPageAndViewButtons[] = {&Ops::PreviousBookPage,        &Ops::PreviousHadithRecord, &Ops::NextQuranPage,
-                      &Ops::PreviousQuranPage,       &Ops::GoToQuranPage,        &Ops::ToggleQuranPageView,
-                      &Ops::PreviousBibleCommentary, &Ops::ToggleTafsirWidth,    &Ops::ToggleVolumeSlider,
-                      &Ops::ToggleBookPageWidth,     &Ops::ToggleForbiddenWordsView, &Ops::ShowArticleEditor};
+constexpr Op kPagingButtons[] = {
+    &Ops::NextBookPage,        &Ops::NextHadithRecord,      &Ops::LastHadithRecord,    &Ops::FirstHadithRecord,
+    &Ops::GoToHadithRecord,    &Ops::FirstBookPage,         &Ops::LastBookPage,        &Ops::NextBibleCommentary,
+    &Ops::GoToBibleCommentary, &Ops::FindInBibleCommentary, &Ops::LastBibleCommentary, &Ops::FirstBibleCommentary};
+constexpr Op kPageAndViewButtons[] = {
+    &Ops::PreviousBookPage,    &Ops::PreviousHadithRecord,    &Ops::NextQuranPage,
+    &Ops::PreviousQuranPage,   &Ops::GoToQuranPage,           &Ops::ToggleQuranPageView,
+    &Ops::PreviousBibleCommentary, &Ops::ToggleTafsirWidth,   &Ops::ToggleVolumeSlider,
+    &Ops::ToggleBookPageWidth, &Ops::ToggleForbiddenWordsView, &Ops::ShowArticleEditor};
 // Box 4 (the volume) has no operation.
 constexpr Op kBoxes[] = {&Ops::SearchLibrary, &Ops::GoToBookPage, &Ops::GoToHadithRecord, &Ops::GoToQuranPage,
                          nullptr,             &Ops::FindInTafsir};

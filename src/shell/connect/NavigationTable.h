@@ -12,13 +12,13 @@ namespace shell {
 
 struct NavigationOperations {
   using Op = std::function<void()>;
-  // BookTreeButton
+  // The book tree's buttons (BookTreeButtonClick)
   Op CollapseBookTree, GoToBookPage;
-  // PagingButton
+  // The paging buttons (PagingButtonClick)
   Op NextBookPage, NextHadithRecord, LastHadithRecord, FirstHadithRecord, GoToHadithRecord, FirstBookPage,
       LastBookPage, NextBibleCommentary, GoToBibleCommentary, FindInBibleCommentary, LastBibleCommentary,
       FirstBibleCommentary;
-  // PageAndViewButton
+  // The page and view buttons (PageAndViewButtonClick)
   Op PreviousBookPage, PreviousHadithRecord, NextQuranPage, PreviousQuranPage, GoToQuranPage, ToggleQuranPageView,
       PreviousBibleCommentary, ToggleTafsirWidth, ToggleVolumeSlider, ToggleBookPageWidth, ToggleForbiddenWordsView,
       ShowArticleEditor;
