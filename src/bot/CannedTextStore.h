@@ -50,9 +50,8 @@ bool AddSavedText(db::Connection& connection, const std::wstring& categoryId, co
 bool UpdateSavedText(db::Connection& connection, std::int64_t id, const std::wstring& plain, const std::string& rtf);
 bool DeleteSavedText(db::Connection& connection, std::int64_t id);
 
-// The categories' names; with the column Namedd instead for ListSavedCategories.
-bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows,
-                    bool namedd = false);
+// The categories' names.
+bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows);
 // The first category whose name equals name, letter case ignored.
 std::optional<std::int64_t> FindCategory(db::Connection& connection, db::Recordset& recordset,
                                          const std::wstring& name);

@@ -214,21 +214,6 @@ void SavedTextEditor::SetAnnouncements1Interval() {
     Announcements1Interval.SetText(*interval);
 }
 
-void SavedTextEditor::ListSavedCategories() {
-  SavedTextList.Clear();
-  SavedTextIds.Clear();
-  ids_.clear();
-  if (!connection_) return;
-  std::vector<TextRow> rows;
-  LoadCategories(*connection_, *recordset_, rows, true);
-  tovimo::ui::Control::Filling texts(SavedTextList), ids(SavedTextIds);
-  for (const TextRow& row : rows) {
-    SavedTextList.AddItem(row.text);
-    SavedTextIds.AddItem(std::to_wstring(row.id));
-    ids_.push_back(row.id);
-  }
-}
-
 void SavedTextEditor::InsertEmoticon(int index) {
   for (const SavedTextEmoticon& emoticon : kSavedTextEmoticons)
     if (emoticon.index == index) SavedTextBox.SetSelText(emoticon.code);

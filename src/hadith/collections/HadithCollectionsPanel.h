@@ -104,8 +104,8 @@ class HadithCollectionsPanel {
   tovimo::ui::Label HadithGrade, HadithGrader, HadithNumber, HadithSource, HadithChapter, HadithKitab,
       HadithCommentaryTitle, HadithCollectionTitle, HadithChapterCaption;
   tovimo::ui::CheckBox HideCommentaryDiacritics;
-  // The graded navigation: PagingButton(1) next, (2) last, (3) first, (4) go to; PageAndViewButton(1) previous; the
-  // record-number box NavigationBox(2).
+  // The graded navigation: paging buttons 1 next, 2 last, 3 first, 4 go to; page and view button 1 previous; the
+  // record-number box, navigation box 2.
   tovimo::ui::Button NextRecordButton, LastRecordButton, FirstRecordButton, GoToRecordButton, PreviousRecordButton;
   tovimo::ui::TextBox HadithRecordNumber;
 
