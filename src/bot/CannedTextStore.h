@@ -62,10 +62,6 @@ bool DeleteCategory(db::Connection& connection, std::int64_t id);
 // An empty name is refused.
 bool RenameCategory(db::Connection& connection, std::int64_t id, const std::wstring& name);
 
-// RTF is single-byte text; as a stored text each byte is one character, so it reads back unchanged.
-std::wstring RtfAsText(const std::string& rtf);
-std::string TextAsRtf(const std::wstring& text);
-
 // A row chosen in a list: its id while the box still shows the row's text, else the first row whose text
 // equals shown (letter case ignored); nothing without a chosen row.
 std::optional<std::int64_t> ChosenRowId(const std::vector<std::int64_t>& ids, const std::vector<std::wstring>& texts,
