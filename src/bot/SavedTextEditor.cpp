@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bot/BotButtonIndex.h"
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
@@ -76,7 +77,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   DeleteSavedTextButton.onClick = [this] { DeleteSavedText(); };
   UpdateSavedTextButton.onClick = [this] { UpdateSavedText(); };
   sendButton.onClick = [this] {
-    if (botButtonClick) botButtonClick(24);
+    if (botButtonClick) botButtonClick(kSendSavedTextButton);
   };
   SavedTextBold.onClick = [this] { ToggleSavedTextBold(); };
   SavedTextUnderline.onClick = [this] { ToggleSavedTextUnderline(); };
