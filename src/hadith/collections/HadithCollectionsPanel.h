@@ -123,6 +123,10 @@ class HadithCollectionsPanel {
   void ShowHadithNode(const std::wstring& key);
   void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
   void OpenGradedCollection();
+  // Before another hadith shows: its record number, its commentary and every label of the view emptied.
+  void ClearHadithDetails();
+  // The honorific red in the shown hadith, which is then read from its start.
+  void ColorHonorific();
 
   void ColorCommentaryParens();
   void ShowToolTip(tovimo::ui::Label& label);
