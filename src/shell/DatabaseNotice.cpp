@@ -12,10 +12,17 @@ void DatabaseNotice::TellAfterStartup(HWND owner) {
   } else if (connection.IsFileReadOnly()) {
     notice_.Show(owner, db::ReadOnlyDatabaseMessage(database_.File()));
   }
-  connection.onReadWhileClosed = [this, owner] {
+  connection.onReadFailed = [this, owner] {
     if (toldOnPage_) return;
     toldOnPage_ = true;
-    notice_.Show(owner, db::NeedsDatabaseMessage(database_.connection().Error()));
+    const db::Connection& connection = database_.connection();
+    notice_.Show(owner, connection.IsOpen() ? db::ReadFailedMessage(connection.Error())
+                                            : db::NeedsDatabaseMessage(connection.Error()));
+  };
+  // What the notice says of the failed open is over; a read that fails on the file now is told on its own.
+  connection.onOpenedAgain = [this] {
+    notice_.Close();
+    toldOnPage_ = false;
   };
 }
 
