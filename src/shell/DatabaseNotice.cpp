@@ -9,6 +9,10 @@ void DatabaseNotice::TellAfterStartup(HWND owner) {
   if (!connection.IsOpen()) {
     notice_.Show(owner, db::OpenFailedMessage(database_.File(), connection.Error()));
     toldOnPage_ = true;
+  } else if (connection.Error().code != 0) {
+    // The start-up saves nothing: what failed is one of its reads, which left a list or a tree empty.
+    notice_.Show(owner, db::ReadFailedMessage(connection.Error()));
+    toldOnPage_ = true;
   } else if (connection.IsFileReadOnly()) {
     notice_.Show(owner, db::ReadOnlyDatabaseMessage(database_.File()));
   }

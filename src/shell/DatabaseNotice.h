@@ -1,6 +1,6 @@
 #pragma once
 // Tells the person what is wrong with the text database: when the start-up ends, that it could not be opened and
-// why, or that it opened read-only. Afterwards a feature (the Qur'an, hadith, library, Bible, the bot's lists and
+// why, that one of the start-up's reads failed and why, or that it opened read-only. Afterwards a feature (the Qur'an, hadith, library, Bible, the bot's lists and
 // canned texts) whose read fails says so: that it needs the database that did not open, or that its text could
 // not be read from the open one, and why. The first such read on each visit of a feature's page tells, so that
 // reads nobody asked for on that page (a timer's, a window loaded hidden) and the reads of one request tell once.

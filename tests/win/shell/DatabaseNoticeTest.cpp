@@ -92,6 +92,14 @@ std::int64_t Count(const fs::path& file, const char* sql) {
   return count;
 }
 
+// Breaks the head of the table's first page, leaving the table of tables whole: the file opens, and a read of
+// that table fails.
+void DamageTable(const fs::path& file, const std::string& table) {
+  const std::int64_t root = Count(file, ("select rootpage from sqlite_master where name = '" + table + "'").c_str());
+  ASSERT_GT(root, 1);
+  Overwrite(file, (root - 1) * Count(file, "pragma page_size"), std::string(64, '\xff'));
+}
+
 void PumpFor(std::chrono::steady_clock::duration span) {
   const auto end = std::chrono::steady_clock::now() + span;
   while (std::chrono::steady_clock::now() < end) PumpAWhile();
@@ -250,10 +258,7 @@ TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheL
 TEST(DatabaseNoticeTest, ASearchOverADamagedPageSaysItCouldNotBeReadOnceAVisit) {
   support::FixtureFolder folder("DatabaseNotice-damaged");
   ASSERT_TRUE(folder.Copied());
-  const std::int64_t root = Count(folder.Database(), "select rootpage from sqlite_master where name = 'c1'");
-  const std::int64_t pageSize = Count(folder.Database(), "pragma page_size");
-  ASSERT_GT(root, 1);
-  Overwrite(folder.Database(), (root - 1) * pageSize, std::string(64, '\xff'));
+  ASSERT_NO_FATAL_FAILURE(DamageTable(folder.Database(), "c1"));
   tovimo::log::SetLogFolder(folder.Folder() / "log");
   settings::MemorySettingsStore store;
   auto form = StartOn(folder, store);
@@ -286,6 +291,25 @@ TEST(DatabaseNoticeTest, ASearchOverADamagedPageSaysItCouldNotBeReadOnceAVisit) 
     logged = logged || (line.find("failure in database: reading") != std::string::npos &&
                         line.find("SQLite code 11") != std::string::npos);
   EXPECT_TRUE(logged) << "no line in the log";
+}
+
+// The bot's list of nicks to red-dot, read by the start-up, has a damaged page: the start-up says, as it ends, that
+// a text could not be read and why; the rest of the file is read as usual.
+TEST(DatabaseNoticeTest, AStartUpReadOverADamagedPageIsToldAsTheStartUpEnds) {
+  support::FixtureFolder folder("DatabaseNotice-damaged-start");
+  ASSERT_TRUE(folder.Copied());
+  ASSERT_NO_FATAL_FAILURE(DamageTable(folder.Database(), "Tb8"));
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  ASSERT_TRUE(form);
+  HWND notice = ShownDialog();
+  ASSERT_NE(notice, nullptr) << "no notice";
+  EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kReadFailedMessage) + L"\n" + db::kDamagedCause);
+  SendMessageW(GetDlgItem(notice, IDOK), BM_CLICK, 0, 0);
+  SearchHadith(*form);
+  EXPECT_EQ(ShownDialog(), nullptr) << "the other tables are read";
+  EXPECT_TRUE(FoundHadiths(*form));
+  form->form().Close();
 }
 
 }  // namespace
