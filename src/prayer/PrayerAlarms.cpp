@@ -71,6 +71,7 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
   panel.PrayerSettingsButton.onClick = [this] { alarmSettingsWindow.ShowModal(); };
   panel.AdhanSoundButton.onClick = [this] { adhanSoundWindow.ShowModal(); };
+  WatchPlaceBoxes();
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
   alertWindow.onDismiss = [this] {
@@ -82,6 +83,29 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
 }
 
 PrayerAlarms::~PrayerAlarms() = default;
+
+// An alarm window hides the main window and takes the focus from the box: that is no end of the user's edit, and
+// its pause counts from the window's re-arm.
+void PrayerAlarms::WatchPlaceBoxes() {
+  PrayerPanel& p = context_.panel;
+  alarmPlace_.Finish(p.Place());
+  for (tovimo::ui::TextBox* box : {&p.PrayerLatitude, &p.PrayerLongitude, &p.PrayerTimeZone}) {
+    box->onTextChanged = [this, box] {
+      if (box->ChangeTyped()) {
+        alarmPlace_.Typed(context_.delayClock.Now());
+      } else {
+        alarmPlace_.Finish(context_.panel.Place());
+      }
+    };
+    box->onFocusLost = [this] {
+      if (windowsHolding_ == 0) alarmPlace_.Finish(context_.panel.Place());
+    };
+    box->onKeyDown = [this](UINT key) {
+      if (key == VK_RETURN) alarmPlace_.Finish(context_.panel.Place());
+      return false;
+    };
+  }
+}
 
 // A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
 // no row leaves the boxes empty.
@@ -117,6 +141,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
 void PrayerAlarms::RunAlarmSchedule() {
   const double now = context_.delayClock.Now();
   const double local = LocalSeconds(ReadLocalTime(context_.localTime));
+  if (windowsHolding_ == 0) alarmPlace_.Look(now, context_.panel.Place());
   if (context_.panel.PrayerAlertEnabled.Value() == 1) {
     const bool reminders = alarmSettingsWindow.EarlyAndIqama();
     const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
@@ -130,6 +155,7 @@ void PrayerAlarms::RunAlarmSchedule() {
   if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
     SwitchPrayerTimers(true);
     if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+    alarmPlace_.Resume(now);
   }
 }
 
@@ -146,7 +172,7 @@ void PrayerAlarms::CountdownToPrayer(int prayer) {
 }
 
 const AdhanTimes& PrayerAlarms::TimesOf(std::int64_t day) {
-  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(context_.panel.Place(), day);
+  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(alarmPlace_.Place(), day);
 }
 
 void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {

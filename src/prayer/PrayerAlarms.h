@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "media/MediaPlayer.h"
+#include "prayer/AlarmPlace.h"
 #include "prayer/AlarmSchedule.h"
 #include "prayer/AlarmWatch.h"
 #include "prayer/AlertsDue.h"
@@ -79,9 +80,11 @@ class PrayerAlarms {
   PrayerSoonWindow alertWindow;
 
  private:
-  // The times of the place the frame holds on the date `day`, as the computation gives them (unless the context
-  // gives its own); the time labels only show them.
+  // The times of the place the user finished typing in the frame on the date `day`, as the computation gives them
+  // (unless the context gives its own); the time labels only show them.
   const AdhanTimes& TimesOf(std::int64_t day);
+  // The place boxes' edits: typed, written, left, Enter.
+  void WatchPlaceBoxes();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
   void AnnounceAdhan(int prayer);
@@ -93,6 +96,7 @@ class PrayerAlarms {
   std::wstring AdhanSound();
 
   PrayerAlarmsContext context_;
+  AlarmPlace alarmPlace_;
   PlaceTimes placeTimes_;
   Alarm adhanAlarm_{};  // the alarm the adhan window shows
   tovimo::ui::RichTextBox announcementBox_, reminderBox_;
