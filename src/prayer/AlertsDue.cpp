@@ -44,7 +44,7 @@ PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times) {
 }
 
 PrayerMinutes PrayersOf(const PrayerTimes& times) {
-  return {times.fajr, times.dhuhr, times.asrShafee, times.maghrib, times.isha};
+  return {times.fajr, times.dhuhr, times.asr, times.maghrib, times.isha};
 }
 
 std::vector<int> AdhansDue(MinuteOfDay clock, const PrayerMinutes& times) {

@@ -117,23 +117,20 @@ void PrayerAlarms::FillCityPlace() {
   if (place) p.SetPlace(*place);
 }
 
+// The date the frame's clock shows; before the clock's first tick, today's.
 void PrayerAlarms::UpdatePrayerTimes() {
   PrayerPanel& p = context_.panel;
-  auto times = ComputeDayTimes(p.Place(), {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
-                               context_.designators);
-  if (times) p.ShowPrayerTimes(*times);
+  const std::int64_t day = clockShown_ ? SplitMinute(*clockShown_).day : LocalDay(ReadLocalTime(context_.localTime));
+  if (auto times = ComputeDayTimes(p.Place(), day, context_.designators)) p.ShowPrayerTimes(*times);
 }
 
 void PrayerAlarms::CheckPrayerAlerts() {
   PrayerPanel& p = context_.panel;
   if (p.PrayerAlertEnabled.Value() != 1) return;
   const LocalDateTime now = ReadLocalTime(context_.localTime);
+  // Kept before the texts change: their handlers compute the times of the date shown.
+  clockShown_ = LocalDay(now) * kDayMinutes + now.hour * 60 + now.minute;
   p.PrayerDate.SetText(FormatPrayerDate(now.year, now.month, now.day));
-  if (auto date = SplitDate(p.PrayerDate.Text())) {
-    p.PrayerDay.SetText(date->day);
-    p.PrayerMonth.SetText(date->month);
-    p.PrayerYear.SetText(date->year);
-  }
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
 }
@@ -164,10 +161,12 @@ void PrayerAlarms::CountdownToPrayer(int prayer) {
   tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                         &p.IshaCountdown};
   if (prayer < 0 || prayer >= kPrayerCount) return;
-  const auto clock = ParseClock(p.PrayerClock.Text(), context_.designators);
-  const auto day = DayNumberOf({p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()});
-  std::optional<MinuteOfDay> time;
-  if (clock && day) time = NightTimes(*clock, TimesOf(*day))[prayer];
+  std::optional<MinuteOfDay> clock, time;
+  if (clockShown_) {
+    const auto [day, minute] = SplitMinute(*clockShown_);
+    clock = minute;
+    time = NightTimes(minute, TimesOf(day))[prayer];
+  }
   boxes[prayer]->SetText(prayer::CountdownToPrayer(clock, time));
 }
 

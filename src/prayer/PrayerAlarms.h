@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,8 +69,8 @@ class PrayerAlarms {
   void FillCityPlace();
   // The clock's tick: the date, the clock text, and the countdowns' timers on.
   void CheckPrayerAlerts();
-  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha) from the clock and the date the frame shows; any
-  // other number does nothing.
+  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha) from the clock and the date the frame shows, by
+  // the alarms' times; any other number does nothing.
   void CountdownToPrayer(int prayer);
   // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
   void RunAlarmSchedule();
@@ -96,6 +97,8 @@ class PrayerAlarms {
   std::wstring AdhanSound();
 
   PrayerAlarmsContext context_;
+  // The local minute the frame's clock shows, as AlarmWatch counts minutes; none before the clock's first tick.
+  std::optional<std::int64_t> clockShown_;
   AlarmPlace alarmPlace_;
   PlaceTimes placeTimes_;
   Alarm adhanAlarm_{};  // the alarm the adhan window shows
