@@ -72,9 +72,11 @@ void AlarmSchedule::Take(const Entry& entry) {
 }
 
 // The re-arm is put first, so that a window that fails to open is re-armed all the same and frees its turn. A turn
-// too late never opens, and the next one waiting has its own.
+// too late never opens, and the next one waiting has its own. One that waited is late from the later of its own
+// minute and the re-arm it waited for: that re-arm's moment was fixed before any jump of the clock since, and an
+// alarm come due after the jump is as fresh as its minute.
 void AlarmSchedule::Open(const Turn& turn) {
-  if (TooLate(turnMeantAt_)) {
+  if (TooLate(std::max(turnMeantAt_, turn.alarm.minute * 60.0))) {
     WindowOf(turn.alarm).Ended();
     return;
   }

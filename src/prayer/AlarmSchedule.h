@@ -10,8 +10,8 @@
 // announced adhan's kAnnounceSeconds later.
 // The local clock may jump while the steady clock runs on (a time sync), and both jump over a sleep: a window's
 // opening or a post that comes more than the watch's kCatchUpSeconds after its alarm's minute began by the local
-// clock is dropped (for a window that waited its turn, after the re-arm of the one before it was due). A re-arm
-// always runs, so a window open when the jump came closes.
+// clock is dropped (for a window that waited its turn, counted from the later of its own minute and the moment the
+// re-arm of the one before it was due). A re-arm always runs, so a window open when the jump came closes.
 #include <functional>
 #include <vector>
 

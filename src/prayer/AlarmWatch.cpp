@@ -32,11 +32,9 @@ std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool re
   std::vector<Alarm> due;
   for (std::int64_t m = from; m <= minute; ++m) {
     const auto [day, clock] = SplitMinute(m);
-    const AdhanTimes& dates = times(day);
-    const NightDays nights = NightDaysOf(clock, dates);
-    const PrayerMinutes night = TimesOfNights(dates, nights);
+    const PrayerMinutes night = NightTimes(clock, times(day));
     const auto come = [&](AlarmKind kind, int prayer) {
-      if (sounded_.insert({kind, prayer, day + nights[prayer]}).second) due.push_back({kind, prayer, m});
+      if (sounded_.insert({kind, prayer, m}).second) due.push_back({kind, prayer, m});
     };
     for (int prayer : AdhansDue(clock, night)) come(AlarmKind::Adhan, prayer);
     if (!reminders) continue;
@@ -45,7 +43,7 @@ std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool re
   lastMinute_ = minute;
   lastReminders_ = reminders;
   lastTimes_ = times(today);
-  const std::int64_t oldest = today - kNightsKept;
+  const std::int64_t oldest = (today - kNightsKept) * kDayMinutes;
   std::erase_if(sounded_, [oldest](const auto& key) { return std::get<2>(key) < oldest; });
   return due;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Watches the local clock for the alarms' minutes: the adhan at each prayer's time and, when they are on, the early
-// warning and the iqama reminder, each decided minute by minute as AlertsDue decides them. Each alarm comes once a
-// night, kept by its kind, its prayer and the date its prayer's time is taken from: a clock set back does not bring
-// it again, and one that passed over its minute between two looks (a time sync, a wake from sleep, a machine too
-// busy to run the timers) brings it at the next look, late, when that look is at most kCatchUpSeconds after its
-// minute began. After a larger jump it does not come that night.
+// warning and the iqama reminder, each decided minute by minute as AlertsDue decides them. Each alarm comes once,
+// kept by its kind, its prayer and the minute the times it came for gave it: a clock set back does not bring it
+// again, and one that passed over its minute between two looks (a time sync, a wake from sleep, a machine too busy
+// to run the timers) brings it at the next look, late, when that look is at most kCatchUpSeconds after its minute
+// began. After a larger jump it does not come that night.
+// Times that change between two looks in one minute (a new place) bring their alarms of that minute that have not
+// come in it; an alarm that came for other times is no reason to keep one of the new times silent later that night.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,7 +55,7 @@ class AlarmWatch {
   // What the last look saw in its minute: a look that sees the same in it has nothing new.
   bool lastReminders_ = false;
   AdhanTimes lastTimes_;
-  std::set<std::tuple<AlarmKind, int, std::int64_t>> sounded_;  // kind, prayer, the date of its time
+  std::set<std::tuple<AlarmKind, int, std::int64_t>> sounded_;  // kind, prayer, minute
 };
 
 }  // namespace prayer

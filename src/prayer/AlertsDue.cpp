@@ -24,10 +24,10 @@ std::optional<int> AfterNoonMoment(std::optional<MinuteOfDay> at, std::optional<
 
 }  // namespace
 
-NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times) {
-  NightDays days{};
-  if (!times.neighbours) return days;
-  const PrayerMinutes& before = times.neighbours->before;
+PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times) {
+  PrayerMinutes night = times.today;
+  if (!times.neighbours) return night;
+  const PrayerMinutes &before = times.neighbours->before, &after = times.neighbours->after;
   for (int prayer : {kAsr, kMaghrib, kIsha}) {
     const auto last = AfterNoonMoment(before[prayer], before[kDhuhr]);
     const auto own = AfterNoonMoment(times.today[prayer], times.today[kDhuhr]);
@@ -36,29 +36,15 @@ NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times) {
     std::optional<int> latest;
     if (last) latest = *last - kDayMinutes;
     if (own) latest = std::max(latest.value_or(*own - kDayMinutes), *own - kDayMinutes);
-    if (latest && clock <= *latest + kIqamaDelay) days[prayer] = -1;
+    if (latest && clock <= *latest + kIqamaDelay) night[prayer] = before[prayer];
   }
   const auto dhuhr = times.today[kDhuhr];
-  if (dhuhr && clock >= *dhuhr) days[kFajr] = 1;
-  return days;
-}
-
-PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times) {
-  return TimesOfNights(times, NightDaysOf(clock, times));
-}
-
-PrayerMinutes TimesOfNights(const AdhanTimes& times, const NightDays& days) {
-  PrayerMinutes night = times.today;
-  if (!times.neighbours) return night;
-  for (int prayer = 0; prayer < kPrayerCount; ++prayer) {
-    if (days[prayer] < 0) night[prayer] = times.neighbours->before[prayer];
-    if (days[prayer] > 0) night[prayer] = times.neighbours->after[prayer];
-  }
+  if (dhuhr && clock >= *dhuhr) night[kFajr] = after[kFajr];
   return night;
 }
 
 PrayerMinutes PrayersOf(const PrayerTimes& times) {
-  return {times.fajr, times.dhuhr, times.asrShafee, times.maghrib, times.isha};
+  return {times.fajr, times.dhuhr, times.asr, times.maghrib, times.isha};
 }
 
 std::vector<int> AdhansDue(MinuteOfDay clock, const PrayerMinutes& times) {

@@ -39,12 +39,6 @@ struct AdhanTimes {
 // the date after's.
 PrayerMinutes NightTimes(MinuteOfDay clock, const AdhanTimes& times);
 
-// The night each of NightTimes' times belongs to, as the date it is taken from: -1 the date before, 0 the date's
-// own, 1 the date after; and the times those dates give.
-using NightDays = std::array<int, kPrayerCount>;
-NightDays NightDaysOf(MinuteOfDay clock, const AdhanTimes& times);
-PrayerMinutes TimesOfNights(const AdhanTimes& times, const NightDays& days);
-
 // A date's five prayer times as the computation gives them, Asr by the shadow of the object's length.
 PrayerMinutes PrayersOf(const PrayerTimes& times);
 

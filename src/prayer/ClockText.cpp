@@ -12,8 +12,6 @@ std::wstring TwoDigits(int n) {
   return buffer;
 }
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 }  // namespace
 
 std::wstring FormatPrayerDate(int year, int month, int day) {
@@ -29,18 +27,5 @@ std::wstring FormatClock(MinuteOfDay minute, const Designators& designators) {
 }
 
 std::wstring FormatTimeLeft(int hours, int minutes) { return TwoDigits(hours) + L":" + TwoDigits(minutes); }
-
-std::optional<MinuteOfDay> ParseClock(const std::wstring& text, const Designators& designators) {
-  if (text.size() < 7 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != L':' || !IsDigit(text[3]) ||
-      !IsDigit(text[4]) || text[5] != L' ')
-    return std::nullopt;
-  int hour12 = (text[0] - L'0') * 10 + (text[1] - L'0');
-  int minute = (text[3] - L'0') * 10 + (text[4] - L'0');
-  if (hour12 < 1 || hour12 > 12 || minute > 59) return std::nullopt;
-  std::wstring designator = text.substr(6);
-  bool am = designator == designators.am;
-  if (!am && designator != designators.pm) return std::nullopt;
-  return (hour12 % 12 + (am ? 0 : 12)) * 60 + minute;
-}
 
 }  // namespace prayer

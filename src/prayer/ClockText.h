@@ -2,7 +2,6 @@
 // The one text form of dates and times of the prayer clock: "dd/MM/yyyy" for the date, "hh:mm" + blank + the
 // user's designator for a time of day (the clock, the prayer times), "hh:mm" for a time left. Numbers are plain
 // digits; the designators are the caller's (the user's locale, "AM"/"PM" where it has none).
-#include <optional>
 #include <string>
 
 namespace prayer {
@@ -20,8 +19,5 @@ std::wstring FormatPrayerDate(int year, int month, int day);
 std::wstring FormatClock(MinuteOfDay minute, const Designators& designators);
 // Hours 00..23 and minutes 00..59 of a time left.
 std::wstring FormatTimeLeft(int hours, int minutes);
-
-// Reads a text of the clock form back; anything else gives nothing. "12" before noon is hour 0.
-std::optional<MinuteOfDay> ParseClock(const std::wstring& text, const Designators& designators);
 
 }  // namespace prayer

@@ -20,6 +20,7 @@ LocalDateTime SystemLocalTime();
 // Local dates as days from 1970-01-01, and local times as seconds from its midnight, on the local clock's calendar:
 // what the alarms count their minutes and nights in.
 std::int64_t DayNumber(int year, int month, int day);
+std::int64_t LocalDay(const LocalDateTime& time);
 LocalDateTime DateOfDay(std::int64_t day);
 double LocalSeconds(const LocalDateTime& time);
 

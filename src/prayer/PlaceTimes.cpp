@@ -27,7 +27,7 @@ const AdhanTimes& PlaceTimes::Of(const PlaceTexts& place, std::int64_t day) {
 const std::optional<PrayerMinutes>& PlaceTimes::DateOf(std::int64_t day) {
   auto [date, fresh] = dates_.try_emplace(day);
   if (!fresh) return date->second;
-  if (const auto times = ComputeDayMinutes(place_, DateTextsOf(day))) date->second = PrayersOf(*times);
+  if (const auto times = ComputeDayMinutes(place_, day)) date->second = PrayersOf(*times);
   return date->second;
 }
 

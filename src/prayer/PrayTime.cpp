@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "prayer/NumberText.h"
-
 namespace prayer {
 
 namespace {
@@ -16,19 +14,11 @@ double Rad(double degrees) { return degrees * kPi / 180; }
 double Deg(double radians) { return radians * 180 / kPi; }
 double Int(double x) { return std::floor(x); }
 
-// An empty date part counts as 0; one that is no number makes the whole date fail.
-std::optional<double> DatePart(const std::wstring& text) {
-  if (text.find_first_not_of(L' ') == std::wstring::npos) return 0.0;
-  return ParseNumber(text);
-}
+// 1 January 2000 as days from 1970-01-01.
+constexpr std::int64_t kJ2000Day = 10957;
 
-// Days from noon of 1 January 2000 to 0 h UT of the date; 0 when a date part is no number.
-double DayNumber(const std::wstring& day, const std::wstring& month, const std::wstring& year) {
-  auto dd = DatePart(day), mm = DatePart(month), yy = DatePart(year);
-  if (!dd || !mm || !yy) return 0;
-  double d = *dd, m = *mm, y = *yy;
-  return 367 * y - Int(1.75 * (y + Int((m + 9) / 12))) + Int(275 * (m / 9)) + d - 730531.5;
-}
+// Days from noon of 1 January 2000 to 0 h UT of the date.
+double DaysFromJ2000(std::int64_t day) { return static_cast<double>(day - kJ2000Day) - 0.5; }
 
 struct Sun {
   double declination;  // degrees
@@ -61,10 +51,11 @@ class Day {
   std::optional<double> AtAltitude(double altitude, int side) const {
     return Event([altitude](const Sun&) { return altitude; }, side);
   }
-  std::optional<double> Asr(double shadowFactor) const {
+  // The shadow of an object is its length plus its noon shadow.
+  std::optional<double> Asr() const {
     return Event(
-        [this, shadowFactor](const Sun& sun) {
-          return 90 - Deg(std::atan(std::tan(Rad(std::fabs(latitude_ - sun.declination))) + shadowFactor));
+        [this](const Sun& sun) {
+          return 90 - Deg(std::atan(std::tan(Rad(std::fabs(latitude_ - sun.declination))) + 1));
         },
         1);
   }
@@ -152,37 +143,23 @@ std::optional<double> PrayTime::ArcCos(double x) {
 }
 
 PrayerTimes PrayTime::ComputePrayerTimes() const {
-  Day day(DayNumber(localDay_, localMonth_, localYear_), latitude_, longitude_, zone_);
+  Day day(DaysFromJ2000(day_), latitude_, longitude_, zone_);
   PrayerTimes times;
   times.dhuhr = ClockTime(day.Dhuhr());
-  times.asrShafee = ClockTime(day.Asr(1));
-  times.asrHanafee = ClockTime(day.Asr(2));
+  times.asr = ClockTime(day.Asr());
   auto sunrise = day.AtAltitude(kSunsetAltitude, -1);
   auto sunset = day.AtAltitude(kSunsetAltitude, 1);
   if (!sunrise || !sunset) return times;
   double night = 24 - (*sunset - *sunrise);
-  double earliestFajr = *sunrise - std::fabs(arcFajer_) / 60 * night;
-  double latestIsha = *sunset + std::fabs(arcEsha_) / 60 * night;
-  auto fajr = day.AtAltitude(arcFajer_, -1);
-  auto isha = day.AtAltitude(arcEsha_, 1);
+  double earliestFajr = *sunrise - std::fabs(fajrAngle_) / 60 * night;
+  double latestIsha = *sunset + std::fabs(ishaAngle_) / 60 * night;
+  auto fajr = day.AtAltitude(fajrAngle_, -1);
+  auto isha = day.AtAltitude(ishaAngle_, 1);
   times.sunrise = ClockTime(sunrise);
   times.maghrib = ClockTime(sunset);
   times.isha = ClockTime(isha && *isha < latestIsha ? *isha : latestIsha);
   times.fajr = ClockTime(fajr && *fajr > earliestFajr ? *fajr : earliestFajr);
   return times;
 }
-
-std::wstring PrayTime::Text(std::optional<MinuteOfDay> PrayerTimes::*time) const {
-  auto minute = ComputePrayerTimes().*time;
-  return minute ? FormatClock(*minute, designators_) : std::wstring();
-}
-
-std::wstring PrayTime::Time_Fajer() const { return Text(&PrayerTimes::fajr); }
-std::wstring PrayTime::Time_Dohr() const { return Text(&PrayerTimes::dhuhr); }
-std::wstring PrayTime::Time_Asr_Shafee() const { return Text(&PrayerTimes::asrShafee); }
-std::wstring PrayTime::Time_Asr_Hanafee() const { return Text(&PrayerTimes::asrHanafee); }
-std::wstring PrayTime::Time_Magrib() const { return Text(&PrayerTimes::maghrib); }
-std::wstring PrayTime::Time_Esha() const { return Text(&PrayerTimes::isha); }
-std::wstring PrayTime::Time_Shroq() const { return Text(&PrayerTimes::sunrise); }
 
 }  // namespace prayer

@@ -1,7 +1,5 @@
 #include "prayer/PrayerAlarmSettingsWindow.h"
 
-#include <cwchar>
-
 #include "prayer/CityPlace.h"
 #include "quran/RecordsetText.h"
 #include "prayer/DayTimes.h"
@@ -51,8 +49,7 @@ void PrayerAlarmSettingsWindow::ShowModal() {
   Load();
   if (!window_->form.Created()) return;
   cityChosen_ = false;
-  // The date timer may not have ticked since the clock moved: today's date now, and the times of the frame's place.
-  RefreshAlarmWindowDate();
+  // The times of the frame's place.
   ShowTimes(TodaysTimes(main_.Place()).value_or(DayTimes{}));
   RunModal();
   // The next access loads it afresh.
@@ -76,9 +73,6 @@ void PrayerAlarmSettingsWindow::Load() {
   Window& w = *window_;
   RestoreAlarmWindowState();
   FillCountries();
-  RefreshAlarmWindowDate();
-  w.DateTimer.SetInterval(100);
-  w.DateTimer.SetEnabled(true);
 }
 
 void PrayerAlarmSettingsWindow::Build() {
@@ -121,11 +115,6 @@ void PrayerAlarmSettingsWindow::Build() {
   w.zoneCaption.Create({p, {kHiddenX, 100, 100, 24}, kZoneCaption});
   w.CityTimeZone.Create({p, {kHiddenX + 110, 100, 80, 24}});
   w.CountryKey.Create({p, {kHiddenX, 130, 80, 24}, kCountryKeyCaption});
-  w.TodayDate.Create({p, {kHiddenX, 160, 100, 24}});
-  w.TodayDay.Create({p, {kHiddenX, 190, 30, 24}});
-  w.TodayMonth.Create({p, {kHiddenX + 40, 190, 30, 24}});
-  w.TodayYear.Create({p, {kHiddenX + 80, 190, 50, 24}});
-  w.DateButton.Create({p, {kHiddenX, 220, 100, 24}});
 }
 
 void PrayerAlarmSettingsWindow::WireHandlers() {
@@ -134,12 +123,10 @@ void PrayerAlarmSettingsWindow::WireHandlers() {
   w.CityChooser.onSelectionChanged = [this] { TakeCityCoordinates(); };
   w.ComputeTimesButton.onClick = [this] { ComputeCityPrayerTimes(); };
   w.ExitButton.onClick = [this] { Close(); };
-  w.DateTimer.onTick = [this] { RefreshAlarmWindowDate(); };
   w.form.onClose = [this](bool& cancel) {
     SaveAlarmWindowState();
     cancel = true;
     closing_ = true;
-    window_->DateTimer.SetEnabled(false);
     window_->form.Hide();
   };
 }
@@ -220,26 +207,12 @@ PlaceTexts PrayerAlarmSettingsWindow::ChosenPlace() {
 }
 
 std::optional<DayTimes> PrayerAlarmSettingsWindow::TodaysTimes(const PlaceTexts& place) {
-  Window& w = *window_;
-  return ComputeDayTimes(place, {w.TodayDay.Text(), w.TodayMonth.Text(), w.TodayYear.Text()}, designators_);
+  return ComputeDayTimes(place, LocalDay(ReadLocalTime(localTime_)), designators_);
 }
 
 void PrayerAlarmSettingsWindow::ShowTimes(const DayTimes& times) {
   const std::wstring* texts[] = {&times.fajr, &times.sunrise, &times.dhuhr, &times.asr, &times.maghrib, &times.isha};
   for (int i = 0; i < 6; ++i) window_->TimeLabels[i + 1].SetText(*texts[i]);
-}
-
-void PrayerAlarmSettingsWindow::RefreshAlarmWindowDate() {
-  Window& w = *window_;
-  LocalDateTime now = ReadLocalTime(localTime_);
-  const std::wstring date = FormatPrayerDate(now.year, now.month, now.day);
-  w.TodayDate.SetText(date);
-  if (auto parts = SplitDate(w.TodayDate.Text())) {
-    w.TodayDay.SetText(parts->day);
-    w.TodayMonth.SetText(parts->month);
-    w.TodayYear.SetText(parts->year);
-  }
-  w.DateButton.SetText(date);
 }
 
 void PrayerAlarmSettingsWindow::SaveAlarmWindowState() {
@@ -255,7 +228,6 @@ void PrayerAlarmSettingsWindow::SaveAlarmWindowState() {
   // The alarms follow the place; the frame's labels show its times, computed now, not those the window showed.
   const PlaceTexts place = ChosenPlace();
   main_.SetPlace(place);
-  RefreshAlarmWindowDate();
   const auto times = TodaysTimes(place);
   if (!times) return;
   main_.ShowPrayerTimes(*times);

@@ -23,7 +23,6 @@
 #include "ui/Label.h"
 #include "ui/SecondaryWindow.h"
 #include "ui/TextBox.h"
-#include "ui/Timer.h"
 
 namespace prayer {
 
@@ -35,17 +34,16 @@ struct PrayerAlarmSettingsControls {
   std::array<tovimo::ui::Label, 6> names;
   tovimo::ui::Label countryCaption, cityCaption, latitudeCaption, longitudeCaption, zoneCaption;
   tovimo::ui::ComboBox CountryChooser, CityChooser;
-  tovimo::ui::Button ComputeTimesButton, ExitButton, DateButton;
+  tovimo::ui::Button ComputeTimesButton, ExitButton;
   tovimo::ui::TextBox CityLongitude, CityLatitude, CityTimeZone;
-  tovimo::ui::Label CountryKey, TodayDate, TodayDay, TodayMonth, TodayYear;
-  tovimo::ui::Timer DateTimer;
+  tovimo::ui::Label CountryKey;
 };
 
 class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarmSettingsControls> {
  public:
   using Window = PrayerAlarmSettingsControls;
 
-  // The countries and cities are read through recordset on connection; the date from localTime.
+  // The countries and cities are read through recordset on connection; today's date from localTime.
   PrayerAlarmSettingsWindow(settings::SettingsStore& store, PrayerPanel& main, HWND owner, Designators designators,
         db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
   ~PrayerAlarmSettingsWindow();
@@ -62,14 +60,13 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
   void ListCitiesOfCountry();
   void TakeCityCoordinates();
   void ComputeCityPrayerTimes();
-  void RefreshAlarmWindowDate();
   void SaveAlarmWindowState();
 
  private:
   void Load();
   // The place the window's city boxes hold.
   PlaceTexts ChosenPlace();
-  // The six times of the place on the window's date; nothing when the place is no number.
+  // The six times of the place on today's date; nothing when the place is no number.
   std::optional<DayTimes> TodaysTimes(const PlaceTexts& place);
   void ShowTimes(const DayTimes& times);
   void Build();

@@ -71,6 +71,7 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
   panel.PrayerSettingsButton.onClick = [this] { alarmSettingsWindow.ShowModal(); };
   panel.AdhanSoundButton.onClick = [this] { adhanSoundWindow.ShowModal(); };
+  WatchPlaceBoxes();
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
   alertWindow.onDismiss = [this] {
@@ -83,6 +84,29 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
 
 PrayerAlarms::~PrayerAlarms() = default;
 
+// An alarm window hides the main window and takes the focus from the box: that is no end of the user's edit, and
+// its pause counts from the window's re-arm.
+void PrayerAlarms::WatchPlaceBoxes() {
+  PrayerPanel& p = context_.panel;
+  alarmPlace_.Finish(p.Place());
+  for (tovimo::ui::TextBox* box : {&p.PrayerLatitude, &p.PrayerLongitude, &p.PrayerTimeZone}) {
+    box->onTextChanged = [this, box] {
+      if (box->ChangeTyped()) {
+        alarmPlace_.Typed(context_.delayClock.Now());
+      } else {
+        alarmPlace_.Finish(context_.panel.Place());
+      }
+    };
+    box->onFocusLost = [this] {
+      if (windowsHolding_ == 0) alarmPlace_.Finish(context_.panel.Place());
+    };
+    box->onKeyDown = [this](UINT key) {
+      if (key == VK_RETURN) alarmPlace_.Finish(context_.panel.Place());
+      return false;
+    };
+  }
+}
+
 // A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
 // no row leaves the boxes empty.
 void PrayerAlarms::FillCityPlace() {
@@ -93,23 +117,20 @@ void PrayerAlarms::FillCityPlace() {
   if (place) p.SetPlace(*place);
 }
 
+// The date the frame's clock shows; before the clock's first tick, today's.
 void PrayerAlarms::UpdatePrayerTimes() {
   PrayerPanel& p = context_.panel;
-  auto times = ComputeDayTimes(p.Place(), {p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()},
-                               context_.designators);
-  if (times) p.ShowPrayerTimes(*times);
+  const std::int64_t day = clockShown_ ? SplitMinute(*clockShown_).day : LocalDay(ReadLocalTime(context_.localTime));
+  if (auto times = ComputeDayTimes(p.Place(), day, context_.designators)) p.ShowPrayerTimes(*times);
 }
 
 void PrayerAlarms::CheckPrayerAlerts() {
   PrayerPanel& p = context_.panel;
   if (p.PrayerAlertEnabled.Value() != 1) return;
   const LocalDateTime now = ReadLocalTime(context_.localTime);
+  // Kept before the texts change: their handlers compute the times of the date shown.
+  clockShown_ = LocalDay(now) * kDayMinutes + now.hour * 60 + now.minute;
   p.PrayerDate.SetText(FormatPrayerDate(now.year, now.month, now.day));
-  if (auto date = SplitDate(p.PrayerDate.Text())) {
-    p.PrayerDay.SetText(date->day);
-    p.PrayerMonth.SetText(date->month);
-    p.PrayerYear.SetText(date->year);
-  }
   for (int i = 0; i < kPrayerCount; ++i) context_.switchCountdownTimer(i, true);
   p.PrayerClock.SetText(FormatClock(now.hour * 60 + now.minute, context_.designators));
 }
@@ -117,6 +138,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
 void PrayerAlarms::RunAlarmSchedule() {
   const double now = context_.delayClock.Now();
   const double local = LocalSeconds(ReadLocalTime(context_.localTime));
+  if (windowsHolding_ == 0) alarmPlace_.Look(now, context_.panel.Place());
   if (context_.panel.PrayerAlertEnabled.Value() == 1) {
     const bool reminders = alarmSettingsWindow.EarlyAndIqama();
     const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
@@ -130,6 +152,7 @@ void PrayerAlarms::RunAlarmSchedule() {
   if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
     SwitchPrayerTimers(true);
     if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+    alarmPlace_.Resume(now);
   }
 }
 
@@ -138,15 +161,17 @@ void PrayerAlarms::CountdownToPrayer(int prayer) {
   tovimo::ui::TextBox* const boxes[] = {&p.FajrCountdown, &p.DhuhrCountdown, &p.AsrCountdown, &p.MaghribCountdown,
                                         &p.IshaCountdown};
   if (prayer < 0 || prayer >= kPrayerCount) return;
-  const auto clock = ParseClock(p.PrayerClock.Text(), context_.designators);
-  const auto day = DayNumberOf({p.PrayerDay.Text(), p.PrayerMonth.Text(), p.PrayerYear.Text()});
-  std::optional<MinuteOfDay> time;
-  if (clock && day) time = NightTimes(*clock, TimesOf(*day))[prayer];
+  std::optional<MinuteOfDay> clock, time;
+  if (clockShown_) {
+    const auto [day, minute] = SplitMinute(*clockShown_);
+    clock = minute;
+    time = NightTimes(minute, TimesOf(day))[prayer];
+  }
   boxes[prayer]->SetText(prayer::CountdownToPrayer(clock, time));
 }
 
 const AdhanTimes& PrayerAlarms::TimesOf(std::int64_t day) {
-  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(context_.panel.Place(), day);
+  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(alarmPlace_.Place(), day);
 }
 
 void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {

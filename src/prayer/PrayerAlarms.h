@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "media/MediaPlayer.h"
+#include "prayer/AlarmPlace.h"
 #include "prayer/AlarmSchedule.h"
 #include "prayer/AlarmWatch.h"
 #include "prayer/AlertsDue.h"
@@ -67,8 +69,8 @@ class PrayerAlarms {
   void FillCityPlace();
   // The clock's tick: the date, the clock text, and the countdowns' timers on.
   void CheckPrayerAlerts();
-  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha) from the clock and the date the frame shows; any
-  // other number does nothing.
+  // A countdown's tick: the time left to prayer (0 Fajr .. 4 Isha) from the clock and the date the frame shows, by
+  // the alarms' times; any other number does nothing.
   void CountdownToPrayer(int prayer);
   // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
   void RunAlarmSchedule();
@@ -79,9 +81,11 @@ class PrayerAlarms {
   PrayerSoonWindow alertWindow;
 
  private:
-  // The times of the place the frame holds on the date `day`, as the computation gives them (unless the context
-  // gives its own); the time labels only show them.
+  // The times of the place the user finished typing in the frame on the date `day`, as the computation gives them
+  // (unless the context gives its own); the time labels only show them.
   const AdhanTimes& TimesOf(std::int64_t day);
+  // The place boxes' edits: typed, written, left, Enter.
+  void WatchPlaceBoxes();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
   void AnnounceAdhan(int prayer);
@@ -93,6 +97,9 @@ class PrayerAlarms {
   std::wstring AdhanSound();
 
   PrayerAlarmsContext context_;
+  // The local minute the frame's clock shows, as AlarmWatch counts minutes; none before the clock's first tick.
+  std::optional<std::int64_t> clockShown_;
+  AlarmPlace alarmPlace_;
   PlaceTimes placeTimes_;
   Alarm adhanAlarm_{};  // the alarm the adhan window shows
   tovimo::ui::RichTextBox announcementBox_, reminderBox_;

@@ -43,12 +43,6 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds,
   PrayerClock.Create({p, {540, 128, 120, 26}});
   dateCaption_.Create({p, {458, 160, 80, 26}, kDateCaption});
   PrayerDate.Create({p, {540, 160, 120, 26}});
-  tovimo::ui::Label* dateFields[] = {&PrayerDay, &PrayerMonth, &PrayerYear};
-  // The date's fields serve the recompute; the date beside them shows them already.
-  for (int i = 0; i < 3; ++i) {
-    dateFields[i]->Create({p, {670 + i * 50, 160, 44, 26}});
-    ShowWindow(dateFields[i]->hwnd(), SW_HIDE);
-  }
   PrayerSettingsButton.Create({p, {458, 200, 150, 30}, kPrayerSettingsCaption});
   AdhanSoundButton.Create({p, {620, 200, 150, 30}, kAdhanSoundButtonCaption});
 

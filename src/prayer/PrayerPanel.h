@@ -56,9 +56,9 @@ class PrayerPanel {
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
   tovimo::ui::CheckBox PrayerAlertEnabled;
 
-  // The prayer clock: today's date and its fields, the clock, the time left to each prayer, and the
-  // buttons of the settings and adhan sound windows.
-  tovimo::ui::Label PrayerDate, PrayerDay, PrayerMonth, PrayerYear, PrayerClock;
+  // The prayer clock: today's date, the clock, the time left to each prayer, and the buttons of the settings and
+  // adhan sound windows.
+  tovimo::ui::Label PrayerDate, PrayerClock;
   tovimo::ui::TextBox FajrCountdown, DhuhrCountdown, AsrCountdown, MaghribCountdown, IshaCountdown;
   tovimo::ui::Button PrayerSettingsButton, AdhanSoundButton;
   // The elements 16 ("حساب", UpdatePrayerTimes) and 0 (blank, nothing) of the moderation button array

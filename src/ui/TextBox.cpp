@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "ui/Handler.h"
 #include "ui/Subclass.h"
 
@@ -21,7 +23,15 @@ bool TextBox::Create(const CreateArgs& args) {
 void TextBox::SetText(const std::wstring& text) {
   if (text == Text()) return;
   WriteWindowText(text);
-  RunHandler({"text box text change", hwnd_}, onTextChanged);
+  TextChanged(false);
+}
+
+void TextBox::TextChanged(bool typed) {
+  const HWND window = hwnd_;
+  const bool outer = std::exchange(changeTyped_, typed);
+  RunHandler({"text box text change", window}, onTextChanged);
+  // The handler may have closed the box's window.
+  if (FromHwnd(window) == this) changeTyped_ = outer;
 }
 
 int TextBox::SelStart() const {
@@ -41,8 +51,12 @@ void TextBox::Select(int start, int length) {
 }
 
 bool TextBox::OnCommand(WORD code) {
+  if (code == EN_KILLFOCUS) {
+    RunHandler({"text box focus lost", hwnd_}, onFocusLost);
+    return true;
+  }
   if (code != EN_CHANGE) return false;
-  if (!Writing()) RunHandler({"text box text change", hwnd_}, onTextChanged);
+  if (!Writing()) TextChanged(true);
   return true;
 }
 

@@ -31,6 +31,10 @@ class TextBox : public Control {
 
   // Runs for every change of the text, typed or written.
   std::function<void()> onTextChanged;
+  // While onTextChanged runs: whether the user made the change (a key, a paste, a cut), not code writing the text.
+  bool ChangeTyped() const { return changeTyped_; }
+  // Runs when the box loses the keyboard focus.
+  std::function<void()> onFocusLost;
   // Runs for every key pressed in the box, with its virtual key. Returning true swallows the key, so it types
   // nothing; a handler that fails leaves the key to the box.
   std::function<bool(UINT key)> onKeyDown;
@@ -40,9 +44,11 @@ class TextBox : public Control {
  private:
   static LRESULT CALLBACK KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   bool KeyDown(UINT key);
+  void TextChanged(bool typed);
 
   // The character that a swallowed key-down produces is swallowed with it.
   bool swallowCharacter_ = false;
+  bool changeTyped_ = false;
 };
 
 }  // namespace tovimo::ui

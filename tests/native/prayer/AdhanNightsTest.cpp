@@ -50,12 +50,6 @@ const chr::sys_days kDatesFrom = kRunStart - chr::days(1), kDatesTo = kRunEnd + 
 // Moments are minutes from the midnight that starts the run, on the place's clock.
 int Midnight(chr::sys_days date) { return static_cast<int>((date - kRunStart).count()) * kDay; }
 
-DateTexts TextsOf(chr::sys_days date) {
-  const chr::year_month_day ymd(date);
-  return *SplitDate(FormatPrayerDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                                     static_cast<int>(static_cast<unsigned>(ymd.day()))));
-}
-
 std::string MomentText(double moment) {
   const int minute = static_cast<int>(std::floor(moment));
   const chr::year_month_day ymd(kRunStart + chr::days(minute / kDay));
@@ -103,7 +97,7 @@ Alarms RunClock(const PlaceTexts& place) {
   const Designators designators;
   Alarms alarms;
   for (chr::sys_days date = kDatesFrom; date <= kDatesTo; date += chr::days(1))
-    alarms.shown.push_back(FiveOf(ComputeDayTimes(place, TextsOf(date), designators).value()));
+    alarms.shown.push_back(FiveOf(ComputeDayTimes(place, date.time_since_epoch().count(), designators).value()));
   PlaceTimes placeTimes;
   const TimesOfDay timesOf = [&placeTimes, &place](std::int64_t day) -> const AdhanTimes& {
     return placeTimes.Of(place, day);
@@ -331,59 +325,53 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"SixHoursAheadOfTheSun", 64, 0, 6, {kMaghrib, kIsha}}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
-// Times written in the clock form; an empty text is none.
-PrayerMinutes Minutes(std::array<const wchar_t*, kPrayerCount> texts) {
-  PrayerMinutes minutes;
-  for (int p = 0; p < kPrayerCount; ++p) minutes[p] = ParseClock(texts[p], {});
-  return minutes;
-}
-MinuteOfDay At(const wchar_t* clock) { return ParseClock(clock, {}).value(); }
+constexpr MinuteOfDay Clock(int hour, int minute) { return hour * 60 + minute; }
+constexpr std::nullopt_t kNone = std::nullopt;
 
 TEST(AlertsDue, EveningPrayersPastMidnightAreTheDateBeforesUntilTheirIqamaAndFajrTheDateAftersFromDhuhr) {
   // Reykjavik in June: Maghrib and Isha past midnight, each a minute later than the date before's.
-  const PrayerMinutes today = Minutes({L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"});
-  const AdhanTimes shown{today,
-                         NeighbourMinutes{Minutes({L"01:58 AM", L"01:29 PM", L"06:21 PM", L"12:04 AM", L"12:53 AM"}),
-                                          Minutes({L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:06 AM", L"12:55 AM"})}};
-  const auto at = [&shown](const wchar_t* clock) { return NightTimes(At(clock), shown); };
-  EXPECT_EQ(at(L"12:00 AM"), Minutes({L"01:58 AM", L"01:29 PM", L"06:22 PM", L"12:04 AM", L"12:53 AM"}));
+  const PrayerMinutes today{Clock(1, 58), Clock(13, 29), Clock(18, 22), Clock(0, 5), Clock(0, 54)};
+  const AdhanTimes shown{
+      today, NeighbourMinutes{{Clock(1, 58), Clock(13, 29), Clock(18, 21), Clock(0, 4), Clock(0, 53)},
+                              {Clock(1, 59), Clock(13, 29), Clock(18, 22), Clock(0, 6), Clock(0, 55)}}};
+  const auto at = [&shown](MinuteOfDay clock) { return NightTimes(clock, shown); };
+  EXPECT_EQ(at(Clock(0, 0)), (PrayerMinutes{Clock(1, 58), Clock(13, 29), Clock(18, 22), Clock(0, 4), Clock(0, 53)}));
   // Each until its iqama reminder, and until the date's own is less than 23:50 away.
-  EXPECT_EQ(at(L"12:15 AM")[kMaghrib], At(L"12:04 AM"));
-  EXPECT_EQ(at(L"12:16 AM")[kMaghrib], At(L"12:05 AM"));
-  EXPECT_EQ(at(L"01:04 AM")[kIsha], At(L"12:53 AM"));
-  EXPECT_EQ(at(L"01:05 AM")[kIsha], At(L"12:54 AM"));
+  EXPECT_EQ(at(Clock(0, 15))[kMaghrib], Clock(0, 4));
+  EXPECT_EQ(at(Clock(0, 16))[kMaghrib], Clock(0, 5));
+  EXPECT_EQ(at(Clock(1, 4))[kIsha], Clock(0, 53));
+  EXPECT_EQ(at(Clock(1, 5))[kIsha], Clock(0, 54));
   // Fajr the date after's from the date's Dhuhr on, not from noon.
-  EXPECT_EQ(at(L"01:28 PM"), today);
-  const PrayerMinutes fromDhuhr = Minutes({L"01:59 AM", L"01:29 PM", L"06:22 PM", L"12:05 AM", L"12:54 AM"});
-  EXPECT_EQ(at(L"01:29 PM"), fromDhuhr);
-  EXPECT_EQ(at(L"11:59 PM"), fromDhuhr);
+  EXPECT_EQ(at(Clock(13, 28)), today);
+  const PrayerMinutes fromDhuhr{Clock(1, 59), Clock(13, 29), Clock(18, 22), Clock(0, 5), Clock(0, 54)};
+  EXPECT_EQ(at(Clock(13, 29)), fromDhuhr);
+  EXPECT_EQ(at(Clock(23, 59)), fromDhuhr);
   // The date before's sound past midnight, the date's own the night after.
-  EXPECT_EQ(AdhansDue(At(L"12:04 AM"), at(L"12:04 AM")), std::vector<int>{kMaghrib});
-  EXPECT_TRUE(AdhansDue(At(L"12:05 AM"), at(L"12:05 AM")).empty());
-  EXPECT_EQ(AdhansDue(At(L"12:53 AM"), at(L"12:53 AM")), std::vector<int>{kIsha});
-  EXPECT_TRUE(AdhansDue(At(L"12:54 AM"), at(L"12:54 AM")).empty());
-  EXPECT_EQ(AdhansDue(At(L"01:58 AM"), at(L"01:58 AM")), std::vector<int>{kFajr});
-  EXPECT_EQ(AdhansDue(At(L"01:29 PM"), at(L"01:29 PM")), std::vector<int>{kDhuhr});
+  EXPECT_EQ(AdhansDue(Clock(0, 4), at(Clock(0, 4))), std::vector<int>{kMaghrib});
+  EXPECT_TRUE(AdhansDue(Clock(0, 5), at(Clock(0, 5))).empty());
+  EXPECT_EQ(AdhansDue(Clock(0, 53), at(Clock(0, 53))), std::vector<int>{kIsha});
+  EXPECT_TRUE(AdhansDue(Clock(0, 54), at(Clock(0, 54))).empty());
+  EXPECT_EQ(AdhansDue(Clock(1, 58), at(Clock(1, 58))), std::vector<int>{kFajr});
+  EXPECT_EQ(AdhansDue(Clock(13, 29), at(Clock(13, 29))), std::vector<int>{kDhuhr});
   // A late Isha stands until its iqama reminder past midnight; a sunset soon after a Dhuhr before noon (near the
   // polar night) is the date's own.
-  const AdhanTimes winter{Minutes({L"06:50 AM", L"11:40 AM", L"11:45 AM", L"11:52 AM", L"11:56 PM"}),
-                          NeighbourMinutes{Minutes({L"06:49 AM", L"11:40 AM", L"11:46 AM", L"11:58 AM", L"11:55 PM"}),
-                                           Minutes({L"06:51 AM", L"11:40 AM", L"11:44 AM", L"11:46 AM", L"11:57 PM"})}};
-  EXPECT_EQ(NightTimes(At(L"12:06 AM"), winter)[kIsha], At(L"11:55 PM"));
-  EXPECT_EQ(NightTimes(At(L"12:07 AM"), winter)[kIsha], At(L"11:56 PM"));
-  EXPECT_EQ(NightTimes(At(L"12:00 AM"), winter)[kMaghrib], At(L"11:52 AM"));
-  EXPECT_EQ(AdhansDue(At(L"11:52 AM"), NightTimes(At(L"11:52 AM"), winter)), std::vector<int>{kMaghrib});
+  const AdhanTimes winter{{Clock(6, 50), Clock(11, 40), Clock(11, 45), Clock(11, 52), Clock(23, 56)},
+                          NeighbourMinutes{{Clock(6, 49), Clock(11, 40), Clock(11, 46), Clock(11, 58), Clock(23, 55)},
+                                           {Clock(6, 51), Clock(11, 40), Clock(11, 44), Clock(11, 46), Clock(23, 57)}}};
+  EXPECT_EQ(NightTimes(Clock(0, 6), winter)[kIsha], Clock(23, 55));
+  EXPECT_EQ(NightTimes(Clock(0, 7), winter)[kIsha], Clock(23, 56));
+  EXPECT_EQ(NightTimes(Clock(0, 0), winter)[kMaghrib], Clock(11, 52));
+  EXPECT_EQ(AdhansDue(Clock(11, 52), NightTimes(Clock(11, 52), winter)), std::vector<int>{kMaghrib});
   // The first sunset after a polar day: none stands until the date's own is less than 23:50 away, so no iqama
   // reminder comes a day early.
-  const AdhanTimes firstNight{Minutes({L"01:16 AM", L"01:07 PM", L"05:09 PM", L"11:54 PM", L"12:30 AM"}),
-                              NeighbourMinutes{Minutes({L"", L"01:07 PM", L"05:13 PM", L"", L""}),
-                                               Minutes({L"01:28 AM", L"01:07 PM", L"05:06 PM", L"11:35 PM",
-                                                        L"12:23 AM"})}};
-  EXPECT_FALSE(NightTimes(At(L"12:04 AM"), firstNight)[kMaghrib]);
-  EXPECT_EQ(NightTimes(At(L"12:05 AM"), firstNight)[kMaghrib], At(L"11:54 PM"));
-  EXPECT_TRUE(AdhansDue(At(L"12:30 AM"), NightTimes(At(L"12:30 AM"), firstNight)).empty());
+  const AdhanTimes firstNight{{Clock(1, 16), Clock(13, 7), Clock(17, 9), Clock(23, 54), Clock(0, 30)},
+                              NeighbourMinutes{{kNone, Clock(13, 7), Clock(17, 13), kNone, kNone},
+                                               {Clock(1, 28), Clock(13, 7), Clock(17, 6), Clock(23, 35), Clock(0, 23)}}};
+  EXPECT_FALSE(NightTimes(Clock(0, 4), firstNight)[kMaghrib]);
+  EXPECT_EQ(NightTimes(Clock(0, 5), firstNight)[kMaghrib], Clock(23, 54));
+  EXPECT_TRUE(AdhansDue(Clock(0, 30), NightTimes(Clock(0, 30), firstNight)).empty());
   // Without the place the neighbours are unknown, and the date's own times stand.
-  EXPECT_EQ(NightTimes(At(L"12:00 AM"), {today, std::nullopt}), today);
+  EXPECT_EQ(NightTimes(Clock(0, 0), {today, std::nullopt}), today);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <ostream>
@@ -29,7 +31,7 @@
 namespace prayer {
 namespace {
 
-constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2;
+constexpr int kFajr = 0, kDhuhr = 1, kAsr = 2, kIsha = 4;
 constexpr double kTick = 0.1;
 constexpr double kPostBound = 3;
 const double kLateness[] = {0.005, 0.02, 0.5};
@@ -71,6 +73,13 @@ struct Step {
 struct Run {
   std::vector<Step> steps;
   std::size_t mostDueTogether = 0;
+  // Each alarm come due, the local clock then, and how many steps had been taken before it.
+  struct Due {
+    Alarm alarm;
+    double local;
+    std::size_t stepsBefore;
+  };
+  std::vector<Due> due;
 };
 
 // The order-th permutation of the alarms due together, in the order of std::next_permutation.
@@ -102,7 +111,10 @@ Run Simulate(const ScheduleCase& c, int order, double lateness, unsigned seed) {
     std::vector<Alarm> due = watch.Look(local(), c.times, true);
     run.mostDueTogether = std::max(run.mostDueTogether, due.size());
     Permute(due, order);
-    for (const Alarm& alarm : due) schedule.Add(alarm, true, steady, local());
+    for (const Alarm& alarm : due) {
+      run.due.push_back({alarm, local(), run.steps.size()});
+      schedule.Add(alarm, true, steady, local());
+    }
     schedule.TakeDue(steady, local());
   }
   return run;
@@ -340,6 +352,88 @@ TEST_P(SleepWhileAWindowWaitsTest, ItsTurnComesOnWakingOnlyWithinTheCatchUp) {
 INSTANTIATE_TEST_SUITE_P(Sleeps, SleepWhileAWindowWaitsTest,
                          testing::Values(Slept{"AMinute", 60, true}, Slept{"ThreeMinutes", 180, false}),
                          [](const testing::TestParamInfo<Slept>& info) { return std::string(info.param.name); });
+
+// A jump of the clock while an adhan window is open lands in the catch-up of the next adhan, whose window waits for
+// the open one's re-arm.
+struct Landing {
+  const char* name;
+  ScheduleCase run;
+  Alarm alarm;  // the adhan landed on
+  friend void PrintTo(const Landing& l, std::ostream* out) { *out << l.name; }
+};
+
+class JumpOntoAnAlarmTest : public testing::TestWithParam<Landing> {};
+
+TEST_P(JumpOntoAnAlarmTest, TheAlarmLandedOnHasItsWindowInItsTurn) {
+  ExpectAfterSleep(GetParam().run, GetParam().alarm, {{'o', 1}, {'p', 1}, {'r', 1}});
+}
+
+// Mecca on 15 January 2025: Maghrib at 17:59, Isha at 19:15; a sleep from 17:59:30 to 19:15:30, which a steady clock
+// may count or not (then only the local clock jumps).
+Landing MeccaSleep(const char* name, bool steadyCounts) {
+  return {name,
+          {name, Place({L"21.4225", L"39.8262", L"3"}), At(17, 58, 30, 2025, 1, 15), At(19, 20, 0, 2025, 1, 15), {},
+           {{At(17, 59, 30, 2025, 1, 15), 76 * 60, steadyCounts}}},
+          {kAdhan, kIsha, static_cast<std::int64_t>(At(19, 15, 0, 2025, 1, 15) / 60)}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, JumpOntoAnAlarmTest,
+    testing::Values(MeccaSleep("ASleepTheSteadyClockCounts", true),
+                    MeccaSleep("ASleepTheSteadyClockDoesNotCount", false),
+                    // Dhuhr's window open at 12:19, the clock set on five minutes at 12:19:30: Asr is at 12:24.
+                    Landing{"AClockStepOfFiveMinutes",
+                            {"AClockStepOfFiveMinutes", kDhuhrWithAsrsEarlyWarning, At(12, 18, 30), At(12, 31), {},
+                             {{At(12, 19, 30), 300}}},
+                            {kAdhan, kAsr, static_cast<std::int64_t>(At(12, 24) / 60)}}),
+    [](const testing::TestParamInfo<Landing>& info) { return std::string(info.param.name); });
+
+// Dhuhr's adhan window opens at 12:19; the clock jumps while it is open, by a step of 121 to 600 s or by a sleep of
+// an hour that the steady clock counts or not, and lands within 130 s of the start of Asr's minute. Asr's window
+// opens in its turn (when Dhuhr's is re-armed, or at once when that came first) exactly when that turn comes at most
+// the catch-up after its own minute began.
+TEST(AlarmSchedule, AJumpDropsNoWindowWhoseOwnAlarmIsFreshAtItsTurn) {
+  struct Kind {
+    const char* name;
+    double least, most;
+    bool asleep;
+  };
+  const Kind kinds[] = {{"step", 121, 600, false}, {"sleep", 3600, 3600, true}, {"sleep the steady clock misses",
+                                                                                3600, 3600, false}};
+  std::mt19937 random(2025);
+  for (const Kind& kind : kinds) {
+    int fresh = 0, dropped = 0;
+    for (int i = 0; i < 300; ++i) {
+      const double at = At(12, 19, std::uniform_real_distribution<double>(0.5, 62)(random));
+      const double lands = at + std::uniform_real_distribution<double>(kind.least, kind.most)(random);
+      // Never before 12:20, so that Asr comes due after Dhuhr.
+      const double before = std::uniform_real_distribution<double>(0, std::min(130.0, lands - At(12, 20)))(random);
+      const auto asr = static_cast<MinuteOfDay>(std::floor((lands - before - At(0, 0)) / 60));
+      const ScheduleCase c{kind.name, Written({kNone, Clock(12, 19), asr, kNone, kNone}), At(12, 18, 55),
+                           lands + 130, {}, {{at, lands - at, kind.asleep}}};
+      const prayer::Run run = Simulate(c, 0, kLateness[1], static_cast<unsigned>(i));
+      const auto due = std::ranges::find_if(run.due, [](const prayer::Run::Due& d) { return d.alarm.prayer == kAsr; });
+      if (due == run.due.end() || due->alarm.kind != kAdhan) continue;
+      // Its turn: Dhuhr's re-arm, when Dhuhr's window was still open as Asr came due.
+      double turn = due->local;
+      const auto taken = run.steps.begin() + static_cast<std::ptrdiff_t>(due->stepsBefore);
+      const bool waited = std::none_of(run.steps.begin(), taken, [](const Step& s) { return s.what == 'r'; });
+      const auto rearm = std::find_if(taken, run.steps.end(), [](const Step& s) { return s.what == 'r'; });
+      if (waited && rearm != run.steps.end()) turn = rearm->local;
+      const bool opened = std::ranges::any_of(
+          run.steps, [&due](const Step& s) { return s.what == 'o' && s.alarm == due->alarm; });
+      const bool isFresh = turn - due->alarm.minute * 60.0 <= kCatchUpSeconds;
+      fresh += isFresh;
+      dropped += isFresh && !opened;
+      EXPECT_EQ(opened, isFresh) << kind.name << " from " << at - At(12, 19) << " s into 12:19 to "
+                                 << lands - At(12, 19) << " s past it; Asr's turn " << turn - due->alarm.minute * 60.0
+                                 << " s after its minute began";
+      if (testing::Test::HasFailure()) break;
+    }
+    std::printf("%s: %d landings with Asr's turn within the catch-up of its minute, %d of them dropped\n", kind.name,
+                fresh, dropped);
+  }
+}
 
 TEST(AlarmWatch, APassedAlarmComesWhenTheLookIsAtMost120SecondsAfterItsMinuteBegan) {
   const struct {

@@ -28,18 +28,11 @@ TEST(ClockText, ClockFormWithEitherDesignators) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormatClock(c.minute, kLatin), c.latin);
     EXPECT_EQ(FormatClock(c.minute, kArabic), c.arabic);
-    EXPECT_EQ(ParseClock(c.latin, kLatin), c.minute);
-    EXPECT_EQ(ParseClock(c.arabic, kArabic), c.minute);
   }
 }
 
-TEST(ClockText, OtherFormsDoNotRead) {
-  for (const wchar_t* text : {L"", L"4:06 AM", L"04:06", L"16:06 PM", L"04:66 AM", L"04:06 ص", L"04:06:00 AM"})
-    EXPECT_FALSE(ParseClock(text, kLatin)) << text;
-}
-
 TEST(Countdown, TimeToTheNextOccurrence) {
-  // Clock and prayer as 24-hour times; both reach the countdown read from the clock form.
+  // Clock and prayer as minutes of the day.
   struct Case {
     int clock, prayer;
     const wchar_t* left;
@@ -49,17 +42,12 @@ TEST(Countdown, TimeToTheNextOccurrence) {
       {4 * 60 + 50, 16 * 60 + 35, L"11:45"}, {13 * 60 + 30, 4 * 60 + 30, L"15:00"},
       {12 * 60 + 10, 12 * 60 + 10, L"00:00"},
   };
-  for (const Case& c : cases) {
-    for (const Designators& designators : {kArabic, kLatin})
-      EXPECT_EQ(CountdownToPrayer(ParseClock(FormatClock(c.clock, designators), designators),
-                                  ParseClock(FormatClock(c.prayer, designators), designators)),
-                c.left);
-  }
+  for (const Case& c : cases) EXPECT_EQ(CountdownToPrayer(c.clock, c.prayer), c.left);
 }
 
 TEST(Countdown, NoTimeGivesAnEmptyBox) {
   EXPECT_EQ(CountdownToPrayer(4 * 60 + 30, std::nullopt), L"");
-  EXPECT_EQ(CountdownToPrayer(ParseClock(L"", kLatin), 4 * 60 + 35), L"");
+  EXPECT_EQ(CountdownToPrayer(std::nullopt, 4 * 60 + 35), L"");
   // Midnight is a time.
   EXPECT_EQ(CountdownToPrayer(0, 0), L"00:00");
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "prayer/AlertsDue.h"
+#include "prayer/LocalClock.h"
 
 namespace prayer {
 namespace {
 
+const std::int64_t k1June2012 = DayNumber(2012, 6, 1);
+
 TEST(DayTimes, MeccaFromTheTexts) {
-  auto times = ComputeDayTimes({L"21.4225", L"39.8262", L"3"}, {L"01", L"06", L"2012"}, {});
+  auto times = ComputeDayTimes({L"21.4225", L"39.8262", L"3"}, k1June2012, {});
   ASSERT_TRUE(times);
   EXPECT_EQ(times->fajr, L"04:06 AM");
   EXPECT_EQ(times->sunrise, L"05:38 AM");
@@ -18,34 +21,31 @@ TEST(DayTimes, MeccaFromTheTexts) {
   EXPECT_EQ(times->isha, L"08:21 PM");
 }
 
+TEST(DayTimes, TextsUseTheGivenDesignators) {
+  auto times = ComputeDayTimes({L"21.4225", L"39.8262", L"3"}, k1June2012, {L"ص", L"م"});
+  ASSERT_TRUE(times);
+  EXPECT_EQ(times->fajr, L"04:06 ص");
+  EXPECT_EQ(times->maghrib, L"06:59 م");
+}
+
 TEST(DayTimes, APlaceThatIsNoNumberComputesNothing) {
   for (PlaceTexts place : {PlaceTexts{L"", L"39.8", L"3"}, PlaceTexts{L"21.4", L"x", L"3"},
                            PlaceTexts{L"21.4", L"39.8", L"3,5"}})
-    EXPECT_FALSE(ComputeDayTimes(place, {L"1", L"6", L"2012"}, {})) << place.latitude << place.zone;
-}
-
-TEST(DayTimes, SplitDate) {
-  auto date = SplitDate(L" 14/12/2026 ");
-  ASSERT_TRUE(date);
-  EXPECT_EQ(date->day, L"14");
-  EXPECT_EQ(date->month, L"12");
-  EXPECT_EQ(date->year, L"2026");
-  EXPECT_FALSE(SplitDate(L"14-12-2026"));
-  EXPECT_FALSE(SplitDate(L""));
+    EXPECT_FALSE(ComputeDayTimes(place, k1June2012, {})) << place.latitude << place.zone;
 }
 
 TEST(DayTimes, TheMinutesAreTheTimesTheLabelsShow) {
-  for (const DateTexts& date : {DateTexts{L"01", L"06", L"2012"}, DateTexts{L"14", L"12", L"2026"}}) {
+  for (const std::int64_t day : {k1June2012, DayNumber(2026, 12, 14)}) {
     const PlaceTexts mecca{L"21.4225", L"39.8262", L"3"};
-    const auto texts = ComputeDayTimes(mecca, date, {});
-    const auto minutes = ComputeDayMinutes(mecca, date);
+    const auto texts = ComputeDayTimes(mecca, day, {});
+    const auto minutes = ComputeDayMinutes(mecca, day);
     ASSERT_TRUE(texts && minutes);
     const std::wstring shown[] = {texts->fajr, texts->dhuhr, texts->asr, texts->maghrib, texts->isha};
     const PrayerMinutes counted = PrayersOf(*minutes);
     for (int prayer = 0; prayer < kPrayerCount; ++prayer)
       EXPECT_EQ(FormatClock(counted[prayer].value(), {}), shown[prayer]) << prayer;
   }
-  EXPECT_FALSE(ComputeDayMinutes({L"21.4", L"x", L"3"}, {L"1", L"6", L"2012"}));
+  EXPECT_FALSE(ComputeDayMinutes({L"21.4", L"x", L"3"}, k1June2012));
 }
 
 constexpr MinuteOfDay Clock(int hour, int minute) { return hour * 60 + minute; }

@@ -9,8 +9,7 @@ namespace prayer {
 namespace {
 
 PrayerMinutes Computed(const PlaceTexts& place, int year, int month, int day) {
-  const LocalDateTime date{year, month, day};
-  return PrayersOf(ComputeDayMinutes(place, *SplitDate(FormatPrayerDate(date.year, date.month, date.day))).value());
+  return PrayersOf(ComputeDayMinutes(place, DayNumber(year, month, day)).value());
 }
 
 const PlaceTexts kCairo{L"30.0444", L"31.2357", L"2"};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "NoaaPrayerTimes.h"
+#include "prayer/LocalClock.h"
 #include "prayer/PrayTime.h"
 
 namespace prayer {
@@ -64,11 +65,9 @@ TEST(PrayTimeReference, EveryDayOf2025WithinAMinute) {
         t.SetLatitude(city.latitude);
         t.SetLongitude(city.longitude);
         t.SetZone(city.zone);
-        t.SetLocalDay(std::to_wstring(day));
-        t.SetLocalMonth(std::to_wstring(month));
-        t.SetLocalYear(L"2025");
-        t.SetArcEsha(static_cast<float>(kIshaAngle));
-        t.SetArcFajer(static_cast<float>(kFajrAngle));
+        t.SetDay(DayNumber(2025, month, day));
+        t.SetIshaAngle(static_cast<float>(kIshaAngle));
+        t.SetFajrAngle(static_cast<float>(kFajrAngle));
         PrayerTimes ours = t.ComputePrayerTimes();
         reference::Times ref = reference::NoaaPrayerTimes(2025, month, day, city.latitude, city.longitude,
                                                           city.zone, kFajrAngle, kIshaAngle);
@@ -77,7 +76,7 @@ TEST(PrayTimeReference, EveryDayOf2025WithinAMinute) {
           std::optional<MinuteOfDay> ours;
           std::optional<double> reference;
         } pairs[] = {{"Fajr", ours.fajr, ref.fajr},          {"sunrise", ours.sunrise, ref.sunrise},
-                     {"Dhuhr", ours.dhuhr, ref.dhuhr},        {"Asr", ours.asrShafee, ref.asr},
+                     {"Dhuhr", ours.dhuhr, ref.dhuhr},        {"Asr", ours.asr, ref.asr},
                      {"Maghrib", ours.maghrib, ref.maghrib}, {"Isha", ours.isha, ref.isha}};
         for (const Pair& p : pairs) {
           double difference = Difference(p.ours, p.reference);

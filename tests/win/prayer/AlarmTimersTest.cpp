@@ -8,7 +8,6 @@
 // as the first window opens.
 #include "PrayerFixture.h"
 
-#include <array>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -27,6 +26,8 @@ constexpr int kStartSecond = 12 * 3600 + 18 * 60 + 58;
 constexpr double kMinuteAfterStart = 2;  // 12:19:00
 constexpr double kBoundSeconds = 3;
 constexpr int kRoundMilliseconds = 150;
+constexpr MinuteOfDay TimeOfDay(int hour, int minute) { return hour * 60 + minute; }
+constexpr std::nullopt_t kNone = std::nullopt;
 
 std::wstring AdhanPost(int prayer) {
   return kPostStart + std::wstring(kAdhanCaption) + L" " + kAdhanPrayerNames[prayer] + kByTimeOf + kCity +
@@ -38,7 +39,7 @@ std::wstring ReminderPost(const wchar_t* caption, int prayer) {
 
 struct TimersCase {
   const char* name;
-  std::array<std::wstring, kPrayerCount> times;  // Fajr to Isha; no place has them
+  PrayerMinutes times;  // Fajr to Isha; no place has them
   std::vector<std::wstring> posts;  // in the order they reach the room
   friend void PrintTo(const TimersCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -47,9 +48,7 @@ class AlarmTimersTest : public PrayerFixture, public testing::WithParamInterface
  protected:
   AlarmTimersTest() {
     alarmsClock.Choose(tovimo::ui::SteadyDelayClock());
-    PrayerMinutes times;
-    for (int prayer = 0; prayer < kPrayerCount; ++prayer) times[prayer] = ParseClock(GetParam().times[prayer], {});
-    writtenTimes = AdhanTimes{times, std::nullopt};
+    writtenTimes = AdhanTimes{GetParam().times, std::nullopt};
   }
 
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
@@ -111,12 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
     At1219, AlarmTimersTest,
     testing::Values(
         TimersCase{"AdhanAndAnEarlyWarning",
-                   {L"04:06 AM", L"12:19 PM", L"12:24 PM", L"", L""},
+                   {TimeOfDay(4, 6), TimeOfDay(12, 19), TimeOfDay(12, 24), kNone, kNone},
                    {ReminderPost(kEarlyWarningCaption, 2), AdhanPost(1)}},
         TimersCase{"AdhanEarlyWarningAndIqama",
-                   {L"12:09 PM", L"12:19 PM", L"12:24 PM", L"", L""},
+                   {TimeOfDay(12, 9), TimeOfDay(12, 19), TimeOfDay(12, 24), kNone, kNone},
                    {ReminderPost(kIqamaCaption, 0), ReminderPost(kEarlyWarningCaption, 2), AdhanPost(1)}},
-        TimersCase{"TwoAdhans", {L"04:06 AM", L"12:19 PM", L"12:19 PM", L"", L""}, {AdhanPost(1), AdhanPost(2)}}),
+        TimersCase{"TwoAdhans",
+                   {TimeOfDay(4, 6), TimeOfDay(12, 19), TimeOfDay(12, 19), kNone, kNone},
+                   {AdhanPost(1), AdhanPost(2)}}),
     [](const testing::TestParamInfo<TimersCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

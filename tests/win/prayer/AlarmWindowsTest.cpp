@@ -205,9 +205,9 @@ TEST_F(AlarmWindowsTest, WhileTheFrameStillShowsTheDateBeforeThePlacesTimesOfThe
   // from the place's times of that date, not from the times still shown.
   Mecca();
   controls.PrayerAlertEnabled.SetValue(1);
-  controls.PrayerDay.SetText(L"31");
-  controls.PrayerMonth.SetText(L"05");
-  controls.PrayerYear.SetText(L"2012");
+  At(2012, 5, 31, 23, 59);
+  alarms->CheckPrayerAlerts();
+  ASSERT_EQ(controls.PrayerDate.Text(), L"31/05/2012");
   controls.DhuhrTime.SetText(L"");
   At(2012, 6, 1, 12, 19);
   alarms->RunAlarmSchedule();

@@ -17,9 +17,6 @@ TEST_F(PrayerClockTest, TheTickWritesTheDateAndClockAndTheTimesFollow) {
   At(2012, 6, 1, 12, 0);
   alarms->CheckPrayerAlerts();
   EXPECT_EQ(controls.PrayerDate.Text(), L"01/06/2012");
-  EXPECT_EQ(controls.PrayerDay.Text(), L"01");
-  EXPECT_EQ(controls.PrayerMonth.Text(), L"06");
-  EXPECT_EQ(controls.PrayerYear.Text(), L"2012");
   EXPECT_EQ(controls.PrayerClock.Text(), L"12:00 PM");
   EXPECT_EQ(controls.FajrTime.Text(), L"04:06 AM");
   EXPECT_EQ(controls.DhuhrTime.Text(), L"12:19 PM");
@@ -52,17 +49,17 @@ TEST_F(PrayerClockTest, APlaceThatIsNoNumberLeavesTheTimes) {
 }
 
 TEST_F(PrayerClockTest, CountdownsToEachPrayerFromTheClockAndTheDateShown) {
-  const auto show = [this](const wchar_t* day, const wchar_t* month, const wchar_t* year, const wchar_t* clock) {
-    controls.PrayerDay.SetText(day);
-    controls.PrayerMonth.SetText(month);
-    controls.PrayerYear.SetText(year);
-    controls.PrayerClock.SetText(clock);
+  // The clock's tick shows the date and the time; the countdowns count from them.
+  const auto show = [this](int year, int month, int day, int hour, int minute) {
+    At(year, month, day, hour, minute);
+    alarms->CheckPrayerAlerts();
   };
   const auto countDown = [this] {
     for (int prayer = 0; prayer < 5; ++prayer) alarms->CountdownToPrayer(prayer);
   };
   Mecca();
-  show(L"01", L"06", L"2012", L"06:54 PM");
+  controls.PrayerAlertEnabled.SetValue(1);
+  show(2012, 6, 1, 18, 54);
   // The labels do not count: the place's times of the date shown do.
   controls.MaghribTime.SetText(L"07:30 PM");
   countDown();
@@ -71,7 +68,7 @@ TEST_F(PrayerClockTest, CountdownsToEachPrayerFromTheClockAndTheDateShown) {
   EXPECT_EQ(controls.FajrCountdown.Text(), L"09:12");
   // The midnight sun: no Fajr, and its box is emptied.
   Place(kTromso);
-  show(L"15", L"06", L"2025", L"06:54 PM");
+  show(2025, 6, 15, 18, 54);
   countDown();
   EXPECT_EQ(controls.FajrCountdown.Text(), L"");
   EXPECT_EQ(controls.DhuhrCountdown.Text(), L"16:51");

@@ -211,9 +211,6 @@ TEST_F(SettingsWindowsTest, ClosedWithoutAChoiceItLeavesThePlaceAndTheTimes) {
   store.Write(L"Tovimo", L"setting", L"form5.xpTextBox3.Text", L"2");
   Place({L"30.0444", L"31.2357", L"3"});
   At(2025, 6, 15, 10, 0);
-  controls.PrayerDay.SetText(L"15");
-  controls.PrayerMonth.SetText(L"06");
-  controls.PrayerYear.SetText(L"2025");
   alarms->UpdatePrayerTimes();
   const std::wstring dhuhr = controls.DhuhrTime.Text();
   std::wstring dhuhrShown;

@@ -52,6 +52,30 @@ TEST_F(UserActionTest, TypedCharacterRunsTextHandlerOnce) {
   EXPECT_EQ(calls, 1);
 }
 
+// The handler tells a typed change from one written, also when a typed change's handler writes the box again.
+TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTheBoxIsTold) {
+  TextBox box, other;
+  box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}});
+  other.Create({.parent = parent(), .bounds = {0, 30, 150, 24}});
+  std::vector<std::wstring> changes;
+  box.onTextChanged = [&] {
+    changes.push_back((box.ChangeTyped() ? L"typed " : L"written ") + box.Text());
+    if (box.Text() == L"ab") box.SetText(L"abc");
+    if (box.Text() == L"abc") changes.push_back(box.ChangeTyped() ? L"still typed" : L"still written");
+  };
+  int left = 0;
+  box.onFocusLost = [&] { ++left; };
+  box.SetText(L"a");
+  box.Focus();
+  SendMessageW(box.hwnd(), EM_SETSEL, 1, 1);
+  SendMessageW(box.hwnd(), WM_CHAR, L'b', 0);
+  EXPECT_EQ(changes, (std::vector<std::wstring>{L"written a", L"typed ab", L"written abc", L"still written",
+                                                L"still typed"}));
+  EXPECT_EQ(left, 0);
+  other.Focus();
+  EXPECT_EQ(left, 1);
+}
+
 TEST_F(UserActionTest, TheProgramGreysACheckBoxAndTheUsersClickTurnsItOff) {
   CheckBox box;
   box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}, .text = L"box", .value = 1});
