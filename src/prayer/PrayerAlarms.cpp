@@ -1,10 +1,10 @@
 #include "prayer/PrayerAlarms.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/CityPlace.h"
 #include "prayer/ClockText.h"
@@ -259,12 +259,7 @@ void PrayerAlarms::SwitchPrayerTimers(bool on) {
 }
 
 void PrayerAlarms::Post(tovimo::ui::RichTextBox& box) {
-  // The box streams single-byte RTF; each byte travels as one wide character.
-  const std::string rtf = box.Rtf();
-  std::wstring wide(rtf.size(), L'\0');
-  std::transform(rtf.begin(), rtf.end(), wide.begin(),
-                 [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
-  if (context_.post) context_.post(wide);
+  if (context_.post) context_.post(bridge::RtfBytesAsWide(box.Rtf()));
 }
 
 }  // namespace prayer
