@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "DialogAnswers.h"
 #include "media/MainCommonDialog.h"
 #include "media/converter/SourceFileDialog.h"
+#include "support/DialogAnswers.h"
 #include "ui/Form.h"
 
 namespace media {
@@ -42,9 +42,7 @@ class FileDialogTest : public testing::Test {
     bool read = false;
     DialogAnswers answers([&](HWND box) {
       if (!DialogAnswers::HasNameBox(box)) return;
-      wchar_t field[512] = {};
-      for (int id : {0x47c, 0x480})
-        if (!read && GetDlgItemTextW(box, id, field, 512)) shown = field;
+      if (!read) shown = DialogAnswers::NameText(box);
       read = true;
       DialogAnswers::EnterName(box, text);
     });

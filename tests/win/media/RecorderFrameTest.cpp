@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "DialogAnswers.h"
 #include "media/RecorderTexts.h"
 #include "shell/connect/FeatureConnections.h"
+#include "support/DialogAnswers.h"
 #include "support/FeatureWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/controls/RecorderFrameControls.h"

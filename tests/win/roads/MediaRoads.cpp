@@ -9,13 +9,13 @@
 #include <fstream>
 #include <functional>
 
-#include "../media/DialogAnswers.h"
 #include "MediaRoadFixture.h"
 #include "UserActions.h"
 #include "media/MciMediaPlayer.h"
 #include "media/MediaTexts.h"
 #include "media/RecorderTexts.h"
 #include "settings/SettingsTexts.h"
+#include "support/DialogAnswers.h"
 #include "support/RecordingMciSender.h"
 #include "support/controls/TransportBarControls.h"
 

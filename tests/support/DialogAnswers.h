@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 class DialogAnswers {
  public:
@@ -20,6 +21,13 @@ class DialogAnswers {
 
   // The dialog's file-name box, once the dialog has created it.
   static bool HasNameBox(HWND dialog) { return GetDlgItem(dialog, 0x47c) || GetDlgItem(dialog, 0x480); }
+  // The text of the file-name box.
+  static std::wstring NameText(HWND dialog) {
+    wchar_t text[512] = {};
+    for (int id : {0x47c, 0x480})
+      if (GetDlgItemTextW(dialog, id, text, 512)) return text;
+    return L"";
+  }
   // Types the text into the file-name box and presses the dialog's default button.
   static void EnterName(HWND dialog, const std::wstring& text) {
     if (!HasNameBox(dialog)) return;
