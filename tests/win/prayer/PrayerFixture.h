@@ -22,9 +22,7 @@
 #include "shell/connect/FeatureConnections.h"
 #include "support/ChosenDelayClock.h"
 #include "support/FakeDelayClock.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/PrayerPanelControls.h"
 #include "ui/Timer.h"
 
@@ -66,13 +64,20 @@ inline const PlaceTexts kMurmansk{L"68.9585", L"33.0827", L"3"};
 // The midnight sun on 15 June 2025: no Fajr, Maghrib nor Isha.
 inline const PlaceTexts kTromso{L"69.65", L"18.96", L"1"};
 
-class PrayerFixture : public StandInTest {
+// Made before the fixture's window, which measures the alarms' waits with them.
+struct AlarmClocks {
+  FakeDelayClock delayClock;
+  // The steady clock the alarms read: delayClock unless a test chooses the real one.
+  support::ChosenDelayClock alarmsClock{delayClock};
+};
+
+class PrayerFixture : protected AlarmClocks, public FixtureStandInTest {
  protected:
+  PrayerFixture() : FixtureStandInTest("prayer-", alarmsClock) {}
+
   void SetUp() override {
-    StandInTest::SetUp();
+    FixtureStandInTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(folder_.Copied()) << support::FixtureDatabasePath()
-                                  << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 900, 500}, true));
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 900, 480}));
     panel.form().Show();
@@ -167,17 +172,8 @@ class PrayerFixture : public StandInTest {
     timer.SetEnabled(true);
   }
 
-  static std::string FolderName() {
-    return std::string("prayer-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
   // The tests' times are written with "AM" and "PM", the user's choice here.
   RegionalDesignators designators{L"AM", L"PM"};
-  FakeDelayClock delayClock;
-  // The steady clock the alarms read: delayClock unless a test chooses the real one.
-  support::ChosenDelayClock alarmsClock{delayClock};
-  support::FixtureFolder folder_{FolderName()};
-  support::FeatureWindow window{fields, folder_.Database(), alarmsClock};
   settings::MemorySettingsStore& store = window.store;
   media::StandInMediaPlayer& player = window.adhan;
   tovimo::ui::Form& main = window.main;
