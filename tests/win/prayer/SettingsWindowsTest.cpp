@@ -1,12 +1,18 @@
 // The prayer-alarm settings window and the adhan sound options window.
 #include "PrayerFixture.h"
 
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "prayer/LocalClock.h"
 #include "prayer/PlaceTimes.h"
 #include "prayer/PrayerTexts.h"
 #include "shell/ShellTexts.h"
+#include "support/DialogAnswers.h"
 #include "ui/ApplicationTitle.h"
 
 namespace prayer {
@@ -31,6 +37,40 @@ class SettingsWindowsTest : public PrayerFixture {
     std::vector<std::wstring> texts;
     for (const Posted& post : Posts()) texts.push_back(post.text);
     return texts;
+  }
+  // What an open dialog showed as it opened: its caption, its file type, its name field, its folder and whether
+  // it offered to open read-only.
+  struct DialogShown {
+    std::wstring caption, type, name, folder;
+    bool readOnlyBox = false;
+  };
+  // Clicks the browse button and answers its dialog as a person does: types the file's full name and presses
+  // the dialog's button.
+  static DialogShown Browse(tovimo::ui::Button& button, const std::wstring& file) {
+    DialogShown shown;
+    bool read = false;
+    DialogAnswers answers([&](HWND dialog) {
+      if (!DialogAnswers::HasNameBox(dialog)) return;
+      if (!read) shown = Read(dialog);
+      read = true;
+      DialogAnswers::EnterName(dialog, file);
+    });
+    SendMessageW(button.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(read);
+    return shown;
+  }
+  static DialogShown Read(HWND dialog) {
+    DialogShown shown;
+    wchar_t text[MAX_PATH] = {};
+    GetWindowTextW(dialog, text, MAX_PATH);
+    shown.caption = text;
+    GetDlgItemTextW(dialog, cmb1, text, MAX_PATH);
+    shown.type = text;
+    shown.name = DialogAnswers::NameText(dialog);
+    if (SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(text)) > 0) shown.folder = text;
+    const HWND readOnly = GetDlgItem(dialog, chx1);
+    shown.readOnlyBox = readOnly && IsWindowVisible(readOnly);
+    return shown;
   }
   // Runs steps while the window is shown modally, as the user would.
   void WhileShown(std::function<void()> steps) {
@@ -259,6 +299,40 @@ TEST_F(SettingsWindowsTest, SoundOptionsOkStoresCancelDoesNot) {
   alarms->adhanSoundWindow.ShowModal();
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L"?"), L"");
   EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Pic", L"?"), L"");
+}
+
+// Each browse button's dialog has its own caption and file types and opens on the file picked last by either.
+TEST_F(SettingsWindowsTest, TheBrowseButtonsPutThePickedFilesInTheirBoxesForOk) {
+  const std::filesystem::path pictures = fixture_.Folder() / L"pictures";
+  std::filesystem::create_directory(pictures);
+  const std::wstring sound = (fixture_.Folder() / L"adhan.mp3").wstring();
+  const std::wstring picture = (pictures / L"dome.jpg").wstring();
+  for (const std::wstring& file : {sound, picture}) std::ofstream(std::filesystem::path(file)) << "x";
+  DialogShown soundShown, pictureShown, againShown;
+  LookAfter(200, [&] {
+    AdhanSoundWindow::Window& w = *alarms->adhanSoundWindow.Controls();
+    soundShown = Browse(w.BrowseSoundButton, sound);
+    EXPECT_EQ(w.SoundFile.Text(), sound);
+    pictureShown = Browse(w.BrowsePictureButton, picture);
+    EXPECT_EQ(w.PictureFile.Text(), picture);
+    againShown = Browse(w.BrowseSoundButton, sound);
+    w.OkButton.Click();
+  });
+  alarms->adhanSoundWindow.ShowModal();
+  EXPECT_EQ(soundShown.caption, kSoundDialogTitle);
+  // A filter's first description (up to its first null) is the type the dialog offers first.
+  EXPECT_EQ(soundShown.type, std::wstring(kSoundFilter));
+  EXPECT_EQ(soundShown.name, L"");
+  EXPECT_FALSE(soundShown.readOnlyBox);
+  EXPECT_EQ(pictureShown.caption, kPictureDialogTitle);
+  EXPECT_EQ(pictureShown.type, std::wstring(kPictureFilter));
+  EXPECT_EQ(pictureShown.name, L"adhan.mp3");
+  EXPECT_EQ(pictureShown.folder, fixture_.Folder().wstring());
+  EXPECT_EQ(againShown.caption, kSoundDialogTitle);
+  EXPECT_EQ(againShown.name, L"dome.jpg");
+  EXPECT_EQ(againShown.folder, pictures.wstring());
+  EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Sound", L"?"), sound);
+  EXPECT_EQ(store.Read(L"Tovimo", L"Setting", L"Pic", L"?"), picture);
 }
 
 }  // namespace
