@@ -2,8 +2,11 @@
 
 #include <commdlg.h>
 
+#include <utility>
+
 #include "prayer/PrayerTexts.h"
 #include "settings/SettingsSection.h"
+#include "ui/FileDialog.h"
 
 namespace prayer {
 namespace {
@@ -98,19 +101,10 @@ void AdhanSoundWindow::Build() {
 }
 
 std::optional<std::wstring> AdhanSoundWindow::ShowOpenDialog(const wchar_t* title, const wchar_t* filter) {
-  wchar_t file[MAX_PATH] = {};
-  lastFile_.copy(file, MAX_PATH - 1);
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = window_->form.hwnd();
-  ofn.lpstrFilter = filter;
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = MAX_PATH;
-  ofn.lpstrTitle = title;
-  ofn.Flags = kDialogFlags;
-  if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-  lastFile_ = file;
+  auto chosen = tovimo::ui::ShowFileDialog({.owner = window_->form.hwnd(), .filter = filter, .title = title,
+                                            .flags = kDialogFlags, .name = lastFile_, .capacity = MAX_PATH});
+  if (!chosen) return std::nullopt;
+  lastFile_ = std::move(chosen->names);
   return lastFile_;
 }
 
