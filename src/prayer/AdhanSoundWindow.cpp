@@ -70,15 +70,7 @@ void AdhanSoundWindow::Load() {
 
 void AdhanSoundWindow::Build() {
   Window& w = *window_;
-  tovimo::ui::Form::CreateArgs args;
-  args.caption = kAdhanSoundCaption;
-  args.bounds = {CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight};
-  args.rightToLeft = true;
-  args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
-  args.clientSize = true;
-  args.owner = owner_;
-  w.form.Create(args);
+  CreateDialogForm(kAdhanSoundCaption, kWidth, kHeight);
   w.form.onMessage = [](UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
     if (msg != WM_ERASEBKGND) return false;
     RECT r;

@@ -70,22 +70,13 @@ void PrayerAlarmSettingsWindow::Load() {
   if (!MakeControls()) return;
   Build();
   WireHandlers();
-  Window& w = *window_;
   RestoreAlarmWindowState();
   FillCountries();
 }
 
 void PrayerAlarmSettingsWindow::Build() {
   Window& w = *window_;
-  tovimo::ui::Form::CreateArgs args;
-  args.caption = kPrayerAlarmSettingsCaption;
-  args.bounds = {CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight};
-  args.rightToLeft = true;
-  args.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
-  args.clientSize = true;
-  args.owner = owner_;
-  w.form.Create(args);
+  CreateDialogForm(kPrayerAlarmSettingsCaption, kWidth, kHeight);
   const HWND p = w.form.hwnd();
 
   if (!timesFont_)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ui/Form.h"
 #include "ui/MessageLoop.h"
 #include "ui/Timer.h"
 
@@ -35,6 +36,18 @@ class SecondaryWindow {
     if (window_) return false;
     window_ = std::make_unique<Window>();
     return true;
+  }
+
+  // Creates the loaded window's form as a right-to-left dialog of fixed size over the owner, its client area
+  // width by height; false when it could not be made.
+  bool CreateDialogForm(const wchar_t* caption, int width, int height) {
+    return window_->form.Create({.caption = caption,
+                                 .bounds = {CW_USEDEFAULT, CW_USEDEFAULT, width, height},
+                                 .rightToLeft = true,
+                                 .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                                 .exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW,
+                                 .clientSize = true,
+                                 .owner = owner_});
   }
 
   // Shows the loaded window over the owner and runs window events until a close has set closing_.
