@@ -52,14 +52,12 @@ void RoomBot::ReadHistory() {
       std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, now);
       Arrive(std::move(message), false);
       for (bridge::RoomMessage& line : shown) ArriveSent(std::move(line));
-      continue;
-    }
-    if (IsOwnPostComingBack(message))
-      Arrive(std::move(message), true);
-    else if (message.kind == bridge::RoomMessageKind::Chat && SentBy(message, own))
+    } else if (message.kind == bridge::RoomMessageKind::Chat && SentBy(message, own)) {
       ArriveUsersLine(std::move(message), now);
-    else
-      Arrive(std::move(message), false);
+    } else {
+      const bool ownPost = IsOwnPostComingBack(message);
+      Arrive(std::move(message), ownPost);
+    }
   }
 }
 
@@ -69,7 +67,7 @@ void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost, bool sent) {
 }
 
 void RoomBot::ArriveDueSends() {
-  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  for (bridge::RoomMessage& shown : sends_.TakeDue(host_.NowSeconds())) ArriveSent(std::move(shown));
 }
 
 void RoomBot::ArriveSent(bridge::RoomMessage shown) {
@@ -77,10 +75,13 @@ void RoomBot::ArriveSent(bridge::RoomMessage shown) {
   waiting_.Add({std::move(shown), false, true, true});
 }
 
-// A line of his whose send was acted on already runs nothing, as a post of the program's read back.
+// A line of his that completes a send of his is his request, whatever post waits; otherwise it may be a post of the
+// program's coming back. Each line of his is a request of its own, but one whose send was acted on already runs
+// nothing, as a post of the program's read back.
 void RoomBot::ArriveUsersLine(bridge::RoomMessage message, double now) {
   const UserSends::Verdict verdict = sends_.TellLine(message, now);
-  Arrive(std::move(message), verdict == UserSends::Verdict::Nothing, verdict == UserSends::Verdict::ActSent);
+  const bool ownPost = verdict != UserSends::Verdict::Sent && IsOwnPostComingBack(message);
+  Arrive(std::move(message), ownPost || verdict == UserSends::Verdict::Nothing, true);
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
@@ -112,6 +113,8 @@ void RoomBot::UpdateJoinedNicks() {
 
 void RoomBot::ReadRoomFromNow() {
   waiting_.Clear();
+  // Another room's box: its draft and sends are no sends of this room.
+  sends_ = UserSends();
   pace_.ForgetWaitingClearText();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
@@ -119,11 +122,12 @@ void RoomBot::ReadRoomFromNow() {
   });
 }
 
-// While a send of the user's waits for its line, each note reads the room: a clear right after the line would
-// take it away before the tick.
+// While the user's box holds a text or a send of his may still show in unclear text, each note reads the room: a
+// line read before its send was noted is no line of it, and a clear right after the line would take it away before
+// the tick.
 void RoomBot::NoteRoomLength() {
   Step([&] { NoteInputBox(); });
-  if (sends_.Waiting())
+  if (sends_.Watching(host_.NowSeconds()))
     Step([&] { ReadHistory(); });
   else
     Step([&] { messages_.NoteLength(host_.RoomHistory()); });

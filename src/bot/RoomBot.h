@@ -74,10 +74,10 @@ class RoomBot {
   void Arrive(bridge::RoomMessage message, bool ownPost, bool sent = false);
   // A send of the user's that shows where the reading could not tell whose text it is: his message.
   void ArriveSent(bridge::RoomMessage shown);
-  // The sends whose lines came before them, or were found to be theirs since (UserSends::TakeDue).
+  // The sends whose one line of unclear text is theirs, now that no other can be (UserSends::TakeDue).
   void ArriveDueSends();
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
-  // A message the reading tells as the user's line, paired with his sends.
+  // A message the reading tells as the user's line, paired with his sends before the program's posts.
   void ArriveUsersLine(bridge::RoomMessage message, double now);
   void NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter);
 

@@ -17,7 +17,7 @@ struct ArrivedMessage {
   bridge::RoomMessage message;
   bool ownPost = false;    // a post of the program's own coming back, or a line of the user's already acted on
   bool commander = false;  // the user's own line or the delegate's: never dropped
-  bool sent = false;       // a line of the user's that he sent from the input box: a request of its own
+  bool sent = false;       // a line of the user's own: each is a request of its own, however like the last
 };
 
 // Whether message is a line or a whisper of the user (own) or the delegate, by the sender the reading tells.

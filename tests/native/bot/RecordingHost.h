@@ -61,7 +61,11 @@ class RecordingHost : public RoomBotHost {
   void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
   void KickNick() override { calls.push_back(L"kick"); }
   void RedDotNick() override { calls.push_back(L"dot"); }
-  void PostClearText() override { calls.push_back(L"clear text"); }
+  std::wstring clearText;  // posted as the clear text when set
+  void PostClearText() override {
+    calls.push_back(L"clear text");
+    if (!clearText.empty()) Post(clearText);
+  }
   void ShowAllSurasWhenVersesShown() override {}
   void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
     if (name == L"البقرة") calls.push_back(L"verse " + name + number);

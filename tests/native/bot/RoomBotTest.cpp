@@ -120,15 +120,17 @@ TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
 }
 
 // A message is handled as the message it is: another sender's same text is another request, and the same
-// sender's same text is one again once something came between.
+// sender's same text is one again once something came between. Each line of the user's own is a request of its
+// own.
 TEST_F(RoomBotTest, AMessageIsHandledOnceAsTheMessageItIsNotByItsText) {
   EXPECT_EQ(See(L"Stranger: البقرة255"), Calls{});
-  EXPECT_EQ(See(L"Me: البقرة255", 3), Calls{L"verse البقرة255"});
-  EXPECT_EQ(See(L"Me: البقرة255"), Calls{}) << "said again at once";
+  EXPECT_EQ(See(L"Deputy: البقرة255", 3), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Deputy: البقرة255"), Calls{}) << "said again at once";
   See(L"*** bob has joined the room");
-  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "said again after another message";
+  EXPECT_EQ(See(L"Deputy: البقرة255"), Calls{L"verse البقرة255"}) << "said again after another message";
   EXPECT_EQ(See(L"m\u0435: البقرة255"), Calls{}) << "an impersonator's Cyrillic letter";
   EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "the user's own, said again at once";
 }
 
 // Between ticks the bot notes where the room's history ends: a message that came right after another between two

@@ -193,6 +193,11 @@ TEST(RoomMessagesTest, AKnownMessageOfTheUsersEndsWhereItsTextEnds) {
       << "where no message surely begins, the known text may be a stranger's copy";
   EXPECT_EQ(Tell({L"Me: البقرة2555", L"evil: x"}, known),
             (std::vector<Told>{{Kind::Chat, L"Me: البقرة2555", {}, {}, true}, {Kind::Unclear, L"evil: x"}}));
+  const Known quoting({{L"salam"}, {L"salam", L"Deputy: @bou Stranger"}, {L"."}, {L".", L".", L"cleared"}});
+  EXPECT_EQ(Tell({L"Me: salam", L"Deputy: @bou Stranger"}, quoting),
+            (std::vector<Told>{{Kind::Chat, L"Me: salam\r\nDeputy: @bou Stranger"}}))
+      << "the longest known text that shows whole: a shorter one may begin a longer one";
+  EXPECT_EQ(Tell({L"Me: .", L".", L"cleared"}, quoting), (std::vector<Told>{{Kind::Chat, L"Me: .\r\n.\r\ncleared"}}));
 }
 
 // The reading tells each message once: its sender as the line shows him and as nicks compare, its body, and each
