@@ -66,7 +66,8 @@ void UserSends::OnSend(std::wstring_view text, double now, bool fromBox) {
 void UserSends::TakeBackCut(const std::wstring& text) {
   if (sends_.empty()) return;
   const Send& newest = sends_.back();
-  if (newest.fromBox && !newest.acted && newest.text == bridge::JoinedParagraphs(text)) sends_.pop_back();
+  if (newest.fromBox && !newest.acted && newest.candidates.empty() && newest.text == bridge::JoinedParagraphs(text))
+    sends_.pop_back();
 }
 
 bool UserSends::Open(const Send& send, double now) {
@@ -76,9 +77,16 @@ bool UserSends::Open(const Send& send, double now) {
 template <class Matches>
 std::deque<UserSends::Send>::iterator UserSends::Find(bool acted, const std::vector<std::wstring_view>& line,
                                                      Matches matches) {
-  return std::ranges::find_if(sends_, [&](const Send& send) {
+  auto fits = [&](const Send& send) {
     return send.acted == acted && matches(send, line, bridge::SplitParagraphs(send.text));
-  });
+  };
+  // The client shows his lines in the order he sent them: a send of which a line of unclear text may have shown
+  // comes after one of which none did.
+  if (!acted) {
+    const auto unseen = std::ranges::find_if(sends_, [&](const Send& s) { return s.candidates.empty() && fits(s); });
+    if (unseen != sends_.end()) return unseen;
+  }
+  return std::ranges::find_if(sends_, fits);
 }
 
 UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double now) {
@@ -163,49 +171,48 @@ std::vector<bridge::RoomMessage> UserSends::TakeShown(const bridge::RoomMessage&
   return shown;
 }
 
-bool UserSends::SharesCandidate(const Send& a, const Send& b) {
-  return std::ranges::any_of(a.candidates, [&](const Candidate& x) {
-    return std::ranges::any_of(b.candidates, [&](const Candidate& y) {
-      return x.line.AfterSender() == y.line.AfterSender();
-    });
-  });
+bool UserSends::SameLine(const Candidate& a, const Candidate& b) {
+  return a.readAt == b.readAt && a.line.AfterSender() == b.line.AfterSender();
 }
 
-const bridge::RoomMessage* UserSends::OnlyCandidate(std::deque<Send>::const_reverse_iterator send) const {
-  if (send->candidates.size() > kMostCandidates) return nullptr;
-  const bridge::RoomMessage* only = nullptr;
-  for (const Candidate& candidate : send->candidates) {
-    const bool taken = std::any_of(sends_.crbegin(), send, [&](const Send& later) {
-      return later.acted && later.at - send->at <= kCandidateSeconds && later.text == candidate.line.AfterSender();
-    });
-    if (taken) continue;
-    if (only) return nullptr;
-    only = &candidate.line;
-  }
-  return only;
+bool UserSends::SharesCandidate(const Send& a, const Send& b) {
+  return std::ranges::any_of(a.candidates, [&](const Candidate& x) {
+    return std::ranges::any_of(b.candidates, [&](const Candidate& y) { return SameLine(x, y); });
+  });
 }
 
 std::vector<bridge::RoomMessage> UserSends::TakeDue(double now) {
   std::vector<bridge::RoomMessage> due;
   // The newest first: a send waits while its time lasts, and while a later send that may take one of its lines
-  // waits.
+  // waits; a line a later send took is no earlier one's. One that takes none is done with: no line of unclear text
+  // is its any more, and one told as his runs.
   std::vector<const Send*> waiting;
-  for (auto send = sends_.rbegin(); send != sends_.rend(); ++send) {
-    if (!send->fromBox || send->acted) continue;
-    const bool waits = Open(*send, now) || std::ranges::any_of(waiting, [&](const Send* later) {
-                         return later->at - send->at <= kCandidateSeconds && SharesCandidate(*send, *later);
+  std::vector<std::size_t> done;
+  for (std::size_t i = sends_.size(); i-- > 0;) {
+    Send& send = sends_[i];
+    if (!send.fromBox || send.acted) continue;
+    const bool waits = Open(send, now) || std::ranges::any_of(waiting, [&](const Send* later) {
+                         return later->at - send.at <= kCandidateSeconds && SharesCandidate(send, *later);
                        });
     if (waits) {
-      waiting.push_back(&*send);
+      waiting.push_back(&send);
       continue;
     }
-    if (const bridge::RoomMessage* only = OnlyCandidate(send)) {
-      due.push_back(*only);
-      send->acted = true;
-      send->text = due.back().AfterSender();
+    if (send.candidates.size() != 1) {
+      done.push_back(i);
+      continue;
     }
-    send->candidates.clear();
+    const Candidate taken = std::move(send.candidates.front());
+    // Past kMostCandidates, a send keeps no line of its: none can be told, whichever a later send took.
+    for (std::size_t earlier = 0; earlier < i; ++earlier)
+      if (sends_[earlier].candidates.size() <= kMostCandidates)
+        std::erase_if(sends_[earlier].candidates, [&](const Candidate& c) { return SameLine(c, taken); });
+    due.push_back(taken.line);
+    send.acted = true;
+    send.text = due.back().AfterSender();
+    send.candidates.clear();
   }
+  for (std::size_t i : done) sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
   return due;
 }
 

@@ -103,15 +103,15 @@ class UserSends {
   // Whether nobody's text may still be send's line.
   static bool Open(const Send& send, double now);
   // The first send kept, waiting for its line or acted on as matches says, that line (a line's paragraphs from its
-  // sender's words) shows as matches asks.
+  // sender's words) shows as matches asks; of those waiting, one of which no line of unclear text showed first.
   template <class Matches>
   std::deque<Send>::iterator Find(bool acted, const std::vector<std::wstring_view>& line, Matches matches);
   // line, paragraphs [first, ...) of stretch, read now, may be the line of a box's send: noted among candidates.
   static void NoteCandidate(std::vector<Candidate>& candidates, const bridge::RoomMessage& stretch,
                             std::size_t first, std::vector<std::wstring_view> line, double now);
+  // Whether two candidates are the same line of the room: its words, read at once.
+  static bool SameLine(const Candidate& a, const Candidate& b);
   static bool SharesCandidate(const Send& a, const Send& b);
-  // The one line of send's candidates that no send after it took, if there is exactly one.
-  const bridge::RoomMessage* OnlyCandidate(std::deque<Send>::const_reverse_iterator send) const;
   void Bound();
   void Expire(double now);
 
