@@ -9,18 +9,16 @@
 
 #include "bible/BiblePanel.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
 #include "support/controls/BiblePanelControls.h"
-#include "../WineBenchDatabase.h"
+#include "../WineBenchWindow.h"
 #include "../WineBenchTiming.h"
 
 int wmain(int argc, wchar_t** argv) {
   // The Bible page connected as the main window connects it, on the bench database; no room is attached.
-  const std::wstring file = WineBenchDatabaseFile(argc, argv);
-  shell::MainWindowFields fields;
-  support::FeatureWindow main(fields, file);
-  if (!WineBenchDatabaseOpened(main.Create({0, 0, 1000, 700}, true), file)) return 1;
-  tovimo::ui::Form& window = main.main;
+  WineBenchWindow bench(argc, argv);
+  if (!bench.Create({0, 0, 1000, 700})) return 1;
+  support::FeatureWindow& main = bench.main;
+  tovimo::ui::Form& window = bench.form;
   bible::BiblePanel panel;
   panel.Create(window.hwnd(), {0, 0, 980, 660});
   panel.Connect(shell::BibleContextOf(main.parts));

@@ -15,21 +15,19 @@
 #include "hadith/search/HadithSearchPanel.h"
 #include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "ui/TreeImages.h"
-#include "../WineBenchDatabase.h"
+#include "../WineBenchWindow.h"
 #include "../WineBenchTiming.h"
 
 int wmain(int argc, wchar_t** argv) {
   // The hadith page connected as the main window connects it, on the bench database, in an attached room; the
   // timers' ticks run nothing here: the bench looks only at the arming.
-  const std::wstring file = WineBenchDatabaseFile(argc, argv);
-  shell::MainWindowFields fields;
-  fields.room.RoomAttached = true;
-  support::FeatureWindow main(fields, file);
-  if (!WineBenchDatabaseOpened(main.Create({0, 0, 900, 700}, true), file)) return 1;
-  tovimo::ui::Form& window = main.main;
+  WineBenchWindow bench(argc, argv);
+  bench.fields.room.RoomAttached = true;
+  if (!bench.Create({0, 0, 900, 700})) return 1;
+  support::FeatureWindow& main = bench.main;
+  tovimo::ui::Form& window = bench.form;
   shell::FeatureTimers timers;
   main.parts.features.timers = &timers;
   tovimo::ui::Timer& armed = timers.HadithPostTimer();

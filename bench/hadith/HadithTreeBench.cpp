@@ -19,11 +19,10 @@
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/collections/HadithTreeNodes.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
 #include "support/controls/HadithCollectionsPanelControls.h"
 #include "ui/Form.h"
 #include "ui/TreeImages.h"
-#include "../WineBenchDatabase.h"
+#include "../WineBenchWindow.h"
 #include "../WineBenchTiming.h"
 
 namespace {
@@ -71,11 +70,10 @@ void EagerFill(HWND tree, const std::vector<hadith::TreeNode>& nodes) {
 
 int wmain(int argc, wchar_t** argv) {
   // The hadith collections' panel connected as the main window connects it, on the bench database.
-  const std::wstring file = WineBenchDatabaseFile(argc, argv);
-  shell::MainWindowFields fields;
-  support::FeatureWindow main(fields, file);
-  if (!WineBenchDatabaseOpened(main.Create({0, 0, 900, 700}, true), file)) return 1;
-  tovimo::ui::Form& window = main.main;
+  WineBenchWindow bench(argc, argv);
+  if (!bench.Create({0, 0, 900, 700})) return 1;
+  support::FeatureWindow& main = bench.main;
+  tovimo::ui::Form& window = bench.form;
   tovimo::ui::TreeImages images;
   hadith::HadithCollectionsPanel panel(shell::HadithCollectionsContextOf(main.parts, images));
   support::HadithCollectionsPanelControls controls(panel);

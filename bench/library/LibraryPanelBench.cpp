@@ -13,9 +13,8 @@
 #include "library/LibraryTexts.h"
 #include "library/NavigationArrays.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
 #include "support/controls/LibraryPanelControls.h"
-#include "../WineBenchDatabase.h"
+#include "../WineBenchWindow.h"
 #include "../WineBenchTiming.h"
 
 namespace {
@@ -29,11 +28,10 @@ void Click(tovimo::ui::Button& button) {
 
 int wmain(int argc, wchar_t** argv) {
   // The library panel connected as the main window connects it, on the bench database.
-  const std::wstring file = WineBenchDatabaseFile(argc, argv);
-  shell::MainWindowFields fields;
-  support::FeatureWindow main(fields, file);
-  if (!WineBenchDatabaseOpened(main.Create({0, 0, 1000, 700}, true), file)) return 1;
-  tovimo::ui::Form& window = main.main;
+  WineBenchWindow bench(argc, argv);
+  if (!bench.Create({0, 0, 1000, 700})) return 1;
+  support::FeatureWindow& main = bench.main;
+  tovimo::ui::Form& window = bench.form;
   db::Recordset& pages = main.database.library.pages;
   library::LibraryPanel panel;
   support::LibraryPanelControls controls(panel);

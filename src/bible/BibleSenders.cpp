@@ -1,7 +1,5 @@
 // The elements of BibleButtons: the search, the two senders and the abbreviations; and the room bot's Bible
 // commands, which drive them as the user's clicks do.
-#include <algorithm>
-
 #include "bible/BibleData.h"
 #include "bible/BiblePanel.h"
 #include "bible/BibleReference.h"
@@ -9,6 +7,7 @@
 #include "bible/BibleTexts.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "db/ReadAside.h"
 #include "posting/styles/PostStyle.h"
 #include "posting/styles/PostStyleValues.h"
@@ -31,12 +30,8 @@ void BiblePanel::BibleButtonClick(int index) {
 }
 
 void BiblePanel::Post(tovimo::ui::RichTextBox& box) {
-  // The box streams single-byte RTF; each byte travels as one wide character.
-  const std::string rtf = box.Rtf();
-  std::wstring wide(rtf.size(), L'\0');
-  std::transform(rtf.begin(), rtf.end(), wide.begin(),
-                 [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
-  bridge::PostToRoom(context_->room, context_->roomChooserText ? context_->roomChooserText() : L"", wide);
+  bridge::PostToRoom(context_->room, context_->roomChooserText ? context_->roomChooserText() : L"",
+                     bridge::RtfBytesAsWide(box.Rtf()));
 }
 
 bool BiblePanel::StartBibleSearch() {

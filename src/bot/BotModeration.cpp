@@ -35,31 +35,31 @@ void BotPanel::BotButtonClick(int index) {
   if (!context_) return;
   const std::wstring& title = room().RoomTitle;
   switch (index) {
-    case 10: KickNick(); break;
-    case 11: RedDotNick(); break;
-    case 19: bridge::PostRoomCommand(title, bridge::CmdRemoveRedDot); break;
-    case 20: bridge::PostRoomCommand(title, bridge::CmdRedDotRoom); break;
-    case 21:  // KickSelected: whoever the client has selected
+    case kKickNickButton: KickNick(); break;
+    case kRedDotNickButton: RedDotNick(); break;
+    case kRemoveRedDotButton: bridge::PostRoomCommand(title, bridge::CmdRemoveRedDot); break;
+    case kRedDotRoomButton: bridge::PostRoomCommand(title, bridge::CmdRedDotRoom); break;
+    case kKickSelectedButton:
       bridge::PostRoomCommand(title, bridge::CmdKickUser);
       StartBounceHelper();
       break;
-    case 22: bridge::PostRoomCommand(title, bridge::CmdRedDotUser); break;
-    case 23: bridge::PostRoomCommand(title, bridge::CmdLowerHands); break;
-    case 41: bridge::PostRoomCommand(title, bridge::CmdHand); break;
-    case 42:
+    case kRedDotSelectedButton: bridge::PostRoomCommand(title, bridge::CmdRedDotUser); break;
+    case kLowerHandsButton: bridge::PostRoomCommand(title, bridge::CmdLowerHands); break;
+    case kHandButton: bridge::PostRoomCommand(title, bridge::CmdHand); break;
+    case kMicButton:
       // Posted to the top-level window with the room's title, whatever its class; before a room is chosen
       // the empty title would name any program's untitled window.
       if (title.empty()) break;
       if (HWND window = FindWindowW(nullptr, title.c_str())) PostMessageW(window, WM_COMMAND, bridge::CmdMic, 0);
       break;
-    case 43: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
-    case 15: ToggleRoomView(); break;
-    case 24: SendSavedText(); break;
-    case 17: case 18: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37:
-    case 38: case 39: case 40:
+    case kNoCamButton: bridge::PostRoomCommand(title, bridge::CmdNoCam); break;
+    case kToggleRoomViewButton: ToggleRoomView(); break;
+    case kSendSavedTextButton: SendSavedText(); break;
+    default:
+      // An emoticon writes into the editor whose table holds its index.
       savedTexts.InsertEmoticon(index);
+      composer.InsertEmoticon(index);
       break;
-    default: composer.InsertEmoticon(index); break;  // the composer's emoticons; nothing for 0
   }
 }
 

@@ -141,14 +141,19 @@ void BotPanel::CreateUsersAndDelegate(HWND p) {
   };
   constexpr int kLeft = 730, kRight = 844, kWide = 110;
   const Place places[] = {
-      {10, {kLeft, 388, kWide, 26}, kKickCaption},         {11, {kRight, 388, kWide, 26}, kRedDotCaption},
-      {19, {kLeft, 416, kWide, 26}, kRemoveRedDotCaption}, {20, {kRight, 416, kWide, 26}, kRedDotRoomCaption},
-      {21, {kLeft, 444, kWide, 26}, kKickCaption},         {22, {kRight, 444, kWide, 26}, kRedDotCaption},
-      {23, {kLeft, 472, kWide, 26}, kLowerHandsCaption},   {41, {kLeft, 500, 72, 22}, kHandPicture},
-      {42, {kLeft + 76, 500, 72, 22}, kMicPicture},        {43, {kLeft + 152, 500, 72, 22}, kNoCamPicture},
+      {kKickNickButton, {kLeft, 388, kWide, 26}, kKickCaption},
+      {kRedDotNickButton, {kRight, 388, kWide, 26}, kRedDotCaption},
+      {kRemoveRedDotButton, {kLeft, 416, kWide, 26}, kRemoveRedDotCaption},
+      {kRedDotRoomButton, {kRight, 416, kWide, 26}, kRedDotRoomCaption},
+      {kKickSelectedButton, {kLeft, 444, kWide, 26}, kKickCaption},
+      {kRedDotSelectedButton, {kRight, 444, kWide, 26}, kRedDotCaption},
+      {kLowerHandsButton, {kLeft, 472, kWide, 26}, kLowerHandsCaption},
+      {kHandButton, {kLeft, 500, 72, 22}, kHandPicture},
+      {kMicButton, {kLeft + 76, 500, 72, 22}, kMicPicture},
+      {kNoCamButton, {kLeft + 152, 500, 72, 22}, kNoCamPicture},
   };
   for (const Place& place : places) {
-    const DWORD style = place.index >= 41 ? BS_BITMAP : 0;
+    const DWORD style = place.index >= kHandButton ? BS_BITMAP : 0;
     BotButtons[place.index].Create({p, place.bounds, place.text, style});
     BotButtons[place.index].onClick = [this, index = place.index] { BotButtonClick(index); };
   }
@@ -156,7 +161,7 @@ void BotPanel::CreateUsersAndDelegate(HWND p) {
   constexpr ButtonPicture kPictures[] = {ButtonPicture::Hand, ButtonPicture::Mic, ButtonPicture::NoCam};
   for (int i = 0; i < 3; ++i) {
     pictures_[i] = DrawButtonPicture(kPictures[i], 16);
-    SendMessageW(BotButtons[41 + i].hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
+    SendMessageW(BotButtons[kHandButton + i].hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
   }
 
   // Three columns of three rows; the last column holds the long explanation, so it is the widest.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotButtonIndex.h"
 #include "bot/BotListStore.h"
 #include "bot/BotTexts.h"
 #include "bot/GreetingEditor.h"
@@ -101,7 +102,8 @@ class BotPanel : private RoomBotHost {
   void EditBotList(int index);
   void PickBotListEntry(int index);
   void FindAutoDotNick();
-  // Users frame and moderation buttons.
+  // Users frame and moderation buttons. The click of BotButtons: the operation of a BotButtonIndex, or the
+  // emoticon an index inserts; an index of neither runs nothing.
   void BotButtonClick(int index);
   void KickNick() override;
   void RedDotNick() override;
@@ -176,14 +178,13 @@ class BotPanel : private RoomBotHost {
   tovimo::ui::ListBox AutoKickNicks, AutoDotNicks, FriendNicks, ForbiddenWords, JoinedNicks;
   tovimo::ui::TextBox AutoDotNickBox, AutoKickNickBox, FriendNickBox, ForbiddenWordBox;
   tovimo::ui::ControlArray<tovimo::ui::Button> BotListButtons;
-  // PageAndViewButton(10) in the forbidden words' frame: shows the pale words in black, and pales them again.
+  // Page and view button 10, in the forbidden words' frame: shows the pale words in black, and pales them again.
   tovimo::ui::Button ForbiddenWordsViewButton;
   tovimo::ui::TextBox NickSearchBox, DelegateNick;
   tovimo::ui::Label RoomUserCount;
   tovimo::ui::CheckBox DelegateMayRedDot, DelegateMayKick;
   tovimo::ui::RichTextBox RoomLog;
-  // 10, 11, 19 to 23 and 41 to 43 stand in the users frame; 1, 3 to 9, 12 to 14 and 25 to 27 are the
-  // composer's emoticons.
+  // By BotButtonIndex: the users frame's commands, the room view's switch; the composer's emoticons.
   std::array<tovimo::ui::Button, 44> BotButtons;
   // The free composer, and the colour of its text and of the user's own lines in the room log.
   posting::FreeComposer composer;

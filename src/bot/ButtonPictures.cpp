@@ -1,5 +1,7 @@
 #include "bot/ButtonPictures.h"
 
+#include "ui/DrawnPicture.h"
+
 namespace bot {
 namespace {
 
@@ -42,31 +44,13 @@ void DrawNoCam(HDC dc, Grid g) {
 }  // namespace
 
 HBITMAP DrawButtonPicture(ButtonPicture picture, int size) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
-  ReleaseDC(nullptr, screen);
-  if (!dc || !bitmap) {
-    if (dc) DeleteDC(dc);
-    if (bitmap) DeleteObject(bitmap);
-    return nullptr;
-  }
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  const RECT all{0, 0, size, size};
-  FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(GRAY_BRUSH));
-  const Grid grid{size};
-  switch (picture) {
-    case ButtonPicture::Hand: DrawHand(dc, grid); break;
-    case ButtonPicture::Mic: DrawMic(dc, grid); break;
-    case ButtonPicture::NoCam: DrawNoCam(dc, grid); break;
-  }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBitmap);
-  DeleteDC(dc);
-  return bitmap;
+  return tovimo::ui::DrawnPicture(size, GetSysColor(COLOR_BTNFACE), GRAY_BRUSH, [picture, grid = Grid{size}](HDC dc) {
+    switch (picture) {
+      case ButtonPicture::Hand: DrawHand(dc, grid); break;
+      case ButtonPicture::Mic: DrawMic(dc, grid); break;
+      case ButtonPicture::NoCam: DrawNoCam(dc, grid); break;
+    }
+  });
 }
 
 }  // namespace bot

@@ -61,9 +61,9 @@ void BotPanel::CreateCannedTextPages(HWND p, const Rect& bounds) {
 
 // Under the room log: the room view's switch, the quick texts and the clear text.
 void BotPanel::CreateQuickButtons(HWND p) {
-  BotButtons[15].Create({p, {kRoomLogBounds.x + kRoomLogBounds.width + 4, kRoomLogBounds.y, 24, 24},
-                         kToggleRoomViewPicture});
-  BotButtons[15].onClick = [this] { BotButtonClick(15); };
+  BotButtons[kToggleRoomViewButton].Create(
+      {p, {kRoomLogBounds.x + kRoomLogBounds.width + 4, kRoomLogBounds.y, 24, 24}, kToggleRoomViewPicture});
+  BotButtons[kToggleRoomViewButton].onClick = [this] { BotButtonClick(kToggleRoomViewButton); };
   struct Quick {
     tovimo::ui::Button* button;
     const wchar_t* caption;

@@ -6,6 +6,7 @@
 #include "bridge/gradient/GradientText.h"
 #include "bridge/gradient/RenderTaggedText.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 
 namespace bot {
 
@@ -23,13 +24,8 @@ void ApplyEdits(tovimo::ui::RichTextBox& box, const std::vector<TextEdit>& edits
 
 }  // namespace
 
-// The template's single-byte RTF travels one byte per wide character.
 bool BotPanel::Post(const std::string& rtf) {
-  if (!context_) return false;
-  std::wstring wide;
-  wide.reserve(rtf.size());
-  for (char c : rtf) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
-  return bridge::PostToRoom(room(), ChooserText(), wide);
+  return context_ && bridge::PostToRoom(room(), ChooserText(), bridge::RtfBytesAsWide(rtf));
 }
 
 void BotPanel::PostClearText() { SendClearText(); }

@@ -1,5 +1,6 @@
 #include "bot/CannedTextStore.h"
 
+#include "bridge/richtext/RtfBytes.h"
 #include "bridge/richtext/TextCase.h"
 #include "db/Sql.h"
 
@@ -31,7 +32,7 @@ bool LoadTextRows(db::Connection& connection, db::Recordset& recordset, const db
 
 std::optional<std::string> RtfOf(db::Connection& connection, db::Recordset& recordset, const db::Sql& sql) {
   if (!Open(connection, recordset, sql) || recordset.Eof()) return std::nullopt;
-  return TextAsRtf(FieldText(recordset, 0));
+  return bridge::WideAsRtfBytes(FieldText(recordset, 0));
 }
 
 bool Equal(const std::wstring& a, const std::wstring& b) { return bridge::ToLowerText(a) == bridge::ToLowerText(b); }
@@ -75,11 +76,13 @@ std::optional<std::string> GreetingRtf(db::Connection& connection, db::Recordset
 }
 
 bool AddGreeting(db::Connection& connection, const std::wstring& plain, const std::string& rtf) {
-  return connection.Execute(db::Query(L"insert into TB6 (gre, gree) values (?, ?)", plain, RtfAsText(rtf)));
+  return connection.Execute(
+      db::Query(L"insert into TB6 (gre, gree) values (?, ?)", plain, bridge::RtfBytesAsWide(rtf)));
 }
 
 bool UpdateGreeting(db::Connection& connection, std::int64_t id, const std::wstring& plain, const std::string& rtf) {
-  return connection.Execute(db::Query(L"update TB6 set gre = ?, gree = ? where ID = ?", plain, RtfAsText(rtf), id));
+  return connection.Execute(
+      db::Query(L"update TB6 set gre = ?, gree = ? where ID = ?", plain, bridge::RtfBytesAsWide(rtf), id));
 }
 
 bool DeleteGreeting(db::Connection& connection, std::int64_t id) {
@@ -101,22 +104,21 @@ bool AddSavedText(db::Connection& connection, const std::wstring& categoryId, co
   // No category (the one chosen was deleted): a text stored now would belong to none.
   if (plain.empty() || categoryId.empty()) return false;
   return connection.Execute(
-      db::Query(L"insert into TB5 (Namedd, Data, DataRec) values (?, ?, ?)", categoryId, RtfAsText(rtf), plain));
+      db::Query(L"insert into TB5 (Namedd, Data, DataRec) values (?, ?, ?)", categoryId, bridge::RtfBytesAsWide(rtf),
+                plain));
 }
 
 bool UpdateSavedText(db::Connection& connection, std::int64_t id, const std::wstring& plain, const std::string& rtf) {
-  return connection.Execute(db::Query(L"update TB5 set DataRec = ?, Data = ? where id = ?", plain, RtfAsText(rtf), id));
+  return connection.Execute(
+      db::Query(L"update TB5 set DataRec = ?, Data = ? where id = ?", plain, bridge::RtfBytesAsWide(rtf), id));
 }
 
 bool DeleteSavedText(db::Connection& connection, std::int64_t id) {
   return connection.Execute(db::Query(L"delete from TB5 where id = ?", id));
 }
 
-bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows, bool namedd) {
-  return LoadTextRows(connection, recordset,
-                      namedd ? db::Sql(L"select ID, Namedd from Tb7 order by rowid")
-                             : db::Sql(L"select ID, DataRecd from Tb7 order by rowid"),
-                      rows);
+bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows) {
+  return LoadTextRows(connection, recordset, db::Sql(L"select ID, DataRecd from Tb7 order by rowid"), rows);
 }
 
 std::optional<std::int64_t> FindCategory(db::Connection& connection, db::Recordset& recordset,
@@ -147,20 +149,6 @@ bool DeleteCategory(db::Connection& connection, std::int64_t id) {
 bool RenameCategory(db::Connection& connection, std::int64_t id, const std::wstring& name) {
   if (name.empty()) return false;
   return connection.Execute(db::Query(L"update Tb7 set DataRecd = ? where ID = ?", name, id));
-}
-
-std::wstring RtfAsText(const std::string& rtf) {
-  std::wstring text;
-  text.reserve(rtf.size());
-  for (char c : rtf) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-  return text;
-}
-
-std::string TextAsRtf(const std::wstring& text) {
-  std::string rtf;
-  rtf.reserve(text.size());
-  for (wchar_t c : text) rtf += c < 256 ? static_cast<char>(c) : '?';
-  return rtf;
 }
 
 std::optional<std::int64_t> ChosenRowId(const std::vector<std::int64_t>& ids, const std::vector<std::wstring>& texts,

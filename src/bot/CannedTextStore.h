@@ -50,9 +50,8 @@ bool AddSavedText(db::Connection& connection, const std::wstring& categoryId, co
 bool UpdateSavedText(db::Connection& connection, std::int64_t id, const std::wstring& plain, const std::string& rtf);
 bool DeleteSavedText(db::Connection& connection, std::int64_t id);
 
-// The categories' names; with the column Namedd instead for ListSavedCategories.
-bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows,
-                    bool namedd = false);
+// The categories' names.
+bool LoadCategories(db::Connection& connection, db::Recordset& recordset, std::vector<TextRow>& rows);
 // The first category whose name equals name, letter case ignored.
 std::optional<std::int64_t> FindCategory(db::Connection& connection, db::Recordset& recordset,
                                          const std::wstring& name);
@@ -62,10 +61,6 @@ bool AddCategory(db::Connection& connection, db::Recordset& recordset, const std
 bool DeleteCategory(db::Connection& connection, std::int64_t id);
 // An empty name is refused.
 bool RenameCategory(db::Connection& connection, std::int64_t id, const std::wstring& name);
-
-// RTF is single-byte text; as a stored text each byte is one character, so it reads back unchanged.
-std::wstring RtfAsText(const std::string& rtf);
-std::string TextAsRtf(const std::wstring& text);
 
 // A row chosen in a list: its id while the box still shows the row's text, else the first row whose text
 // equals shown (letter case ignored); nothing without a chosen row.

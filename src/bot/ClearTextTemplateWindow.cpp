@@ -1,8 +1,8 @@
 #include "bot/ClearTextTemplateWindow.h"
 
 #include "bot/BotTexts.h"
-#include "bot/CannedTextStore.h"
 #include "bot/LineText.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "log/Log.h"
 #include "settings/SettingsSection.h"
 #include "ui/ScreenUnits.h"
@@ -72,7 +72,7 @@ void ClearTextTemplateWindow::Build() {
 void ClearTextTemplateWindow::Fill() {
   auto& box = window_->ClearTextTemplate;
   try {
-    box.SetRtf(TextAsRtf(settings::SettingsSection(store_, kClearTextSection).Read(kClearTextKey)));
+    box.SetRtf(bridge::WideAsRtfBytes(settings::SettingsSection(store_, kClearTextSection).Read(kClearTextKey)));
   } catch (...) {
     tovimo::log::CaughtFailure("loading the clear-text template");  // the default filler takes its place
   }
@@ -91,7 +91,8 @@ void ClearTextTemplateWindow::Fill() {
 void ClearTextTemplateWindow::Unload() {
   if (!window_) return;
   try {
-    settings::SettingsSection(store_, kClearTextSection).Write(kClearTextKey, RtfAsText(window_->ClearTextTemplate.Rtf()));
+    settings::SettingsSection(store_, kClearTextSection)
+        .Write(kClearTextKey, bridge::RtfBytesAsWide(window_->ClearTextTemplate.Rtf()));
   } catch (...) {
     tovimo::log::CaughtFailure("storing the clear-text template");  // the window still closes
   }

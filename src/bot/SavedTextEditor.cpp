@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bot/BotButtonIndex.h"
 #include "bot/BotTexts.h"
 #include "bot/CannedTextTiming.h"
 #include "bot/LineText.h"
@@ -76,7 +77,7 @@ void SavedTextEditor::Create(HWND p, int width, int height) {
   DeleteSavedTextButton.onClick = [this] { DeleteSavedText(); };
   UpdateSavedTextButton.onClick = [this] { UpdateSavedText(); };
   sendButton.onClick = [this] {
-    if (botButtonClick) botButtonClick(24);
+    if (botButtonClick) botButtonClick(kSendSavedTextButton);
   };
   SavedTextBold.onClick = [this] { ToggleSavedTextBold(); };
   SavedTextUnderline.onClick = [this] { ToggleSavedTextUnderline(); };
@@ -212,21 +213,6 @@ void SavedTextEditor::SizeSavedText() {
 void SavedTextEditor::SetAnnouncements1Interval() {
   if (const auto interval = AnnouncementSliderInterval(Announcements1Slider.Value()))
     Announcements1Interval.SetText(*interval);
-}
-
-void SavedTextEditor::ListSavedCategories() {
-  SavedTextList.Clear();
-  SavedTextIds.Clear();
-  ids_.clear();
-  if (!connection_) return;
-  std::vector<TextRow> rows;
-  LoadCategories(*connection_, *recordset_, rows, true);
-  tovimo::ui::Control::Filling texts(SavedTextList), ids(SavedTextIds);
-  for (const TextRow& row : rows) {
-    SavedTextList.AddItem(row.text);
-    SavedTextIds.AddItem(std::to_wstring(row.id));
-    ids_.push_back(row.id);
-  }
 }
 
 void SavedTextEditor::InsertEmoticon(int index) {

@@ -49,7 +49,6 @@ class SavedTextEditor {
   void ChooseSavedTextColour();
   void SizeSavedText();
   void SetAnnouncements1Interval();
-  void ListSavedCategories();
   void InsertEmoticon(int index);
   // The category buttons: CannedTextCommand 0, 1 and 12.
   void AddSavedCategory();

@@ -137,8 +137,6 @@ class LibraryPanel {
   void SelectNode(const std::wstring& key);
   void LoadArticlesTree(const wchar_t* rootText);
   void ColorBookPage();
-  void ShowPageRow();
-  void MarkTitle(const std::wstring& title);
   // The row whose id is given, in the chosen book's pages: its position from 1.
   std::optional<std::int64_t> PagePosition(std::int64_t id);
   void PageTo(std::int64_t id);

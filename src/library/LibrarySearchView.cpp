@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "library/ArticleStore.h"
 #include "library/LibraryPanel.h"
 #include "library/LibrarySearch.h"
@@ -116,10 +117,8 @@ void LibraryPanel::SendLibraryPassage() {
   const std::wstring size = PassageSize.Text();
   if (size == L"8" || size == L"10" || size == L"12") PassagePostBuffer.SetSelFontSize(std::stoi(size));
   PassagePostBuffer.SetSelBold(PassageBold.Checked());
-  // The box streams single-byte RTF; each byte travels as one wide character.
-  std::wstring rtf;
-  for (char c : PassagePostBuffer.Rtf()) rtf += static_cast<wchar_t>(static_cast<unsigned char>(c));
-  bridge::PostToRoom(*context_.room, context_.roomChooserText ? context_.roomChooserText() : std::wstring(), rtf);
+  bridge::PostToRoom(*context_.room, context_.roomChooserText ? context_.roomChooserText() : std::wstring(),
+                     bridge::RtfBytesAsWide(PassagePostBuffer.Rtf()));
 }
 
 }  // namespace library

@@ -6,7 +6,6 @@
 // table of the arrays' operations; a click on an element, or a key in a box, runs it with the element's index.
 #include <windows.h>
 
-#include <array>
 #include <functional>
 
 #include "ui/Button.h"
@@ -22,27 +21,15 @@ class NavigationArrays {
   std::function<bool(int index, UINT key)> navigationBoxesKeyHandler;
 
   // Makes a panel's control element `index` of its array: its click, or a key in a box, runs the handler.
-  void AdoptBookTreeButton(int index, tovimo::ui::Button& button);
-  void AdoptPagingButton(int index, tovimo::ui::Button& button);
-  void AdoptPageAndViewButton(int index, tovimo::ui::Button& button);
+  void AdoptBookTreeButton(int index, tovimo::ui::Button& button) { Adopt(bookTreeButtonsHandler, index, button); }
+  void AdoptPagingButton(int index, tovimo::ui::Button& button) { Adopt(pagingButtonsHandler, index, button); }
+  void AdoptPageAndViewButton(int index, tovimo::ui::Button& button) {
+    Adopt(pageAndViewButtonsHandler, index, button);
+  }
   void AdoptNavigationBox(int index, tovimo::ui::TextBox& box);
 
-  // The element of an index, or null while no panel has handed it over.
-  tovimo::ui::Button* BookTreeButton(int index) const { return At(bookTree_, index); }
-  tovimo::ui::Button* PagingButton(int index) const { return At(paging_, index); }
-  tovimo::ui::Button* PageAndViewButton(int index) const { return At(pageAndView_, index); }
-  tovimo::ui::TextBox* NavigationBox(int index) const { return At(boxes_, index); }
-
  private:
-  template <class T, size_t N>
-  static T* At(const std::array<T*, N>& elements, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? elements[static_cast<size_t>(index)] : nullptr;
-  }
   void Adopt(std::function<void(int)>& handler, int index, tovimo::ui::Button& button);
-
-  std::array<tovimo::ui::Button*, 2> bookTree_{};
-  std::array<tovimo::ui::Button*, 12> paging_{}, pageAndView_{};
-  std::array<tovimo::ui::TextBox*, 6> boxes_{};
 };
 
 }  // namespace library

@@ -28,7 +28,6 @@ struct LiveTvContext {
 
 // The picture buttons that show a channel page, in the order of kChannelPages.
 struct ChannelButton {
-  const wchar_t* name;
   bool rightColumn;
   int topTwips;
   // Some channels' pages leave the player pane in front.
@@ -37,12 +36,12 @@ struct ChannelButton {
   bool skipsFailures;
 };
 inline constexpr ChannelButton kChannelButtons[] = {
-    {L"xpButton11", false, 0, true, false},    {L"xpButton10", false, 960, true, false},
-    {L"xpButton9", false, 1920, false, false}, {L"xpButton7", false, 3000, false, true},
-    {L"xpButton4", false, 4080, true, false},  {L"xpButton8", false, 5160, false, false},
-    {L"xpButton3", true, 0, true, false},      {L"xpButton6", true, 960, true, false},
-    {L"Command1", true, 2880, true, true},     {L"xpButton1", true, 4080, true, true},
-    {L"xpButton5", true, 5280, true, false},
+    {false, 0, true, false},      {false, 960, true, false},
+    {false, 1920, false, false},  {false, 3000, false, true},
+    {false, 4080, true, false},   {false, 5160, false, false},
+    {true, 0, true, false},       {true, 960, true, false},
+    {true, 2880, true, true},     {true, 4080, true, true},
+    {true, 5280, true, false},
 };
 
 // The window's controls; they go in the reverse order, the browser first and the form last.

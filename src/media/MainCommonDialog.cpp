@@ -1,27 +1,15 @@
 #include "media/MainCommonDialog.h"
 
-#include <commdlg.h>
-
-#include <vector>
-
 #include "media/RecorderTexts.h"
+#include "ui/FileDialog.h"
 
 namespace media {
 
 std::optional<std::wstring> ShowRecordingSaveDialog(HWND owner, const std::wstring& folder, const std::wstring& name) {
-  std::vector<wchar_t> buffer(32768, L'\0');
-  name.copy(buffer.data(), std::min(name.size(), buffer.size() - 1));
-  const std::wstring filter(kWavFilter, std::size(kWavFilter));
-  OPENFILENAMEW record{};
-  record.lStructSize = sizeof(record);
-  record.hwndOwner = owner;
-  record.lpstrFilter = filter.c_str();
-  record.lpstrFile = buffer.data();
-  record.nMaxFile = static_cast<DWORD>(buffer.size());
-  record.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  record.Flags = kWavSaveFlags;
-  if (!GetSaveFileNameW(&record)) return std::nullopt;
-  return std::wstring(buffer.data());
+  auto chosen = tovimo::ui::ShowFileDialog(
+      {.owner = owner, .filter = kWavFilter, .flags = kWavSaveFlags, .folder = folder, .name = name, .save = true});
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->names);
 }
 
 void LaunchProgram(const std::wstring& program, const std::wstring& arguments) {

@@ -84,7 +84,7 @@ void MediaPanel::PlayPlaylistEntry() {
 void MediaPanel::AddPlaylistFiles() {
   if (!playlistDialog) playlistDialog = std::make_unique<PlaylistFileDialog>();
   playlistDialog->hwnd = GetAncestor(form_.hwnd(), GA_ROOT);
-  playlistDialog->Flags = std::to_wstring(kPlaylistOpenFlags);
+  playlistDialog->Flags = kPlaylistOpenFlags;
   playlistDialog->ShowOpen();
   std::vector<std::wstring> parsed;
   try {

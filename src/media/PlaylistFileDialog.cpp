@@ -3,10 +3,9 @@
 #include <cderr.h>
 #include <commdlg.h>
 
-#include <cwchar>
-
 #include "media/FileDialogNames.h"
 #include "media/MediaTexts.h"
+#include "ui/FileDialog.h"
 
 namespace media {
 namespace {
@@ -16,41 +15,24 @@ constexpr size_t kNameBufferLength = 65536;
 
 }  // namespace
 
-bool PlaylistFileDialog::Show(const wchar_t* filter, size_t filterLength, bool save) {
-  buffer_.assign(kNameBufferLength, L'\0');
-  if (!Flags.empty()) {
-    wchar_t* end = nullptr;
-    const unsigned long value = std::wcstoul(Flags.c_str(), &end, 10);
-    if (end && *end == L'\0') flags_ = static_cast<DWORD>(value);
-  }
-  const std::wstring filters(filter, filterLength);
-  OPENFILENAMEW record{};
-  record.lStructSize = sizeof(record);
-  record.hwndOwner = hwnd;
-  record.hInstance = GetModuleHandleW(nullptr);
-  record.lpstrFilter = filters.c_str();
-  record.lpstrFile = buffer_.data();
-  record.nMaxFile = static_cast<DWORD>(buffer_.size());
-  record.Flags = flags_;
-  if (save ? GetSaveFileNameW(&record) : GetOpenFileNameW(&record)) return true;
+std::optional<std::wstring> PlaylistFileDialog::Show(const wchar_t* filter, bool save) {
+  auto chosen = tovimo::ui::ShowFileDialog(
+      {.owner = hwnd, .filter = filter, .flags = Flags, .capacity = kNameBufferLength, .save = save});
+  if (chosen) return std::move(chosen->names);
   if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
     MessageBoxW(hwnd, kTooManyFilesMessage, kTooManyFilesTitle, MB_OK | MB_ICONEXCLAMATION | MB_RTLREADING | MB_RIGHT);
-  return false;
+  return std::nullopt;
 }
 
 void PlaylistFileDialog::ShowOpen() {
   Filename.clear();
-  if (!Show(kOpenFilter, std::size(kOpenFilter), false)) return;
-  // Up to and with the NUL pair that ends the list (a single path ends with one too: the field was empty).
-  size_t end = 0;
-  while (end + 1 < buffer_.size() && !(buffer_[end] == L'\0' && buffer_[end + 1] == L'\0')) ++end;
-  Filename.assign(buffer_.data(), std::min(end + 2, buffer_.size()));
+  // The list keeps the NUL pair that ends it, a single path too.
+  if (auto names = Show(kOpenFilter, false)) Filename = *names + std::wstring(2, L'\0');
 }
 
 void PlaylistFileDialog::ShowSave() {
   Filename.clear();
-  if (!Show(kSaveFilter, std::size(kSaveFilter), true)) return;
-  Filename = Mp3SaveName(buffer_.data());
+  if (auto name = Show(kSaveFilter, true)) Filename = Mp3SaveName(*name);
 }
 
 void PlaylistFileDialog::ParseMultiFileName(const std::wstring& text, std::vector<std::wstring>& list) {

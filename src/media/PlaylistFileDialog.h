@@ -4,6 +4,7 @@
 // names, each ended by a NUL, the list ended by a second NUL.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,7 @@ class PlaylistFileDialog {
  public:
   std::wstring Filename;
   HWND hwnd = nullptr;
-  // The dialog flags as a decimal text; a text that is not a number leaves the flags as they were.
-  std::wstring Flags;
+  DWORD Flags = 0;
 
   void ShowOpen();
   // Filename is the chosen name, ".mp3" appended unless it ends in it.
@@ -22,11 +22,8 @@ class PlaylistFileDialog {
   static void ParseMultiFileName(const std::wstring& text, std::vector<std::wstring>& list);
 
  private:
-  // A fresh name field, the flags and the filter; false when the dialog was not shown or was cancelled.
-  bool Show(const wchar_t* filter, size_t filterLength, bool save);
-
-  DWORD flags_ = 0;
-  std::vector<wchar_t> buffer_;
+  // The chosen name or names; nothing when the dialog was not shown or was cancelled.
+  std::optional<std::wstring> Show(const wchar_t* filter, bool save);
 };
 
 }  // namespace media

@@ -13,51 +13,51 @@ bool RecorderFrame::Create(HWND parent, const tovimo::ui::Rect& bounds) {
   HWND f = RecorderBox.hwnd();
   const int w = 130, h = 28, gap = 6, x0 = 10;
   int y = 20;
-  cmdRecord.Create({f, {x0, y, w, h}, kRecordCaption});
-  cmdStop.Create({f, {x0 + w + gap, y, w, h}, kStopRecordingCaption});
+  RecordButton.Create({f, {x0, y, w, h}, kRecordCaption});
+  StopButton.Create({f, {x0 + w + gap, y, w, h}, kStopRecordingCaption});
   PauseButton.Create({f, {x0 + 2 * (w + gap), y, w, h}, kPauseCaption});
   y += h + gap;
-  cmdPlay.Create({f, {x0, y, w, h}, kPlayRecordingCaption});
-  cmdSaveAs.Create({f, {x0 + w + gap, y, w, h}, kSaveAsCaption});
+  PlayButton.Create({f, {x0, y, w, h}, kPlayRecordingCaption});
+  SaveAsButton.Create({f, {x0 + w + gap, y, w, h}, kSaveAsCaption});
   MixerButton.Create({f, {x0 + 2 * (w + gap), y, w, h}, kMixerCaption});
   y += h + gap;
   MixerVersion.Add({f, {x0, y, 60, 24}, kXpCaption});
   MixerVersion.Add({f, {x0 + 66, y, 70, 24}, kVistaCaption});
   ConverterButton.Create({f, {x0 + w + gap, y, 2 * w + gap, h}, kConverterButtonCaption});
   y += h + gap;
-  txtStatus.Create({.parent = f, .bounds = {x0, y, 3 * w + 2 * gap, bounds.height - y - 10}, .multiLine = true,
+  StatusBox.Create({.parent = f, .bounds = {x0, y, 3 * w + 2 * gap, bounds.height - y - 10}, .multiLine = true,
                     .readOnly = true});
   MixerVersion.SetValue(0, true);
-  cmdRecord.onClick = [this] { cmdRecordClick(); };
-  cmdStop.onClick = [this] { cmdStopClick(); };
+  RecordButton.onClick = [this] { RecordButtonClick(); };
+  StopButton.onClick = [this] { StopButtonClick(); };
   PauseButton.onClick = [this] { PauseButtonClick(); };
-  cmdPlay.onClick = [this] { cmdPlayClick(); };
-  cmdSaveAs.onClick = [this] { cmdSaveAsClick(); };
+  PlayButton.onClick = [this] { PlayButtonClick(); };
+  SaveAsButton.onClick = [this] { SaveAsButtonClick(); };
   MixerButton.onClick = [this] { MixerButtonClick(); };
   ConverterButton.onClick = [this] {
     if (context_ && context_->showConverter) context_->showConverter();
   };
-  tmrStatus.onTick = [this] { tmrStatusTick(); };
-  tmrStatus.SetInterval(1000);
-  tmrStatus.SetEnabled(true);
+  StatusTimer.onTick = [this] { StatusTimerTick(); };
+  StatusTimer.SetInterval(1000);
+  StatusTimer.SetEnabled(true);
   return true;
 }
 
 void RecorderFrame::SetStartButtons() {
-  for (auto* button : {&cmdRecord, &cmdStop, &PauseButton, &cmdPlay, &cmdSaveAs}) button->SetEnabled(true);
-  cmdRecord.SetText(kRecordCaption);
+  for (auto* button : {&RecordButton, &StopButton, &PauseButton, &PlayButton, &SaveAsButton}) button->SetEnabled(true);
+  RecordButton.SetText(kRecordCaption);
   PauseButton.SetText(kPauseCaption);
-  cmdPlay.SetText(kPlayRecordingCaption);
+  PlayButton.SetText(kPlayRecordingCaption);
 }
 
 void RecorderFrame::ShowRefusal(unsigned code) {
   context_->mci.Send(kCaptureClose);
   SetStartButtons();
-  txtStatus.SetText(context_->mci.ErrorText(code));
+  StatusBox.SetText(context_->mci.ErrorText(code));
   holdingError_ = true;
 }
 
-void RecorderFrame::cmdRecordClick() {
+void RecorderFrame::RecordButtonClick() {
   if (!context_) return;
   auto& mci = context_->mci;
   holdingError_ = false;
@@ -65,26 +65,26 @@ void RecorderFrame::cmdRecordClick() {
   if (unsigned code = mci.Send(kCaptureOpen[0])) return ShowRefusal(code);
   for (size_t i = 1; i < std::size(kCaptureOpen); ++i) mci.Send(kCaptureOpen[i]);
   if (unsigned code = mci.Send(kCaptureRecord)) return ShowRefusal(code);
-  cmdStop.SetEnabled(true);
-  cmdPlay.SetEnabled(false);
-  cmdSaveAs.SetEnabled(false);
-  cmdRecord.SetText(kRecordingCaption);
-  cmdRecord.SetEnabled(false);
+  StopButton.SetEnabled(true);
+  PlayButton.SetEnabled(false);
+  SaveAsButton.SetEnabled(false);
+  RecordButton.SetText(kRecordingCaption);
+  RecordButton.SetEnabled(false);
   PauseButton.SetEnabled(true);
-  tmrStatus.Tick();
-  tmrStatus.SetEnabled(true);
-  cmdPlay.SetText(kPlayRecordingCaption);
+  StatusTimer.Tick();
+  StatusTimer.SetEnabled(true);
+  PlayButton.SetText(kPlayRecordingCaption);
 }
 
-void RecorderFrame::cmdStopClick() {
+void RecorderFrame::StopButtonClick() {
   if (!context_) return;
   context_->mci.Send(kCaptureStop);
-  cmdSaveAs.SetEnabled(true);
-  cmdPlay.SetEnabled(true);
-  cmdRecord.SetEnabled(true);
-  cmdRecord.SetText(kNewRecordingCaption);
-  cmdStop.SetEnabled(false);
-  tmrStatus.SetEnabled(true);
+  SaveAsButton.SetEnabled(true);
+  PlayButton.SetEnabled(true);
+  RecordButton.SetEnabled(true);
+  RecordButton.SetText(kNewRecordingCaption);
+  StopButton.SetEnabled(false);
+  StatusTimer.SetEnabled(true);
   PauseButton.SetEnabled(false);
   PauseButton.SetText(kPauseCaption);
 }
@@ -100,18 +100,18 @@ void RecorderFrame::PauseButtonClick() {
   }
 }
 
-void RecorderFrame::cmdPlayClick() {
+void RecorderFrame::PlayButtonClick() {
   if (!context_) return;
-  if (cmdPlay.Text() == kPlayRecordingCaption) {
+  if (PlayButton.Text() == kPlayRecordingCaption) {
     context_->mci.Send(kCapturePlay);
-    cmdPlay.SetText(kStopPlayingCaption);
+    PlayButton.SetText(kStopPlayingCaption);
   } else {
-    cmdPlay.SetText(kPlayRecordingCaption);
+    PlayButton.SetText(kPlayRecordingCaption);
     context_->mci.Send(kCaptureStop);
   }
 }
 
-void RecorderFrame::cmdSaveAsClick() {
+void RecorderFrame::SaveAsButtonClick() {
   if (!context_ || !context_->chooseSaveName) return;
   const std::wstring folder = context_->store.Read(kRecorderSettingsName, kRecorderSettingsName, kDefaultPathKey, L"");
   const std::wstring name =
@@ -127,9 +127,9 @@ void RecorderFrame::MixerButtonClick() {
   if (!program.empty()) context_->launch(program, kMixerArguments);
 }
 
-void RecorderFrame::tmrStatusTick() {
+void RecorderFrame::StatusTimerTick() {
   if (!context_ || holdingError_) return;
-  txtStatus.SetText(RecorderStatusText(context_->mci));
+  StatusBox.SetText(RecorderStatusText(context_->mci));
 }
 
 }  // namespace media

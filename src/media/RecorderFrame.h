@@ -38,22 +38,22 @@ class RecorderFrame {
   // The device, the store and the dialogs; the buttons do nothing before.
   void Connect(RecorderContext context) { context_.emplace(std::move(context)); }
 
-  void cmdRecordClick();
-  void cmdStopClick();
+  void RecordButtonClick();
+  void StopButtonClick();
   void PauseButtonClick();
-  void cmdPlayClick();
-  void cmdSaveAsClick();
+  void PlayButtonClick();
+  void SaveAsButtonClick();
   void MixerButtonClick();
-  void tmrStatusTick();
+  void StatusTimerTick();
 
  private:
   // The tests reach the controls through their own view.
   friend class ::support::RecorderFrameControls;
 
   tovimo::ui::Frame RecorderBox;
-  tovimo::ui::Button cmdRecord, cmdStop, PauseButton, cmdPlay, cmdSaveAs;
-  tovimo::ui::TextBox txtStatus;
-  tovimo::ui::Timer tmrStatus;
+  tovimo::ui::Button RecordButton, StopButton, PauseButton, PlayButton, SaveAsButton;
+  tovimo::ui::TextBox StatusBox;
+  tovimo::ui::Timer StatusTimer;
   tovimo::ui::Button MixerButton;  // opens the recording mixer
   tovimo::ui::OptionGroup MixerVersion;  // 0 "xp", 1 "vista": the mixer program MixerButton runs
   // Shows the audio and video converter.

@@ -4,6 +4,7 @@
 
 #include "bridge/client/PostToRoom.h"
 #include "bridge/richtext/RichTextRoutines.h"
+#include "bridge/richtext/RtfBytes.h"
 #include "posting/styles/ApplyPostStyle.h"
 #include "posting/styles/PostStyle.h"
 #include "quran/QuranPanel.h"
@@ -41,11 +42,8 @@ void ColourWholeText(RichTextBox& box, std::int32_t colour) {
 }  // namespace
 
 void QuranPanel::Post(RichTextBox& box) {
-  // The box streams single-byte RTF; each byte travels as one wide character.
-  const std::string rtf = box.Rtf();
-  std::wstring wide(rtf.size(), L'\0');
-  std::transform(rtf.begin(), rtf.end(), wide.begin(), [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
-  bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"", wide);
+  bridge::PostToRoom(context_.room, context_.roomChooserText ? context_.roomChooserText() : L"",
+                     bridge::RtfBytesAsWide(box.Rtf()));
 }
 
 void QuranPanel::SendCurrentVerse() {

@@ -89,7 +89,6 @@ class MainWindow {
   MainWindowFields& fields() { return fields_; }
   MainSettingControls& settingControls() { return settingControls_; }
   TrayIcon& tray() { return trayIcon_; }
-  TrayMenu* trayMenu() { return trayMenu_.get(); }
   void ShowAboutWindow(HWND owner);
 
   tovimo::ui::ComboBox RoomChooser;

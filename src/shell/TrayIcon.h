@@ -21,7 +21,6 @@ class TrayIcon {
   bool Visible() const { return visible_; }
   // Adds the icon (with a new random identifier) or deletes it; setting the current value does nothing.
   void SetVisible(bool visible);
-  HICON Icon() const { return icon_; }
   // No icon hides the tray entry.
   void SetIcon(HICON icon);
   const std::wstring& ToolTipText() const { return toolTip_; }

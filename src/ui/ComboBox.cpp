@@ -3,6 +3,21 @@
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
+namespace {
+
+constexpr ItemList::Messages kComboMessages{.add = CB_ADDSTRING,
+                                            .insert = CB_INSERTSTRING,
+                                            .remove = CB_DELETESTRING,
+                                            .count = CB_GETCOUNT,
+                                            .textLength = CB_GETLBTEXTLEN,
+                                            .text = CB_GETLBTEXT,
+                                            .selected = CB_GETCURSEL,
+                                            .select = CB_SETCURSEL,
+                                            .selectionEvent = "combo box selection"};
+
+}  // namespace
+
+ComboBox::ComboBox() : ItemList(kComboMessages) {}
 
 bool ComboBox::Create(const CreateArgs& args) {
   DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | args.style;
@@ -14,45 +29,10 @@ bool ComboBox::Create(const CreateArgs& args) {
   return CreateWindowFor({L"COMBOBOX", style, 0, args.parent, bounds, std::wstring()});
 }
 
-int ComboBox::AddItem(const std::wstring& text, int index) {
-  if (!hwnd_) return -1;
-  if (index < 0) return static_cast<int>(SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
-  return static_cast<int>(SendMessageW(hwnd_, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str())));
-}
-
-void ComboBox::RemoveItem(int index) {
-  if (hwnd_) SendMessageW(hwnd_, CB_DELETESTRING, index, 0);
-}
-
 void ComboBox::Clear() {
   if (!hwnd_) return;
   WriteScope quiet(*this);
   SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
-}
-
-int ComboBox::Count() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)) : 0; }
-
-std::wstring ComboBox::Item(int index) const {
-  if (!hwnd_) return {};
-  LRESULT length = SendMessageW(hwnd_, CB_GETLBTEXTLEN, index, 0);
-  if (length == CB_ERR) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = SendMessageW(hwnd_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied == CB_ERR ? 0 : static_cast<size_t>(copied));
-  return text;
-}
-
-int ComboBox::SelectedIndex() const {
-  return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)) : -1;
-}
-
-void ComboBox::SetSelectedIndex(int index) {
-  if (!hwnd_ || index < -1 || index >= Count() || index == SelectedIndex()) return;
-  {
-    WriteScope quiet(*this);
-    SendMessageW(hwnd_, CB_SETCURSEL, index, 0);
-  }
-  RunHandler({"combo box selection", hwnd_}, onSelectionChanged);
 }
 
 std::wstring ComboBox::Text() const { return WindowText(); }

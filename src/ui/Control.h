@@ -9,6 +9,13 @@
 
 namespace tovimo::ui {
 
+// What a control that needs nothing but its place is created from: its parent, its bounds and styles of its own.
+struct PlacedControlArgs {
+  HWND parent = nullptr;
+  Rect bounds;
+  DWORD style = 0;
+};
+
 // Base of every control: owns its window and receives the notifications its parent reflects to it, so
 // application code sets typed callbacks and never switches on control ids.
 class Control {

@@ -35,7 +35,6 @@ class Form : public Control {
   static SIZE WindowSize(const CreateArgs& args);
 
   std::wstring Caption() const { return WindowText(); }
-  void SetCaption(const std::wstring& caption) { WriteWindowText(caption); }
   void Show();
   void Hide();
   // Asks the form to close, as the user's close box does: onClose may cancel.

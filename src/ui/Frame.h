@@ -19,7 +19,6 @@ class Frame : public Control {
 
   bool Create(const CreateArgs& args);
   std::wstring Caption() const { return WindowText(); }
-  void SetCaption(const std::wstring& caption) { WriteWindowText(caption); }
 };
 
 }  // namespace tovimo::ui

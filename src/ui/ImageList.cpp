@@ -15,6 +15,4 @@ ImageList::~ImageList() {
 
 int ImageList::Count() const { return list_ ? ImageList_GetImageCount(list_) : 0; }
 
-int ImageList::AddIcon(HICON icon) { return list_ && icon ? ImageList_AddIcon(list_, icon) : -1; }
-
 }  // namespace tovimo::ui

@@ -15,8 +15,6 @@ class ImageList {
 
   HIMAGELIST handle() const { return list_; }
   int Count() const;
-  // Returns the new image's index, or -1.
-  int AddIcon(HICON icon);
 
  private:
   HIMAGELIST list_ = nullptr;

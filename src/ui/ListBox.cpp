@@ -26,7 +26,19 @@ bool IsUserScroll(UINT msg) {
   }
 }
 
+constexpr ItemList::Messages kListMessages{.add = LB_ADDSTRING,
+                                           .insert = LB_INSERTSTRING,
+                                           .remove = LB_DELETESTRING,
+                                           .count = LB_GETCOUNT,
+                                           .textLength = LB_GETTEXTLEN,
+                                           .text = LB_GETTEXT,
+                                           .selected = LB_GETCURSEL,
+                                           .select = LB_SETCURSEL,
+                                           .selectionEvent = "list box selection"};
+
 }  // namespace
+
+ListBox::ListBox() : ItemList(kListMessages) {}
 
 bool ListBox::Create(const CreateArgs& args) {
   DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | args.style;
@@ -37,43 +49,8 @@ bool ListBox::Create(const CreateArgs& args) {
   return Subclass(hwnd_, ScrollProc, 0, 0);
 }
 
-int ListBox::AddItem(const std::wstring& text, int index) {
-  if (!hwnd_) return -1;
-  if (index < 0) return static_cast<int>(SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
-  return static_cast<int>(SendMessageW(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str())));
-}
-
-void ListBox::RemoveItem(int index) {
-  if (hwnd_) SendMessageW(hwnd_, LB_DELETESTRING, index, 0);
-}
-
 void ListBox::Clear() {
   if (hwnd_) SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
-}
-
-int ListBox::Count() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)) : 0; }
-
-std::wstring ListBox::Item(int index) const {
-  if (!hwnd_) return {};
-  LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = SendMessageW(hwnd_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied == LB_ERR ? 0 : static_cast<size_t>(copied));
-  return text;
-}
-
-int ListBox::SelectedIndex() const {
-  return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)) : -1;
-}
-
-void ListBox::SetSelectedIndex(int index) {
-  if (!hwnd_ || index < -1 || index >= Count() || index == SelectedIndex()) return;
-  {
-    WriteScope quiet(*this);
-    SendMessageW(hwnd_, LB_SETCURSEL, index, 0);
-  }
-  RunHandler({"list box selection", hwnd_}, onSelectionChanged);
 }
 
 std::wstring ListBox::Text() const {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/ItemList.h"
 
 namespace tovimo::ui {
 
-class ListBox : public Control {
+class ListBox : public ItemList {
  public:
   struct CreateArgs {
     HWND parent = nullptr;
@@ -16,18 +16,10 @@ class ListBox : public Control {
     DWORD style = 0;
   };
 
+  ListBox();
   bool Create(const CreateArgs& args);
 
-  // Inserts at index (-1: at the end, or in order for a sorted box); returns where the entry went.
-  int AddItem(const std::wstring& text, int index = -1);
-  void RemoveItem(int index);
   void Clear();
-  int Count() const;
-  std::wstring Item(int index) const;
-
-  int SelectedIndex() const;
-  // Runs onSelectionChanged once when the selection changes; -1 clears it.
-  void SetSelectedIndex(int index);
   // The selected entry's text, or empty.
   std::wstring Text() const;
   // Selects the entry whose whole text is text; false (nothing changed) when there is none.
@@ -37,7 +29,6 @@ class ListBox : public Control {
   int TopIndex() const;
   void SetTopIndex(int index);
 
-  std::function<void()> onSelectionChanged;
   std::function<void()> onDoubleClick;
   // Runs when the user's scrolling (scroll bar, wheel, keys, mouse) moves the top visible row. A move made
   // from code (SetTopIndex, a selection or a refill) runs nothing.

@@ -5,10 +5,7 @@
 namespace tovimo::ui {
 
 bool ProgressBar::Create(const CreateArgs& args) {
-  if (!CreateWindowFor({PROGRESS_CLASSW, WS_VISIBLE | args.style, 0, args.parent, args.bounds, std::wstring()}))
-    return false;
-  SetRange(args.min, args.max);
-  return true;
+  return CreateWindowFor({PROGRESS_CLASSW, WS_VISIBLE | args.style, 0, args.parent, args.bounds, std::wstring()});
 }
 
 int ProgressBar::Value() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, PBM_GETPOS, 0, 0)) : 0; }

@@ -6,13 +6,8 @@ namespace tovimo::ui {
 
 class ProgressBar : public Control {
  public:
-  struct CreateArgs {
-    HWND parent = nullptr;
-    Rect bounds;
-    int min = 0;
-    int max = 100;
-    DWORD style = 0;
-  };
+  // The bar's range starts as 0 to 100.
+  using CreateArgs = PlacedControlArgs;
 
   bool Create(const CreateArgs& args);
   int Value() const;

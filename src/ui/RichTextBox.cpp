@@ -179,35 +179,49 @@ void RichTextBox::SetSelRtf(std::string_view rtf) {
   WriteContent([&] { StreamIn(rtf, (IsRtf(rtf) ? SF_RTF : SF_TEXT) | SFF_SELECTION); });
 }
 
-void RichTextBox::SetSelColor(COLORREF color) {
-  if (!hwnd_) return;
+namespace {
+
+CHARFORMAT2W CharFormat(DWORD mask) {
   CHARFORMAT2W format{};
   format.cbSize = sizeof(format);
-  format.dwMask = CFM_COLOR;
-  format.crTextColor = color;
+  format.dwMask = mask;
+  return format;
+}
+
+PARAFORMAT2 ParagraphFormat(DWORD mask) {
+  PARAFORMAT2 format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = mask;
+  return format;
+}
+
+}  // namespace
+
+void RichTextBox::WriteFormat(UINT message, WPARAM scope, const void* format) {
   WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  SendMessageW(hwnd_, message, scope, reinterpret_cast<LPARAM>(format));
+}
+
+void RichTextBox::SetSelColor(COLORREF color) {
+  if (!hwnd_) return;
+  CHARFORMAT2W format = CharFormat(CFM_COLOR);
+  format.crTextColor = color;
+  WriteFormat(EM_SETCHARFORMAT, SCF_SELECTION, &format);
 }
 
 void RichTextBox::SetSelFontSize(int points) {
   if (!hwnd_ || points <= 0) return;
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = CFM_SIZE;
+  CHARFORMAT2W format = CharFormat(CFM_SIZE);
   format.yHeight = points * 20;
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETCHARFORMAT, SCF_SELECTION, &format);
 }
 
 void RichTextBox::SetCharEffect(DWORD mask, bool on) {
   if (!hwnd_) return;
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = mask;
+  CHARFORMAT2W format = CharFormat(mask);
   // Each CFM_ bit of these effects equals its CFE_ bit.
   format.dwEffects = on ? mask : 0;
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETCHARFORMAT, SCF_SELECTION, &format);
 }
 
 void RichTextBox::SetSelBold(bool on) { SetCharEffect(CFM_BOLD, on); }
@@ -217,26 +231,21 @@ void RichTextBox::SetSelStrikeThru(bool on) { SetCharEffect(CFM_STRIKEOUT, on); 
 
 void RichTextBox::SetSelFontName(const std::wstring& name) {
   if (!hwnd_) return;
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = CFM_FACE;
+  CHARFORMAT2W format = CharFormat(CFM_FACE);
   lstrcpynW(format.szFaceName, name.c_str(), LF_FACESIZE);
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETCHARFORMAT, SCF_SELECTION, &format);
 }
 
 namespace {
 
 CHARFORMAT2W SelectionFormat(HWND hwnd) {
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
+  CHARFORMAT2W format = CharFormat(0);
   if (hwnd) SendMessageW(hwnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   return format;
 }
 
 PARAFORMAT2 SelectionParagraph(HWND hwnd) {
-  PARAFORMAT2 format{};
-  format.cbSize = sizeof(format);
+  PARAFORMAT2 format = ParagraphFormat(0);
   if (hwnd) SendMessageW(hwnd, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
   return format;
 }
@@ -252,12 +261,9 @@ bool RichTextBox::SelUnderline() const { return CharEffect(CFE_UNDERLINE); }
 
 void RichTextBox::SetSelAlignment(Align align) {
   if (!hwnd_) return;
-  PARAFORMAT2 format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = PFM_ALIGNMENT;
+  PARAFORMAT2 format = ParagraphFormat(PFM_ALIGNMENT);
   format.wAlignment = align == Align::Right ? PFA_RIGHT : align == Align::Center ? PFA_CENTER : PFA_LEFT;
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETPARAFORMAT, 0, &format);
 }
 
 RichTextBox::Align RichTextBox::SelAlignment() const {
@@ -267,25 +273,19 @@ RichTextBox::Align RichTextBox::SelAlignment() const {
 
 void RichTextBox::SetSelRightToLeft(bool on) {
   if (!hwnd_) return;
-  PARAFORMAT2 format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = PFM_RTLPARA;
+  PARAFORMAT2 format = ParagraphFormat(PFM_RTLPARA);
   format.wEffects = on ? PFE_RTLPARA : 0;
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETPARAFORMAT, 0, &format);
 }
 
 bool RichTextBox::SelRightToLeft() const { return (SelectionParagraph(hwnd_).wEffects & PFE_RTLPARA) != 0; }
 
 void RichTextBox::SetFontName(const std::wstring& name) {
   if (!hwnd_) return;
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  format.dwMask = CFM_FACE;
+  CHARFORMAT2W format = CharFormat(CFM_FACE);
   lstrcpynW(format.szFaceName, name.c_str(), LF_FACESIZE);
-  WriteScope quiet(*this);
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  WriteFormat(EM_SETCHARFORMAT, SCF_DEFAULT, &format);
+  WriteFormat(EM_SETCHARFORMAT, SCF_ALL, &format);
 }
 
 bool RichTextBox::OnCommand(WORD code) {

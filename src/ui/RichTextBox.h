@@ -84,6 +84,8 @@ class RichTextBox : public Control {
   std::string StreamOut(UINT format) const;
   template <class Write>
   void WriteContent(Write&& write);
+  // Writes a character or paragraph format (EM_SETCHARFORMAT, EM_SETPARAFORMAT) without running onTextChanged.
+  void WriteFormat(UINT message, WPARAM scope, const void* format);
   void SetCharEffect(DWORD mask, bool on);
   bool CharEffect(DWORD effect) const;
 };

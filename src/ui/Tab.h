@@ -13,11 +13,7 @@ namespace tovimo::ui {
 // Tabs, each with a page panel that holds its controls; only the chosen tab's page shows.
 class Tab : public Control {
  public:
-  struct CreateArgs {
-    HWND parent = nullptr;
-    Rect bounds;
-    DWORD style = 0;
-  };
+  using CreateArgs = PlacedControlArgs;
 
   bool Create(const CreateArgs& args);
   // Adds a tab; its page is the parent for that tab's controls.

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "ui/DrawnPicture.h"
+
 namespace tovimo::ui {
 namespace {
 
@@ -40,36 +42,11 @@ void DrawKitab(HDC dc) {
   DeleteObject(folder);
 }
 
-HBITMAP DrawPicture(void (*draw)(HDC)) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kSize, kSize);
-  ReleaseDC(nullptr, screen);
-  if (!dc || !bitmap) {
-    if (dc) DeleteDC(dc);
-    if (bitmap) DeleteObject(bitmap);
-    return nullptr;
-  }
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  HBRUSH mask = CreateSolidBrush(kMaskColour);
-  const RECT all{0, 0, kSize, kSize};
-  FillRect(dc, &all, mask);
-  DeleteObject(mask);
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-  draw(dc);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBitmap);
-  DeleteDC(dc);
-  return bitmap;
-}
-
 }  // namespace
 
 TreeImages::TreeImages() : ImageList(kSize, kSize) {
   for (auto draw : {DrawRoot, DrawLeaf, DrawKitab}) {
-    HBITMAP picture = DrawPicture(draw);
+    HBITMAP picture = DrawnPicture(kSize, kMaskColour, WHITE_BRUSH, draw);
     if (!picture) continue;
     ImageList_AddMasked(handle(), picture, kMaskColour);
     DeleteObject(picture);

@@ -22,11 +22,7 @@ class ImageList;
 // them is shown or selected, so a tree of tens of thousands of nodes fills without freezing the window.
 class TreeView : public Control {
  public:
-  struct CreateArgs {
-    HWND parent = nullptr;
-    Rect bounds;
-    DWORD style = 0;
-  };
+  using CreateArgs = PlacedControlArgs;
 
   bool Create(const CreateArgs& args);
   ~TreeView() override;

@@ -12,6 +12,7 @@
 #include "Rooms.h"
 #include "ShownPost.h"
 #include "StandInTexts.h"
+#include "bridge/richtext/RtfBytes.h"
 
 namespace fakeclient {
 
@@ -82,9 +83,7 @@ void SendToRoom(HWND box, bool byUser) {
 void RememberRtf(HWND box, LPARAM lParam) {
   const char* bytes = reinterpret_cast<const char*>(lParam);
   if (!bytes || std::string_view(bytes).rfind("{\\rtf", 0) != 0) return;
-  std::wstring rtf;
-  for (const char* c = bytes; *c; ++c) rtf += static_cast<wchar_t>(static_cast<unsigned char>(*c));
-  receivedRtf[box] = rtf;
+  receivedRtf[box] = bridge::RtfBytesAsWide(bytes);
 }
 
 LRESULT CALLBACK InputProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {

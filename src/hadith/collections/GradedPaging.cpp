@@ -1,7 +1,5 @@
 // Paging through the graded collection that a tree click opened: each move empties the grade, moves the
 // recordset and shows its row again.
-#include "bridge/richtext/RichTextRoutines.h"
-#include "hadith/HadithTexts.h"
 #include "hadith/collections/HadithCollections.h"
 #include "hadith/collections/HadithCollectionsPanel.h"
 #include "hadith/collections/HadithView.h"
@@ -47,13 +45,7 @@ void HadithCollectionsPanel::GoToHadithRecord() {
 
 void HadithCollectionsPanel::ShowGradedRecord() {
   if (context_.showingAnotherHadith) context_.showingAnotherHadith();
-  HadithRecordNumber.SetText(L"");
-  CommentarySource.SetText(L"");
-  ++commentaryFills_;
-  CommentaryView.SetText(L"");
-  for (tovimo::ui::Label* label : {&HadithNumber, &HadithChapter, &HadithKitab, &HadithCommentaryTitle, &HadithSource,
-                                   &HadithGrade, &HadithGrader})
-    label->SetText(L"");
+  ClearHadithDetails();
   HadithText.SetSelStart(0);
   if (const GradedCollection* graded = GradedCollectionTitled(HadithCollectionTitle.Text())) {
     auto row = ReadGradedRow(*graded, context_.gradedRecordset);
@@ -65,8 +57,7 @@ void HadithCollectionsPanel::ShowGradedRecord() {
     HadithGrader.SetText(row->grader);
     HadithNumber.SetText(row->number);
   }
-  bridge::ColorWords(HadithText, kHonorific, RGB(255, 0, 0));
-  HadithText.SetSelStart(0);
+  ColorHonorific();
 }
 
 }  // namespace hadith

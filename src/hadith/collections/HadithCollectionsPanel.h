@@ -104,8 +104,8 @@ class HadithCollectionsPanel {
   tovimo::ui::Label HadithGrade, HadithGrader, HadithNumber, HadithSource, HadithChapter, HadithKitab,
       HadithCommentaryTitle, HadithCollectionTitle, HadithChapterCaption;
   tovimo::ui::CheckBox HideCommentaryDiacritics;
-  // The graded navigation: PagingButton(1) next, (2) last, (3) first, (4) go to; PageAndViewButton(1) previous; the
-  // record-number box NavigationBox(2).
+  // The graded navigation: paging buttons 1 next, 2 last, 3 first, 4 go to; page and view button 1 previous; the
+  // record-number box, navigation box 2.
   tovimo::ui::Button NextRecordButton, LastRecordButton, FirstRecordButton, GoToRecordButton, PreviousRecordButton;
   tovimo::ui::TextBox HadithRecordNumber;
 
@@ -123,6 +123,10 @@ class HadithCollectionsPanel {
   void ShowHadithNode(const std::wstring& key);
   void ShowSourceHadith(const SourceCollection& collection, const std::wstring& key);
   void OpenGradedCollection();
+  // Before another hadith shows: its record number, its commentary and every label of the view emptied.
+  void ClearHadithDetails();
+  // The honorific red in the shown hadith, which is then read from its start.
+  void ColorHonorific();
 
   void ColorCommentaryParens();
   void ShowToolTip(tovimo::ui::Label& label);

@@ -7,16 +7,8 @@
 #include "hadith/collections/HadithView.h"
 
 namespace hadith {
-namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-}  // namespace
-
-void HadithCollectionsPanel::ShowHadithNode(const std::wstring& key) {
-  if (context_.showingAnotherHadith) context_.showingAnotherHadith();
-  HadithText.SetText(L"");
-  HideCommentaryDiacritics.SetChecked(false);
+void HadithCollectionsPanel::ClearHadithDetails() {
   HadithRecordNumber.SetText(L"");
   CommentarySource.SetText(L"");
   ++commentaryFills_;
@@ -24,6 +16,18 @@ void HadithCollectionsPanel::ShowHadithNode(const std::wstring& key) {
   for (tovimo::ui::Label* label : {&HadithNumber, &HadithChapter, &HadithKitab, &HadithCommentaryTitle, &HadithSource,
                                    &HadithGrade, &HadithGrader})
     label->SetText(L"");
+}
+
+void HadithCollectionsPanel::ColorHonorific() {
+  bridge::ColorWords(HadithText, kHonorific, RGB(255, 0, 0));
+  HadithText.SetSelStart(0);
+}
+
+void HadithCollectionsPanel::ShowHadithNode(const std::wstring& key) {
+  if (context_.showingAnotherHadith) context_.showingAnotherHadith();
+  HadithText.SetText(L"");
+  HideCommentaryDiacritics.SetChecked(false);
+  ClearHadithDetails();
   HadithCollectionTitle.SetText(HadithTree.Text(key));
 
   if (const SourceCollection* source = SourceCollectionTitled(HadithCollectionChooser.Text())) {
@@ -33,8 +37,7 @@ void HadithCollectionsPanel::ShowHadithNode(const std::wstring& key) {
   }
   OpenGradedCollection();
 
-  bridge::ColorWords(HadithText, kHonorific, kRed);
-  HadithText.SetSelStart(0);
+  ColorHonorific();
   bridge::SetTxt(CommentarySource, CommentarySource.Text());
   ColorCommentaryMarks();
   CommentaryView.SetRtf(CommentarySource.Rtf());

@@ -52,10 +52,10 @@ inline constexpr wchar_t kLoadedPrefix[] = L"Loaded ";
 
 // The source-file dialog.
 inline constexpr wchar_t kSourceDialogTitle[] = L"Select File To Convert";
-// "|" separates the filter's parts; the dialog takes them NUL-separated.
+// Description and pattern pairs, each part ended by a NUL, the list by a second one.
 inline constexpr wchar_t kSourceDialogFilter[] =
-    L"كل الملفات |*.*|WAVE (*.wav)|*.wav|MPG (*.mpg)|*.mpg|AVI (*.avi)|*.avi|MPEG (*.mpeg)|*.mpeg|"
-    L"MOV (*.mov)|*.mov|flv(*.flv)|*.flv|MP3 (*.mp3)|*.mp3";
+    L"كل الملفات \0*.*\0WAVE (*.wav)\0*.wav\0MPG (*.mpg)\0*.mpg\0AVI (*.avi)\0*.avi\0MPEG (*.mpeg)\0*.mpeg\0"
+    L"MOV (*.mov)\0*.mov\0flv(*.flv)\0*.flv\0MP3 (*.mp3)\0*.mp3\0";
 
 // A target none of the entries has.
 inline constexpr wchar_t kNotSupportedTitle[] = L"Not Supported";

@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-#include "posting/styles/PostStyle.h"
 #include "posting/styles/PostStyleValues.h"
 #include "posting/styles/PreviewLabel.h"
 #include "settings/SettingsStore.h"
@@ -42,9 +41,6 @@ class PostStylesWindow : public tovimo::ui::SecondaryWindow<PostStylesControls> 
 
   // The values the controls show now; while the window is not loaded, the values it would load.
   PostStyleValues Values();
-  PostStyle SuraName() { return SuraNameStyle(Values()); }
-  PostStyle VerseNumber() { return VerseNumberStyle(Values()); }
-  PostStyle VerseText() { return VerseTextStyle(Values()); }
 
   // ShowPostStyles: shows the window modally; returns once the user has closed it.
   void ShowPostStyles();

@@ -1,32 +1,17 @@
 #include "bot/BotListStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
-#include <random>
+#include <vector>
 
-#include "QuranFixture.h"
+#include "EmptyDatabaseTest.h"
 
 namespace bot {
 namespace {
 
-class BotListStoreTest : public testing::Test {
+class BotListStoreTest : public EmptyDatabaseTest {
  protected:
-  void SetUp() override {
-    file_ = std::filesystem::temp_directory_path() / ("tovimo-bot-lists-" + std::to_string(std::random_device{}()) + ".db");
-    std::filesystem::remove(file_);
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.string().c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, quran::testing::ReadSchema().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
-    ASSERT_TRUE(connection.Open(file_.wstring(), L""));
-  }
-  void TearDown() override {
-    recordset.Close();
-    std::filesystem::remove(file_);
-  }
   std::vector<std::wstring> Values(BotList list) {
     std::vector<BotListRow> rows;
     EXPECT_TRUE(LoadBotList(list, connection, recordset, rows));
@@ -34,10 +19,6 @@ class BotListStoreTest : public testing::Test {
     for (const auto& row : rows) values.push_back(row.value);
     return values;
   }
-
-  std::filesystem::path file_;
-  db::Connection connection;
-  db::Recordset recordset;
 };
 
 TEST_F(BotListStoreTest, ValuesAreStoredAsTypedInTableOrder) {

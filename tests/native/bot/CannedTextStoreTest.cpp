@@ -1,34 +1,18 @@
 #include "bot/CannedTextStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "QuranFixture.h"
+#include "EmptyDatabaseTest.h"
 #include "db/Sql.h"
 
 namespace bot {
 namespace {
 
-class CannedTextStoreTest : public testing::Test {
+class CannedTextStoreTest : public EmptyDatabaseTest {
  protected:
-  void SetUp() override {
-    file_ = std::filesystem::temp_directory_path() / ("tovimo-canned-texts-" + std::to_string(getpid()) + ".db");
-    std::filesystem::remove(file_);
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.string().c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, quran::testing::ReadSchema().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
-    ASSERT_TRUE(connection.Open(file_.wstring(), L""));
-  }
-  void TearDown() override {
-    recordset.Close();
-    std::filesystem::remove(file_);
-  }
   std::vector<ReplyPairRow> Pairs(ReplyTable table) {
     std::vector<ReplyPairRow> rows;
     EXPECT_TRUE(LoadReplyPairs(table, connection, recordset, rows));
@@ -50,10 +34,6 @@ class CannedTextStoreTest : public testing::Test {
     return Texts(rows);
   }
   using Strings = std::vector<std::wstring>;
-
-  std::filesystem::path file_;
-  db::Connection connection;
-  db::Recordset recordset;
 };
 
 TEST_F(CannedTextStoreTest, ReplyPairsAreWrittenByIdWithQuotesAndPercentKept) {

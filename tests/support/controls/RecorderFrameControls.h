@@ -7,13 +7,13 @@ namespace support {
 class RecorderFrameControls {
  public:
   explicit RecorderFrameControls(media::RecorderFrame& r)
-      : cmdRecord(r.cmdRecord), cmdStop(r.cmdStop), PauseButton(r.PauseButton), cmdPlay(r.cmdPlay),
-        cmdSaveAs(r.cmdSaveAs), txtStatus(r.txtStatus), tmrStatus(r.tmrStatus), MixerButton(r.MixerButton),
+      : RecordButton(r.RecordButton), StopButton(r.StopButton), PauseButton(r.PauseButton), PlayButton(r.PlayButton),
+        SaveAsButton(r.SaveAsButton), StatusBox(r.StatusBox), StatusTimer(r.StatusTimer), MixerButton(r.MixerButton),
         MixerVersion(r.MixerVersion), ConverterButton(r.ConverterButton) {}
 
-  tovimo::ui::Button &cmdRecord, &cmdStop, &PauseButton, &cmdPlay, &cmdSaveAs;
-  tovimo::ui::TextBox& txtStatus;
-  tovimo::ui::Timer& tmrStatus;
+  tovimo::ui::Button &RecordButton, &StopButton, &PauseButton, &PlayButton, &SaveAsButton;
+  tovimo::ui::TextBox& StatusBox;
+  tovimo::ui::Timer& StatusTimer;
   tovimo::ui::Button& MixerButton;
   tovimo::ui::OptionGroup& MixerVersion;
   tovimo::ui::Button& ConverterButton;

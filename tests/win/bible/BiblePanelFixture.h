@@ -14,18 +14,17 @@
 #include "shell/ResetPagingCursors.h"
 #include "shell/connect/FeatureConnections.h"
 #include "shell/connect/NavigationTable.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/BiblePanelControls.h"
 #include "ui/Form.h"
 
-class BiblePanelTest : public StandInTest {
+class BiblePanelTest : public FixtureStandInTest {
  protected:
+  BiblePanelTest() : FixtureStandInTest("bible-panel-") {}
+
   void SetUp() override {
-    StandInTest::SetUp();
-    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
-                                   << " is missing: run scripts/make-database --fixture";
+    FixtureStandInTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(window.Create({0, 0, 1000, 700}, true));
     panel = std::make_unique<bible::BiblePanel>();
     ASSERT_TRUE(panel->Create(main.hwnd(), {0, 0, 980, 640}));
@@ -77,13 +76,6 @@ class BiblePanelTest : public StandInTest {
     SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   }
 
-  static std::string TestName() {
-    return std::string("bible-panel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
-  // Before the window, so the folder goes after the window closes its database.
-  support::FixtureFolder fixture_{TestName()};
-  support::FeatureWindow window{fields, fixture_.Database()};
   tovimo::ui::Form& main = window.main;
   posting::PostStyleValues& styles = window.styles;
   std::wstring &bookNum = fields.CurrentBibleBookNum, &bookName = fields.CurrentBibleBookName;

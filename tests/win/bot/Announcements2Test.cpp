@@ -13,9 +13,7 @@
 #include "shell/FeatureTimers.h"
 #include "shell/connect/FeatureConnections.h"
 #include "support/FakeDelayClock.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/Announcements2FrameControls.h"
 
 namespace {
@@ -32,13 +30,18 @@ std::wstring Trimmed(std::wstring text) {
   return text;
 }
 
-class Announcements2Test : public StandInTest {
+// Made before the fixture's window, which measures the rotation's waits with it.
+struct RotationClock {
+  FakeDelayClock clock;
+};
+
+class Announcements2Test : protected RotationClock, public FixtureStandInTest {
  protected:
+  Announcements2Test() : FixtureStandInTest("announcements2-", clock) {}
+
   void SetUp() override {
-    StandInTest::SetUp();
+    FixtureStandInTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
-                                   << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 900, 400}, false));
     frame = std::make_unique<bot::Announcements2Frame>(shell::Announcements2ContextOf(window.parts));
     ASSERT_TRUE(prayerPanel.Create(window.main.hwnd(), {0, 0, 880, 380}, [this](HWND page) {
@@ -72,13 +75,6 @@ class Announcements2Test : public StandInTest {
     return PostedTexts();
   }
 
-  static std::string FolderName() {
-    return std::string("announcements2-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
-  FakeDelayClock clock;
-  support::FixtureFolder fixture_{FolderName()};
-  support::FeatureWindow window{fields, fixture_.Database(), clock};
   db::Connection& connection = window.database.connection();
   prayer::PrayerPanel prayerPanel;
   std::unique_ptr<bot::Announcements2Frame> frame;

@@ -72,7 +72,7 @@ class BotPanelTest : public QuranPanelTest {
   }
   // Every command the stand-in has handled but the markers, once a marker posted just now has arrived.
   std::vector<fakeclient::CommandRecord> HandledCommands() {
-    bot->BotButtonClick(23);  // a marker command at the end of the queue
+    bot->BotButtonClick(bot::kLowerHandsButton);  // a marker command at the end of the queue
     auto commands = WaitForCommands(1);
     for (int attempt = 0; attempt < 100 && (commands.empty() || commands.back().id != bridge::CmdLowerHands); ++attempt) {
       PumpAndSleep();

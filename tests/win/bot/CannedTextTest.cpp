@@ -217,12 +217,12 @@ TEST_F(CannedTextTest, SavedTextEmoticonsGoToTheEditor) {
 TEST_F(CannedTextTest, TheRoomViewTogglesBetweenItsTwoLayouts) {
   RECT before;
   GetWindowRect(botControls().RoomLog.hwnd(), &before);
-  bot->BotButtonClick(15);
+  bot->BotButtonClick(bot::kToggleRoomViewButton);
   RECT large;
   GetWindowRect(botControls().RoomLog.hwnd(), &large);
   EXPECT_GT(large.right - large.left, before.right - before.left);
   EXPECT_FALSE(Shown(botControls().AutoKickNicks.hwnd()));
-  bot->BotButtonClick(15);
+  bot->BotButtonClick(bot::kToggleRoomViewButton);
   RECT after;
   GetWindowRect(botControls().RoomLog.hwnd(), &after);
   EXPECT_EQ(after.right - after.left, before.right - before.left);

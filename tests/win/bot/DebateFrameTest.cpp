@@ -11,9 +11,7 @@
 #include "bot/BotTexts.h"
 #include "bot/DebateFrame.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/DebateFrameControls.h"
 #include "ui/Timer.h"
 
@@ -21,13 +19,13 @@ using bot::DebateTime;
 
 namespace {
 
-class DebateFrameTest : public StandInTest {
+class DebateFrameTest : public FixtureStandInTest {
  protected:
+  DebateFrameTest() : FixtureStandInTest("debate-") {}
+
   void SetUp() override {
-    StandInTest::SetUp();
+    FixtureStandInTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(folder_.Copied()) << support::FixtureDatabasePath()
-                                  << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 600, 300}, false));
     ASSERT_TRUE(bot.Create(window.main.hwnd(), {0, 0, 580, 280}));
     bot.Connect(shell::BotContextOf(window.parts));
@@ -74,12 +72,6 @@ class DebateFrameTest : public StandInTest {
     return text;
   }
 
-  static std::string FolderName() {
-    return std::string("debate-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
-  support::FixtureFolder folder_{FolderName()};
-  support::FeatureWindow window{fields, folder_.Database()};
   bridge::RoomState& room = state;
   bot::BotPanel bot;
   bot::DebateFrame frame{shell::DebateContextOf(window.parts)};

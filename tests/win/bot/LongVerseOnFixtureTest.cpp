@@ -13,9 +13,7 @@
 #include "quran/QuranQueries.h"
 #include "quran/VersePieces.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/BotPanelControls.h"
 #include "support/controls/QuranPanelControls.h"
 
@@ -23,13 +21,13 @@ namespace {
 
 constexpr wchar_t kBaqara[] = L"البقرة";
 
-class LongVerseOnFixture : public StandInTest {
+class LongVerseOnFixture : public FixtureStandInTest {
  protected:
+  LongVerseOnFixture() : FixtureStandInTest("long-verse-") {}
+
   void SetUp() override {
-    StandInTest::SetUp();
+    FixtureStandInTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath()
-                                   << " is missing: run scripts/make-database --fixture";
     ASSERT_TRUE(window.Create({0, 0, 1000, 700}, false));
     // The page index ResetPagingCursors opens at start-up.
     ASSERT_TRUE(window.database.quran.pages.Open(quran::PageIndexQuery(), &window.database.connection(),
@@ -68,12 +66,6 @@ class LongVerseOnFixture : public StandInTest {
     EXPECT_EQ(joined, L"[سورة البقرة:255][" + quran::RemoveLineBreaks(verse) + L"]");
   }
 
-  static std::string TestName() {
-    return std::string("long-verse-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
-  support::FixtureFolder fixture_{TestName()};
-  support::FeatureWindow window{fields, fixture_.Database()};
   tovimo::ui::Form& main = window.main;
   std::unique_ptr<quran::QuranPanel> panel;
   std::unique_ptr<bot::BotPanel> bot;

@@ -98,7 +98,7 @@ TEST_F(BotSanctionTest, TheDelegatesBounceOfANickNotInTheRoomSendsNothing) {
 TEST_F(BotSanctionTest, TheUsersRedDotReachesTheRowChosenAmongNicksOnlyUnicodeTellsApart) {
   ShowNicks({L"Me", L"\u202Eevil", L"\u202Devil"});
   bridge::ChooseRoomNick(state, 2);
-  bot->BotButtonClick(11);  // "تنقيط"
+  bot->BotButtonClick(bot::kRedDotNickButton);  // "تنقيط"
   const auto commands = HandledCommands();
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].id, CmdRedDotUser);
@@ -111,7 +111,7 @@ TEST_F(BotSanctionTest, ANickTwoRowsShareGetsNoCommand) {
   botControls().DelegateMayKick.SetValue(1);
   See(L"Deputy: @bou user7", 3);
   bridge::ChooseRoomNick(state, 3);
-  bot->BotButtonClick(10);  // "طرد"
+  bot->BotButtonClick(bot::kKickNickButton);  // "طرد"
   EXPECT_TRUE(HandledCommands().empty());
 }
 

@@ -15,17 +15,16 @@
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
 #include "shell/connect/FeatureConnections.h"
-#include "support/FeatureWindow.h"
-#include "support/FixtureDatabase.h"
-#include "support/StandInFixture.h"
+#include "support/FixtureStandInTest.h"
 #include "support/controls/LibraryPanelControls.h"
 
-class LibraryPanelTest : public StandInTest {
+class LibraryPanelTest : public FixtureStandInTest {
  protected:
+  LibraryPanelTest() : FixtureStandInTest("library-") {}
+
   void SetUp() override {
-    StandInTest::SetUp();
+    FixtureStandInTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(fixture_.Copied()) << support::FixtureDatabasePath();
     ASSERT_TRUE(window.Create({0, 0, 1000, 700}, false));
     ASSERT_TRUE(panel.Create(main.hwnd(), {0, 0, 980, 660}));
     panel.Connect(shell::LibraryContextOf(window.parts));
@@ -65,13 +64,6 @@ class LibraryPanelTest : public StandInTest {
     SendMessageW(box.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
   }
 
-  static std::string TestName() {
-    return std::string("library-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-
-  // Before the window, so the folder goes after the window closes its database.
-  support::FixtureFolder fixture_{TestName()};
-  support::FeatureWindow window{fields, fixture_.Database()};
   db::Connection& connection = window.database.connection();
   db::Recordset& pages = window.database.library.pages;
   tovimo::ui::Form& main = window.main;

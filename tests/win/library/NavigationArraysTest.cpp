@@ -97,8 +97,6 @@ TEST_F(NavigationArraysTest, EveryButtonIndexRunsItsOperation) {
       EXPECT_EQ(Ran(), std::vector<std::string>{c.operations[static_cast<size_t>(i)]}) << i;
     }
   }
-  EXPECT_EQ(arrays.PagingButton(11), buttons[13].get());
-  EXPECT_EQ(arrays.PageAndViewButton(12), nullptr);
 }
 
 TEST_F(NavigationArraysTest, EnterRunsTheBoxOperationAndIsSwallowed) {

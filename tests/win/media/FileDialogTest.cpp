@@ -1,12 +1,17 @@
-// PlaylistFileDialog with the platform's dialogs, answered as a person answers them.
+// The media tab's file dialogs (the playlist's, the recording's save, the converter's source) with the
+// platform's dialogs, answered as a person answers them.
 #include "media/PlaylistFileDialog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "DialogAnswers.h"
+#include "media/MainCommonDialog.h"
+#include "media/converter/SourceFileDialog.h"
 #include "ui/Form.h"
 
 namespace media {
@@ -24,15 +29,15 @@ class FileDialogTest : public testing::Test {
     CreateDirectoryW(folder.c_str(), nullptr);
     for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) std::ofstream((folder + name).c_str()) << "x";
     dialog.hwnd = owner.hwnd();
-    dialog.Flags = std::to_wstring(0x81200);
+    dialog.Flags = 0x81200;
   }
   void TearDown() override {
     for (const wchar_t* name : {L"\\one.mp3", L"\\two b.wav"}) DeleteFileW((folder + name).c_str());
     RemoveDirectoryW(folder.c_str());
   }
-  // The person types text into the name field and presses the dialog's button; returns the field's text as
-  // the dialog opened.
-  std::wstring Answer(const std::wstring& text, bool save = false) {
+  // The person types text into the name field of the dialog that show opens and presses the dialog's button;
+  // returns the field's text as the dialog opened.
+  static std::wstring AnswerTo(const std::function<void()>& show, const std::wstring& text) {
     std::wstring shown;
     bool read = false;
     DialogAnswers answers([&](HWND box) {
@@ -43,9 +48,12 @@ class FileDialogTest : public testing::Test {
       read = true;
       DialogAnswers::EnterName(box, text);
     });
-    save ? dialog.ShowSave() : dialog.ShowOpen();
+    show();
     EXPECT_TRUE(read);
     return shown;
+  }
+  std::wstring Answer(const std::wstring& text, bool save = false) {
+    return AnswerTo([&] { save ? dialog.ShowSave() : dialog.ShowOpen(); }, text);
   }
 
   tovimo::ui::Form owner;
@@ -86,11 +94,33 @@ TEST_F(FileDialogTest, ACancelGivesAnEmptyNameAndNoList) {
 }
 
 TEST_F(FileDialogTest, TheSaveDialogAddsMp3) {
-  dialog.Flags = L"0";
+  dialog.Flags = 0;
   Answer(folder + L"\\talk", true);
   EXPECT_EQ(dialog.Filename, folder + L"\\talk.mp3");
   Answer(folder + L"\\talk.MP3", true);
   EXPECT_EQ(dialog.Filename, folder + L"\\talk.MP3");
+}
+
+TEST_F(FileDialogTest, TheRecordingIsSavedUnderTheTypedNameNotTheLongerOneItOpenedWith) {
+  // Longer than the whole path typed, so the dialog's answer leaves part of it in the name buffer.
+  const std::wstring stored = std::wstring(200, L'n') + L".wav";
+  std::optional<std::wstring> chosen;
+  const std::wstring shown =
+      AnswerTo([&] { chosen = ShowRecordingSaveDialog(owner.hwnd(), folder, stored); }, folder + L"\\talk.wav");
+  EXPECT_EQ(shown, stored);
+  EXPECT_EQ(chosen, folder + L"\\talk.wav");
+}
+
+TEST_F(FileDialogTest, TheConverterGetsTheSourcesPathAndItsNameAlone) {
+  ChosenFile chosen;
+  AnswerTo([&] { chosen = ShowSourceFileDialog(owner.hwnd()); }, folder + L"\\two b.wav");
+  EXPECT_EQ(chosen.path, folder + L"\\two b.wav");
+  EXPECT_EQ(chosen.title, L"two b.wav");
+}
+
+TEST_F(FileDialogTest, ACancelledSaveGivesNothing) {
+  DialogAnswers answers([](HWND box) { PostMessageW(box, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(ShowRecordingSaveDialog(owner.hwnd(), folder, L"talk.wav"), std::nullopt);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class RecorderFrameTest : public testing::Test {
     ASSERT_TRUE(window.Create({0, 0, 500, 320}, false));
     ASSERT_TRUE(recorder.Create(window.main.hwnd(), {0, 0, 480, 280}));
     recorder.Connect(shell::RecorderContextOf(window.parts));
-    controls.tmrStatus.SetEnabled(false);
+    controls.StatusTimer.SetEnabled(false);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder = std::wstring(temp) + L"tovimo-recorder-" + std::to_wstring(GetCurrentProcessId());
@@ -41,8 +41,8 @@ class RecorderFrameTest : public testing::Test {
   static void Click(tovimo::ui::Button& button) { SendMessageW(button.hwnd(), BM_CLICK, 0, 0); }
   // The five buttons' enabled states: record, stop, pause, play, save.
   std::vector<bool> Enabled() {
-    return {controls.cmdRecord.Enabled(), controls.cmdStop.Enabled(), controls.PauseButton.Enabled(),
-            controls.cmdPlay.Enabled(), controls.cmdSaveAs.Enabled()};
+    return {controls.RecordButton.Enabled(), controls.StopButton.Enabled(), controls.PauseButton.Enabled(),
+            controls.PlayButton.Enabled(), controls.SaveAsButton.Enabled()};
   }
   std::vector<std::wstring> Sent() {
     auto sent = mci.commands;
@@ -64,7 +64,7 @@ class RecorderFrameTest : public testing::Test {
       else
         PostMessageW(dialog, WM_COMMAND, IDYES, 0);
     });
-    Click(controls.cmdSaveAs);
+    Click(controls.SaveAsButton);
     EXPECT_GE(DialogAnswers::Polls(), 1);
   }
 
@@ -79,18 +79,18 @@ class RecorderFrameTest : public testing::Test {
 
 TEST_F(RecorderFrameTest, StartRecordingPausedStoppedPlaying) {
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
-  EXPECT_EQ(controls.cmdRecord.Text(), kRecordCaption);
+  EXPECT_EQ(controls.RecordButton.Text(), kRecordCaption);
 
-  Click(controls.cmdRecord);
+  Click(controls.RecordButton);
   auto sent = Sent();
   ASSERT_GE(sent.size(), 8u);
   EXPECT_THAT(std::vector<std::wstring>(sent.begin(), sent.begin() + 8),
               ElementsAre(L"close capture", L"open new type waveaudio alias capture", L"set capture channels 2",
                           L"seek capture to start", L"set capture samplespersec 44100",
                           L"set capture bitspersample 16", L"record capture", L"set capture time format ms"));
-  EXPECT_EQ(controls.cmdRecord.Text(), kRecordingCaption);
+  EXPECT_EQ(controls.RecordButton.Text(), kRecordingCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, false}));
-  EXPECT_TRUE(controls.tmrStatus.Enabled());
+  EXPECT_TRUE(controls.StatusTimer.Enabled());
 
   Click(controls.PauseButton);
   EXPECT_THAT(Sent(), ElementsAre(L"Pause capture"));
@@ -101,19 +101,19 @@ TEST_F(RecorderFrameTest, StartRecordingPausedStoppedPlaying) {
   Click(controls.PauseButton);
   Sent();
 
-  Click(controls.cmdStop);
+  Click(controls.StopButton);
   EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
-  EXPECT_EQ(controls.cmdRecord.Text(), kNewRecordingCaption);
+  EXPECT_EQ(controls.RecordButton.Text(), kNewRecordingCaption);
   EXPECT_EQ(controls.PauseButton.Text(), kPauseCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
 
-  Click(controls.cmdPlay);
+  Click(controls.PlayButton);
   EXPECT_THAT(Sent(), ElementsAre(L"play capture from 0"));
-  EXPECT_EQ(controls.cmdPlay.Text(), kStopPlayingCaption);
+  EXPECT_EQ(controls.PlayButton.Text(), kStopPlayingCaption);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, true}));
-  Click(controls.cmdPlay);
+  Click(controls.PlayButton);
   EXPECT_THAT(Sent(), ElementsAre(L"stop capture"));
-  EXPECT_EQ(controls.cmdPlay.Text(), kPlayRecordingCaption);
+  EXPECT_EQ(controls.PlayButton.Text(), kPlayRecordingCaption);
 }
 
 TEST_F(RecorderFrameTest, StatusLinesFollowTheRepliesAndAreEmptyWithoutDevice) {
@@ -121,27 +121,27 @@ TEST_F(RecorderFrameTest, StatusLinesFollowTheRepliesAndAreEmptyWithoutDevice) {
   mci.answers[L"status capture channels"] = {0, L"2"};
   mci.answers[L"status capture bitspersample"] = {0, L"16"};
   mci.answers[L"status capture bytespersec"] = {0, L"176400"};
-  controls.tmrStatus.Tick();
-  EXPECT_EQ(controls.txtStatus.Text(),
+  controls.StatusTimer.Tick();
+  EXPECT_EQ(controls.StatusBox.Text(),
             L"Milliseconds =  1000\r\nBytes =  1000\r\nChannels = 2 (stereo)\r\nBits per sample =  16\r\n"
             L"Bytes per second =  176400\r\n");
   mci.answers.clear();
   mci.refuseOthers = 263;
-  controls.tmrStatus.Tick();
-  EXPECT_EQ(controls.txtStatus.Text(), L"");
+  controls.StatusTimer.Tick();
+  EXPECT_EQ(controls.StatusBox.Text(), L"");
 }
 
 TEST_F(RecorderFrameTest, ARefusedOpenOrRecordShowsTheErrorWithTheStartButtons) {
   for (const wchar_t* refused : {L"open new type waveaudio alias capture", L"record capture"}) {
     mci.answers.clear();
     mci.answers[refused] = {328, L""};
-    Click(controls.cmdRecord);
-    EXPECT_EQ(controls.txtStatus.Text(), L"MCI error 328") << refused;
-    EXPECT_EQ(controls.cmdRecord.Text(), kRecordCaption);
+    Click(controls.RecordButton);
+    EXPECT_EQ(controls.StatusBox.Text(), L"MCI error 328") << refused;
+    EXPECT_EQ(controls.RecordButton.Text(), kRecordCaption);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_EQ(Sent().back(), L"close capture");
-    controls.tmrStatus.Tick();
-    EXPECT_EQ(controls.txtStatus.Text(), L"MCI error 328") << "the next tick keeps the error";
+    controls.StatusTimer.Tick();
+    EXPECT_EQ(controls.StatusBox.Text(), L"MCI error 328") << "the next tick keeps the error";
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(RecorderFrameTest, ASaveReplacesTheOldFileOnlyWhenTheDeviceWroteIt) {
 
 TEST_F(RecorderFrameTest, ACancelledSaveSendsNothing) {
   DialogAnswers answers([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
-  Click(controls.cmdSaveAs);
+  Click(controls.SaveAsButton);
   EXPECT_GE(DialogAnswers::Polls(), 1);
   EXPECT_TRUE(mci.commands.empty());
 }

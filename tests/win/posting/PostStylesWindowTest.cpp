@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "posting/styles/PostStyle.h"
 #include "posting/styles/PostStyleTexts.h"
 
 #include "settings/MemorySettingsStore.h"
@@ -54,7 +55,7 @@ void ClickArrow(HWND arrows, bool up) {
 TEST_F(PostStylesWindowTest, TheFirstReadGivesTheDefaultsWithoutBuildingTheWindowWhichThenLoadsHiddenWithThem) {
   EXPECT_EQ(presets.Values(), LoadPostStyleValues(store));
   EXPECT_EQ(presets.Values(), DefaultPostStyleValues());
-  const PostStyle sura = presets.SuraName();
+  const PostStyle sura = SuraNameStyle(presets.Values());
   EXPECT_EQ(sura.colour, 0x82F9C9);
   EXPECT_EQ(sura.sizeText, L"10");
   EXPECT_FALSE(presets.Loaded());
@@ -111,8 +112,8 @@ TEST_F(PostStylesWindowTest, StoredValuesComeBackIntoTheControls) {
   stored.previewColours[1] = 0x654321;
   StorePostStyleValues(store, stored);
   EXPECT_EQ(presets.Values(), stored);
-  EXPECT_TRUE(presets.SuraName().bold);
-  EXPECT_EQ(presets.SuraName().sizeText, L"9");
+  EXPECT_TRUE(SuraNameStyle(presets.Values()).bold);
+  EXPECT_EQ(SuraNameStyle(presets.Values()).sizeText, L"9");
 }
 
 TEST_F(PostStylesWindowTest, ClosingStoresEveryValueAndUnloads) {

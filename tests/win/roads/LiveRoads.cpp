@@ -99,7 +99,7 @@ TEST_F(LiveRoads, EachChannelButtonShowsItsPageSilencingTheRadio) {
   Click(media().PlayLiveStreamButton);
   ASSERT_TRUE(TvShown());
   for (size_t i = 0; i < std::size(media::kChannelButtons); ++i) {
-    SCOPED_TRACE(media::kChannelButtons[i].name);
+    SCOPED_TRACE(media::kChannelPages[i].key);
     Click(tv().QuranRadioButton());
     EXPECT_EQ(tvWindowPlayer->Volume(), 100);
     EXPECT_FALSE(Page().Visible());
