@@ -70,8 +70,9 @@ class UserSends {
 
   // A send is kept so long after its note, to know its line and then its copies.
   static constexpr double kWaitSeconds = 30;
-  // How long after a box's send its line may show in text nobody can be told apart, and what one keystroke adds
-  // to it at most (the lam-alef key types two characters).
+  // How long after a box's send its line may show in text nobody can be told apart, and how long before (a client
+  // that shows the line first); what one keystroke adds to it at most (the lam-alef key types two characters); how
+  // many lines that could be its are told apart at most.
   static constexpr double kCandidateSeconds = 1.5;
   static constexpr double kEarlyLineSeconds = 0.2;
   static constexpr std::size_t kKeystrokeCharacters = 2;
