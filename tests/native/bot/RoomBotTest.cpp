@@ -114,9 +114,14 @@ TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
   host.Whisper(L"Deputy: (private)", L"  البقرة255");
   EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"});
   EXPECT_EQ(bot.lineState().LineSender, L"Deputy");
+  host.Whisper(L"Deputy: (private)", L"Deputy: hi");
+  Ticks(1);
+  EXPECT_EQ(bot.lineState().LineMessage(), L"deputy: hi") << "a line of the whisperer's own";
+  // Another's line could begin that other's message, which a closing line of his would close: of such a block
+  // only what stands before it is surely the whisperer's.
   host.Whisper(L"Deputy: (private)", L"user9: hi");
   Ticks(1);
-  EXPECT_EQ(bot.lineState().LineMessage(), L"user9: hi");
+  EXPECT_EQ(bot.lineState().LineMessage(), L"(private)\r\n***** whisper");
 }
 
 // A message is handled as the message it is: another sender's same text is another request, and the same
