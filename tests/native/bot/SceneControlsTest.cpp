@@ -94,6 +94,17 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          e.At(1215, [&e] { e.host.Whisper(L"Bad: (whisper)", L"hi"); });
        },
        {L"search word www.x.com"}},
+      {"the user's hadith search holding a forbidden word, matched anywhere, with the clear text after sanctions",
+       [](Evening& e) {
+         e.host.switches.ForbiddenWordSanction = true;
+         e.host.switches.ForbiddenPartialMatch = true;
+         e.host.switches.ClearTextAfterKick = true;
+       },
+       [](Evening& e, bool step) {
+         if (step) e.host.lists.ForbiddenWords = {L"bad"};
+         e.UserRequest(1005, L"#hadith badr");
+       },
+       {L"hadith hadith badr"}},
   };
   for (const ControlledScene& scene : scenes) {
     std::vector<std::wstring> calls[2];
