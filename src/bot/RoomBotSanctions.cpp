@@ -10,18 +10,16 @@
 namespace bot {
 
 // One sanction per message, however many words or markers it holds, read in all the text its sender surely
-// wrote. A friend is spared the forbidden words; a friend's link ends the tick. carried: the message is the one
-// the line state holds.
+// wrote. A friend is spared the forbidden words; a friend's link ends the tick. The user's own messages are never
+// sanctioned: no command reaches his nick, and a clear text posted for his message, or his message marked handled,
+// would swallow his request. carried: the message is the one the line state holds.
 RoomBot::Flow RoomBot::SanctionMessage(const bridge::RoomMessage& message, bool carried) {
   const std::optional<SurelySaid> said = WhatTheSenderSurelySaid(message);
-  if (!said) return Flow::Continue;
-  const std::wstring own = host_.ReadOwnNick();
-  // Of an unclear stretch, the user's own first line may be the start of a post of the program's own.
-  if (!carried && SameNick(said->sender, own)) return Flow::Continue;
+  if (!said || SameNick(said->sender, host_.ReadOwnNick())) return Flow::Continue;
   const BotSwitches switches = host_.Switches();
   const BotListsView lists = host_.Lists();
   const bool friendly = ListHoldsNick(lists.FriendNicks, said->sender);
-  const bool link = switches.LinkSanctionEnabled && !SameNick(said->sender, own) && ContainsLinkMarker(said->text);
+  const bool link = switches.LinkSanctionEnabled && ContainsLinkMarker(said->text);
   if (link && friendly) return Flow::EndTick;
   const bool forbidden = switches.ForbiddenWordSanction && !friendly &&
                          ContainsForbiddenWord(said->text, lists.ForbiddenWords, switches.ForbiddenPartialMatch);
@@ -31,17 +29,15 @@ RoomBot::Flow RoomBot::SanctionMessage(const bridge::RoomMessage& message, bool 
 
 void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
   if (carried && state_.MessageHandled()) return;
-  if (!SameNick(sender, host_.ReadOwnNick())) {
-    // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
-    // client has selected.
-    Step([&] {
-      if (!host_.SelectRoomNick(sender)) return;
-      if (host_.Switches().SanctionByKick)
-        host_.KickNick();
-      else
-        host_.RedDotNick();
-    });
-  }
+  // A sender who is not a row of the room's nick list gets no command: it would reach whoever the client has
+  // selected.
+  Step([&] {
+    if (!host_.SelectRoomNick(sender)) return;
+    if (host_.Switches().SanctionByKick)
+      host_.KickNick();
+    else
+      host_.RedDotNick();
+  });
   // The clear text goes once for all the sanctions of a tick, later when the pace has no post free
   // (AutomaticPostPace.h): each message it follows is handled all the same.
   Step([&] {

@@ -53,14 +53,19 @@ TEST_F(RoomBotTest, ForbiddenWordsGiveOneSanctionPerLine) {
   EXPECT_EQ(See(L"Stranger: so badly"), (Calls{L"select Stranger", L"kick"}));
 }
 
-TEST_F(RoomBotTest, FriendsAreExemptAndOwnLinesOnlyClear) {
+// The user's own lines are never sanctioned, nor followed by the clear text, and his request runs; the delegate's
+// are sanctioned as anybody's.
+TEST_F(RoomBotTest, FriendsAndTheUserAreExemptTheDelegateIsNot) {
   host.switches.ForbiddenWordSanction = true;
+  host.switches.ForbiddenPartialMatch = true;
   host.switches.ClearTextAfterKick = true;
   host.lists.ForbiddenWords = {L"bad"};
   host.lists.FriendNicks = {L"user7"};
   EXPECT_EQ(See(L"user7: bad"), Calls{});
-  EXPECT_EQ(See(L"Me: so bad"), Calls{L"clear text"});
+  EXPECT_EQ(See(L"Me: so bad"), Calls{});
   EXPECT_TRUE(bot.lineState().MessageHandled());
+  EXPECT_EQ(See(L"Me: #badr"), Calls{L"hadith badr"});
+  EXPECT_EQ(See(L"Deputy: #badr"), (Calls{L"select Deputy", L"dot", L"clear text"}));
 }
 
 TEST_F(RoomBotTest, ASenderMissingFromTheNickListGetsNoCommand) {
@@ -114,6 +119,9 @@ TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
   host.Whisper(L"Deputy: (private)", L"  البقرة255");
   EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"});
   EXPECT_EQ(bot.lineState().LineSender, L"Deputy");
+  host.Whisper(L"Deputy: (private)", L"Deputy: hi");
+  Ticks(1);
+  EXPECT_EQ(bot.lineState().LineMessage(), L"deputy: hi") << "a line of the whisperer's own";
   host.Whisper(L"Deputy: (private)", L"user9: hi");
   Ticks(1);
   EXPECT_EQ(bot.lineState().LineMessage(), L"user9: hi");

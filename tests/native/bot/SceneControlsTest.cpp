@@ -1,5 +1,6 @@
 // Scenes in which the bot once acted otherwise than in their controls, the same scenes without one step, as a
-// fuzzer that records who wrote what found them: with the step, each asks of the bot what its control asks.
+// fuzzer that records who wrote what, or a tester, found them: with the step, each asks of the bot what its control
+// asks.
 #include "ControlledScene.h"
 
 namespace bot {
@@ -62,6 +63,30 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          });
        },
        {}},
+      {"a stranger's line whose second paragraph opens a whisper block, the user's search holding a link, then the "
+       "stranger's whisper, within one note",
+       [](Evening& e) {
+         e.host.switches.LinkSanctionEnabled = true;
+         e.host.roomNicks.push_back(L"Bad");
+       },
+       [](Evening& e, bool step) {
+         e.At(1005, [&e] { e.host.Type(L"&word www.x.com"); });
+         e.At(1205, [&e, step] { e.host.Say(step ? L"Bad: look\r***** Whisper" : L"Bad: look"); });
+         e.Enter(1210);
+         e.At(1215, [&e] { e.host.Whisper(L"Bad: (whisper)", L"hi"); });
+       },
+       {L"search word www.x.com"}},
+      {"the user's hadith search holding a forbidden word, matched anywhere, with the clear text after sanctions",
+       [](Evening& e) {
+         e.host.switches.ForbiddenWordSanction = true;
+         e.host.switches.ForbiddenPartialMatch = true;
+         e.host.switches.ClearTextAfterKick = true;
+       },
+       [](Evening& e, bool step) {
+         if (step) e.host.lists.ForbiddenWords = {L"bad"};
+         e.UserRequest(1005, L"#hadith badr");
+       },
+       {L"hadith hadith badr"}},
   };
   // A line of the user's in unclear text is his once no other line could be, kCandidateSeconds after his send.
   for (const ControlledScene& scene : scenes) ExpectSceneActsAsItsControl(scene, 4000);
