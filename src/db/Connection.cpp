@@ -34,6 +34,12 @@ void LogError(std::string_view what, const DatabaseError& error) {
                                        std::to_string(error.code) + ")");
 }
 
+// What may have passed by the next use: another program's lock, or the file put back or let in. A file that is
+// no database, or damaged, stays so until it is replaced, which is done while the program is closed.
+bool MayPass(FailureCause cause) {
+  return cause == FailureCause::Locked || cause == FailureCause::Missing || cause == FailureCause::NoAccess;
+}
+
 }  // namespace
 
 Connection::~Connection() { Close(); }
@@ -47,6 +53,7 @@ void Connection::Close() {
   logRead_.clear();
   database_ = nullptr;
   opened_ = false;
+  reopenable_.clear();
   readOnly_ = false;
   longestWait_ = {};
   ReleaseMapping(mapped_);
@@ -54,7 +61,25 @@ void Connection::Close() {
 }
 
 bool Connection::Open(const std::wstring& file, const std::wstring& /*password*/) {
-  if (!OpenFile(Utf8FromWide(file), SQLITE_OPEN_READWRITE, kOpenBusyMilliseconds)) return false;
+  if (opened_) return IsOpen();
+  opened_ = true;
+  reopenable_ = Utf8FromWide(file);
+  return OpenWritable();
+}
+
+bool Connection::Usable() {
+  if (database_) return true;
+  if (reopenable_.empty() || !MayPass(error_.cause) ||
+      std::chrono::steady_clock::now() - lastTry_ < kOpenRetrySpacing || !OpenWritable())
+    return false;
+  if (onOpenedAgain) onOpenedAgain();
+  return true;
+}
+
+bool Connection::OpenWritable() {
+  const bool opened = OpenFile(reopenable_, SQLITE_OPEN_READWRITE, kOpenBusyMilliseconds);
+  lastTry_ = std::chrono::steady_clock::now();
+  if (!opened) return false;
   // With a write-ahead log the searches' read-only connections on workers never hold this connection's writes
   // for longer than they take to start a read. A file that cannot take the log (a read-only folder or file)
   // keeps its rollback journal: reads work as before, and a write fails and is reported by its caller.
@@ -94,6 +119,7 @@ bool Connection::OpenReadOnly(const std::wstring& file) {
     return false;
   }
   if (opened_) return IsOpen();
+  opened_ = true;
   const std::string name = Utf8FromWide(file);
   BeginLogRead(name);
   if (!OpenFile(name, SQLITE_OPEN_READONLY, kReadOnlyBusyMilliseconds)) {
@@ -112,8 +138,6 @@ bool Connection::OpenReadOnly(const std::wstring& file) {
 }
 
 bool Connection::OpenFile(const std::string& name, int flags, int busyMilliseconds) {
-  if (opened_) return IsOpen();
-  opened_ = true;
   error_ = {};
   sqlite3* database = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
@@ -138,41 +162,54 @@ bool Connection::IsFileReadOnly() const {
   return database_ && !readOnly_ && sqlite3_db_readonly(database_, "main") == 1;
 }
 
-bool Connection::ReadyToRead() const {
-  if (database_) return true;
-  if (opened_ && onReadWhileClosed) onReadWhileClosed();
+bool Connection::ReadyToRead() {
+  if (Usable()) return true;
+  if (opened_ && onReadFailed) onReadFailed();
   return false;
 }
 
-void Connection::KeepError() {
-  if (error_.code != SQLITE_OK) return;
+DatabaseError Connection::StatementError(FailureCause (*causeOf)(int code)) const {
   // SQLite's code is still "ok" when the statement was refused before it reached SQLite (a value too many).
-  const int code = sqlite3_extended_errcode(database_);
-  if (code != SQLITE_OK) {
-    error_ = {code, sqlite3_errmsg(database_), ChangeFailureCause(code)};
-    LogError("a change", error_);
-  }
+  const int code = database_ ? sqlite3_extended_errcode(database_) : SQLITE_OK;
+  if (code == SQLITE_OK) return {};
+  return {code, sqlite3_errmsg(database_), causeOf(code)};
+}
+
+bool Connection::KeepError(const DatabaseError& error) {
+  if (error.code == SQLITE_OK || (inChange_ && error_.code != SQLITE_OK)) return false;
+  error_ = error;
+  return true;
+}
+
+void Connection::ReadFailed(std::wstring_view sql) {
+  const DatabaseError error = StatementError(&ReadFailureCause);
+  if (error.code == SQLITE_OK) return;
+  KeepError(error);
+  LogError("reading \"" + Utf8FromWide(sql) + "\"", error);
+  if (onReadFailed) onReadFailed();
+}
+
+void Connection::ReadFailedAside(const DatabaseError& error) {
+  if (KeepError(error) && onReadFailed) onReadFailed();
 }
 
 bool Connection::Execute(const Sql& sql) {
-  if (!IsOpen()) return false;
+  if (!Usable()) return false;
   if (!inChange_) error_ = {};
   Statement statement = Prepare(database_, TranslateDialect(sql.Text()), sql.Params());
-  if (!statement) {
-    KeepError();
-    return false;
-  }
-  int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  int rc = SQLITE_ERROR;
+  if (statement) {
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    }
   }
   if (rc == SQLITE_DONE) return true;
-  KeepError();
+  if (KeepError(StatementError(&ChangeFailureCause))) LogError("a change", error_);
   return false;
 }
 
 bool Connection::ExecuteAsOne(const std::function<bool()>& change) {
   // Taking the write lock at the start keeps another writer from coming between the statements.
-  if (!IsOpen() || !Execute(Sql(L"begin immediate"))) return false;
+  if (!Execute(Sql(L"begin immediate"))) return false;
   // However the change leaves (false, a failed commit, a throw), the transaction ends here: one left open would
   // refuse every later change and keep the other connections' writes locked out. The rollback's own outcome
   // ("not an error", or "cannot rollback" after SQLite rolled back by itself) never replaces the change's error.

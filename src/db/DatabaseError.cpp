@@ -20,9 +20,12 @@ std::filesystem::path PathOf(const std::wstring& file) {
 #endif
 }
 
-bool Exists(const std::wstring& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(PathOf(file), ignored);
+// SQLite could not open the file: it is missing only when the system says so. A folder on its way that may not be
+// entered hides the file as well as its absence, and the person can mend that as he can a file closed to him.
+FailureCause CannotOpenCause(const std::wstring& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(PathOf(file), error);
+  return status.type() == std::filesystem::file_type::not_found ? FailureCause::Missing : FailureCause::NoAccess;
 }
 
 // Every SQLite database begins with these 16 bytes: a file that has them and still is no database is a damaged one.
@@ -52,7 +55,7 @@ FailureCause CommonCause(int primary) {
 
 FailureCause OpenFailureCause(int code, const std::wstring& file) {
   const int primary = code & 0xff;
-  if (primary == SQLITE_CANTOPEN) return Exists(file) ? FailureCause::NoAccess : FailureCause::Missing;
+  if (primary == SQLITE_CANTOPEN) return CannotOpenCause(file);
   if (primary == SQLITE_NOTADB) return HasSqliteHeader(file) ? FailureCause::Damaged : FailureCause::NotADatabase;
   return CommonCause(primary);
 }
@@ -61,6 +64,15 @@ FailureCause ChangeFailureCause(int code) {
   switch (code & 0xff) {
     // The file was open: what cannot be opened now is the journal beside it, in a folder that takes no files.
     case SQLITE_CANTOPEN: return FailureCause::ReadOnly;
+    case SQLITE_NOTADB: return FailureCause::Damaged;
+    default: return CommonCause(code & 0xff);
+  }
+}
+
+FailureCause ReadFailureCause(int code) {
+  switch (code & 0xff) {
+    // The file was open: what cannot be opened now is the log or the journal beside it.
+    case SQLITE_CANTOPEN: return FailureCause::NoAccess;
     case SQLITE_NOTADB: return FailureCause::Damaged;
     default: return CommonCause(code & 0xff);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Why the text database could not be opened, or a change could not be stored: SQLite's own code and message, and
-// the cause as the person is told it (FailureMessages.h).
+// Why the text database could not be opened, read, or a change could not be stored: SQLite's own code and
+// message, and the cause as the person is told it (FailureMessages.h).
 #include <string>
 
 namespace db {
@@ -10,7 +10,7 @@ enum class FailureCause {
   Missing,       // no file of that name
   NotADatabase,  // a file, but none of SQLite's
   Damaged,       // SQLite's file with a broken header or broken pages
-  NoAccess,      // the file is there but may not be opened
+  NoAccess,      // the file, or a folder on its way, may not be opened
   ReadOnly,      // the file, or its folder where the journal goes, takes no writes
   DiskFull,
   Locked,        // another program holds the file's lock longer than a write waits
@@ -27,5 +27,7 @@ struct DatabaseError {
 FailureCause OpenFailureCause(int code, const std::wstring& file);
 // The cause of a failed change with SQLite's code.
 FailureCause ChangeFailureCause(int code);
+// The cause of a failed read of the open file with SQLite's code.
+FailureCause ReadFailureCause(int code);
 
 }  // namespace db

@@ -20,6 +20,8 @@ inline constexpr wchar_t kNeededByMessage[] =
     L"لا تعمل بدونها نصوص القرآن والحديث والمكتبة والكتاب المقدس، ولا قوائم البوت ونصوصه المحفوظة.";
 // When a feature reads the database that could not be opened; the cause follows.
 inline constexpr wchar_t kNeedsDatabaseMessage[] = L"يحتاج هذا قاعدة البيانات، وقد تعذر فتحها:";
+// When a feature's read of the open database failed (a damaged page, a lock); the cause follows.
+inline constexpr wchar_t kReadFailedMessage[] = L"تعذرت قراءة النص من قاعدة البيانات:";
 // At the end of the start-up, when the file opened read-only: this, the file's full name, then what that means.
 inline constexpr wchar_t kReadOnlyDatabaseMessage[] = L"قاعدة البيانات للقراءة فقط:";
 inline constexpr wchar_t kReadOnlyMeansMessage[] = L"تقرأ منها النصوص، ولا يحفظ فيها أي تغيير.";

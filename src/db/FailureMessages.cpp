@@ -45,6 +45,8 @@ std::wstring NeedsDatabaseMessage(const DatabaseError& error) {
   return Lines({kNeedsDatabaseMessage, CauseText(error)});
 }
 
+std::wstring ReadFailedMessage(const DatabaseError& error) { return Lines({kReadFailedMessage, CauseText(error)}); }
+
 std::wstring ReadOnlyDatabaseMessage(const std::wstring& file) {
   return Lines({kReadOnlyDatabaseMessage, file, kReadOnlyMeansMessage});
 }

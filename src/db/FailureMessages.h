@@ -1,6 +1,6 @@
 #pragma once
-// What the person is told when the text database could not be opened or a change could not be stored, composed
-// of the texts of DbTexts.h, one part a line.
+// What the person is told when the text database could not be opened or read or a change could not be stored,
+// composed of the texts of DbTexts.h, one part a line.
 #include <string>
 
 #include "db/DatabaseError.h"
@@ -15,6 +15,8 @@ std::wstring StoreFailedMessage(const DatabaseError& error);
 std::wstring OpenFailedMessage(const std::wstring& file, const DatabaseError& error);
 // A feature read the database that could not be opened.
 std::wstring NeedsDatabaseMessage(const DatabaseError& error);
+// A feature's read of the open database failed.
+std::wstring ReadFailedMessage(const DatabaseError& error);
 // The database file opened read-only at start-up.
 std::wstring ReadOnlyDatabaseMessage(const std::wstring& file);
 

@@ -12,19 +12,25 @@ namespace db {
 
 // Returns read(connection) once the worker has ended; a connection that cannot be opened fails every query on
 // it, so read finds nothing. Without the main connection's file there is nothing to read: read gets a closed
-// connection at once, and a main connection whose open failed tells so (Connection::ReadyToRead).
+// connection at once, and a main connection whose open failed tells so (Connection::ReadyToRead). What failed on
+// the worker's connection (its open, a read) is told by the main one, on the window's thread.
 template <class Read>
-auto ReadAside(const Connection& main, Read read) {
+auto ReadAside(Connection& main, Read read) {
   if (!main.ReadyToRead()) {
     Connection closed;
     return read(closed);
   }
-  return tovimo::ui::WaitAside([file = main.File(), read = std::move(read)] {
+  DatabaseError failed;
+  auto found = tovimo::ui::WaitAside([file = main.File(), read = std::move(read), &failed] {
     HoldWorkerRead();
     Connection own;
     own.OpenReadOnly(file);
-    return read(own);
+    auto result = read(own);
+    failed = own.Error();
+    return result;
   });
+  if (failed.code != 0) main.ReadFailedAside(failed);
+  return found;
 }
 
 }  // namespace db

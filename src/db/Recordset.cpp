@@ -44,7 +44,9 @@ bool Recordset::Open(const Sql& sql, Connection* connection, CursorType cursor, 
       if (loaded) return true;
       table_.clear();
     }
-    return Load(text, sql.Params());
+    if (Load(text, sql.Params())) return true;
+    connection_->ReadFailed(text);
+    return false;
   } catch (...) {  // only memory exhaustion can land here
     tovimo::log::CaughtFailure("opening a recordset");
     Close();
@@ -299,9 +301,14 @@ bool Recordset::Update() {
 }
 
 std::optional<std::vector<Value>> Recordset::ReadRow(std::int64_t rowid) const {
-  Statement statement =
-      Prepare(connection_->Handle(), L"select * from " + table_ + L" where rowid = ?", {Value(rowid)});
-  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+  const std::wstring sql = L"select * from " + table_ + L" where rowid = ?";
+  Statement statement = Prepare(connection_->Handle(), sql, {Value(rowid)});
+  const int rc = statement ? sqlite3_step(statement.get()) : SQLITE_ERROR;
+  if (rc != SQLITE_ROW) {
+    // A row deleted since the open is no failure: it shows no fields.
+    if (rc != SQLITE_DONE) connection_->ReadFailed(sql);
+    return std::nullopt;
+  }
   if (sqlite3_column_count(statement.get()) != FieldCount()) return std::nullopt;
   std::vector<Value> row;
   for (int c = 0; c < FieldCount(); ++c) row.push_back(ColumnValue(statement.get(), c));

@@ -8,7 +8,8 @@
 // fields when it is visited: a row changed since shows its new values, a row deleted since shows no fields.
 // Any other query opened with a keyset cursor is loaded as a snapshot.
 //
-// Failures are return values: false, an empty optional, or a position at end-of-rows. Nothing throws.
+// Failures are return values: false, an empty optional, or a position at end-of-rows. Nothing throws. A query or
+// a row that SQLite could not read leaves its error with the connection, which tells it (Connection::ReadFailed).
 // Changes assigned to a row are written only by Update(); moving, closing, reopening or AddNew() drops them.
 #include <cstdint>
 #include <optional>

@@ -7,10 +7,14 @@
 
 namespace db {
 
-RowReader::RowReader(Connection& connection, const Sql& sql) {
+RowReader::RowReader(Connection& connection, const Sql& sql) : connection_(&connection) {
   if (!connection.ReadyToRead()) return;
-  statement_ = Prepare(connection.Handle(), TranslateDialect(sql.Text()), sql.Params());
-  if (!statement_) return;
+  sql_ = TranslateDialect(sql.Text());
+  statement_ = Prepare(connection.Handle(), sql_, sql.Params());
+  if (!statement_) {
+    connection.ReadFailed(sql_);
+    return;
+  }
   for (int c = 0; c < sqlite3_column_count(statement_.get()); ++c) {
     const char* name = sqlite3_column_name(statement_.get(), c);
     names_.push_back(WideFromUtf8(name ? name : ""));
@@ -23,6 +27,7 @@ bool RowReader::Next() {
   const int rc = sqlite3_step(statement_.get());
   if (rc == SQLITE_ROW) return row_ = true;
   done_ = rc == SQLITE_DONE;
+  if (!done_) connection_->ReadFailed(sql_);
   statement_.reset();
   return false;
 }

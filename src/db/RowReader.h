@@ -3,7 +3,8 @@
 // once, forward, and a column is converted only when it is read. A recordset would convert every column of
 // every row into its snapshot first, which costs more than finding the rows.
 //
-// Failures are return values, as with a recordset: a query that cannot be run gives no row and is not Done().
+// Failures are return values, as with a recordset: a query that cannot be run gives no row and is not Done(), and
+// the connection keeps and tells why (Connection::ReadFailed).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class RowReader {
   // True once every row has been read without a failure.
   bool Done() const { return done_; }
 
+  // The query's number of columns.
+  int Columns() const { return static_cast<int>(names_.size()); }
   // A column's position by name, letter case ignored; -1 when the query has no such column.
   int Column(std::wstring_view name) const;
   // The current row's field as a recordset reads it; null for no such column.
@@ -38,6 +41,8 @@ class RowReader {
  private:
   bool Has(int column) const { return row_ && column >= 0 && column < static_cast<int>(names_.size()); }
 
+  Connection* connection_;
+  std::wstring sql_;
   Statement statement_;
   std::vector<std::wstring> names_;
   bool row_ = false;

@@ -40,8 +40,8 @@ class TextDatabase {
   TextDatabase& operator=(const TextDatabase&) = delete;
 
   // Opens the connection on the file, once: a missing or unreadable file leaves it closed, with the reason in
-  // connection().Error(), and every later open of a cursor on it fails. The password comes from its setting
-  // (default kDefaultDatabasePassword).
+  // connection().Error(), and every later open of a cursor on it fails, until a read or a save opens the file
+  // after all (Connection::Open). The password comes from its setting (default kDefaultDatabasePassword).
   bool Open(const std::wstring& password);
   // Closes every cursor and the connection, then opens the file again with the password of the last Open.
   bool Reopen();

@@ -2,24 +2,21 @@
 
 #include <sqlite3.h>
 
-#include "db/Statement.h"
+#include "db/RowReader.h"
 
 namespace library {
 namespace {
 
 // The rows of a query of the program's own text, each as its values.
 std::optional<std::vector<std::vector<db::Value>>> Rows(db::Connection& connection, const db::Sql& sql) {
-  if (!connection.IsOpen()) return std::nullopt;
-  db::Statement statement = db::Prepare(connection.Handle(), sql.Text(), sql.Params());
-  if (!statement) return std::nullopt;
+  db::RowReader reader(connection, sql);
   std::vector<std::vector<db::Value>> rows;
-  int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  while (reader.Next()) {
     std::vector<db::Value> row;
-    for (int i = 0; i < sqlite3_column_count(statement.get()); ++i) row.push_back(db::ColumnValue(statement.get(), i));
+    for (int i = 0; i < reader.Columns(); ++i) row.push_back(reader.Field(i));
     rows.push_back(std::move(row));
   }
-  if (rc != SQLITE_DONE) return std::nullopt;
+  if (!reader.Done()) return std::nullopt;
   return rows;
 }
 

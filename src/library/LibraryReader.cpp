@@ -1,10 +1,8 @@
 // The page reader: opening a node, showing and colouring a page, paging and going to a page, the marks box.
-#include <sqlite3.h>
-
 #include <stdexcept>
 
 #include "bridge/richtext/RichTextRoutines.h"
-#include "db/Statement.h"
+#include "db/RowReader.h"
 #include "library/ArticleStore.h"
 #include "library/BracketSpans.h"
 #include "library/DiacriticMarks.h"
@@ -21,10 +19,11 @@ constexpr COLORREF kSpanColour = 128, kPhraseColour = 0xFF0000, kTitleColour = 2
 // The first column of the first row of a query with bound values, or nothing.
 std::optional<db::Value> FirstValue(db::Connection& connection, const std::wstring& sql,
                                     const std::vector<db::Value>& params) {
-  if (!connection.IsOpen()) return std::nullopt;
-  db::Statement statement = db::Prepare(connection.Handle(), sql, params);
-  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
-  return db::ColumnValue(statement.get(), 0);
+  db::Sql query(sql);
+  for (const db::Value& param : params) query.Bind(param);
+  db::RowReader reader(connection, query);
+  if (!reader.Next()) return std::nullopt;
+  return reader.Field(0);
 }
 
 std::optional<std::int64_t> KeyNumber(const std::wstring& key, wchar_t letter) {

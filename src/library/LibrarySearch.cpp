@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "db/Statement.h"
+#include "db/RowReader.h"
 #include "library/ReplaceString.h"
 
 namespace library {
@@ -14,19 +14,18 @@ constexpr auto kSlice = std::chrono::milliseconds(50);
 // Runs a query of the program's own text with bound values; rows give (id, line) from columns 0 and 1.
 std::optional<std::vector<SearchHit>> Hits(db::Connection& connection, const std::wstring& sql,
                                            const std::vector<db::Value>& params) {
-  if (!connection.IsOpen()) return std::nullopt;
-  db::Statement statement = db::Prepare(connection.Handle(), sql, params);
-  if (!statement) return std::nullopt;
+  db::Sql query(sql);
+  for (const db::Value& param : params) query.Bind(param);
+  db::RowReader rows(connection, query);
   std::vector<SearchHit> hits;
-  int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    db::Value id = db::ColumnValue(statement.get(), 0);
-    db::Value line = db::ColumnValue(statement.get(), 1);
+  while (rows.Next()) {
+    db::Value id = rows.Field(0);
+    db::Value line = rows.Field(1);
     // A row whose id or title cannot be read adds nothing.
     if (id.IsNull() || line.IsNull()) continue;
     hits.push_back({id.Int(), line.Text()});
   }
-  if (rc != SQLITE_DONE) return std::nullopt;
+  if (!rows.Done()) return std::nullopt;
   return hits;
 }
 
@@ -70,16 +69,13 @@ std::optional<std::vector<SearchHit>> QueryEntry(db::Connection& connection, con
 
 std::optional<std::vector<SearchHit>> ScanPages(db::Connection& connection, const std::wstring& pageTable,
                                                 std::wstring_view word, const SearchYield& yield) {
-  if (!connection.IsOpen()) return std::nullopt;
-  db::Statement statement = db::Prepare(connection.Handle(), L"SELECT id, NASS FROM " + pageTable + L" ORDER BY rowid", {});
-  if (!statement) return std::nullopt;
+  db::RowReader rows(connection, db::Sql(L"SELECT id, NASS FROM " + pageTable + L" ORDER BY rowid"));
   const std::wstring folded = ReplaceString(word);
   std::vector<SearchHit> hits;
   auto sliceStart = Clock::now();
-  int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    db::Value id = db::ColumnValue(statement.get(), 0);
-    db::Value text = db::ColumnValue(statement.get(), 1);
+  while (rows.Next()) {
+    db::Value id = rows.Field(0);
+    db::Value text = rows.Field(1);
     if (!id.IsNull() && !text.IsNull() && ReplaceString(text.Text()).find(folded) != std::wstring::npos)
       hits.push_back({id.Int(), id.Text()});
     if (yield && Clock::now() - sliceStart >= kSlice) {
@@ -87,7 +83,7 @@ std::optional<std::vector<SearchHit>> ScanPages(db::Connection& connection, cons
       sliceStart = Clock::now();
     }
   }
-  if (rc != SQLITE_DONE) return std::nullopt;
+  if (!rows.Done()) return std::nullopt;
   return hits;
 }
 

@@ -1,7 +1,5 @@
 // The library tree: the start-up's preparation and articles, the chooser's rebuild and the tree buttons.
-#include <sqlite3.h>
-
-#include "db/Statement.h"
+#include "db/RowReader.h"
 #include "library/ArticleStore.h"
 #include "library/LibraryPanel.h"
 #include "library/LibraryTexts.h"
@@ -15,23 +13,24 @@ constexpr int kRootImage = 0, kLeafImage = 1, kInnerImage = 2;
 constexpr wchar_t kRootKey[] = L"Main";
 
 std::optional<std::int64_t> HighestLevel(db::Connection& connection, const std::wstring& table) {
-  db::Statement statement = db::Prepare(connection.Handle(), L"SELECT MAX(lvl) FROM " + table, {});
-  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
-  db::Value max = db::ColumnValue(statement.get(), 0);
+  db::RowReader rows(connection, db::Sql(L"SELECT MAX(lvl) FROM " + table));
+  if (!rows.Next()) return std::nullopt;
+  db::Value max = rows.Field(0);
   if (max.IsNull()) return std::nullopt;
   return max.Int();
 }
 
 std::optional<std::vector<TocRow>> ContentsRows(db::Connection& connection, const std::wstring& table) {
-  db::Statement statement = db::Prepare(connection.Handle(), L"SELECT lvl, tit FROM " + table + L" ORDER BY rowid", {});
-  if (!statement) return std::nullopt;
+  db::RowReader reader(connection, db::Sql(L"SELECT lvl, tit FROM " + table + L" ORDER BY rowid"));
   std::vector<TocRow> rows;
-  while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-    db::Value level = db::ColumnValue(statement.get(), 0);
+  while (reader.Next()) {
+    db::Value level = reader.Field(0);
     std::optional<std::int64_t> lvl;
     if (level.IsInteger()) lvl = level.Int();
-    rows.push_back({lvl, db::ColumnValue(statement.get(), 1).Text()});
+    rows.push_back({lvl, reader.Field(1).Text()});
   }
+  // The headings read before a failure stay; the connection tells the person of it.
+  if (rows.empty() && !reader.Done()) return std::nullopt;
   return rows;
 }
 

@@ -9,13 +9,24 @@ void DatabaseNotice::TellAfterStartup(HWND owner) {
   if (!connection.IsOpen()) {
     notice_.Show(owner, db::OpenFailedMessage(database_.File(), connection.Error()));
     toldOnPage_ = true;
+  } else if (connection.Error().code != 0) {
+    // The start-up saves nothing: what failed is one of its reads, which left a list or a tree empty.
+    notice_.Show(owner, db::ReadFailedMessage(connection.Error()));
+    toldOnPage_ = true;
   } else if (connection.IsFileReadOnly()) {
     notice_.Show(owner, db::ReadOnlyDatabaseMessage(database_.File()));
   }
-  connection.onReadWhileClosed = [this, owner] {
+  connection.onReadFailed = [this, owner] {
     if (toldOnPage_) return;
     toldOnPage_ = true;
-    notice_.Show(owner, db::NeedsDatabaseMessage(database_.connection().Error()));
+    const db::Connection& connection = database_.connection();
+    notice_.Show(owner, connection.IsOpen() ? db::ReadFailedMessage(connection.Error())
+                                            : db::NeedsDatabaseMessage(connection.Error()));
+  };
+  // What the notice says of the failed open is over; a read that fails on the file now is told on its own.
+  connection.onOpenedAgain = [this] {
+    notice_.Close();
+    toldOnPage_ = false;
   };
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Tells the person what is wrong with the text database: when the start-up ends, that it could not be opened and
-// why, or that it opened read-only. Afterwards a feature that reads the database that did not open (the Qur'an,
-// hadith, library, Bible, the bot's lists and canned texts) says that it needs it: the first such read on each
-// visit of a feature's page, so that reads nobody asked for on that page (a timer's, a window loaded hidden) and
-// the reads of one request tell once. The notice never waits for the person: the start-up goes on, and the read
-// returns at once with nothing.
+// why, that one of the start-up's reads failed and why, or that it opened read-only. Afterwards a feature (the Qur'an, hadith, library, Bible, the bot's lists and
+// canned texts) whose read fails says so: that it needs the database that did not open, or that its text could
+// not be read from the open one, and why. The first such read on each visit of a feature's page tells, so that
+// reads nobody asked for on that page (a timer's, a window loaded hidden) and the reads of one request tell once.
+// When a read or a save opens the file after all, the notice of its failure goes. The notice never waits for the
+// person: the start-up goes on, and the read returns at once with nothing.
 #include <windows.h>
 
 #include "db/TextDatabase.h"
@@ -15,7 +16,10 @@ namespace shell {
 class DatabaseNotice {
  public:
   explicit DatabaseNotice(db::TextDatabase& database) : database_(database) {}
-  ~DatabaseNotice() { database_.connection().onReadWhileClosed = nullptr; }
+  ~DatabaseNotice() {
+    database_.connection().onReadFailed = nullptr;
+    database_.connection().onOpenedAgain = nullptr;
+  }
   DatabaseNotice(const DatabaseNotice&) = delete;
   DatabaseNotice& operator=(const DatabaseNotice&) = delete;
 

@@ -51,7 +51,9 @@ HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD sty
 
 }  // namespace
 
-ModelessNotice::~ModelessNotice() {
+ModelessNotice::~ModelessNotice() { Close(); }
+
+void ModelessNotice::Close() {
   if (window_) DestroyWindow(window_);
 }
 

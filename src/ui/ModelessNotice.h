@@ -20,6 +20,8 @@ class ModelessNotice {
   // Shows text over owner (centred on it, or on the screen while it is hidden), unless the notice is shown
   // already: that one keeps its text.
   void Show(HWND owner, const std::wstring& text);
+  // Closes the shown notice, as its OK button does; nothing when none is shown.
+  void Close();
   // The shown notice; null once it has been closed.
   HWND hwnd() const { return window_; }
 

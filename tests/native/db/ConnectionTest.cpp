@@ -35,7 +35,8 @@ TEST_F(ConnectionTest, FileThatIsNoDatabaseLeavesItClosed) {
   EXPECT_FALSE(connection.IsOpen());
 }
 
-TEST_F(ConnectionTest, AFailedOpenIsNeverRetried) {
+// The reads and saves try a failed open again (OpenRetryTest), never another file.
+TEST_F(ConnectionTest, ASecondOpenAfterAFailedOneChangesNothing) {
   Connection connection;
   ASSERT_FALSE(connection.Open(FileIn(folder_ / "absent"), kDefaultDatabasePassword));
   EXPECT_FALSE(connection.Open(FileIn(folder_), kDefaultDatabasePassword));
@@ -102,7 +103,7 @@ TEST(TextDatabasePath, JoinsTheProgramFolderAndTheFileName) {
   EXPECT_EQ(TextDatabasePath(L"/opt/tovimo/"), L"/opt/tovimo/Tovimo.dll");
 }
 
-TEST_F(ConnectionTest, TextDatabaseAbsentAtStartUpStaysClosedUntilReopened) {
+TEST_F(ConnectionTest, TextDatabaseAbsentAtStartUpOpensWhenReopened) {
   const auto later = folder_ / "later";
   std::filesystem::create_directories(later);
   TextDatabase database(FileIn(later));
@@ -114,7 +115,7 @@ TEST_F(ConnectionTest, TextDatabaseAbsentAtStartUpStaysClosedUntilReopened) {
   }
   std::filesystem::copy_file(folder_ / "Tovimo.dll", later / "Tovimo.dll");
   EXPECT_FALSE(database.Open(kDefaultDatabasePassword));
-  EXPECT_FALSE(database.quran.rows.Open(Sql(L"select * from TB3")));
+  EXPECT_FALSE(database.quran.rows.Open(Sql(L"select * from TB3"))) << "too soon after the failed try";
 
   EXPECT_TRUE(database.Reopen());
   for (Recordset* rs : database.Cursors()) {

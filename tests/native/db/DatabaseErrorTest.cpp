@@ -2,98 +2,21 @@
 // nothing of a refused change stored.
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
-#include "TextDatabaseFixture.h"
+#include "DatabaseErrorFixture.h"
 #include "db/DbTexts.h"
 #include "db/FailureMessages.h"
 #include "db/Recordset.h"
 #include "db/RowReader.h"
-#include "log/Log.h"
 
 namespace db::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Root opens any file whatever its permissions: while a case needs a file closed to the program, a test run as
-// root acts as nobody. Windows checks the read-only attribute and the sharing of a file for everyone alike.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() {
-#ifndef _WIN32
-    if (geteuid() == 0) changed_ = seteuid(65534) == 0;
-    failed_ = geteuid() == 0;
-#endif
-  }
-  ~AsOrdinaryUser() {
-#ifndef _WIN32
-    if (changed_) (void)seteuid(0);
-#endif
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-  bool Failed() const { return failed_; }
-
- private:
-  bool changed_ = false;
-  bool failed_ = false;
-};
-
-// Writes bytes into the file at offset.
-void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
-  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-  out.seekp(offset);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-class DatabaseErrorTest : public TextDatabaseFixture {
- protected:
-  void SetUp() override {
-    TextDatabaseFixture::SetUp();
-    file_ = folder_ / "Tovimo.dll";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(file_, fs::perms::all, ignored);
-    fs::permissions(folder_, fs::perms::all, ignored);
-    TextDatabaseFixture::TearDown();
-  }
-
-  std::wstring File() const { return WideName(file_); }
-
-  // The number a query on a connection of SQLite's own gives; -1 when it fails.
-  std::int64_t Count(const char* sql) {
-    sqlite3* raw = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::int64_t count = -1;
-    if (sqlite3_open_v2(Utf8Name(file_).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-      count = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    sqlite3_close(raw);
-    return count;
-  }
-
-  // Where the first page of table TB3 begins in the file.
-  std::int64_t TableOffset() {
-    return (Count("select rootpage from sqlite_master where name = 'TB3'") - 1) * Count("pragma page_size");
-  }
-
-  bool Insert(Connection& connection, const wchar_t* word) {
-    return connection.Execute(Query(L"insert into TB3 (Word, answer) values (?, 'refused')", word));
-  }
-
-  fs::path file_;
-};
+using DatabaseErrorTest = DatabaseErrorFixture;
 
 struct OpenCase {
   const char* name;
@@ -136,26 +59,35 @@ TEST_F(DatabaseErrorTest, AFailedOpenKeepsSqlitesErrorAndItsCause) {
   EXPECT_FALSE(fs::exists(folder_ / "Tovimo.dll-wal"));
 }
 
+// The file closed to the program, or the folder that holds it: either is no access, never a missing file.
 TEST_F(DatabaseErrorTest, AFileTheProgramMayNotOpenIsToldAsNoAccess) {
   connection_->Close();
 #ifdef _WIN32
-  // Another program holding the file without sharing it.
+  // Another program holding the file without sharing it. (Wine lets root into every folder: the folder's case is
+  // the native test's.)
   HANDLE held = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   Connection connection;
   EXPECT_FALSE(connection.Open(File(), L"unused"));
   CloseHandle(held);
-#else
-  fs::permissions(file_, fs::perms::none);
-  Connection connection;
-  {
-    AsOrdinaryUser nobody;
-    if (nobody.Failed()) GTEST_SKIP() << "root who may not act as nobody opens every file";
-    EXPECT_FALSE(connection.Open(File(), L"unused"));
-  }
-#endif
   EXPECT_EQ(connection.Error().cause, FailureCause::NoAccess);
   EXPECT_EQ(connection.Error().code & 0xff, SQLITE_CANTOPEN);
+#else
+  for (const fs::path& closed : {file_, folder_}) {
+    SCOPED_TRACE(closed == file_ ? "file" : "folder");
+    fs::permissions(closed, fs::perms::none);
+    Connection connection;
+    {
+      AsOrdinaryUser nobody;
+      if (nobody.Failed()) GTEST_SKIP() << "root who may not act as nobody opens every file";
+      EXPECT_FALSE(connection.Open(File(), L"unused"));
+    }
+    fs::permissions(closed, fs::perms::all);
+    EXPECT_EQ(connection.Error().cause, FailureCause::NoAccess);
+    EXPECT_EQ(connection.Error().code & 0xff, SQLITE_CANTOPEN);
+    EXPECT_EQ(CauseText(connection.Error()), kNoAccessCause);
+  }
+#endif
 }
 
 // A file the program may only read is read as before; every change says why it was refused, and the file keeps its
@@ -290,7 +222,7 @@ TEST_F(DatabaseErrorTest, OnlyReadsAfterAFailedOpenAreTold) {
   int told = 0;
   auto count = [&told] { ++told; };
   Connection failed;
-  failed.onReadWhileClosed = count;
+  failed.onReadFailed = count;
   ASSERT_FALSE(failed.Open(WideName(folder_ / "absent" / "Tovimo.dll"), L"unused"));
   Recordset rs;
   EXPECT_FALSE(rs.Open(Sql(L"select * from TB3"), &failed));
@@ -301,17 +233,17 @@ TEST_F(DatabaseErrorTest, OnlyReadsAfterAFailedOpenAreTold) {
   EXPECT_FALSE(failed.ExecuteAsOne([&] { return Insert(failed, L"told by its caller"); }));
   EXPECT_EQ(told, 2);
 
-  connection_->onReadWhileClosed = count;
+  connection_->onReadFailed = count;
   EXPECT_TRUE(rs.Open(Sql(L"select * from TB3"), connection_.get()));
   Connection neverOpened;
-  neverOpened.onReadWhileClosed = count;
+  neverOpened.onReadFailed = count;
   EXPECT_FALSE(rs.Open(Sql(L"select * from TB3"), &neverOpened));
   EXPECT_EQ(told, 2);
 }
 
 // Each failure the person is told of leaves its line in the program's log, with SQLite's own message.
 TEST_F(DatabaseErrorTest, EachFailureLeavesSqlitesMessageInTheLog) {
-  tovimo::log::SetLogFolder(folder_ / "log");
+  LogHere();
   connection_->Close();
   fs::remove(file_);
   Connection missing;
@@ -321,11 +253,8 @@ TEST_F(DatabaseErrorTest, EachFailureLeavesSqlitesMessageInTheLog) {
   }
   Connection notADatabase;
   EXPECT_FALSE(notADatabase.Open(File(), L"unused"));
-  tovimo::log::SetLogFolder({});
 
-  std::ifstream in(folder_ / "log" / "Tovimo.log", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> lines = LogLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("failure in database: opening "), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find(missing.Error().message), std::string::npos) << lines[0];

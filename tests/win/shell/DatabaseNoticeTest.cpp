@@ -1,10 +1,14 @@
 // The main window started on a database file that cannot be opened, or opens read-only, tells the person so as its
-// start-up ends, without waiting for him; what needs the database then says so too, each time it is asked.
+// start-up ends, without waiting for him; what needs the database then says so too, each time it is asked. A
+// file locked at the start opens at the first search after the lock, and a read that fails on the open file is
+// told with its cause.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "db/Connection.h"
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
+#include "db/Utf8.h"
+#include "log/Log.h"
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowBuild.h"
 #include "support/FixtureDatabase.h"
@@ -70,6 +77,53 @@ void Overwrite(const fs::path& file, std::streamoff offset, const std::string& b
   std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
   out.seekp(offset);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The number a query of SQLite's own on the file gives; -1 when it fails.
+std::int64_t Count(const fs::path& file, const char* sql) {
+  sqlite3* raw = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  std::int64_t count = -1;
+  if (sqlite3_open_v2(db::Utf8FromWide(file.wstring()).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    count = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(raw);
+  return count;
+}
+
+// Breaks the head of the table's first page, leaving the table of tables whole: the file opens, and a read of
+// that table fails.
+void DamageTable(const fs::path& file, const std::string& table) {
+  const std::int64_t root = Count(file, ("select rootpage from sqlite_master where name = '" + table + "'").c_str());
+  ASSERT_GT(root, 1);
+  Overwrite(file, (root - 1) * Count(file, "pragma page_size"), std::string(64, '\xff'));
+}
+
+void PumpFor(std::chrono::steady_clock::duration span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) PumpAWhile();
+}
+
+std::unique_ptr<MainWindow> StartOn(const support::FixtureFolder& folder, settings::MemorySettingsStore& store) {
+  return BuildMainWindow({.store = store,
+                          .programFolder = folder.Folder().wstring(),
+                          .trayNotify = [](DWORD, NOTIFYICONDATAW*) { return TRUE; },
+                          .endsProgram = false});
+}
+
+// The person turns to the hadith page and searches the graded collections for a word every one of them holds.
+void SearchHadith(MainWindow& form) {
+  TurnToPage(form, 1);
+  TurnToPage(form, 2);
+  support::HadithSearchPanelControls search(form.hadithSearchPanel);
+  search.HadithSearchWord.SetText(L"تجريبي");
+  search.HadithSearchButton.Click();
+  PumpAWhile();
+}
+
+bool FoundHadiths(MainWindow& form) {
+  return !support::HadithSearchPanelControls(form.hadithSearchPanel).HadithResults.Rows().empty();
 }
 
 struct StartCase {
@@ -163,6 +217,99 @@ TEST(DatabaseNoticeTest, AStartOnADatabaseThatCannotBeOpenedOrWrittenSaysWhyWith
     form.reset();
     EXPECT_FALSE(IsWindow(told)) << "the notice goes with the window";
   }
+}
+
+// Another program holds the file's exclusive lock for 4 s from before the start, past the 2 s the open waits: the
+// start-up tells the lock. Once the lock has gone, the person's next search opens the file, the notice goes
+// without his closing it, and the search finds its hadiths.
+TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndItsNoticeGoes) {
+  support::FixtureFolder folder("DatabaseNotice-locked");
+  ASSERT_TRUE(folder.Copied());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db::Utf8FromWide(folder.Database().wstring()).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode = delete; begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto locked = std::chrono::steady_clock::now();
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  ASSERT_TRUE(form);
+  HWND notice = ShownDialog();
+  ASSERT_NE(notice, nullptr) << "no notice";
+  EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kOpenFailedMessage) + L"\n" +
+                                        db::TextDatabasePath(folder.Folder().wstring()) + L"\n" + db::kLockedCause +
+                                        L"\n" + db::kNeededByMessage);
+
+  PumpFor(locked + std::chrono::seconds(4) - std::chrono::steady_clock::now());
+  sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // The start-up's reads may have tried the file again while it was locked.
+  PumpFor(db::kOpenRetrySpacing);
+  ASSERT_EQ(ShownDialog(), notice);
+
+  SearchHadith(*form);
+  EXPECT_FALSE(IsWindow(notice)) << "the notice of the lock stays";
+  EXPECT_EQ(ShownDialog(), nullptr);
+  EXPECT_TRUE(FoundHadiths(*form)) << "the search read nothing";
+  form->form().Close();
+}
+
+// A graded collection's table has a damaged page: the file opens as usual, and the search that reads that table
+// says its text could not be read and why, once a visit of the page, and lists what the other tables hold; the
+// log keeps SQLite's words.
+TEST(DatabaseNoticeTest, ASearchOverADamagedPageSaysItCouldNotBeReadOnceAVisit) {
+  support::FixtureFolder folder("DatabaseNotice-damaged");
+  ASSERT_TRUE(folder.Copied());
+  ASSERT_NO_FATAL_FAILURE(DamageTable(folder.Database(), "c1"));
+  tovimo::log::SetLogFolder(folder.Folder() / "log");
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  ASSERT_TRUE(form);
+  PumpAWhile();
+  ASSERT_EQ(ShownDialog(), nullptr) << "the file opened as usual";
+
+  const std::wstring told = std::wstring(db::kReadFailedMessage) + L"\n" + db::kDamagedCause;
+  SearchHadith(*form);
+  HWND notice = ShownDialog();
+  ASSERT_NE(notice, nullptr) << "the search said nothing";
+  EXPECT_EQ(TextOf(notice, 0xFFFF), told);
+  EXPECT_TRUE(FoundHadiths(*form)) << "the other tables' hits are listed";
+  SendMessageW(GetDlgItem(notice, IDOK), BM_CLICK, 0, 0);
+  support::HadithSearchPanelControls(form->hadithSearchPanel).HadithSearchButton.Click();
+  PumpAWhile();
+  EXPECT_EQ(ShownDialog(), nullptr) << "told once a visit";
+  SearchHadith(*form);
+  notice = ShownDialog();
+  ASSERT_NE(notice, nullptr) << "told again on the next visit";
+  EXPECT_EQ(TextOf(notice, 0xFFFF), told);
+  form->form().Close();
+  form.reset();
+  tovimo::log::SetLogFolder({});
+
+  std::ifstream log(folder.Folder() / "log" / "Tovimo.log", std::ios::binary);
+  std::string line;
+  bool logged = false;
+  while (std::getline(log, line))
+    logged = logged || (line.find("failure in database: reading") != std::string::npos &&
+                        line.find("SQLite code 11") != std::string::npos);
+  EXPECT_TRUE(logged) << "no line in the log";
+}
+
+// The bot's list of nicks to red-dot, read by the start-up, has a damaged page: the start-up says, as it ends, that
+// a text could not be read and why; the rest of the file is read as usual.
+TEST(DatabaseNoticeTest, AStartUpReadOverADamagedPageIsToldAsTheStartUpEnds) {
+  support::FixtureFolder folder("DatabaseNotice-damaged-start");
+  ASSERT_TRUE(folder.Copied());
+  ASSERT_NO_FATAL_FAILURE(DamageTable(folder.Database(), "Tb8"));
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  ASSERT_TRUE(form);
+  HWND notice = ShownDialog();
+  ASSERT_NE(notice, nullptr) << "no notice";
+  EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kReadFailedMessage) + L"\n" + db::kDamagedCause);
+  SendMessageW(GetDlgItem(notice, IDOK), BM_CLICK, 0, 0);
+  SearchHadith(*form);
+  EXPECT_EQ(ShownDialog(), nullptr) << "the other tables are read";
+  EXPECT_TRUE(FoundHadiths(*form));
+  form->form().Close();
 }
 
 }  // namespace
