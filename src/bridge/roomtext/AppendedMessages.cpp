@@ -2,6 +2,7 @@
 
 #include "bridge/roomtext/ChatLine.h"
 #include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/JoinNotice.h"
 #include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
@@ -156,8 +157,10 @@ RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const Messa
     if (const std::optional<ChatLine> line = ReadChatLine(paragraphs[span.first])) {
       message.sender = WithoutOuterBlanks(line->sender);
       message.senderKey = NickKey(message.sender);
+      message.byUser = !ownKey.empty() && message.senderKey == ownKey;
     }
   }
+  if (span.kind == RoomMessageKind::Notice) message.joinedNick = JoinedNickOf(message.text);
   message.paragraphs.reserve(count);
   std::size_t from = 0;
   for (std::size_t i = span.first; i < span.end; ++i) {

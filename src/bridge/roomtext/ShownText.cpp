@@ -59,16 +59,16 @@ std::size_t ShowingLength(std::wstring_view shown, std::wstring_view text, bool 
 
 }  // namespace
 
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole, bool mayBeCut) {
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, Handed handed, ClientCut cut) {
   shown = WithoutTrailingLineEnds(shown);
-  const std::size_t length = ShowingLength(shown, WithoutTrailingLineEnds(text), mayBeCut);
-  return length != kNotShown && (length == shown.size() || !textWhole);
+  const std::size_t length = ShowingLength(shown, WithoutTrailingLineEnds(text), cut == ClientCut::Allowed);
+  return length != kNotShown && (length == shown.size() || handed == Handed::Start);
 }
 
 std::size_t CharactersAdded(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text) {
   if (text.empty() || line.size() < text.size()) return kNotShown;
   for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (!ShowsPost(line[i], text[i], true, false)) return kNotShown;
+    if (!ShowsPost(line[i], text[i], Handed::Whole, ClientCut::None)) return kNotShown;
   const std::wstring_view last = line[text.size() - 1];
   const std::size_t length = ShowingLength(last, text.back(), false);
   return length == kNotShown ? kNotShown : last.size() - length;

@@ -8,11 +8,16 @@
 
 namespace bridge {
 
+// What a text given to ShowsPost is of what the client was handed, and whether the client may have cut it.
+enum class Handed { Whole, Start };
+enum class ClientCut { Allowed, None };
+
 // Whether shown is how the client shows text: the same characters, each emoticon code of text as the code or as
 // one picture character, and shown perhaps ending early (the client's cut) after at least kShortestCut characters
-// of text (not when mayBeCut is false). textWhole false: text is only the start of what was handed, and shown may
-// go on. Paragraph ends of any kind are alike; those at either's end are not counted.
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole = true, bool mayBeCut = true);
+// of text (where the cut is allowed). Handed::Start: text is only the start of what was handed, and shown may go on.
+// Paragraph ends of any kind are alike; those at either's end are not counted.
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, Handed handed = Handed::Whole,
+               ClientCut cut = ClientCut::Allowed);
 // The client cuts no text shorter than this.
 inline constexpr std::size_t kShortestCut = 64;
 

@@ -52,6 +52,11 @@ class RecordingHost : public RoomBotHost {
   std::wstring ReadDelegateNick() override { return delegate; }
   void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
   void DropOldestJoinedNick() override { calls.push_back(L"drop oldest joined"); }
+  // The room log's lines, "sender: body", the user's marked "(own) ".
+  std::vector<std::wstring> roomLog;
+  void MirrorToRoomLog(const std::wstring& sender, const std::wstring& body, bool byUser) override {
+    roomLog.push_back((byUser ? L"(own) " : L"") + sender + L": " + body);
+  }
   bool SelectRoomNick(const std::wstring& nick) override {
     const int row = FindNickRow(roomNicks, nick);
     if (row < 0) return false;
@@ -72,7 +77,7 @@ class RecordingHost : public RoomBotHost {
   }
   void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
   void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }
-  void LookupBibleReference() override {}
+  void LookupBibleReference(const std::wstring&) override {}
   void SearchAndSendHadith(const std::wstring& word) override { calls.push_back(L"hadith " + word); }
   void SendBibleVerseAt(int offset) override { calls.push_back(L"bible at " + std::to_wstring(offset)); }
   void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }
