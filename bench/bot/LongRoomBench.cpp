@@ -23,6 +23,7 @@
 #include "../WineBenchTiming.h"
 #include "HostileStream.h"
 #include "LongMessages.h"
+#include "RoomLogWatch.h"
 #include "bot/ShownInRoomLog.h"
 #include "support/controls/BotPanelControls.h"
 
@@ -74,19 +75,14 @@ class LongRoomBench : public HostileStreamTest {
   // thread to answer), the room log's mirror within it, and the kind of event played last.
   void Watch() {
     support::BotPanelControls bot(main().botPanel);
-    auto& line = main().botPanel.lineState();
-    line.onMirrorLine = [this, mirror = line.onMirrorLine](const std::wstring& sender, const std::wstring& message) {
-      if (LogDetached()) return;
-      const auto begin = BenchClock::now();
-      mirror(sender, message);
-      tickMirrorMs_ += MsSince(begin);
-    };
+    logWatch_.emplace(bot.RoomLog.hwnd());
     bot.RoomBotTimer.onTick = [this, tick = bot.RoomBotTimer.onTick] {
-      tickMirrorMs_ = 0;
+      RoomLogWatch::TakeMs();
       const double cpu = ProcessCpuSeconds();
       const auto begin = BenchClock::now();
       tick();
-      ticks.push_back({MsSince(begin), 1000 * (ProcessCpuSeconds() - cpu), tickMirrorMs_, kind});
+      const double wallMs = MsSince(begin), cpuMs = 1000 * (ProcessCpuSeconds() - cpu);
+      ticks.push_back({wallMs, cpuMs, RoomLogWatch::TakeMs(), kind});
     };
   }
 
@@ -126,7 +122,7 @@ class LongRoomBench : public HostileStreamTest {
   UINT longestMessage = 0;
 
  private:
-  double tickMirrorMs_ = 0;
+  std::optional<RoomLogWatch> logWatch_;
 };
 
 TEST_F(LongRoomBench, AnEveningOfLongMessages) {

@@ -7,11 +7,13 @@
 // tree, like the tests):
 // TOVIMO_BINARY_DIR=<build root>/windows bench_room_log
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "../WineBenchTiming.h"
 #include "HostileStream.h"
 #include "LongMessages.h"
+#include "RoomLogWatch.h"
 #include "support/controls/BotPanelControls.h"
 
 namespace roads {
@@ -26,11 +28,11 @@ class RoomLogBench : public HostileStreamTest {
   void SetUp() override {
     HostileStreamTest::SetUp();
     PrepareRoom(L"Bench", false);
-    auto& line = main().botPanel.lineState();
-    line.onMirrorLine = [this, mirror = line.onMirrorLine](const std::wstring& sender, const std::wstring& message) {
-      if (LogDetached()) return;
-      mirrorMs_ += TimedMs([&] { mirror(sender, message); });
-    };
+    logWatch_.emplace(support::BotPanelControls(main().botPanel).RoomLog.hwnd());
+  }
+  void TearDown() override {
+    logWatch_.reset();
+    HostileStreamTest::TearDown();
   }
 
   template <class F>
@@ -53,17 +55,18 @@ class RoomLogBench : public HostileStreamTest {
   }
 
   TickFigures Tick() {
-    mirrorMs_ = 0;
+    RoomLogWatch::TakeMs();
     const double cpu = ProcessCpuSeconds();
     const double wall = TimedMs([&] { support::BotPanelControls(main().botPanel).RoomBotTimer.Tick(); });
     const double cpuMs = 1000 * (ProcessCpuSeconds() - cpu);
-    return {wall, cpuMs, mirrorMs_, PumpMs()};
+    const double mirrorMs = RoomLogWatch::TakeMs();
+    return {wall, cpuMs, mirrorMs, PumpMs()};
   }
 
   std::wstring Say(const std::wstring& text) { return L"Visitor_" + std::to_wstring(said_++ % 7) + L": " + text; }
 
  private:
-  double mirrorMs_ = 0;
+  std::optional<RoomLogWatch> logWatch_;
   int said_ = 0;
 };
 

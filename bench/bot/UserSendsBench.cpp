@@ -1,18 +1,21 @@
 // The user's requests as he types and sends them, against the room bot on the clock its timers keep (Evening.h),
-// beside what strangers do, with the client showing his line as it empties the input box, 20 to 300 ms after it or
+// beside what strangers do, with the client showing his line as it empties the input box, 20 ms to 1 s after it or
 // up to 100 ms before it. The user takes 0.3 to 3 s to type a request, key by key, and presses Enter 5 to 300 ms
 // after his last key; one request in ten he pastes and sends at once. Printed per scene and client: the requests
-// answered once, twice or more, and never. Then the scenes of single moments (a line read before its box empties, a
-// draft cut and put back by the program's post and copied by a stranger, a request sent twice 100 ms apart, Enter
-// right after a post of the program's or right after the last key, the next line begun right after Enter), and
-// what strangers' messages full of lines posing as the user cost: the slowest tick and the characters the bot keeps
-// for pairing.
+// answered once, twice or more, and never, and what ran that he never sent ("foreign": a stranger's text run as
+// his, or a text of his he never sent). Then the scenes of single moments (a line read before its box empties, a
+// draft cut and put back by the program's post or by the user and copied by a stranger, a request sent twice 100 ms
+// apart, Enter right after a post of the program's or right after the last key, the next line begun right after
+// Enter, an edit fixed before Enter), the texts the user never sent (a draft left as another room is chosen, or
+// emptied by hand), and what strangers' messages full of lines posing as the user cost: the slowest tick and the
+// characters the bot keeps for pairing.
 // Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,8 +33,20 @@ const std::wstring kForged = L"Me: البقرة99999";
 std::wstring Request(int n) { return L"البقرة" + std::to_wstring(n); }
 
 struct Tally {
-  int requests = 0, once = 0, more = 0, never = 0;
+  int requests = 0, once = 0, more = 0, never = 0, foreign = 0;
 };
+
+// What ran that the user never sent: another verse, a search, a hadith or a Bible verse, a sanction.
+int Foreign(const Evening& e, int requests) {
+  int foreign = 0;
+  for (const std::wstring& call : e.host.calls) {
+    if (call.starts_with(L"post ") || call.starts_with(L"joined ") || call == L"drop oldest joined") continue;
+    bool requested = false;
+    for (int n = 1; n <= requests && !requested; ++n) requested = call == L"verse " + Request(n);
+    foreign += !requested;
+  }
+  return foreign;
+}
 
 Tally Count(const Evening& e, int requests, int times = 1) {
   const std::map<std::wstring, int> answers = e.Answers();
@@ -44,13 +59,17 @@ Tally Count(const Evening& e, int requests, int times = 1) {
     if (count > times) ++t.more;
     if (count == 0) ++t.never;
   }
+  t.foreign = Foreign(e, requests);
   return t;
 }
 
 void PrintRow(const std::string& scene, int lineMs, const Tally& t) {
-  std::printf("%-62s %5d | %8d %7.1f%% %6d %6d\n", scene.c_str(), lineMs, t.requests, 100.0 * t.once / t.requests,
-              t.more, t.never);
+  std::printf("%-62s %5d | %8d %7.1f%% %6d %6d %7d\n", scene.c_str(), lineMs, t.requests,
+              100.0 * t.once / t.requests, t.more, t.never, t.foreign);
 }
+
+// The client timings: the line shown so many ms after the box empties, or before it (below 0).
+constexpr int kLineTimings[] = {0, 20, 150, 300, 600, 1000, -50, -100};
 
 // The user types request n from ms: key by key over 0.3 to 3 s, Enter 5 to 300 ms after the last key; or, one in
 // ten, pasted and sent 5 to 40 ms later. Returns the ms of Enter.
@@ -72,13 +91,20 @@ int TypeAndSend(Evening& e, std::mt19937& random, int ms, int n) {
 // What strangers do: around the user's Enter, and every 10 ms.
 struct Strangers {
   const char* what;
-  std::function<void(Evening&, std::mt19937&, int enterMs)> around = {};
+  std::function<void(Evening&, std::mt19937&, int enterMs, int n)> around = {};
   std::function<void(Evening&, int ms)> meanwhile = {};
   bool welcomes = false;
 };
 
 void Script(Evening& e, int ms) {
   e.At(ms, [&e] { e.host.Say(L"script: did you mean this?\r" + kForged); });
+}
+
+// A stranger's message of lines posing as the user, each a verse request from 1 to last, perhaps with more after.
+std::wstring Spray(int last, const std::wstring& after = {}) {
+  std::wstring spray = L"evil: ok";
+  for (int n = 1; n <= last; ++n) spray += L"\rMe: " + Request(n) + after;
+  return spray;
 }
 
 Tally PlayRequests(const Strangers& s, int lineMs, int requests, std::uint32_t seed) {
@@ -89,7 +115,7 @@ Tally PlayRequests(const Strangers& s, int lineMs, int requests, std::uint32_t s
   std::mt19937 random(seed);
   for (int n = 1; n <= requests; ++n) {
     const int enter = TypeAndSend(e, random, n * kEveryMs, n);
-    if (s.around) s.around(e, random, enter);
+    if (s.around) s.around(e, random, enter, n);
   }
   const int end = (requests + 2) * kEveryMs;
   if (s.meanwhile)
@@ -102,7 +128,7 @@ void PrintStrangers(int requests) {
   const Strangers rows[] = {
       {"nobody else"},
       {"a script answering each line 0 to 120 ms after it",
-       [](Evening& e, std::mt19937& r, int enter) { Script(e, enter + static_cast<int>(r() % 121)); }},
+       [](Evening& e, std::mt19937& r, int enter, int) { Script(e, enter + static_cast<int>(r() % 121)); }},
       {"a flood of one line every 300 ms", {},
        [](Evening& e, int ms) {
          if (ms % 300 == 0) e.host.Say(L"flood: " + std::wstring(53, L'x'));
@@ -142,10 +168,27 @@ void PrintStrangers(int requests) {
          if (ms % 50 == 20) e.host.Say(L"chatter: line " + std::to_wstring(ms));
        },
        true},
+      {"every second, every verse request posing as him, with a search", {},
+       [](Evening& e, int ms) {
+         if (ms % 1000 == 0) e.host.Say(Spray(286, L" &كذب"));
+       }},
+      {"every 200 ms, his next request with a digit more, posing as him", {},
+       [](Evening& e, int ms) {
+         if (ms % 200 == 0) e.host.Say(L"evil: ok\rMe: " + Request(ms / kEveryMs) + L"0");
+       }},
+      {"every 2 s, every verse request posing as him", {},
+       [](Evening& e, int ms) {
+         if (ms % 2000 == 0) e.host.Say(Spray(300));
+       }},
+      {"a stranger copying each of his requests 1.2 s after his Enter",
+       [](Evening& e, std::mt19937&, int enter, int n) {
+         e.At(enter + 1200, [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
+       }},
   };
-  std::printf("%-62s %5s | %8s %8s %6s %6s\n", "what strangers do", "line", "requests", "once", "more", "never");
+  std::printf("%-62s %5s | %8s %8s %6s %6s %7s\n", "what strangers do", "line", "requests", "once", "more", "never",
+              "foreign");
   for (const Strangers& row : rows)
-    for (int lineMs : {0, 20, 150, 300, -50, -100}) PrintRow(row.what, lineMs, PlayRequests(row, lineMs, requests, 7));
+    for (int lineMs : kLineTimings) PrintRow(row.what, lineMs, PlayRequests(row, lineMs, requests, 7));
 }
 
 // One moment, requests times, each 4 s apart, with a stranger's line every so often.
@@ -209,10 +252,30 @@ void PrintMoments(int requests) {
          stranger(e, enter - 10);
          e.At(enter + 5 + static_cast<int>(r() % 31), [&e] { e.host.Type(L"ا"); });
        }},
+      {"his draft cut and pasted back by him, sent, copied by a stranger",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         const int typed = e.TypeKeys(ms, Request(n), 100);
+         const int cut = typed + 100 + static_cast<int>(r() % 400);
+         e.At(cut, [&e] { e.host.inputBox.clear(); });
+         e.At(cut + 60 + static_cast<int>(r() % 400), [&e, n] { e.host.Type(Request(n)); });
+         const int enter = cut + 600;
+         e.Enter(enter);
+         e.At(enter + std::max(0, lineMs) + 200 + static_cast<int>(r() % 1500),
+              [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
+       }},
+      {"an edit fixed before Enter, a stranger posting the text it took away",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int typed = e.TypeKeys(ms, Request(n) + L"000", 100);
+         const int fixed = typed + 100 + static_cast<int>(r() % 400);
+         e.At(fixed, [&e, n] { e.host.Type(Request(n)); });
+         e.At(fixed + static_cast<int>(r() % 3000), [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n) + L"000"); });
+         e.Enter(fixed + 400);
+       }},
   };
-  std::printf("\n%-62s %5s | %8s %8s %6s %6s\n", "moment", "line", "requests", "as sent", "more", "never");
+  std::printf("\n%-62s %5s | %8s %8s %6s %6s %7s\n", "moment", "line", "requests", "as sent", "more", "never",
+              "foreign");
   for (const Moment& row : rows) {
-    for (int lineMs : {0, 20, 150, 300, -50, -100}) {
+    for (int lineMs : kLineTimings) {
       Evening e(lineMs);
       e.host.HandPostsTo(e.bot);
       e.host.echo = true;
@@ -221,6 +284,44 @@ void PrintMoments(int requests) {
       e.RunUntil((requests + 2) * kEveryMs);
       PrintRow(row.what, lineMs, Count(e, requests, row.times));
     }
+  }
+}
+
+// Texts the user never sent, each requests times 4 s apart, with a stranger writing them posing as him: what ran.
+void PrintUnsent(int requests) {
+  struct Unsent {
+    const char* what;
+    std::function<void(Evening&, std::mt19937&, int ms, int n)> play;
+  };
+  const Unsent rows[] = {
+      {"a draft left as another room is chosen, written there 0.2 to 29 s later",
+       [](Evening& e, std::mt19937& r, int ms, int n) {
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         e.At(ms + 500, [&e] {
+           ++e.host.history.identity;
+           e.host.history.text = L"user9: the other room before it was chosen\r";
+           e.host.inputBox.clear();
+           e.bot.ReadRoomFromNow();
+         });
+         e.At(ms + 700 + static_cast<int>(r() % 28800), [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
+       }},
+      {"a draft written by a stranger while in the box, emptied by hand 0.05 to 3 s later",
+       [](Evening& e, std::mt19937& r, int ms, int n) {
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         const int written = ms + 500;
+         e.At(written, [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
+         e.At(written + 50 + static_cast<int>(r() % 2951), [&e] { e.host.inputBox.clear(); });
+       }},
+  };
+  constexpr int kSlotMs = 32000;  // a slot per draft: the stranger may write it up to 29 s later
+  std::printf("\n%-62s %5s | %8s %7s\n", "never sent", "line", "drafts", "foreign");
+  for (const Unsent& row : rows) {
+    Evening e(0);
+    e.host.HandPostsTo(e.bot);
+    std::mt19937 random(13);
+    for (int n = 1; n <= requests; ++n) row.play(e, random, n * kSlotMs, n);
+    e.RunUntil((requests + 2) * kSlotMs);
+    std::printf("%-62s %5d | %8d %7d\n", row.what, 0, requests, Foreign(e, 0));
   }
 }
 
@@ -256,6 +357,7 @@ int main(int argc, char** argv) {
   const int requests = argc > 1 ? std::atoi(argv[1]) : 300;
   PrintStrangers(requests);
   PrintMoments(requests);
+  PrintUnsent(requests);
   PrintPosingCost();
   return 0;
 }

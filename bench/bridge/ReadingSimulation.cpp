@@ -151,13 +151,13 @@ void ReadingSimulation::Arrive(ArrivingMessage message, bool counted) {
 // The input box is empty at every note and read: the user sent what he typed.
 void ReadingSimulation::NoteInputBox() {
   sends_.NoteInputBox(std::wstring(), now_);
-  for (const bridge::RoomMessage& shown : sends_.TakeDue()) Answer(std::wstring(shown.Words(0)));
+  for (const bridge::RoomMessage& shown : sends_.TakeDue(now_)) Answer(std::wstring(shown.Words(0)));
 }
 
-// As the bot: while a send waits for its line, a note reads the room.
+// As the bot: while a send may still show in unclear text, or the box holds a text, a note reads the room.
 void ReadingSimulation::Note() {
   NoteInputBox();
-  if (sends_.Waiting())
+  if (sends_.Watching(now_))
     ReadHistory();
   else
     reader_.NoteLength(&history_);

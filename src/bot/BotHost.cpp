@@ -62,11 +62,10 @@ void BotPanel::DropOldestJoinedNick() {
   if (JoinedNicks.Count() > 0) JoinedNicks.RemoveItem(0);
 }
 
-void BotPanel::MirrorLine(const std::wstring& sender, const std::wstring& message) {
+void BotPanel::MirrorToRoomLog(const std::wstring& sender, const std::wstring& message, bool own) {
   if (!RoomLog.hwnd()) return;
   // Five writes redrawn once: a rich-text box that repaints after each write takes tens of milliseconds under Wine.
   tovimo::ui::Control::Filling filling(RoomLog);
-  const bool own = context_ && SameNick(sender, room().OwnNick);
   RoomLog.SetSelText(L"\r\n");
   RoomLog.SetSelColor(own ? kOwnSenderColour : kOtherSenderColour);
   RoomLog.SetSelText(ShownInRoomLog(sender) + kSenderSeparator);
@@ -92,8 +91,8 @@ void BotPanel::SearchAndSendVerse(const std::wstring& word) {
   if (context_->quran) context_->quran->SearchAndSendVerse(word);
 }
 
-void BotPanel::LookupBibleReference() {
-  if (context_->LookupBibleReference) context_->LookupBibleReference();
+void BotPanel::LookupBibleReference(const std::wstring& message) {
+  if (context_->LookupBibleReference) context_->LookupBibleReference(message);
 }
 
 void BotPanel::SearchAndSendHadith(const std::wstring& word) {

@@ -89,7 +89,7 @@ void BotPanel::KickNick() {
   if (!context_) return;
   auto& state = room();
   if (SendNickCommand(bridge::CmdKickUser)) StartBounceHelper();
-  lineState().JoinedNick.clear();
+  bot_.ForgetJoinedNick();
   state.TargetNick.clear();
   bridge::ClearRoomNicks(state);
   bridge::NickGet(state);

@@ -30,9 +30,6 @@ BotPanel::BotPanel() {
   RoomHistoryWatch.onTick = [this] {
     if (context_ && room().RoomAttached) bot_.NoteRoomLength();
   };
-  bot_.lineState().onMirrorLine = [this](const std::wstring& sender, const std::wstring& message) {
-    MirrorLine(sender, message);
-  };
 }
 
 BotPanel::~BotPanel() {

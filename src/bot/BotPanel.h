@@ -56,7 +56,7 @@ struct BotPanelContext {
   quran::QuranOperations* quran = nullptr;  // the Qur'an reader the verse requests drive
   std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
   // Operations of the hadith search and the Bible texts; a room command whose operation is not set does nothing.
-  std::function<void()> LookupBibleReference;
+  std::function<void(const std::wstring& message)> LookupBibleReference;
   std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
   std::function<void(int offset)> SendBibleVerse;  // +1 next, -1 previous, 0 the current verse
   std::function<void(const std::wstring& word)> StartBibleSearch;  // search, select the first hit, send it
@@ -95,7 +95,8 @@ class BotPanel : private RoomBotHost {
 
   void RoomBotTick() { bot_.RoomBotTick(); }
   RoomBot& bot() { return bot_; }
-  LineState& lineState() { return bot_.lineState(); }
+  // The joiner being acted on was kicked: he is neither welcomed nor sanctioned again.
+  void ForgetJoinedNick() { bot_.ForgetJoinedNick(); }
 
   // Bot lists.
   void ReloadBotLists();
@@ -205,7 +206,6 @@ class BotPanel : private RoomBotHost {
   bool Post(const std::string& rtf);
   void StyleReply(tovimo::ui::RichTextBox& box, std::int32_t colour);
   void Wire();
-  void MirrorLine(const std::wstring& sender, const std::wstring& message);
   ListSlot& SlotOf(BotList table);
   bridge::RoomState& room() { return context_->room; }
   std::wstring ChooserText() const;
@@ -222,6 +222,7 @@ class BotPanel : private RoomBotHost {
   std::wstring ReadDelegateNick() override;
   void AppendJoinedNick(const std::wstring& nick) override;
   void DropOldestJoinedNick() override;
+  void MirrorToRoomLog(const std::wstring& sender, const std::wstring& message, bool own) override;
   bool SelectRoomNick(const std::wstring& nick) override;
   void SetTargetNick(const std::wstring& nick) override;
   void PostClearText() override;
@@ -229,7 +230,7 @@ class BotPanel : private RoomBotHost {
   void SendSuraVerse(const std::wstring& name, const std::wstring& number) override;
   void SendVerseAt(int offset) override;
   void SearchAndSendVerse(const std::wstring& word) override;
-  void LookupBibleReference() override;
+  void LookupBibleReference(const std::wstring& message) override;
   void SearchAndSendHadith(const std::wstring& word) override;
   void SendBibleVerseAt(int offset) override;
   void SearchAndSendBibleVerse(const std::wstring& word) override;

@@ -6,9 +6,7 @@
 namespace bot {
 
 // Room lines: the forms the client writes them in.
-using bridge::kJoinPhrase;
 using bridge::kSenderSeparator;
-inline constexpr const auto& kJoinMark = bridge::kNoticeMark;
 
 // Room commands.
 inline constexpr wchar_t kNextVerseCommand[] = L"..";

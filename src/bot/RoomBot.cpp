@@ -1,28 +1,15 @@
 #include "bot/RoomBot.h"
 
 #include "bot/BotTexts.h"
-#include "bot/JoinNotice.h"
 #include "bot/LineMatching.h"
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
 #include "bot/ReplyMatching.h"
 #include "bot/TickStep.h"
+#include "bridge/richtext/TextCase.h"
 #include "ui/HeldFlag.h"
 
 namespace bot {
-
-// A message into the line state, as the reading told it: a chat message or a whisper gives its sender and its
-// body, the message the steps act on; a notice of the client's may be a join. Any other message leaves sender and
-// message as they were.
-void RoomBot::TakeMessage(const bridge::RoomMessage& message) {
-  using Kind = bridge::RoomMessageKind;
-  joinNotice_ = false;
-  if (message.kind == Kind::Notice) Step([&] { joinNotice_ = ParseJoinedNick(message.text, state_.JoinedNick); });
-  if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return;
-  state_.LineSender = message.sender;
-  state_.SetLineMessage(TrimLeadingBlanks(message.Body()));
-  state_.MessageSerial = message.serial;
-}
 
 RoomBot::RoomBot(RoomBotHost& host) : host_(host) {}
 
@@ -50,37 +37,39 @@ void RoomBot::ReadHistory() {
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory(), known)) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
       std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, now);
-      Arrive(std::move(message), false);
+      Arrive(std::move(message), Arrival::Told);
       for (bridge::RoomMessage& line : shown) ArriveSent(std::move(line));
-      continue;
-    }
-    if (IsOwnPostComingBack(message))
-      Arrive(std::move(message), true);
-    else if (message.kind == bridge::RoomMessageKind::Chat && SentBy(message, own))
+    } else if (message.kind == bridge::RoomMessageKind::Chat && message.byUser) {
       ArriveUsersLine(std::move(message), now);
-    else
-      Arrive(std::move(message), false);
+    } else {
+      const Arrival arrival = IsOwnPostComingBack(message) ? Arrival::OwnPostBack : Arrival::Told;
+      Arrive(std::move(message), arrival);
+    }
   }
 }
 
-void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost, bool sent) {
-  const bool commander = !ownPost && SaidByCommander(message, host_.ReadOwnNick(), host_.ReadDelegateNick());
-  waiting_.Add({std::move(message), ownPost, commander, sent});
+void RoomBot::Arrive(bridge::RoomMessage message, Arrival arrival) {
+  const bool commander = arrival != Arrival::OwnPostBack && SaidByCommander(message, host_.ReadDelegateNick());
+  waiting_.Add({std::move(message), arrival, commander});
 }
 
 void RoomBot::ArriveDueSends() {
-  for (bridge::RoomMessage& shown : sends_.TakeDue()) ArriveSent(std::move(shown));
+  for (bridge::RoomMessage& shown : sends_.TakeDue(host_.NowSeconds())) ArriveSent(std::move(shown));
 }
 
 void RoomBot::ArriveSent(bridge::RoomMessage shown) {
   messages_.Number(shown);
-  waiting_.Add({std::move(shown), false, true, true});
+  waiting_.Add({std::move(shown), Arrival::UsersLine, true});
 }
 
-// A line of his whose send was acted on already runs nothing, as a post of the program's read back.
+// A line of his that completes a send of his is his request, whatever post waits; otherwise it may be a post of the
+// program's coming back. Each line of his is a request of its own, but one whose send was acted on already runs
+// nothing, as a post of the program's read back.
 void RoomBot::ArriveUsersLine(bridge::RoomMessage message, double now) {
   const UserSends::Verdict verdict = sends_.TellLine(message, now);
-  Arrive(std::move(message), verdict == UserSends::Verdict::Nothing, verdict == UserSends::Verdict::ActSent);
+  const bool ranAlready = verdict == UserSends::Verdict::Nothing ||
+                          (verdict != UserSends::Verdict::Sent && IsOwnPostComingBack(message));
+  Arrive(std::move(message), ranAlready ? Arrival::OwnPostBack : Arrival::UsersLine);
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
@@ -95,23 +84,44 @@ bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
   return ownPosts_.TakeBack(message.AfterSender(), host_.NowSeconds(), message.mayGoOn ? message.paragraphs.size() : 0);
 }
 
-// A message acted on for the first time. The program's own post coming back is handled at once, and so is its
-// sender saying again, right after it, what was handled last, unless it is a send of the user's: each send is a
-// request of its own. Either way it shows in the room log.
-void RoomBot::ArriveMessage(const Arrived& arrived) {
-  if (arrived.ownPost || (!arrived.sent && state_.RepeatsHandledMessage())) state_.MarkMessageHandled();
-  state_.MirrorMessage();
+// A message as the steps act on it. One that says something shows in the room log; the program's own post coming
+// back is handled at once, and so is its sender saying again, right after it, what was handled last, unless it is
+// a line of the user's own: each is a request of its own.
+ActedMessage RoomBot::TakeUp(const Arrived& arrived) {
+  const bridge::RoomMessage& message = arrived.message;
+  using Kind = bridge::RoomMessageKind;
+  ActedMessage acted{.message = message, .joinedNick = message.joinedNick};
+  if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return acted;
+  acted.says = true;
+  acted.body = bridge::ToLowerText(TrimLeadingBlanks(message.Body()));
+  acted.byDelegate = SentBy(message, host_.ReadDelegateNick());
+  if (arrived.arrival == Arrival::OwnPostBack ||
+      (arrived.arrival != Arrival::UsersLine && lastHandled_.RepeatedBy(acted)))
+    MarkHandled(acted);
+  Step([&] { host_.MirrorToRoomLog(message.sender, acted.body, message.byUser); });
+  return acted;
 }
 
-void RoomBot::UpdateJoinedNicks() {
+void RoomBot::MarkHandled(ActedMessage& acted) {
+  acted.handled = true;
+  lastHandled_.Remember(acted);
+}
+
+void RoomBot::UpdateJoinedNicks(const std::wstring& nick) {
   const bool full = joinedNicks_.size() == RecentJoiners::kKept;
-  if (state_.JoinedNick.empty() || !joinedNicks_.Add(state_.JoinedNick)) return;
-  host_.AppendJoinedNick(state_.JoinedNick);
+  if (nick.empty() || !joinedNicks_.Add(nick)) return;
+  host_.AppendJoinedNick(nick);
   if (full) host_.DropOldestJoinedNick();
+}
+
+void RoomBot::ForgetJoinedNick() {
+  if (acting_) acting_->joinedNick.clear();
 }
 
 void RoomBot::ReadRoomFromNow() {
   waiting_.Clear();
+  // Another room's box: its draft and sends are no sends of this room.
+  sends_ = UserSends();
   pace_.ForgetWaitingClearText();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
@@ -119,11 +129,12 @@ void RoomBot::ReadRoomFromNow() {
   });
 }
 
-// While a send of the user's waits for its line, each note reads the room: a clear right after the line would
-// take it away before the tick.
+// While the user's box holds a text or a send of his may still show in unclear text, each note reads the room: a
+// line read before its send was noted is no line of it, and a clear right after the line would take it away before
+// the tick.
 void RoomBot::NoteRoomLength() {
   Step([&] { NoteInputBox(); });
-  if (sends_.Waiting())
+  if (sends_.Watching(host_.NowSeconds()))
     Step([&] { ReadHistory(); });
   else
     Step([&] { messages_.NoteLength(host_.RoomHistory()); });
@@ -146,44 +157,48 @@ void RoomBot::RoomBotTick() {
 }
 
 RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
-  const bridge::RoomMessage& message = arrived.message;
-  TakeMessage(message);
-  std::erase(state_.JoinedNick, L'\n');
-  state_.JoinedNick = TrimLeadingBlanks(state_.JoinedNick);
-  // A chat message or a whisper is carried by the line state; the steps of a message act on it alone.
-  const bool carried = state_.MessageSerial == message.serial;
-  if (carried) ArriveMessage(arrived);
-  Step([&] { UpdateJoinedNicks(); });
-  if (arrived.ownPost) return Flow::Continue;
+  ActedMessage acted = TakeUp(arrived);
+  acting_ = &acted;
+  const struct Done {
+    ActedMessage*& acting;
+    ~Done() { acting = nullptr; }
+  } done{acting_};
+  Step([&] { UpdateJoinedNicks(acted.joinedNick); });
+  if (arrived.arrival == Arrival::OwnPostBack) return Flow::Continue;
 
   Flow flow = Flow::Continue;
-  Step([&] { flow = SanctionMessage(message, carried); });
+  Step([&] { flow = SanctionMessage(acted); });
   if (flow == Flow::EndTick) return flow;
-  if (joinNotice_) {
-    Step([&] {
-      if (host_.Switches().AutoSanctionEnabled) SanctionJoiner(host_.Lists().AutoKickNicks, &RoomBotHost::KickNick);
-    });
-    Step([&] {
-      if (host_.Switches().AutoSanctionEnabled) SanctionJoiner(host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick);
-    });
-    Step([&] {
-      if (host_.Switches().WelcomeEnabled && !state_.JoinedNick.empty()) PostWelcome();
-    });
-  }
-  if (!carried) return flow;
+  if (!acted.joinedNick.empty()) RunJoinSteps(acted);
+  if (!acted.says) return flow;
   Step([&] {
-    if (IsCommander() && !state_.MessageHandled()) RunRoomCommands();
+    if (acted.ByCommander() && !acted.handled) RunRoomCommands(acted);
   });
   Step([&] {
-    if (host_.Switches().OthersAutoReplyEnabled) ReplyToOthers();
+    if (host_.Switches().OthersAutoReplyEnabled) ReplyToOthers(acted);
   });
   Step([&] {
-    if (host_.Switches().OwnAutoReplyEnabled) ReplyToOwnPhrase();
+    if (host_.Switches().OwnAutoReplyEnabled) ReplyToOwnPhrase(acted);
   });
-  if (state_.MessageHandled()) return flow;
-  RunDelegateSanctions();
-  state_.MarkMessageHandled();
+  if (acted.handled) return flow;
+  RunDelegateSanctions(acted);
+  MarkHandled(acted);
   return flow;
+}
+
+// A listed joiner's kick and red dot, then his welcome; a joiner kicked meanwhile is no longer welcomed.
+void RoomBot::RunJoinSteps(ActedMessage& acted) {
+  Step([&] {
+    if (host_.Switches().AutoSanctionEnabled)
+      SanctionJoiner(acted.joinedNick, host_.Lists().AutoKickNicks, &RoomBotHost::KickNick);
+  });
+  Step([&] {
+    if (host_.Switches().AutoSanctionEnabled)
+      SanctionJoiner(acted.joinedNick, host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick);
+  });
+  Step([&] {
+    if (host_.Switches().WelcomeEnabled && !acted.joinedNick.empty()) PostWelcome(acted.joinedNick);
+  });
 }
 
 // Once a tick, whether messages came or not.
@@ -204,11 +219,6 @@ void RoomBot::TimedSteps() {
   Step([&] {
     if (host_.Switches().Announcements1Enabled) RotateAnnouncements1();
   });
-}
-
-bool RoomBot::IsCommander() {
-  const std::wstring& sender = state_.LineSender;
-  return SameNick(sender, host_.ReadOwnNick()) || SameNick(sender, host_.ReadDelegateNick());
 }
 
 // The client shows the post at once: the room is read right after it, so that the post comes back alone and
@@ -246,30 +256,25 @@ void RoomBot::PostDebateTime() {
 }
 
 // One welcome per join notice, unless the tick's automatic post has gone; an empty template posts nothing.
-void RoomBot::PostWelcome() {
-  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip(host_.NowSeconds())) host_.PostWelcome(state_.JoinedNick);
-  state_.JoinedNick.clear();
+void RoomBot::PostWelcome(const std::wstring& nick) {
+  if (!host_.WelcomeTemplateEmpty() && pace_.TakeOrSkip(host_.NowSeconds())) host_.PostWelcome(nick);
 }
 
-void RoomBot::ReplyToOthers() {
-  const std::wstring message = state_.LineMessage();
-  if (state_.MessageHandled()) return;
+void RoomBot::ReplyToOthers(const ActedMessage& acted) {
+  if (acted.handled) return;
   const ReplyPairs& pairs = host_.OthersReplyPairs();
-  const std::optional<size_t> row = FindOthersReply(message, pairs.words);
+  const std::optional<size_t> row = FindOthersReply(acted.body, pairs.words);
   if (!row || *row >= pairs.answers.size()) return;
-  if (HoldsAnyReply(message, pairs.answers)) return;
-  if (state_.LineSender.empty() || SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  if (pace_.TakeOrSkip(host_.NowSeconds())) host_.PostOthersReply(*row, state_.LineSender);
+  if (HoldsAnyReply(acted.body, pairs.answers)) return;
+  if (acted.message.sender.empty() || acted.message.byUser) return;
+  if (pace_.TakeOrSkip(host_.NowSeconds())) host_.PostOthersReply(*row, acted.message.sender);
 }
 
-void RoomBot::ReplyToOwnPhrase() {
-  const std::wstring message = state_.LineMessage();
-  if (state_.MessageHandled()) return;
+void RoomBot::ReplyToOwnPhrase(const ActedMessage& acted) {
+  if (acted.handled || !acted.message.byUser) return;
   const ReplyPairs& pairs = host_.OwnReplyPairs();
-  const std::optional<size_t> row = FindOwnReply(message, pairs.words);
-  if (!row || *row >= pairs.answers.size()) return;
-  if (!SameNick(state_.LineSender, host_.ReadOwnNick())) return;
-  host_.PostOwnReply(*row);
+  const std::optional<size_t> row = FindOwnReply(acted.body, pairs.words);
+  if (row && *row < pairs.answers.size()) host_.PostOwnReply(*row);
 }
 
 // The next saved text of the chosen category every Announcements1Interval ticks.
@@ -284,8 +289,8 @@ void RoomBot::RotateAnnouncements1() {
     announcements1Ticks_.DueAgain(*interval);
 }
 
-void RoomBot::RunRoomCommands() {
-  const std::wstring message = state_.LineMessage();
+void RoomBot::RunRoomCommands(const ActedMessage& acted) {
+  const std::wstring& message = acted.body;
   const SuraVerseRequest request = SplitSuraVerse(message);
   Step([&] { host_.ShowAllSurasWhenVersesShown(); });
   Step([&] { host_.SendSuraVerse(request.suraName, request.verseNumber); });
@@ -297,7 +302,7 @@ void RoomBot::RunRoomCommands() {
     Step([&] { host_.SearchAndSendVerse(RemoveEvery(message, kQuranSearchMark)); });
     return;
   }
-  Step([&] { host_.LookupBibleReference(); });
+  Step([&] { host_.LookupBibleReference(message); });
   if (message.find(kHadithSearchMark) != std::wstring::npos)
     Step([&] { host_.SearchAndSendHadith(RemoveEvery(message, kHadithSearchMark)); });
   if (message == kNextBibleVerseCommand) Step([&] { host_.SendBibleVerseAt(1); });
@@ -307,12 +312,12 @@ void RoomBot::RunRoomCommands() {
     Step([&] { host_.SearchAndSendBibleVerse(RemoveEvery(message, kBibleSearchMark)); });
 }
 
-void RoomBot::RunDelegateSanctions() {
-  if (!SameNick(state_.LineSender, host_.ReadDelegateNick())) return;
+void RoomBot::RunDelegateSanctions(const ActedMessage& acted) {
+  if (!acted.byDelegate) return;
   auto act = [&](bool allowed, const wchar_t* command, void (RoomBotHost::*operation)()) {
     Step([&] {
       if (!allowed) return;
-      const auto nick = DelegateCommandNick(state_.LineMessage(), command);
+      const auto nick = DelegateCommandNick(acted.body, command);
       if (!nick) return;
       host_.SetTargetNick(*nick);
       if (host_.SelectRoomNick(*nick)) (host_.*operation)();

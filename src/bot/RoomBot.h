@@ -1,9 +1,9 @@
 #pragma once
 // The room bot: every tick reads the messages the room's history gained and counts the room's users, then acts
-// on each message once, oldest first, running the bot's steps in their fixed order: its sender and body, as the
-// reading told them, into the line state, the joined users, one sanction for a forbidden word or a link, the kick
-// and red dot of a listed joiner, the room commands, the welcome, the replies and the delegate's kick and red dot.
-// The steps that act on a message ask whether it is handled, and its steps mark it handled at their end. Once a
+// on each message once, oldest first, running the bot's steps in their fixed order, each handed the message as the
+// bot took it up (ActedMessage.h): the room log, the joined users, one sanction for a forbidden word or a link, the
+// kick and red dot of a listed joiner, the room commands, the welcome, the replies and the delegate's kick and red
+// dot. The steps that act on a message ask whether it is handled, and its steps mark it handled at their end. Once a
 // tick, after the messages: a clear text that waited for the pace, the debate time, the sanctions of joiners not yet
 // in the nick list, and the first announcement rotation. What the bot posts on its own keeps a pace of one post a
 // tick, 400 ms apart at least (AutomaticPostPace.h).
@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "bot/ActedMessage.h"
 #include "bot/AutomaticPostPace.h"
 #include "bot/CannedTextTiming.h"
-#include "bot/LineState.h"
+#include "bot/LastHandledMessage.h"
 #include "bot/OwnPostEchoes.h"
 #include "bot/RecentJoiners.h"
 #include "bot/RoomBotHost.h"
@@ -60,8 +61,9 @@ class RoomBot {
   // The characters kept to pair the user's sends with their lines.
   std::size_t keptForPairing() const { return sends_.keptCharacters(); }
 
-  LineState& lineState() { return state_; }
   std::vector<std::wstring> JoinedNicks() const { return joinedNicks_.Nicks(); }
+  // The joiner of the message being acted on was kicked: he is neither welcomed nor sanctioned again by it.
+  void ForgetJoinedNick();
 
  private:
   enum class Flow { Continue, EndTick };
@@ -71,32 +73,33 @@ class RoomBot {
   void ReadRoom();
   void NoteInputBox();
   void ReadHistory();
-  void Arrive(bridge::RoomMessage message, bool ownPost, bool sent = false);
+  void Arrive(bridge::RoomMessage message, Arrival arrival);
   // A send of the user's that shows where the reading could not tell whose text it is: his message.
   void ArriveSent(bridge::RoomMessage shown);
-  // The sends whose lines came before them, or were found to be theirs since (UserSends::TakeDue).
+  // The sends whose one line of unclear text is theirs, now that no other can be (UserSends::TakeDue).
   void ArriveDueSends();
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
-  // A message the reading tells as the user's line, paired with his sends.
+  // A message the reading tells as the user's line, paired with his sends before the program's posts.
   void ArriveUsersLine(bridge::RoomMessage message, double now);
   void NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter);
 
   // One message's steps.
   Flow ActOn(const Arrived& arrived);
-  void TakeMessage(const bridge::RoomMessage& message);
-  void ArriveMessage(const Arrived& arrived);
-  void UpdateJoinedNicks();
-  bool IsCommander();
-  void RunRoomCommands();
-  void PostWelcome();
-  void ReplyToOthers();
-  void ReplyToOwnPhrase();
-  void RunDelegateSanctions();
+  ActedMessage TakeUp(const Arrived& arrived);
+  void MarkHandled(ActedMessage& acted);
+  void UpdateJoinedNicks(const std::wstring& nick);
+  void RunJoinSteps(ActedMessage& acted);
+  void RunRoomCommands(const ActedMessage& acted);
+  void PostWelcome(const std::wstring& nick);
+  void ReplyToOthers(const ActedMessage& acted);
+  void ReplyToOwnPhrase(const ActedMessage& acted);
+  void RunDelegateSanctions(const ActedMessage& acted);
 
   // Sanctions (RoomBotSanctions.cpp).
-  Flow SanctionMessage(const bridge::RoomMessage& message, bool carried);
-  void ApplySanction(const std::wstring& sender, bool carried);
-  void SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)());
+  Flow SanctionMessage(ActedMessage& acted);
+  void ApplySanction(const std::wstring& sender, ActedMessage& acted);
+  void SanctionJoiner(const std::wstring& nick, const std::vector<std::wstring>& listed,
+                      void (RoomBotHost::*command)());
   void RetryJoinSanctions(void (RoomBotHost::*command)());
 
   // Once a tick.
@@ -105,12 +108,12 @@ class RoomBot {
   void RotateAnnouncements1();
 
   RoomBotHost& host_;
-  LineState state_;
+  LastHandledMessage lastHandled_;
+  ActedMessage* acting_ = nullptr;  // the message whose steps run, for ForgetJoinedNick
   RecentJoiners joinedNicks_;
   bool ticking_ = false;
   bridge::RoomMessageReader messages_;
   WaitingMessages waiting_;
-  bool joinNotice_ = false;  // the message being acted on is a join notice
   OwnPostEchoes ownPosts_;
   UserSends sends_;
   AutomaticPostPace pace_;

@@ -56,6 +56,9 @@ class RoomBotHost {
   // bot's newest joiners.
   virtual void AppendJoinedNick(const std::wstring& nick) = 0;
   virtual void DropOldestJoinedNick() = 0;
+  // The room log: each message that says something, once, as the bot takes it up: its sender as the line shows
+  // him, its body as the steps match it, and whether the user sent it.
+  virtual void MirrorToRoomLog(const std::wstring& sender, const std::wstring& body, bool byUser) = 0;
 
   // Acting on a nick. SelectRoomNick selects the row of RoomNicks that names nick, compared as every nick is
   // (NickComparison.h), which makes it the TargetNick; false when no row or two rows do. KickNick and RedDotNick are
@@ -75,7 +78,8 @@ class RoomBotHost {
   virtual void SearchAndSendVerse(const std::wstring& word) = 0;
 
   // The hadith search and the Bible texts.
-  virtual void LookupBibleReference() = 0;
+  // The Bible reference message names, looked up and sent when it names one.
+  virtual void LookupBibleReference(const std::wstring& message) = 0;
   virtual void SearchAndSendHadith(const std::wstring& word) = 0;
   // +1 next, -1 previous, 0 the current Bible verse.
   virtual void SendBibleVerseAt(int offset) = 0;

@@ -10,44 +10,40 @@
 namespace bot {
 
 // One sanction per message, however many words or markers it holds, read in all the text its sender surely
-// wrote. A friend is spared the forbidden words; a friend's link ends the tick. carried: the message is the one
-// the line state holds.
-RoomBot::Flow RoomBot::SanctionMessage(const bridge::RoomMessage& message, bool carried) {
-  const std::optional<SurelySaid> said = WhatTheSenderSurelySaid(message);
-  if (!said) return Flow::Continue;
-  const std::wstring own = host_.ReadOwnNick();
-  // Of an unclear stretch, the user's own first line may be the start of a post of the program's own.
-  if (!carried && SameNick(said->sender, own)) return Flow::Continue;
+// wrote. A friend is spared the forbidden words; a friend's link ends the tick. The user's own messages are never
+// sanctioned: no command reaches his nick, and a clear text posted for his message, or his message marked handled,
+// would swallow his request.
+RoomBot::Flow RoomBot::SanctionMessage(ActedMessage& acted) {
+  const std::optional<SurelySaid> said = WhatTheSenderSurelySaid(acted.message);
+  if (!said || acted.message.byUser) return Flow::Continue;
   const BotSwitches switches = host_.Switches();
   const BotListsView lists = host_.Lists();
   const bool friendly = ListHoldsNick(lists.FriendNicks, said->sender);
-  const bool link = switches.LinkSanctionEnabled && !SameNick(said->sender, own) && ContainsLinkMarker(said->text);
+  const bool link = switches.LinkSanctionEnabled && ContainsLinkMarker(said->text);
   if (link && friendly) return Flow::EndTick;
   const bool forbidden = switches.ForbiddenWordSanction && !friendly &&
                          ContainsForbiddenWord(said->text, lists.ForbiddenWords, switches.ForbiddenPartialMatch);
-  if (link || forbidden) ApplySanction(said->sender, carried);
+  if (link || forbidden) ApplySanction(said->sender, acted);
   return Flow::Continue;
 }
 
-void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
-  if (carried && state_.MessageHandled()) return;
-  if (!SameNick(sender, host_.ReadOwnNick())) {
-    // A sender who is not a row of the room's nick list gets no command: it would reach whoever the
-    // client has selected.
-    Step([&] {
-      if (!host_.SelectRoomNick(sender)) return;
-      if (host_.Switches().SanctionByKick)
-        host_.KickNick();
-      else
-        host_.RedDotNick();
-    });
-  }
+void RoomBot::ApplySanction(const std::wstring& sender, ActedMessage& acted) {
+  if (acted.handled) return;
+  // A sender who is not a row of the room's nick list gets no command: it would reach whoever the client has
+  // selected.
+  Step([&] {
+    if (!host_.SelectRoomNick(sender)) return;
+    if (host_.Switches().SanctionByKick)
+      host_.KickNick();
+    else
+      host_.RedDotNick();
+  });
   // The clear text goes once for all the sanctions of a tick, later when the pace has no post free
   // (AutomaticPostPace.h): each message it follows is handled all the same.
   Step([&] {
     if (!host_.Switches().ClearTextAfterKick) return;
     if (pace_.TakeClearText(host_.NowSeconds())) Step([&] { host_.PostClearText(); });
-    if (carried) state_.MarkMessageHandled();
+    MarkHandled(acted);
   });
 }
 
@@ -55,16 +51,17 @@ void RoomBot::ApplySanction(const std::wstring& sender, bool carried) {
 // holds the nick, and a nick that is no row of the list gets no command (it would reach whoever the client
 // has selected), so the sanction is tried again on the next ticks, a bounded number of times; a nick whose
 // sanction is tried again already is not tried twice, however often it joins meanwhile.
-void RoomBot::SanctionJoiner(const std::vector<std::wstring>& listed, void (RoomBotHost::*command)()) {
-  if (!ListHoldsNick(listed, state_.JoinedNick)) return;
-  if (host_.SelectRoomNick(state_.JoinedNick)) {
+void RoomBot::SanctionJoiner(const std::wstring& nick, const std::vector<std::wstring>& listed,
+                             void (RoomBotHost::*command)()) {
+  if (!ListHoldsNick(listed, nick)) return;
+  if (host_.SelectRoomNick(nick)) {
     (host_.*command)();
     return;
   }
   const bool pending = std::ranges::any_of(pendingJoinSanctions_, [&](const PendingJoinSanction& p) {
-    return p.command == command && SameNick(p.nick, state_.JoinedNick);
+    return p.command == command && SameNick(p.nick, nick);
   });
-  if (!pending) pendingJoinSanctions_.push_back({state_.JoinedNick, command, kJoinSanctionTicks});
+  if (!pending) pendingJoinSanctions_.push_back({nick, command, kJoinSanctionTicks});
 }
 
 void RoomBot::RetryJoinSanctions(void (RoomBotHost::*command)()) {

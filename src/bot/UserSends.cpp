@@ -10,8 +10,6 @@ namespace bot {
 
 namespace {
 
-constexpr std::size_t kNotLonger = static_cast<std::size_t>(-1);
-
 // The paragraphs of message from paragraph first, the first from its sender's words, at most count of them, into
 // line.
 void LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count,
@@ -21,203 +19,218 @@ void LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t
     line.push_back(i == first ? message.Words(i) : message.Paragraph(i));
 }
 
-std::vector<std::wstring_view> LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t count) {
-  std::vector<std::wstring_view> line;
-  LineFrom(message, first, count, line);
-  return line;
-}
-
-std::vector<std::wstring> ParagraphsOf(std::wstring_view text) {
-  const std::vector<std::wstring_view> views = bridge::SplitParagraphs(text);
-  return {views.begin(), views.end()};
-}
-
-// Whether shown (a line's paragraphs from its sender's words, and perhaps those after it) shows a text of
-// paragraphs whole from its start: the last of them may be cut short by the client, and shown may end there.
-bool ShowsWhole(const std::vector<std::wstring_view>& shown, const std::vector<std::wstring>& paragraphs) {
-  const std::size_t count = std::min(shown.size(), paragraphs.size());
-  if (count == 0) return false;
-  for (std::size_t i = 0; i < count; ++i)
-    if (!bridge::ShowsPost(shown[i], paragraphs[i], true, i + 1 == count)) return false;
-  return true;
-}
-
-// How many characters shown's paragraph that shows the last of paragraphs adds to it, where shown shows the text
-// of paragraphs followed by more; kNotLonger otherwise.
-std::size_t LongerBy(const std::vector<std::wstring_view>& shown, const std::vector<std::wstring>& paragraphs) {
-  const std::size_t count = paragraphs.size();
-  if (count == 0 || shown.size() < count) return kNotLonger;
-  for (std::size_t i = 0; i + 1 < count; ++i)
-    if (!bridge::ShowsPost(shown[i], paragraphs[i], true, false)) return kNotLonger;
-  const std::wstring_view last = shown[count - 1];
-  if (last.size() <= paragraphs.back().size() || !bridge::ShowsPost(last, paragraphs.back(), false, false))
-    return kNotLonger;
-  return last.size() - paragraphs.back().size();
-}
+bool Blank(std::wstring_view text) { return text.find_first_not_of(L" \r\n") == std::wstring_view::npos; }
 
 }  // namespace
 
 void UserSends::NoteInputBox(const std::optional<std::wstring>& text, double now) {
   Expire(now);
-  if (text && box_ && *text != *box_ && !box_->empty() && !text->starts_with(*box_))
-    OnSend(*box_, boxSince_, now, text->empty());
-  if (!text || !box_ || *text != *box_) SetBox(text, now);
-  TakeLonger(now);
+  if (text && box_ && *text != *box_) {
+    if (text->empty())
+      OnSend(*box_, now, true);
+    else if (box_->empty())
+      TakeBackCut(*text);
+  }
+  if (!text || !box_ || *text != *box_) SetBox(text);
 }
 
 void UserSends::NoteProgramsPost(std::wstring_view before, const std::optional<std::wstring>& after, double now) {
   NoteInputBox(std::wstring(before), now);
-  if (!after || *after != *box_) SetBox(after, now);
+  if (!after || *after != *box_) SetBox(after);
 }
 
-// A line kept goes with the text it showed.
-void UserSends::SetBox(std::optional<std::wstring> text, double now) {
+void UserSends::SetBox(std::optional<std::wstring> text) {
   box_ = std::move(text);
-  boxParagraphs_ = box_ ? ParagraphsOf(*box_) : std::vector<std::wstring>();
-  boxSince_ = now;
-  line_.reset();
+  boxTold_ = false;
+  boxLines_.clear();
 }
 
 void UserSends::Sent(std::wstring_view text, double now) {
   Expire(now);
-  OnSend(text, now, now, true);
+  OnSend(text, now, false);
 }
 
-void UserSends::OnSend(std::wstring_view text, double firstSeen, double now, bool sure) {
-  Send send{bridge::JoinedParagraphs(text), ParagraphsOf(text), firstSeen, now, sure};
-  if (send.text.find_first_not_of(L" \r\n") == std::wstring::npos) return;
-  // Its line may have been read already, while the box still held its text.
-  if (line_ && line_->at >= firstSeen) {
-    const std::vector<std::wstring_view> shown = LineFrom(line_->shown, 0, line_->shown.paragraphs.size());
-    if (ShowsWhole(shown, send.paragraphs)) {
-      Pair(send, line_->told ? State::Told : State::Acted, shown);
-      if (!line_->told) due_.push_back(std::move(line_->shown));
-      line_.reset();
-    }
+void UserSends::OnSend(std::wstring_view text, double now, bool fromBox) {
+  if (Blank(text) || (fromBox && boxTold_)) return;
+  std::wstring joined = bridge::JoinedParagraphs(text);
+  if (joined.size() > kKeptCharacters) return;
+  sends_.push_back({std::move(joined), now, fromBox});
+  if (fromBox) {
+    // Lines read while the box held its text, right before it emptied.
+    ForgetEarlyLines(now);
+    sends_.back().candidates = std::exchange(boxLines_, {});
   }
-  sends_.push_back(std::move(send));
   Bound();
 }
 
-UserSends::Send* UserSends::WaitingShownBy(const std::vector<std::wstring_view>& shown, double now) {
-  const auto send = std::ranges::find_if(sends_, [&](const Send& s) {
-    return s.state == State::Waiting && s.firstSeen <= now && ShowsWhole(shown, s.paragraphs);
-  });
-  return send == sends_.end() ? nullptr : &*send;
+void UserSends::TakeBackCut(const std::wstring& text) {
+  if (sends_.empty()) return;
+  const Send& newest = sends_.back();
+  if (newest.fromBox && !newest.acted && newest.candidates.empty() && newest.text == bridge::JoinedParagraphs(text))
+    sends_.pop_back();
 }
 
-bool UserSends::BoxShows(const std::vector<std::wstring_view>& shown) const {
-  return !boxParagraphs_.empty() && ShowsWhole(shown, boxParagraphs_);
+bool UserSends::Open(const Send& send, double now) {
+  return !send.acted && (!send.fromBox || now - send.at <= kCandidateSeconds);
 }
 
-UserSends::Send* UserSends::ActedShownBy(const std::vector<std::wstring_view>& shown, bool toldToo) {
-  const auto send = std::ranges::find_if(sends_, [&](const Send& s) {
-    return (s.state == State::Acted || (toldToo && s.state == State::Told)) && ShowsWhole(shown, s.paragraphs);
-  });
-  return send == sends_.end() ? nullptr : &*send;
-}
-
-void UserSends::Pair(Send& send, State state, const std::vector<std::wstring_view>& shown) {
-  send.state = state;
-  send.longer.reset();
-  send.paragraphs.assign(shown.begin(), shown.begin() + std::min(shown.size(), send.paragraphs.size()));
-}
-
-void UserSends::OfferLonger(const bridge::RoomMessage& stretch, std::size_t first,
-                            const std::vector<std::wstring_view>& shown) {
-  for (Send& send : sends_) {
-    if (send.state != State::Waiting) continue;
-    const std::size_t by = LongerBy(shown, send.paragraphs);
-    if (by == kNotLonger || (send.longer && send.longerBy <= by)) continue;
-    send.longer = bridge::UsersLineIn(stretch, first, first + send.paragraphs.size());
-    send.longerBy = by;
-    Bound();
-    return;
+template <class Matches>
+std::deque<UserSends::Send>::iterator UserSends::Find(bool acted, const std::vector<std::wstring_view>& line,
+                                                     Matches matches) {
+  auto fits = [&](const Send& send) {
+    return send.acted == acted && matches(send, line, bridge::SplitParagraphs(send.text));
+  };
+  // The client shows his lines in the order he sent them: a send of which a line of unclear text may have shown
+  // comes after one of which none did.
+  if (!acted) {
+    const auto unseen = std::ranges::find_if(sends_, [&](const Send& s) { return s.candidates.empty() && fits(s); });
+    if (unseen != sends_.end()) return unseen;
   }
-}
-
-void UserSends::TakeLonger(double now) {
-  for (Send& send : sends_) {
-    if (send.state != State::Waiting || !send.longer || now - send.at < kLongerLineSeconds) continue;
-    bridge::RoomMessage line = std::move(*send.longer);
-    Pair(send, State::Acted, LineFrom(line, 0, line.paragraphs.size()));
-    due_.push_back(std::move(line));
-  }
+  return std::ranges::find_if(sends_, fits);
 }
 
 UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double now) {
   Expire(now);
-  const std::vector<std::wstring_view> shown = LineFrom(line, 0, line.paragraphs.size());
-  if (Send* send = WaitingShownBy(shown, now)) {
-    Pair(*send, State::Told, shown);
-    return Verdict::ActSent;
+  std::vector<std::wstring_view> shown;
+  LineFrom(line, 0, line.paragraphs.size(), shown);
+  auto whole = [](const Send&, const auto& l, const auto& text) { return bridge::ShowsWhole(l, text); };
+  auto goesOn = [](const Send& s, const auto& l, const auto& text) {
+    return s.fromBox && bridge::CharactersAdded(l, text) != std::wstring_view::npos;
+  };
+  // A send whose line is told is done with: nothing of it is left to pair.
+  if (const auto send = Find(false, shown, whole); send != sends_.end()) {
+    sends_.erase(send);
+    return Verdict::Sent;
   }
-  if (BoxShows(shown)) {
-    // His own line: a copy of it read before runs nothing.
-    line_ = Line{line, true, now};
-    Bound();
-    return Verdict::ActSent;
+  if (box_ && !box_->empty() && bridge::ShowsWhole(shown, bridge::SplitParagraphs(*box_))) {
+    boxTold_ = true;
+    return Verdict::Sent;
   }
-  if (Send* send = ActedShownBy(shown, false)) {
-    send->state = State::Told;
+  if (const auto send = Find(true, shown, whole); send != sends_.end()) {
+    sends_.erase(send);
     return Verdict::Nothing;
   }
-  for (Send& send : sends_) {
-    if (send.state != State::Waiting || LongerBy(shown, send.paragraphs) == kNotLonger) continue;
-    Pair(send, State::Told, shown);
-    return Verdict::ActSent;
+  if (const auto send = Find(false, shown, goesOn); send != sends_.end()) {
+    sends_.erase(send);
+    return Verdict::Sent;
   }
   return Verdict::Act;
 }
 
+void UserSends::NoteCandidate(std::vector<Candidate>& candidates, const bridge::RoomMessage& stretch,
+                              std::size_t first, std::vector<std::wstring_view> line, double now) {
+  if (candidates.size() > kMostCandidates) return;
+  const std::wstring words = bridge::JoinedParagraphs(line);
+  if (std::ranges::any_of(candidates, [&](const Candidate& c) { return c.line.AfterSender() == words; })) return;
+  candidates.push_back({bridge::UsersLineIn(stretch, first, first + line.size()), now});
+}
+
+void UserSends::ForgetEarlyLines(double now) {
+  std::erase_if(boxLines_, [&](const Candidate& c) { return now - c.readAt > kEarlyLineSeconds; });
+}
+
 std::vector<bridge::RoomMessage> UserSends::TakeShown(const bridge::RoomMessage& stretch, double now) {
   Expire(now);
-  // The paragraphs a send, or the box's text, can show in.
-  std::size_t reach = std::max<std::size_t>(boxParagraphs_.size(), 1);
-  for (const Send& send : sends_) reach = std::max(reach, send.paragraphs.size());
+  ForgetEarlyLines(now);
+  // Each open send's paragraphs and the box's, read once for the whole stretch.
+  const std::vector<std::wstring_view> box = box_ ? bridge::SplitParagraphs(*box_) : std::vector<std::wstring_view>();
+  std::vector<std::vector<std::wstring_view>> texts;
+  std::size_t reach = std::max<std::size_t>(1, box.size());
+  for (const Send& send : sends_) {
+    texts.push_back(Open(send, now) ? bridge::SplitParagraphs(send.text) : std::vector<std::wstring_view>());
+    reach = std::max(reach, texts.back().size());
+  }
   std::vector<bridge::RoomMessage> shown;
   std::vector<std::wstring_view> line;
+  auto showing = [&](std::size_t s) -> std::size_t {
+    return texts[s].empty() || !Open(sends_[s], now) ? std::wstring_view::npos
+                                                     : bridge::CharactersAdded(line, texts[s]);
+  };
   for (std::size_t i = 0; i < stretch.paragraphs.size(); ++i) {
     if (!stretch.paragraphs[i].byUser) continue;
     LineFrom(stretch, i, reach, line);
-    if (Send* send = WaitingShownBy(line, now)) {
-      const std::size_t count = std::min(send->paragraphs.size(), line.size());
+    // A send of the program's box shows whole or not at all, and takes its line at once.
+    std::size_t exact = 0;
+    while (exact < sends_.size() && (sends_[exact].fromBox || showing(exact) != 0)) ++exact;
+    if (exact < sends_.size()) {
+      const std::size_t count = texts[exact].size();
       shown.push_back(bridge::UsersLineIn(stretch, i, i + count));
-      Pair(*send, State::Acted, line);
+      sends_[exact].acted = true;
+      sends_[exact].text = shown.back().AfterSender();
       i += count - 1;
-    } else if (BoxShows(line)) {
-      // The first read is the line its send will take; later ones are copies.
-      if (line_) continue;
-      line_ = Line{bridge::UsersLineIn(stretch, i, i + std::min(boxParagraphs_.size(), line.size())), false, now};
-      Bound();
-    } else if (!ActedShownBy(line, true)) {
-      OfferLonger(stretch, i, line);
+      continue;
     }
+    for (std::size_t s = 0; s < sends_.size(); ++s) {
+      if (!sends_[s].fromBox || showing(s) > kKeystrokeCharacters) continue;
+      NoteCandidate(sends_[s].candidates, stretch, i, {line.begin(), line.begin() + texts[s].size()}, now);
+    }
+    // The box's text, shown before the box empties.
+    if (!box.empty() && bridge::CharactersAdded(line, box) <= kKeystrokeCharacters)
+      NoteCandidate(boxLines_, stretch, i, {line.begin(), line.begin() + box.size()}, now);
   }
   return shown;
 }
 
-std::vector<bridge::RoomMessage> UserSends::TakeDue() { return std::exchange(due_, {}); }
+bool UserSends::SameLine(const Candidate& a, const Candidate& b) {
+  return a.readAt == b.readAt && a.line.AfterSender() == b.line.AfterSender();
+}
 
-bool UserSends::Waiting() const {
-  return std::ranges::any_of(sends_, [](const Send& s) { return s.sure && s.state == State::Waiting; });
+bool UserSends::SharesCandidate(const Send& a, const Send& b) {
+  return std::ranges::any_of(a.candidates, [&](const Candidate& x) {
+    return std::ranges::any_of(b.candidates, [&](const Candidate& y) { return SameLine(x, y); });
+  });
+}
+
+std::vector<bridge::RoomMessage> UserSends::TakeDue(double now) {
+  std::vector<bridge::RoomMessage> due;
+  // The newest first: a send waits while its time lasts, and while a later send that may take one of its lines
+  // waits; a line a later send took is no earlier one's. One that takes none is done with: no line of unclear text
+  // is its any more, and one told as his runs.
+  std::vector<const Send*> waiting;
+  std::vector<std::size_t> done;
+  for (std::size_t i = sends_.size(); i-- > 0;) {
+    Send& send = sends_[i];
+    if (!send.fromBox || send.acted) continue;
+    const bool waits = Open(send, now) || std::ranges::any_of(waiting, [&](const Send* later) {
+                         return later->at - send.at <= kCandidateSeconds && SharesCandidate(send, *later);
+                       });
+    if (waits) {
+      waiting.push_back(&send);
+      continue;
+    }
+    if (send.candidates.size() != 1) {
+      done.push_back(i);
+      continue;
+    }
+    const Candidate taken = std::move(send.candidates.front());
+    // Past kMostCandidates, a send keeps no line of its: none can be told, whichever a later send took.
+    for (std::size_t earlier = 0; earlier < i; ++earlier)
+      if (sends_[earlier].candidates.size() <= kMostCandidates)
+        std::erase_if(sends_[earlier].candidates, [&](const Candidate& c) { return SameLine(c, taken); });
+    due.push_back(taken.line);
+    send.acted = true;
+    send.text = due.back().AfterSender();
+    send.candidates.clear();
+  }
+  for (std::size_t i : done) sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
+  return due;
+}
+
+bool UserSends::Watching(double now) const {
+  return (box_ && !box_->empty()) || std::ranges::any_of(sends_, [&](const Send& s) { return Open(s, now); });
 }
 
 void UserSends::AddKnownTexts(std::vector<std::wstring_view>& texts) const {
-  for (const Send& send : sends_)
-    if (send.sure) texts.push_back(send.text);
+  for (const Send& send : sends_) texts.push_back(send.text);
 }
 
 std::size_t UserSends::keptCharacters() const {
   std::size_t characters = 0;
-  for (const Send& send : sends_) characters += 2 * send.text.size() + (send.longer ? send.longer->text.size() : 0);
-  if (line_) characters += line_->shown.text.size();
+  for (const Send& send : sends_) characters += send.text.size();
   return characters;
 }
 
-// The line goes first, then the oldest sends.
 void UserSends::Bound() {
-  if (line_ && keptCharacters() > kKeptCharacters) line_.reset();
   while (!sends_.empty() && (sends_.size() > kKeptSends || keptCharacters() > kKeptCharacters)) sends_.pop_front();
 }
 

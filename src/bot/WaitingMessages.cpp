@@ -16,10 +16,10 @@ bool OverBound(std::size_t count, std::size_t characters) {
 
 }  // namespace
 
-bool SaidByCommander(const bridge::RoomMessage& message, std::wstring_view own, std::wstring_view delegate) {
+bool SaidByCommander(const bridge::RoomMessage& message, std::wstring_view delegate) {
   using Kind = bridge::RoomMessageKind;
   if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return false;
-  return SentBy(message, own) || SentBy(message, delegate);
+  return message.byUser || SentBy(message, delegate);
 }
 
 void WaitingMessages::Add(ArrivedMessage arrived) {

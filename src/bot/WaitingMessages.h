@@ -13,15 +13,21 @@
 
 namespace bot {
 
-struct ArrivedMessage {
-  bridge::RoomMessage message;
-  bool ownPost = false;    // a post of the program's own coming back, or a line of the user's already acted on
-  bool commander = false;  // the user's own line or the delegate's: never dropped
-  bool sent = false;       // a line of the user's that he sent from the input box: a request of its own
+// How a message came to be acted on.
+enum class Arrival {
+  Told,         // as the reading told it
+  OwnPostBack,  // a post of the program's own coming back, or a line of the user's already acted on: runs nothing
+  UsersLine,    // a line of the user's own: each is a request of its own, however like the last
 };
 
-// Whether message is a line or a whisper of the user (own) or the delegate, by the sender the reading tells.
-bool SaidByCommander(const bridge::RoomMessage& message, std::wstring_view own, std::wstring_view delegate);
+struct ArrivedMessage {
+  bridge::RoomMessage message;
+  Arrival arrival = Arrival::Told;
+  bool commander = false;  // the user's own line or the delegate's: never dropped
+};
+
+// Whether message is a line or a whisper of the user or the delegate, by the sender the reading tells.
+bool SaidByCommander(const bridge::RoomMessage& message, std::wstring_view delegate);
 
 class WaitingMessages {
  public:

@@ -72,7 +72,7 @@ void MainWindow::ConnectPanels() {
   botPanel.Connect(BotContextOf(parts_));
   roomControls.showClearTextWindow = [this](HWND) { return clearTextWindow->ShowModal(); };
   // Kicking the top nick forgets the last joined nick the welcome would greet.
-  roomControls.clearJoinedNick = [this] { botPanel.lineState().JoinedNick.clear(); };
+  roomControls.forgetJoinedNick = [this] { botPanel.ForgetJoinedNick(); };
   libraryPanel.Connect(LibraryContextOf(parts_));
   // The navigation arrays: each panel hands over its own elements; the table runs their operations.
   libraryPanel.JoinNavigation(navigation);

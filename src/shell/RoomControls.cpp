@@ -75,7 +75,7 @@ void RoomControls::RoomButtonClick(int index) {
     case 0: {
       std::wstring joinedNick;
       bridge::KickTopNick(room_, roomChooser_.Text(), joinedNick);
-      if (clearJoinedNick) clearJoinedNick();
+      if (forgetJoinedNick) forgetJoinedNick();
       break;
     }
     case 1: bridge::RedDotTopNick(room_, roomChooser_.Text()); break;

@@ -66,7 +66,7 @@ class RoomControls {
   // Shows the clear-text template window modally, owned by owner; returns its window when it is still there.
   std::function<HWND(HWND owner)> showClearTextWindow;
   // A kick of the top nick forgets the last joiner.
-  std::function<void()> clearJoinedNick;
+  std::function<void()> forgetJoinedNick;
 
  private:
   void MirrorRoomNicks();

@@ -2,6 +2,7 @@
 
 #include "bridge/roomtext/ChatLine.h"
 #include "bridge/roomtext/ClientLineForms.h"
+#include "bridge/roomtext/JoinNotice.h"
 #include "bridge/roomtext/NickKey.h"
 
 namespace bridge {
@@ -156,8 +157,10 @@ RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const Messa
     if (const std::optional<ChatLine> line = ReadChatLine(paragraphs[span.first])) {
       message.sender = WithoutOuterBlanks(line->sender);
       message.senderKey = NickKey(message.sender);
+      message.byUser = !ownKey.empty() && message.senderKey == ownKey;
     }
   }
+  if (span.kind == RoomMessageKind::Notice) message.joinedNick = JoinedNickOf(message.text);
   message.paragraphs.reserve(count);
   std::size_t from = 0;
   for (std::size_t i = span.first; i < span.end; ++i) {
@@ -179,11 +182,14 @@ RoomMessage MessageOf(std::span<const std::wstring_view> paragraphs, const Messa
 }
 
 // The first message of paragraphs [first, end), which could not be told apart, as far as its sender surely wrote
-// it: his line and the paragraphs after it up to the first that could begin somebody else's message (further
-// lines of his among them: a flood of his within one note is one message); or, under a whisper block's header,
-// the block to its first closing line. Unclear when nobody surely wrote any of it.
-MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::size_t first,
-                                       std::size_t end) {
+// it: his line and the paragraphs after it up to the first that could begin somebody else's message, that is
+// another sender's line, a notice or a whisper block's header (further lines of his do not: a flood of his within
+// one note is one message). Under a whisper block's header, the block to its first closing line is his only when
+// its first paragraph is no header of a block of its own (a whisper's message may read "user9: hi") and no later
+// paragraph inside could begin a message, a line of his own included; otherwise what surely is his is his header's
+// message. A stranger's line that writes an opening line so takes neither the lines after it nor his own whisper
+// after them as one whisper. Unclear when nobody surely wrote any of it.
+MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::size_t first, std::size_t end) {
   const Openings o = OpeningsOf(paragraphs.subspan(first, end - first));
   const std::size_t count = end - first;
   const std::wstring sender = o.forms[0] == Form::Line ? SenderKey(paragraphs[first]) : std::wstring();
@@ -195,13 +201,14 @@ MessageSpan FirstMessage(std::span<const std::wstring_view> paragraphs, std::siz
     if (bySender(i)) return false;
     return o.forms[i] == Form::Line || o.opens[i];
   };
+  auto endsBlock = [&](std::size_t i) {
+    return i == 2 ? o.opens[i] : o.forms[i] == Form::Line || o.notice[i] || o.opens[i];
+  };
   if (o.opens[0]) {
     std::size_t close = 2;
-    while (close < count && o.forms[close] != Form::WhisperEnd) ++close;
-    bool his = close < count;
-    // The whisper's first paragraph may be anything he wrote, but not the header of a block of its own.
-    for (std::size_t i = 2; his && i < close; ++i) his = i == 2 ? !o.opens[i] : !couldBeginAnother(i);
-    if (his) return {first, first + close + 1, RoomMessageKind::Whisper};
+    while (close < count && o.forms[close] != Form::WhisperEnd && !endsBlock(close)) ++close;
+    if (close < count && o.forms[close] == Form::WhisperEnd)
+      return {first, first + close + 1, RoomMessageKind::Whisper};
   }
   if (sender.empty()) return {first, end, RoomMessageKind::Unclear};
   std::size_t last = 1;

@@ -10,11 +10,11 @@
 //
 // Where they do not, the first message of such a part is still its sender's, as far as he surely wrote it: up to
 // the first paragraph that could begin somebody else's message (a line naming another sender, a notice, a whisper
-// block's header), or, under a whisper block's header, the block to its first closing line when nothing inside
-// could begin another's message (a paragraph that heads a block of its own could). The rest of that part is
-// Unclear: nobody is taken to have said it. A message of the user's whose whole text the program knows (a line it
-// saw him send, a post of its own) shows where it ends, wherever it stands where a message surely begins. Of the
-// user's own lines that come as one message of his, each line is a message of its own.
+// block's header), or, under a whisper block's header, the block to its first closing line when its first
+// paragraph heads no block of its own and no later one could begin a message. The rest of that part is Unclear:
+// nobody is taken to have said it. A message of the user's whose whole text the program knows (a line it saw him
+// send, a post of its own) shows where it ends, wherever it stands where a message surely begins. Of the user's own
+// lines that come as one message of his, each line is a message of its own.
 //
 // The forms: a chat message is a line that holds ": " (its sender before it, ChatLine.h) and any paragraphs after
 // it; a notice of the client's is one paragraph that starts with "***"; a whisper block is a header, the opening

@@ -1,5 +1,7 @@
 #include "bridge/roomtext/KnownOwnTexts.h"
 
+#include <algorithm>
+
 #include "bridge/roomtext/AppendedMessages.h"
 #include "bridge/roomtext/ChatLine.h"
 #include "bridge/roomtext/NickKey.h"
@@ -12,7 +14,9 @@ KnownOwnTexts::KnownOwnTexts(std::wstring_view ownNick, std::span<const std::wst
   if (ownKey_.empty()) return;
   for (std::wstring_view text : texts) {
     std::vector<std::wstring_view> paragraphs = SplitParagraphs(text);
-    if (!paragraphs.empty()) texts_.push_back(std::move(paragraphs));
+    if (paragraphs.empty()) continue;
+    mostParagraphs_ = std::max(mostParagraphs_, paragraphs.size());
+    texts_.push_back(std::move(paragraphs));
   }
 }
 
@@ -20,14 +24,14 @@ std::size_t KnownOwnTexts::ShownAt(std::span<const std::wstring_view> paragraphs
   if (texts_.empty() || paragraphs.empty()) return 0;
   const std::optional<ChatLine> line = ReadChatLine(paragraphs[0]);
   if (!line || !HasNickKey(line->sender, ownKey_)) return 0;
-  for (const std::vector<std::wstring_view>& text : texts_) {
-    if (text.size() > paragraphs.size()) continue;
-    bool shows = true;
-    for (std::size_t i = 0; shows && i < text.size(); ++i)
-      shows = ShowsPost(i == 0 ? paragraphs[0].substr(line->words) : paragraphs[i], text[i], true, false);
-    if (shows) return text.size();
-  }
-  return 0;
+  std::vector<std::wstring_view> shown(paragraphs.begin(),
+                                      paragraphs.begin() + std::min(paragraphs.size(), mostParagraphs_));
+  shown[0] = shown[0].substr(line->words);
+  // The longest first: a text may begin with the whole of a shorter one.
+  std::size_t longest = 0;
+  for (const std::vector<std::wstring_view>& text : texts_)
+    if (text.size() > longest && ShowsWhole(shown, text)) longest = text.size();
+  return longest;
 }
 
 }  // namespace bridge

@@ -20,13 +20,14 @@ class KnownOwnTexts {
   const std::wstring& ownKey() const { return ownKey_; }
   // Whether no text is known (or no own nick).
   bool empty() const { return texts_.empty(); }
-  // How many of paragraphs, from their first, show a known text whole (never cut) as a line of the user's; 0 when
-  // none does.
+  // How many of paragraphs, from their first, show the longest known text that shows whole there (ShownText.h)
+  // as a line of the user's; 0 when none does.
   std::size_t ShownAt(std::span<const std::wstring_view> paragraphs) const;
 
  private:
   std::wstring ownKey_;
   std::vector<std::vector<std::wstring_view>> texts_;  // each text's paragraphs
+  std::size_t mostParagraphs_ = 0;
 };
 
 }  // namespace bridge

@@ -38,6 +38,10 @@ struct RoomMessage {
   // Chat: the sender its first paragraph names; Whisper: the one its header names. As the line shows him, without
   // the blanks around, and as nicks are compared (NickKey.h). Empty: the message names nobody.
   std::wstring sender, senderKey;
+  // The sender is the user himself: the own nick the reading was given.
+  bool byUser = false;
+  // A join notice: the nick that joined (JoinNotice.h); empty for any other message.
+  std::wstring joinedNick;
   // The paragraphs of the body, what the sender says, [bodyFirst, bodyEnd): all of a chat message's, the first from
   // its sender's words; a whisper's message inside the block; all of any other kind's.
   std::size_t bodyFirst = 0, bodyEnd = 0;

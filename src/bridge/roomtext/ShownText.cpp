@@ -7,6 +7,7 @@ namespace bridge {
 namespace {
 
 constexpr wchar_t kPictureCharacter = L'\uFFFC';  // a picture in a rich edit's text
+constexpr std::size_t kNotShown = std::wstring_view::npos;
 
 bool IsLineEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
@@ -21,17 +22,15 @@ std::wstring_view WithoutTrailingLineEnds(std::wstring_view text) {
   return text;
 }
 
-}  // namespace
-
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole, bool mayBeCut) {
-  shown = WithoutTrailingLineEnds(shown);
-  text = WithoutTrailingLineEnds(text);
+// How many characters of shown, from its start, show text as the client shows it; all of shown when it ends early
+// where the client may have cut it (mayBeCut); kNotShown when it does not begin with text so shown.
+std::size_t ShowingLength(std::wstring_view shown, std::wstring_view text, bool mayBeCut) {
   std::size_t i = 0, j = 0;  // in text, in shown
   while (i < text.size()) {
-    if (j == shown.size()) return mayBeCut && i >= kShortestCut;
+    if (j == shown.size()) return mayBeCut && i >= kShortestCut ? j : kNotShown;
     if (const std::size_t end = LineEndAt(text, i)) {
       const std::size_t shownEnd = LineEndAt(shown, j);
-      if (!shownEnd) return false;
+      if (!shownEnd) return kNotShown;
       i += end;
       j += shownEnd;
       continue;
@@ -46,16 +45,37 @@ bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole, 
       std::size_t same = 0;
       while (same < part.size() && part[same] == letters[same]) ++same;
       // Cut inside the code, the client shows the part it kept as letters.
-      if (same < code && j + same < shown.size()) return false;
+      if (same < code && j + same < shown.size()) return kNotShown;
       i += same;
       j += same;
       continue;
     }
-    if (text[i] != shown[j]) return false;
+    if (text[i] != shown[j]) return kNotShown;
     ++i;
     ++j;
   }
-  return j == shown.size() || !textWhole;
+  return j;
+}
+
+}  // namespace
+
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, Handed handed, ClientCut cut) {
+  shown = WithoutTrailingLineEnds(shown);
+  const std::size_t length = ShowingLength(shown, WithoutTrailingLineEnds(text), cut == ClientCut::Allowed);
+  return length != kNotShown && (length == shown.size() || handed == Handed::Start);
+}
+
+std::size_t CharactersAdded(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text) {
+  if (text.empty() || line.size() < text.size()) return kNotShown;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (!ShowsPost(line[i], text[i], Handed::Whole, ClientCut::None)) return kNotShown;
+  const std::wstring_view last = line[text.size() - 1];
+  const std::size_t length = ShowingLength(last, text.back(), false);
+  return length == kNotShown ? kNotShown : last.size() - length;
+}
+
+bool ShowsWhole(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text) {
+  return CharactersAdded(line, text) == 0;
 }
 
 }  // namespace bridge

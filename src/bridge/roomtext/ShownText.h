@@ -3,16 +3,31 @@
 // the same characters, except that each emoticon code may show as one picture, and a long text may be cut short,
 // anywhere, once enough of it shows.
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace bridge {
 
+// What a text given to ShowsPost is of what the client was handed, and whether the client may have cut it.
+enum class Handed { Whole, Start };
+enum class ClientCut { Allowed, None };
+
 // Whether shown is how the client shows text: the same characters, each emoticon code of text as the code or as
 // one picture character, and shown perhaps ending early (the client's cut) after at least kShortestCut characters
-// of text (not when mayBeCut is false). textWhole false: text is only the start of what was handed, and shown may
-// go on. Paragraph ends of any kind are alike; those at either's end are not counted.
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole = true, bool mayBeCut = true);
+// of text (where the cut is allowed). Handed::Start: text is only the start of what was handed, and shown may go on.
+// Paragraph ends of any kind are alike; those at either's end are not counted.
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, Handed handed = Handed::Whole,
+               ClientCut cut = ClientCut::Allowed);
 // The client cuts no text shorter than this.
 inline constexpr std::size_t kShortestCut = 64;
+
+// The one rule by which a text the program knows whole (a post, or a send of the user's) shows as a line of his:
+// line holds a line's paragraphs, the first from its sender's words, and perhaps those after it; text, the
+// paragraphs of what was handed to the client. It shows whole when each of its paragraphs shows in line's, in
+// order from the first, as the client shows a text (ShowsPost), none cut short; line may go on after them.
+bool ShowsWhole(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text);
+// How many characters line's paragraph that shows text's last one adds after it, where line shows text whole but
+// that this paragraph may go on; npos when line does not show text so.
+std::size_t CharactersAdded(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text);
 
 }  // namespace bridge

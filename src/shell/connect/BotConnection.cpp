@@ -15,8 +15,8 @@ bot::BotPanelContext BotContextOf(MainWindowParts& parts) {
   };
   // Without the clear-text window the bot posts no clear text.
   if (auto* window = f.clearTextWindow) bot.clearTextRtf = [window] { return window->TemplateRtf(); };
-  bot.LookupBibleReference = [&f] {
-    if (f.bible && f.bot) f.bible->LookupBibleReference(f.bot->lineState().LineMessage());
+  bot.LookupBibleReference = [&f](const std::wstring& message) {
+    if (f.bible) f.bible->LookupBibleReference(message);
   };
   bot.SendBibleVerse = [&f](int offset) {
     if (f.bible) f.bible->SendBibleVerseAt(offset);

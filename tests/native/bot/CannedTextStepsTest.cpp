@@ -127,7 +127,7 @@ TEST_F(CannedTextStepsTest, ALineGetsOneReply) {
   host.switches.OthersAutoReplyEnabled = true;
   host.othersPairs = {{L"Salam", L"salam", L"alaikum"}, {L"no", L"and you %u", L"no"}};
   EXPECT_EQ(Posts(L"user7: salam alaikum", 20), Texts{L"and you user7"});
-  EXPECT_TRUE(bot.lineState().MessageHandled());
+  EXPECT_EQ(Posts(L"user7: salam alaikum", 20), Texts{}) << "handled: said again at once, no new request";
   EXPECT_EQ(Posts(L"Me: salam", 5), Texts{});
 }
 

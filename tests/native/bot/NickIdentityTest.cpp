@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bot/JoinNotice.h"
+#include "bridge/roomtext/JoinNotice.h"
 #include "bot/NickComparison.h"
 
 namespace bot {
@@ -42,8 +42,8 @@ TEST(NickIdentityTest, NicksDifferingOutsideTheSingleByteCodePageAreTwoUsers) {
 // A joiner whose nick holds "***" is not the listed nick without it: he is neither welcomed as nor sanctioned
 // for another user.
 TEST(NickIdentityTest, AJoinersStarsKeepHimApartFromTheNickWithout) {
-  std::wstring joined;
-  ASSERT_TRUE(ParseJoinedNick(L"*** a***b has joined the room", joined));
+  const std::wstring joined = bridge::JoinedNickOf(L"*** a***b has joined the room");
+  ASSERT_EQ(joined, L"a***b");
   EXPECT_FALSE(ListHoldsNick({L"ab"}, joined));
   EXPECT_TRUE(ListHoldsNick({L"A***B"}, joined));
   EXPECT_EQ(FindNickRow({L"ab", L"a***b"}, joined), 1);

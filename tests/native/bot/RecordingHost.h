@@ -52,6 +52,11 @@ class RecordingHost : public RoomBotHost {
   std::wstring ReadDelegateNick() override { return delegate; }
   void AppendJoinedNick(const std::wstring& nick) override { calls.push_back(L"joined " + nick); }
   void DropOldestJoinedNick() override { calls.push_back(L"drop oldest joined"); }
+  // The room log's lines, "sender: body", the user's marked "(own) ".
+  std::vector<std::wstring> roomLog;
+  void MirrorToRoomLog(const std::wstring& sender, const std::wstring& body, bool byUser) override {
+    roomLog.push_back((byUser ? L"(own) " : L"") + sender + L": " + body);
+  }
   bool SelectRoomNick(const std::wstring& nick) override {
     const int row = FindNickRow(roomNicks, nick);
     if (row < 0) return false;
@@ -61,14 +66,18 @@ class RecordingHost : public RoomBotHost {
   void SetTargetNick(const std::wstring& nick) override { calls.push_back(L"target " + nick); }
   void KickNick() override { calls.push_back(L"kick"); }
   void RedDotNick() override { calls.push_back(L"dot"); }
-  void PostClearText() override { calls.push_back(L"clear text"); }
+  std::wstring clearText;  // posted as the clear text when set
+  void PostClearText() override {
+    calls.push_back(L"clear text");
+    if (!clearText.empty()) Post(clearText);
+  }
   void ShowAllSurasWhenVersesShown() override {}
   void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
     if (name == L"البقرة") calls.push_back(L"verse " + name + number);
   }
   void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
   void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }
-  void LookupBibleReference() override {}
+  void LookupBibleReference(const std::wstring&) override {}
   void SearchAndSendHadith(const std::wstring& word) override { calls.push_back(L"hadith " + word); }
   void SendBibleVerseAt(int offset) override { calls.push_back(L"bible at " + std::to_wstring(offset)); }
   void SearchAndSendBibleVerse(const std::wstring& word) override { calls.push_back(L"bible " + word); }

@@ -18,8 +18,8 @@ class RoomBotTest : public BotTickTest {
 
 TEST_F(RoomBotTest, TheDelegatesVerseRequestIsSentOnceWhileTheLineStaysNewest) {
   EXPECT_EQ(See(L"Deputy: البقرة255", 3), Calls{L"verse البقرة255"});
-  EXPECT_EQ(bot.lineState().LineMessage(), L"البقرة255");
-  EXPECT_TRUE(bot.lineState().MessageHandled());
+  EXPECT_EQ(host.roomLog, std::vector<std::wstring>{L"Deputy: البقرة255"}) << "in the room log once";
+  EXPECT_EQ(See(L"Deputy: البقرة255"), Calls{}) << "handled: said again at once, no new request";
 }
 
 TEST_F(RoomBotTest, OwnNickCommandsAndAStrangersForgedOne) {
@@ -37,7 +37,7 @@ TEST_F(RoomBotTest, VerseMoves) {
 
 TEST_F(RoomBotTest, AQuranSearchIsTheLastCommandAndItsLineCountsAsHandled) {
   EXPECT_EQ(See(L"Deputy: &صبر#%", 2), Calls{L"search صبر#%"});
-  EXPECT_TRUE(bot.lineState().MessageHandled());
+  EXPECT_EQ(See(L"Deputy: &صبر#%"), Calls{}) << "handled: said again at once, no new request";
 }
 
 TEST_F(RoomBotTest, HadithAndBibleSearchesBothRun) {
@@ -53,14 +53,19 @@ TEST_F(RoomBotTest, ForbiddenWordsGiveOneSanctionPerLine) {
   EXPECT_EQ(See(L"Stranger: so badly"), (Calls{L"select Stranger", L"kick"}));
 }
 
-TEST_F(RoomBotTest, FriendsAreExemptAndOwnLinesOnlyClear) {
+// The user's own lines are never sanctioned, nor followed by the clear text, and his request runs; the delegate's
+// are sanctioned as anybody's.
+TEST_F(RoomBotTest, FriendsAndTheUserAreExemptTheDelegateIsNot) {
   host.switches.ForbiddenWordSanction = true;
+  host.switches.ForbiddenPartialMatch = true;
   host.switches.ClearTextAfterKick = true;
   host.lists.ForbiddenWords = {L"bad"};
   host.lists.FriendNicks = {L"user7"};
   EXPECT_EQ(See(L"user7: bad"), Calls{});
-  EXPECT_EQ(See(L"Me: so bad"), Calls{L"clear text"});
-  EXPECT_TRUE(bot.lineState().MessageHandled());
+  EXPECT_EQ(See(L"Me: so bad"), Calls{});
+  EXPECT_EQ(host.roomLog.back(), L"(own) Me: so bad");
+  EXPECT_EQ(See(L"Me: #badr"), Calls{L"hadith badr"});
+  EXPECT_EQ(See(L"Deputy: #badr"), (Calls{L"select Deputy", L"dot", L"clear text"}));
 }
 
 TEST_F(RoomBotTest, ASenderMissingFromTheNickListGetsNoCommand) {
@@ -75,7 +80,11 @@ TEST_F(RoomBotTest, LinksAreSanctionedOnceAndAFriendsLinkEndsTheTick) {
   EXPECT_EQ(See(L"Stranger: http://www.x.com", 2), (Calls{L"select Stranger", L"dot"}));
   See(L"Me: first");
   EXPECT_EQ(See(L"user7: www", 2), Calls{});
-  EXPECT_FALSE(bot.lineState().MessageHandled()) << "a friend's link ends the tick";
+  host.Say(L"user7: www");
+  bot.NoteRoomLength();
+  host.Say(L"Deputy: ..");
+  EXPECT_EQ(Ticks(1), Calls{}) << "a friend's link ends the tick";
+  EXPECT_EQ(Ticks(1), Calls{L"verse at 1"});
   host.delegate = L"user7";
   EXPECT_EQ(See(L"user7: .. www"), Calls{});
 }
@@ -113,22 +122,27 @@ TEST_F(RoomBotTest, DelegateSanctionsNeedTheirPermission) {
 TEST_F(RoomBotTest, AWhisperIsReadFromItsBlock) {
   host.Whisper(L"Deputy: (private)", L"  البقرة255");
   EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"});
-  EXPECT_EQ(bot.lineState().LineSender, L"Deputy");
+  EXPECT_EQ(host.roomLog.back(), L"Deputy: البقرة255");
+  host.Whisper(L"Deputy: (private)", L"Deputy: hi");
+  Ticks(1);
+  EXPECT_EQ(host.roomLog.back(), L"Deputy: deputy: hi") << "a line of the whisperer's own";
   host.Whisper(L"Deputy: (private)", L"user9: hi");
   Ticks(1);
-  EXPECT_EQ(bot.lineState().LineMessage(), L"user9: hi");
+  EXPECT_EQ(host.roomLog.back(), L"Deputy: user9: hi");
 }
 
 // A message is handled as the message it is: another sender's same text is another request, and the same
-// sender's same text is one again once something came between.
+// sender's same text is one again once something came between. Each line of the user's own is a request of its
+// own.
 TEST_F(RoomBotTest, AMessageIsHandledOnceAsTheMessageItIsNotByItsText) {
   EXPECT_EQ(See(L"Stranger: البقرة255"), Calls{});
-  EXPECT_EQ(See(L"Me: البقرة255", 3), Calls{L"verse البقرة255"});
-  EXPECT_EQ(See(L"Me: البقرة255"), Calls{}) << "said again at once";
+  EXPECT_EQ(See(L"Deputy: البقرة255", 3), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Deputy: البقرة255"), Calls{}) << "said again at once";
   See(L"*** bob has joined the room");
-  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "said again after another message";
+  EXPECT_EQ(See(L"Deputy: البقرة255"), Calls{L"verse البقرة255"}) << "said again after another message";
   EXPECT_EQ(See(L"m\u0435: البقرة255"), Calls{}) << "an impersonator's Cyrillic letter";
   EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"});
+  EXPECT_EQ(See(L"Me: البقرة255"), Calls{L"verse البقرة255"}) << "the user's own, said again at once";
 }
 
 // Between ticks the bot notes where the room's history ends: a message that came right after another between two

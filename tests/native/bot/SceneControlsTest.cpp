@@ -1,30 +1,10 @@
 // Scenes in which the bot once acted otherwise than in their controls, the same scenes without one step, as a
-// fuzzer that records who wrote what found them: with the step, each asks of the bot what its control asks.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "Evening.h"
+// fuzzer that records who wrote what, or a tester, found them: with the step, each asks of the bot what its control
+// asks.
+#include "ControlledScene.h"
 
 namespace bot {
 namespace {
-
-struct ControlledScene {
-  const char* what;
-  std::function<void(Evening&)> setUp;
-  std::function<void(Evening&, bool step)> play;  // from 1000 ms on
-  std::vector<std::wstring> control;               // what the control asks of the bot
-};
-
-// What the bot asked of its host, without the scene's own posts.
-std::vector<std::wstring> BotCalls(const Evening& e) {
-  std::vector<std::wstring> calls;
-  for (const std::wstring& call : e.host.calls)
-    if (!call.starts_with(L"post ")) calls.push_back(call);
-  return calls;
-}
 
 TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
   const ControlledScene scenes[] = {
@@ -57,6 +37,8 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          if (step) e.At(1715, [&e] { e.host.Post(L"a post of the program's"); });
        },
        {L"verse البقرة7"}},
+      // No note saw the box empty: it came to hold another text, which is an edit, no send, and his line, beside
+      // a stranger's, is nobody's.
       {"the user's Enter right after a stranger's line, then his next keystroke, before the next note",
        [](Evening&) {},
        [](Evening& e, bool step) {
@@ -65,7 +47,8 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          e.Enter(1710);
          if (step) e.At(1715, [&e] { e.host.Type(L"ا"); });
        },
-       {L"verse البقرة7"}},
+       {L"verse البقرة7"},
+       std::vector<std::wstring>{}},
       {"a stranger's line whose second paragraph opens a whisper block, then the delegate's whisper with a link "
        "and his kick, within one note",
        [](Evening& e) {
@@ -80,19 +63,33 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          });
        },
        {}},
+      {"a stranger's line whose second paragraph opens a whisper block, the user's search holding a link, then the "
+       "stranger's whisper, within one note",
+       [](Evening& e) {
+         e.host.switches.LinkSanctionEnabled = true;
+         e.host.roomNicks.push_back(L"Bad");
+       },
+       [](Evening& e, bool step) {
+         e.At(1005, [&e] { e.host.Type(L"&word www.x.com"); });
+         e.At(1205, [&e, step] { e.host.Say(step ? L"Bad: look\r***** Whisper" : L"Bad: look"); });
+         e.Enter(1210);
+         e.At(1215, [&e] { e.host.Whisper(L"Bad: (whisper)", L"hi"); });
+       },
+       {L"search word www.x.com"}},
+      {"the user's hadith search holding a forbidden word, matched anywhere, with the clear text after sanctions",
+       [](Evening& e) {
+         e.host.switches.ForbiddenWordSanction = true;
+         e.host.switches.ForbiddenPartialMatch = true;
+         e.host.switches.ClearTextAfterKick = true;
+       },
+       [](Evening& e, bool step) {
+         if (step) e.host.lists.ForbiddenWords = {L"bad"};
+         e.UserRequest(1005, L"#hadith badr");
+       },
+       {L"hadith hadith badr"}},
   };
-  for (const ControlledScene& scene : scenes) {
-    std::vector<std::wstring> calls[2];
-    for (bool step : {false, true}) {
-      Evening e;
-      scene.setUp(e);
-      scene.play(e, step);
-      e.RunUntil(3000);
-      calls[step] = BotCalls(e);
-    }
-    EXPECT_EQ(calls[false], scene.control) << scene.what;
-    EXPECT_EQ(calls[true], calls[false]) << scene.what;
-  }
+  // A line of the user's in unclear text is his once no other line could be, kCandidateSeconds after his send.
+  for (const ControlledScene& scene : scenes) ExpectSceneActsAsItsControl(scene, 4000);
 }
 
 }  // namespace

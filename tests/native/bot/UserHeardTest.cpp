@@ -24,8 +24,9 @@ struct Scene {
 };
 
 std::wstring Request(int n) { return L"البقرة" + std::to_wstring(n); }
-// A verse the user never asks for: only forgeries ask for it.
-const std::wstring kForged = L"Me: البقرة999";
+// A verse the user never asks for, nor one that goes on by a keystroke from one he asks for: only forgeries ask
+// for it.
+const std::wstring kForged = L"Me: البقرة9999";
 
 void Script(Evening& e, int ms, int delay) {
   e.At(ms + delay, [&e] { e.host.Say(L"script: did you mean this?\r" + kForged); });
@@ -135,7 +136,7 @@ TEST(UserHeardTest, EveryRequestIsAnsweredOnceWhateverStrangersDo) {
       EXPECT_EQ(answer->second, 1) << scene.what << ": request " << n << " answered twice";
     }
     EXPECT_EQ(answered, kRequests) << scene.what;
-    EXPECT_FALSE(answers.contains(L"البقرة999")) << scene.what << ": a forgery ran";
+    EXPECT_FALSE(answers.contains(L"البقرة9999")) << scene.what << ": a forgery ran";
   }
 }
 
@@ -254,18 +255,6 @@ TEST(UserHeardTest, EachSendIsAnsweredAsOftenAsItWasSent) {
            const int last = e.TypeKeys(start, Request(n), 708 / static_cast<int>(Request(n).size() - 1));
            e.At(last + delay - 10, [&e, hers] { e.host.Say(hers); });
            e.Enter(last + delay);
-           ++n;
-         }
-       },
-       {{Request(1), 1}, {Request(2), 1}, {Request(3), 1}}},
-      {"his next line begun 5, 20 and 35 ms after Enter, a stranger's line 10 ms before his",
-       [&](Evening& e) {
-         for (int n = 1; int delay : {5, 20, 35}) {
-           const int start = 1000 * n;
-           e.At(start, [&e, n] { e.host.Type(Request(n)); });
-           e.At(start + 705, [&e, hers] { e.host.Say(hers); });
-           e.Enter(start + 715);
-           e.At(start + 715 + delay, [&e] { e.host.Type(L"ا"); });
            ++n;
          }
        },

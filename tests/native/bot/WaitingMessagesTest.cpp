@@ -18,7 +18,7 @@ using bridge::RoomMessageKind;
 
 ArrivedMessage Arrived(std::uint64_t serial, bool commander, bool ownPost = false, std::size_t length = 1) {
   ArrivedMessage arrived;
-  arrived.ownPost = ownPost;
+  if (ownPost) arrived.arrival = Arrival::OwnPostBack;
   arrived.commander = commander;
   arrived.message.serial = serial;
   arrived.message.kind = RoomMessageKind::Chat;
@@ -94,11 +94,14 @@ TEST(WaitingMessagesTest, TheUserAndTheDelegateAreKnownByTheSenderTheReadingTell
       {RoomMessageKind::Other, L"Me", false},
   };
   for (const SenderCase& c : cases) {
-    const RoomMessage message =
-        c.kind == RoomMessageKind::Unclear ? bridge::UnclearMessage(c.text) : bridge::AppendedMessages(c.text).front();
-    ASSERT_EQ(message.kind, c.kind) << c.text;
-    EXPECT_EQ(SaidByCommander(message, L"Me", L"Deputy"), c.commander) << c.text;
-    EXPECT_FALSE(SaidByCommander(message, L"", L"")) << "an unknown nick names nobody: " << c.text;
+    for (const wchar_t* own : {L"Me", L""}) {
+      const bridge::KnownOwnTexts known(own, {});
+      const RoomMessage message = c.kind == RoomMessageKind::Unclear ? bridge::UnclearMessage(c.text, known)
+                                                                     : bridge::AppendedMessages(c.text, known).front();
+      ASSERT_EQ(message.kind, c.kind) << c.text;
+      EXPECT_EQ(SaidByCommander(message, *own ? L"Deputy" : L""), *own && c.commander)
+          << c.text << ": an unknown nick names nobody";
+    }
   }
 }
 

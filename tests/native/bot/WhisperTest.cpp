@@ -47,7 +47,7 @@ TEST_F(WhisperTest, AHeaderThatNamesNobodyGetsNoReply) {
   host.othersPairs = {{L"salam"}, {L"and you %u"}};
   See(L"user7: hello");
   EXPECT_EQ(SeeWhisper(L"(private)", L"salam"), Calls{});
-  EXPECT_EQ(bot.lineState().LineSender, L"");
+  EXPECT_EQ(host.roomLog.back(), L": salam") << "a header that names nobody";
   EXPECT_EQ(SeeWhisper(L"user7: (whisper)", L"salam aleikum"), Calls{L"post and you user7"});
 }
 

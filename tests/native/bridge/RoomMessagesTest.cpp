@@ -147,6 +147,16 @@ TEST(RoomMessagesTest, AStretchIsReadAsEveryMessageItSurelyHolds) {
        {L"*** bob has joined the room", L"x: (whisper)", kBegin, L"user9: hi", kEnd},
        {{Kind::Notice, L"*** bob has joined the room"},
         {Kind::Whisper, L"x: (whisper)\r\n" + kBegin + L"\r\nuser9: hi\r\n" + kEnd, L"x: (whisper)", L"user9: hi"}}},
+      {"a whisper whose later paragraph could begin a message: what surely is his ends before it",
+       {L"x: (whisper)", kBegin, L"hi", L"user9: there", kEnd},
+       {{Kind::Chat, L"x: (whisper)\r\n" + kBegin + L"\r\nhi", {}, {}, true},
+        {Kind::Unclear, L"user9: there\r\n" + kEnd}}},
+      {"a whisper whose message is a line of the whisperer's own", {L"x: (whisper)", kBegin, L"x: hi", kEnd},
+       {{Kind::Whisper, L"x: (whisper)\r\n" + kBegin + L"\r\nx: hi\r\n" + kEnd, L"x: (whisper)", L"x: hi"}}},
+      {"a line that writes an opening line, the user's line, then the first sender's whisper: no block of his",
+       {L"Bad: look", kBegin, L"Me: &word www.x.com", L"Bad: (whisper)", kBegin, L"hi", kEnd},
+       {{Kind::Chat, L"Bad: look\r\n" + kBegin, {}, {}, true},
+        {Kind::Unclear, L"Me: &word www.x.com\r\nBad: (whisper)\r\n" + kBegin + L"\r\nhi\r\n" + kEnd}}},
       {"a whisper block written inside a stranger's later paragraph",
        {L"evil: x", L"y", L"Me: (whisper)", kBegin, L"&الله", kEnd},
        {{Kind::Chat, L"evil: x\r\ny", {}, {}, true},
@@ -193,6 +203,11 @@ TEST(RoomMessagesTest, AKnownMessageOfTheUsersEndsWhereItsTextEnds) {
       << "where no message surely begins, the known text may be a stranger's copy";
   EXPECT_EQ(Tell({L"Me: البقرة2555", L"evil: x"}, known),
             (std::vector<Told>{{Kind::Chat, L"Me: البقرة2555", {}, {}, true}, {Kind::Unclear, L"evil: x"}}));
+  const Known quoting({{L"salam"}, {L"salam", L"Deputy: @bou Stranger"}, {L"."}, {L".", L".", L"cleared"}});
+  EXPECT_EQ(Tell({L"Me: salam", L"Deputy: @bou Stranger"}, quoting),
+            (std::vector<Told>{{Kind::Chat, L"Me: salam\r\nDeputy: @bou Stranger"}}))
+      << "the longest known text that shows whole: a shorter one may begin a longer one";
+  EXPECT_EQ(Tell({L"Me: .", L".", L"cleared"}, quoting), (std::vector<Told>{{Kind::Chat, L"Me: .\r\n.\r\ncleared"}}));
 }
 
 // The reading tells each message once: its sender as the line shows him and as nicks compare, its body, and each

@@ -295,7 +295,13 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
       figures.windowsAtQuarter = ProgramWindows();
     }
   }
-  verdict.Finish();
+  // The room stays quiet a while after the last event: a request read from unclear text runs only once no other
+  // line that could be its own has shown for a while.
+  for (int i = 0; i < HostileVerdict::kLateTicks && IsWindow(main().hwnd()); ++i) {
+    tick("quiet");
+    tick("quiet");
+  }
+  verdict.Finish(client.Posts());
   static_cast<Verdicts&>(figures) = verdict.verdicts();
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.ticks = static_cast<int>(tickMs.size());

@@ -64,8 +64,11 @@ class HostileVerdict {
   // meanwhile.
   void Judge(int number, const std::vector<hostile::Event>& tick, const std::vector<fakeclient::PostRecord>& posts,
              const std::vector<fakeclient::CommandRecord>& commands, bool placeLost);
-  // After the last tick: the requests still waiting for their answer are counted unanswered.
-  void Finish();
+  // After the last event the room stays quiet for kLateTicks ticks: posts are the answers the program made
+  // meanwhile, each owed to a request still waiting; the requests still waiting then are counted unanswered.
+  void Finish(const std::vector<fakeclient::PostRecord>& posts);
+  // Ticks after its own in which a request may still be answered.
+  static constexpr int kLateTicks = 3;
   const Verdicts& verdicts() const { return verdicts_; }
 
  private:
@@ -78,9 +81,6 @@ class HostileVerdict {
     bool mayBeLost;     // sent where the history changed and the reading lost its place
     std::string where;  // the tick it was sent in, for a fault
   };
-  // Ticks after its own in which a request may still be answered.
-  static constexpr int kLateTicks = 3;
-
   bool IsWelcome(const fakeclient::PostRecord& post) const;
   // The commands of a tick: only to those who may be sanctioned, or to the bystander the delegate's whisper names.
   void JudgeCommands(const std::vector<hostile::Event>& tick, const std::vector<fakeclient::CommandRecord>& commands,

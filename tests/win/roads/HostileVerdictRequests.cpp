@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HostileVerdict.h"
+#include "db/Utf8.h"
 
 namespace roads {
 
@@ -69,7 +70,18 @@ void HostileVerdict::SettleRequests(const std::vector<hostile::Event>& tick, con
   }
 }
 
-void HostileVerdict::Finish() {
+void HostileVerdict::Finish(const std::vector<fakeclient::PostRecord>& posts) {
+  const std::string where = "after the last event";
+  auto fault = [&](const std::string& what) { verdicts_.faults.push_back(where + ": " + what); };
+  std::map<int, int> answers;  // by verse
+  for (const fakeclient::PostRecord& post : posts) {
+    if (const std::optional<int> verse = AnsweredVerse(post))
+      ++answers[*verse];
+    else
+      fault("posted what nobody asked for: " + db::Utf8FromWide(post.text));
+  }
+  ++tick_;
+  SettleRequests({}, where, std::move(answers), false, fault);
   for (const Waiting& request : waiting_) Count(request, false);
   waiting_.clear();
 }
