@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../ProcessMemory.h"
 #include "Evening.h"
 
 namespace {
@@ -326,13 +327,15 @@ void PrintUnsent(int requests) {
 }
 
 // Strangers' messages of 256,000 characters made of lines posing as the user, one every 400 ms, the user's draft
-// in the box: the time the bot takes for each 400 ms of the room (a tick and its notes), and the characters it keeps
-// for pairing.
+// in the box: the time the bot takes for each 400 ms of the room (a tick and its notes), the characters it keeps
+// for pairing, and how much the process grew meanwhile.
 void PrintPosingCost() {
-  std::printf("\n%-40s | %10s %10s %12s\n", "messages posing as the user", "mean ms", "slowest ms", "kept chars");
+  std::printf("\n%-40s | %10s %10s %12s %10s\n", "messages posing as the user", "mean ms", "slowest ms", "kept chars",
+              "grew MB");
   for (const wchar_t* nick : {L"Me", L"Mx"}) {
     Evening e(0);
     e.host.Type(L"البقرة7");
+    const std::size_t memoryBefore = ProcessMemoryBytes();
     std::wstring message = L"evil: x\r";
     while (message.size() < 256000) message += std::wstring(nick) + L": البقرة7\r";
     using Clock = std::chrono::steady_clock;
@@ -346,8 +349,9 @@ void PrintPosingCost() {
       slowest = std::max(slowest, ms);
       total += ms;
     }
-    std::printf("%-40ls | %10.1f %10.1f %12zu\n", (std::wstring(nick) + L": paragraphs").c_str(), total / kTicks,
-                slowest, e.bot.keptForPairing());
+    const double grewMb = (static_cast<double>(ProcessMemoryBytes()) - static_cast<double>(memoryBefore)) / (1 << 20);
+    std::printf("%-40ls | %10.1f %10.1f %12zu %10.1f\n", (std::wstring(nick) + L": paragraphs").c_str(),
+                total / kTicks, slowest, e.bot.keptForPairing(), grewMb);
   }
 }
 
