@@ -663,7 +663,7 @@ TEST_F(ReaderTest, WhatIsReadWhereThePlaceIsLostTellsTheUsersLines) {
 
 TEST_F(ReaderTest, AStretchLongerThanTheReaderTakesIsUnclear) {
   History(10);
-  box.Append(L"flood: " + std::wstring(RoomMessageReader::kLongestStretch, L'x'));
+  box.Append(L"flood: " + std::wstring(HistoryPlace::kLongestStretch, L'x'));
   EXPECT_EQ(Read(), std::vector<Told>{Unclear()});
   box.Append(L"Me: *");
   EXPECT_EQ(Read(), std::vector<Told>{Chat(L"Me: *")});
