@@ -26,8 +26,10 @@ void OwnPostEchoes::AddWholeTexts(std::vector<std::wstring_view>& texts) const {
 bool OwnPostEchoes::TakeBack(std::wstring_view shown, double now, std::size_t firstParagraphs) {
   ForgetLongPast(now);
   const auto back = std::ranges::find_if(posts_, [&](const Post& post) {
-    return bridge::ShowsPost(shown, post.text, post.whole) ||
-           (firstParagraphs > 0 && bridge::ShowsPost(shown, bridge::FirstParagraphs(post.text, firstParagraphs), true));
+    const bridge::TextPart part = post.whole ? bridge::TextPart::Whole : bridge::TextPart::Start;
+    return bridge::ShowsPost(shown, post.text, part) ||
+           (firstParagraphs > 0 &&
+            bridge::ShowsPost(shown, bridge::FirstParagraphs(post.text, firstParagraphs), bridge::TextPart::Whole));
   });
   if (back == posts_.end()) return false;
   posts_.erase(back);

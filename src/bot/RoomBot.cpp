@@ -50,20 +50,21 @@ void RoomBot::ReadHistory() {
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory(), known)) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
       std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, now);
-      Arrive(std::move(message), false);
+      Arrive({.message = std::move(message)});
       for (bridge::RoomMessage& line : shown) ArriveSent(std::move(line));
     } else if (message.kind == bridge::RoomMessageKind::Chat && SentBy(message, own)) {
       ArriveUsersLine(std::move(message), now);
     } else {
       const bool ownPost = IsOwnPostComingBack(message);
-      Arrive(std::move(message), ownPost);
+      Arrive({.message = std::move(message), .ownPost = ownPost});
     }
   }
 }
 
-void RoomBot::Arrive(bridge::RoomMessage message, bool ownPost, bool sent) {
-  const bool commander = !ownPost && SaidByCommander(message, host_.ReadOwnNick(), host_.ReadDelegateNick());
-  waiting_.Add({std::move(message), ownPost, commander, sent});
+void RoomBot::Arrive(Arrived arrived) {
+  arrived.commander =
+      !arrived.ownPost && SaidByCommander(arrived.message, host_.ReadOwnNick(), host_.ReadDelegateNick());
+  waiting_.Add(std::move(arrived));
 }
 
 void RoomBot::ArriveDueSends() {
@@ -72,7 +73,7 @@ void RoomBot::ArriveDueSends() {
 
 void RoomBot::ArriveSent(bridge::RoomMessage shown) {
   messages_.Number(shown);
-  waiting_.Add({std::move(shown), false, true, true});
+  waiting_.Add({.message = std::move(shown), .commander = true, .sent = true});
 }
 
 // A line of his that completes a send of his is his request, whatever post waits; otherwise it may be a post of the
@@ -81,7 +82,7 @@ void RoomBot::ArriveSent(bridge::RoomMessage shown) {
 void RoomBot::ArriveUsersLine(bridge::RoomMessage message, double now) {
   const UserSends::Verdict verdict = sends_.TellLine(message, now);
   const bool ownPost = verdict != UserSends::Verdict::Sent && IsOwnPostComingBack(message);
-  Arrive(std::move(message), ownPost || verdict == UserSends::Verdict::Nothing, true);
+  Arrive({.message = std::move(message), .ownPost = ownPost || verdict == UserSends::Verdict::Nothing, .sent = true});
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or

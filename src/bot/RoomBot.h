@@ -71,7 +71,8 @@ class RoomBot {
   void ReadRoom();
   void NoteInputBox();
   void ReadHistory();
-  void Arrive(bridge::RoomMessage message, bool ownPost, bool sent = false);
+  // A message read waits to be acted on, a commander's where its sender is one (its commander field is told here).
+  void Arrive(Arrived arrived);
   // A send of the user's that shows where the reading could not tell whose text it is: his message.
   void ArriveSent(bridge::RoomMessage shown);
   // The sends whose one line of unclear text is theirs, now that no other can be (UserSends::TakeDue).

@@ -23,11 +23,11 @@ std::wstring_view WithoutTrailingLineEnds(std::wstring_view text) {
 }
 
 // How many characters of shown, from its start, show text as the client shows it; all of shown when it ends early
-// where the client may have cut it (mayBeCut); kNotShown when it does not begin with text so shown.
-std::size_t ShowingLength(std::wstring_view shown, std::wstring_view text, bool mayBeCut) {
+// where the client may have cut it; kNotShown when it does not begin with text so shown.
+std::size_t ShowingLength(std::wstring_view shown, std::wstring_view text, ClientCut cut) {
   std::size_t i = 0, j = 0;  // in text, in shown
   while (i < text.size()) {
-    if (j == shown.size()) return mayBeCut && i >= kShortestCut ? j : kNotShown;
+    if (j == shown.size()) return cut == ClientCut::Possible && i >= kShortestCut ? j : kNotShown;
     if (const std::size_t end = LineEndAt(text, i)) {
       const std::size_t shownEnd = LineEndAt(shown, j);
       if (!shownEnd) return kNotShown;
@@ -59,18 +59,18 @@ std::size_t ShowingLength(std::wstring_view shown, std::wstring_view text, bool 
 
 }  // namespace
 
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole, bool mayBeCut) {
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, TextPart part, ClientCut cut) {
   shown = WithoutTrailingLineEnds(shown);
-  const std::size_t length = ShowingLength(shown, WithoutTrailingLineEnds(text), mayBeCut);
-  return length != kNotShown && (length == shown.size() || !textWhole);
+  const std::size_t length = ShowingLength(shown, WithoutTrailingLineEnds(text), cut);
+  return length != kNotShown && (length == shown.size() || part == TextPart::Start);
 }
 
 std::size_t CharactersAdded(std::span<const std::wstring_view> line, std::span<const std::wstring_view> text) {
   if (text.empty() || line.size() < text.size()) return kNotShown;
   for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (!ShowsPost(line[i], text[i], true, false)) return kNotShown;
+    if (!ShowsPost(line[i], text[i], TextPart::Whole, ClientCut::Never)) return kNotShown;
   const std::wstring_view last = line[text.size() - 1];
-  const std::size_t length = ShowingLength(last, text.back(), false);
+  const std::size_t length = ShowingLength(last, text.back(), ClientCut::Never);
   return length == kNotShown ? kNotShown : last.size() - length;
 }
 

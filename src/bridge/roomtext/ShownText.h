@@ -8,11 +8,16 @@
 
 namespace bridge {
 
+// Whether a text is all that was handed to the client, or only its start: then what shows may go on after it.
+enum class TextPart { Whole, Start };
+// Whether what shows may be the client's cut of a long text, or is never cut short.
+enum class ClientCut { Possible, Never };
+
 // Whether shown is how the client shows text: the same characters, each emoticon code of text as the code or as
 // one picture character, and shown perhaps ending early (the client's cut) after at least kShortestCut characters
-// of text (not when mayBeCut is false). textWhole false: text is only the start of what was handed, and shown may
-// go on. Paragraph ends of any kind are alike; those at either's end are not counted.
-bool ShowsPost(std::wstring_view shown, std::wstring_view text, bool textWhole = true, bool mayBeCut = true);
+// of text. Paragraph ends of any kind are alike; those at either's end are not counted.
+bool ShowsPost(std::wstring_view shown, std::wstring_view text, TextPart part = TextPart::Whole,
+               ClientCut cut = ClientCut::Possible);
 // The client cuts no text shorter than this.
 inline constexpr std::size_t kShortestCut = 64;
 
