@@ -107,7 +107,8 @@ TEST(HistoryPlaceTest, KeepsWhatWasReadAndStandsAfterIt) {
   const long before = place->end();
   const std::wstring read = L"user9: new\r";
   box.text += read;
-  place->Keep(read, false);
+  const bool endSure = false;  // no message surely begins after it
+  place->Keep(read, endSure);
   EXPECT_EQ(place->end(), before + static_cast<long>(read.size()));
   EXPECT_FALSE(place->endSure());
   EXPECT_TRUE(place->KeptEnd().ends_with(read));
