@@ -137,7 +137,7 @@ int main() {
     TimeCall(client, title, clientThread, "a length, one question", historyAnswers, [&] { history.Length(); });
     // What a read takes when nothing is new: the kept tail, at the end of the box.
     TimeCall(client, title, clientThread, "a read of the kept tail", historyAnswers,
-             [&] { history.Text(length - bridge::RoomMessageReader::kKeptTail, length); });
+             [&] { history.Text(length - bridge::HistoryPlace::kKeptTail, length); });
     client.TypeDraft(title, L"", 0, 0);
     TimeCall(client, title, clientThread, "an empty input box read", inputAnswers,
              [&] { bridge::ReadInputBoxText(input); });
