@@ -70,6 +70,8 @@ class LibraryPanel {
 
   // Trees (the start-up's library half and the chooser).
   void AddLibraryRoot();  // the start-up's root "Main"
+  // No entry was chosen since the start-up: the tree is the start-up's, with the articles.
+  bool ShowsStartupTree() const { return LibraryChooser.SelectedIndex() < 0; }
   void AddTopicNodes();
   void AddArticleNodes();
   void ChooseLibraryEntry();

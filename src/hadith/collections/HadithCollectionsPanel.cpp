@@ -120,6 +120,10 @@ void HadithCollectionsPanel::AddStartupRoot() {
   HadithTree.AddRoot(kSourceRootKey, SourceCollectionOfEntry(2)->title, static_cast<int>(TreePicture::Root));
 }
 
+bool HadithCollectionsPanel::ShowsStartupRootAlone() const {
+  return HadithCollectionChooser.SelectedIndex() == 1 && HadithTree.Count() == 1;
+}
+
 void HadithCollectionsPanel::FillStartupTreeLater() {
   startupFill_ = ++treeFills_;
   PostMessageW(form_.hwnd(), kFillStartupTreeMessage, 0, 0);

@@ -61,6 +61,8 @@ class HadithCollectionsPanel {
   // FillStartupTreeLater leaves that fill to the window's message loop, once the start-up has ended; a
   // collection chosen before it runs or while it reads has the last word.
   void AddStartupRoot();
+  // The tree is the start-up's root alone, the chooser still on its collection: nothing filled or chosen since.
+  bool ShowsStartupRootAlone() const;
   void FillStartupTreeLater();
   void FillStartupTree();
   void ExpandTreeRoot();

@@ -1,7 +1,7 @@
 // The main window started on a database file that cannot be opened, or opens read-only, tells the person so as its
 // start-up ends, without waiting for him; what needs the database then says so too, each time it is asked. A
-// file locked at the start opens at the first search after the lock, and a read that fails on the open file is
-// told with its cause.
+// file locked at the start opens at the first search after the lock and fills then what the start-up fills from
+// it, and a read that fails on the open file is told with its cause.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -23,7 +23,10 @@
 #include "log/Log.h"
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowBuild.h"
+#include "StartupFill.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/BiblePanelControls.h"
+#include "support/controls/BotPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
 #include "ui/ApplicationTitle.h"
 
@@ -126,6 +129,42 @@ bool FoundHadiths(MainWindow& form) {
   return !support::HadithSearchPanelControls(form.hadithSearchPanel).HadithResults.Rows().empty();
 }
 
+// Another program holds the file's exclusive lock from before the start for 4 s, past the 2 s the open waits.
+class LockHeldAtStart {
+ public:
+  explicit LockHeldAtStart(const fs::path& database) {
+    held_ = sqlite3_open(db::Utf8FromWide(database.wstring()).c_str(), &other_) == SQLITE_OK &&
+            sqlite3_exec(other_, "pragma journal_mode = delete; begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~LockHeldAtStart() { sqlite3_close(other_); }
+  bool Held() const { return held_; }
+  // Runs window events until the 4 s are over, lets the file go, and waits out the spacing of the open's tries:
+  // the start-up's reads may have tried the file again while it was locked.
+  void LetGo() {
+    PumpFor(locked_ + std::chrono::seconds(4) - std::chrono::steady_clock::now());
+    sqlite3_exec(other_, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(other_);
+    other_ = nullptr;
+    PumpFor(db::kOpenRetrySpacing);
+  }
+
+ private:
+  sqlite3* other_ = nullptr;
+  bool held_ = false;
+  const std::chrono::steady_clock::time_point locked_ = std::chrono::steady_clock::now();
+};
+
+// What a start-up on a file nobody holds fills, its hadith tree included.
+support::StartupFill FillOfAStartOnAFreeFile() {
+  support::FixtureFolder folder("DatabaseNotice-free");
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  if (!form || !support::WaitForHadithTree(*form)) return {};
+  support::StartupFill fill = support::StartupFillOf(*form);
+  form->form().Close();
+  return fill;
+}
+
 struct StartCase {
   const char* name;
   // Readies the file; what it gives is held until the case ends.
@@ -221,14 +260,15 @@ TEST(DatabaseNoticeTest, AStartOnADatabaseThatCannotBeOpenedOrWrittenSaysWhyWith
 
 // Another program holds the file's exclusive lock for 4 s from before the start, past the 2 s the open waits: the
 // start-up tells the lock. Once the lock has gone, the person's next search opens the file, the notice goes
-// without his closing it, and the search finds its hadiths.
-TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndItsNoticeGoes) {
+// without his closing it, and the search finds its hadiths. Then the lists, the trees and the choosers fill as a
+// start on a free file fills them, once.
+TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndFillsWhatTheStartUpFills) {
+  const support::StartupFill startedFree = FillOfAStartOnAFreeFile();
+  ASSERT_FALSE(startedFree.suras.empty());
   support::FixtureFolder folder("DatabaseNotice-locked");
   ASSERT_TRUE(folder.Copied());
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(db::Utf8FromWide(folder.Database().wstring()).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode = delete; begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-  const auto locked = std::chrono::steady_clock::now();
+  LockHeldAtStart lock(folder.Database());
+  ASSERT_TRUE(lock.Held());
   settings::MemorySettingsStore store;
   auto form = StartOn(folder, store);
   ASSERT_TRUE(form);
@@ -237,18 +277,51 @@ TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheL
   EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kOpenFailedMessage) + L"\n" +
                                         db::TextDatabasePath(folder.Folder().wstring()) + L"\n" + db::kLockedCause +
                                         L"\n" + db::kNeededByMessage);
+  EXPECT_TRUE(support::StartupFillOf(*form).suras.empty());
 
-  PumpFor(locked + std::chrono::seconds(4) - std::chrono::steady_clock::now());
-  sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  // The start-up's reads may have tried the file again while it was locked.
-  PumpFor(db::kOpenRetrySpacing);
+  lock.LetGo();
   ASSERT_EQ(ShownDialog(), notice);
-
   SearchHadith(*form);
   EXPECT_FALSE(IsWindow(notice)) << "the notice of the lock stays";
   EXPECT_EQ(ShownDialog(), nullptr);
   EXPECT_TRUE(FoundHadiths(*form)) << "the search read nothing";
+  ASSERT_TRUE(support::WaitForHadithTree(*form)) << "the hadith tree stays empty";
+  support::ExpectSameFill(support::StartupFillOf(*form), startedFree);
+  SearchHadith(*form);
+  PumpAWhile();
+  support::ExpectSameFill(support::StartupFillOf(*form), startedFree);
+  form->form().Close();
+}
+
+// While the file is locked at the start, the person chooses the third translation and types a category's name, a
+// saved text and a nick to kick. The late open fills the lists around them and chooses nothing over them.
+TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
+  support::FixtureFolder folder("DatabaseNotice-locked-typed");
+  ASSERT_TRUE(folder.Copied());
+  LockHeldAtStart lock(folder.Database());
+  ASSERT_TRUE(lock.Held());
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  ASSERT_TRUE(form);
+  support::BotPanelControls bot(form->botPanel);
+  support::BiblePanelControls(form->biblePanel).BibleTranslations.SetSelectedIndex(2);
+  bot.savedTexts.SavedCategoryChooser.SetText(L"أخبار الغرفة");
+  bot.SavedTextBox.SetText(L"نص لم يحفظ بعد");
+  bot.AutoKickNickBox.SetText(L"zaid");
+
+  lock.LetGo();
+  SearchHadith(*form);
+  ASSERT_TRUE(FoundHadiths(*form));
+  PumpAWhile();
+  const support::StartupFill fill = support::StartupFillOf(*form);
+  EXPECT_FALSE(fill.suras.empty());
+  EXPECT_FALSE(fill.autoKickNicks.empty());
+  EXPECT_FALSE(fill.savedCategories.empty());
+  EXPECT_EQ(fill.bibleTranslation, 2);
+  EXPECT_EQ(fill.savedCategory, L"أخبار الغرفة");
+  EXPECT_TRUE(fill.savedTexts.empty()) << "a category was chosen over the typed name";
+  EXPECT_EQ(bot.SavedTextBox.Text(), L"نص لم يحفظ بعد");
+  EXPECT_EQ(bot.AutoKickNickBox.Text(), L"zaid");
   form->form().Close();
 }
 
