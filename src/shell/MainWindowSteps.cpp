@@ -48,17 +48,16 @@ std::vector<Step> MainWindow::StartupSteps() {
          libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      // A book or the articles chosen since keep their own tree.
+      // A book or the articles chosen since keep their own tree, read again when it read nothing.
       {"AddTopicNodes", [this] {
          if (libraryPanel.ShowsStartupTree()) libraryPanel.AddTopicNodes();
+         else libraryPanel.ChooseEntryReadInVain();
        }, kNeedsDatabase},
       {"AddArticleNodes", [this] {
          if (libraryPanel.ShowsStartupTree()) libraryPanel.AddArticleNodes();
        }, kNeedsDatabase},
       // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
-      {"hadith tree", [this] {
-         if (hadithCollectionsPanel.ShowsStartupRootAlone()) hadithCollectionsPanel.FillStartupTreeLater();
-       }, kNeedsDatabase},
+      {"hadith tree", [this] { hadithCollectionsPanel.FillTreeReadInVain(); }, kNeedsDatabase},
       // Each empties its lists before it fills them; the boxes keep what the person typed.
       {"ReloadReplyPairs", [this] { botPanel.ReloadReplyPairs(); }, kNeedsDatabase},
       {"ReloadGreetings", [this] { botPanel.ReloadGreetings(); }, kNeedsDatabase},

@@ -120,8 +120,10 @@ void HadithCollectionsPanel::AddStartupRoot() {
   HadithTree.AddRoot(kSourceRootKey, SourceCollectionOfEntry(2)->title, static_cast<int>(TreePicture::Root));
 }
 
-bool HadithCollectionsPanel::ShowsStartupRootAlone() const {
-  return HadithCollectionChooser.SelectedIndex() == 1 && HadithTree.Count() == 1;
+void HadithCollectionsPanel::FillTreeReadInVain() {
+  if (HadithTree.Count() != 1) return;
+  if (HadithCollectionChooser.SelectedIndex() == 1) return FillStartupTreeLater();
+  ChooseHadithCollection();
 }
 
 void HadithCollectionsPanel::FillStartupTreeLater() {

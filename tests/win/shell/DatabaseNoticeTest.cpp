@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,18 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "db/Connection.h"
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
 #include "db/Utf8.h"
 #include "log/Log.h"
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowBuild.h"
+#include "LockHeldAtStart.h"
 #include "StartupFill.h"
 #include "support/FixtureDatabase.h"
 #include "support/controls/BiblePanelControls.h"
 #include "support/controls/BotPanelControls.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
+#include "support/controls/LibraryPanelControls.h"
 #include "ui/ApplicationTitle.h"
 
 namespace shell {
@@ -103,11 +104,6 @@ void DamageTable(const fs::path& file, const std::string& table) {
   Overwrite(file, (root - 1) * Count(file, "pragma page_size"), std::string(64, '\xff'));
 }
 
-void PumpFor(std::chrono::steady_clock::duration span) {
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) PumpAWhile();
-}
-
 std::unique_ptr<MainWindow> StartOn(const support::FixtureFolder& folder, settings::MemorySettingsStore& store) {
   return BuildMainWindow({.store = store,
                           .programFolder = folder.Folder().wstring(),
@@ -128,31 +124,6 @@ void SearchHadith(MainWindow& form) {
 bool FoundHadiths(MainWindow& form) {
   return !support::HadithSearchPanelControls(form.hadithSearchPanel).HadithResults.Rows().empty();
 }
-
-// Another program holds the file's exclusive lock from before the start for 4 s, past the 2 s the open waits.
-class LockHeldAtStart {
- public:
-  explicit LockHeldAtStart(const fs::path& database) {
-    held_ = sqlite3_open(db::Utf8FromWide(database.wstring()).c_str(), &other_) == SQLITE_OK &&
-            sqlite3_exec(other_, "pragma journal_mode = delete; begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~LockHeldAtStart() { sqlite3_close(other_); }
-  bool Held() const { return held_; }
-  // Runs window events until the 4 s are over, lets the file go, and waits out the spacing of the open's tries:
-  // the start-up's reads may have tried the file again while it was locked.
-  void LetGo() {
-    PumpFor(locked_ + std::chrono::seconds(4) - std::chrono::steady_clock::now());
-    sqlite3_exec(other_, "commit", nullptr, nullptr, nullptr);
-    sqlite3_close(other_);
-    other_ = nullptr;
-    PumpFor(db::kOpenRetrySpacing);
-  }
-
- private:
-  sqlite3* other_ = nullptr;
-  bool held_ = false;
-  const std::chrono::steady_clock::time_point locked_ = std::chrono::steady_clock::now();
-};
 
 // What a start-up on a file nobody holds fills, its hadith tree included.
 support::StartupFill FillOfAStartOnAFreeFile() {
@@ -267,7 +238,7 @@ TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheL
   ASSERT_FALSE(startedFree.suras.empty());
   support::FixtureFolder folder("DatabaseNotice-locked");
   ASSERT_TRUE(folder.Copied());
-  LockHeldAtStart lock(folder.Database());
+  support::LockHeldAtStart lock(folder.Database());
   ASSERT_TRUE(lock.Held());
   settings::MemorySettingsStore store;
   auto form = StartOn(folder, store);
@@ -293,18 +264,25 @@ TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheL
   form->form().Close();
 }
 
-// While the file is locked at the start, the person chooses the third translation and types a category's name, a
-// saved text and a nick to kick. The late open fills the lists around them and chooses nothing over them.
+// While the file is locked at the start, the person chooses the third translation, a hadith collection and a
+// library book, and types a category's name, a saved text and a nick to kick. The late open fills the lists around
+// them and chooses nothing over them; the collection and the book, which read nothing, are read again.
 TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
   support::FixtureFolder folder("DatabaseNotice-locked-typed");
   ASSERT_TRUE(folder.Copied());
-  LockHeldAtStart lock(folder.Database());
+  support::LockHeldAtStart lock(folder.Database());
   ASSERT_TRUE(lock.Held());
   settings::MemorySettingsStore store;
   auto form = StartOn(folder, store);
   ASSERT_TRUE(form);
   support::BotPanelControls bot(form->botPanel);
+  support::HadithCollectionsPanelControls hadith(form->hadithCollectionsPanel);
+  support::LibraryPanelControls library(form->libraryPanel);
   support::BiblePanelControls(form->biblePanel).BibleTranslations.SetSelectedIndex(2);
+  hadith.HadithCollectionChooser.SetSelectedIndex(3);
+  library.LibraryChooser.SetSelectedIndex(1);
+  ASSERT_EQ(hadith.HadithTree.Count(), 1);
+  ASSERT_EQ(library.LibraryTreeView.Count(), 0);
   bot.savedTexts.SavedCategoryChooser.SetText(L"أخبار الغرفة");
   bot.SavedTextBox.SetText(L"نص لم يحفظ بعد");
   bot.AutoKickNickBox.SetText(L"zaid");
@@ -322,6 +300,10 @@ TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
   EXPECT_TRUE(fill.savedTexts.empty()) << "a category was chosen over the typed name";
   EXPECT_EQ(bot.SavedTextBox.Text(), L"نص لم يحفظ بعد");
   EXPECT_EQ(bot.AutoKickNickBox.Text(), L"zaid");
+  EXPECT_EQ(hadith.HadithCollectionChooser.SelectedIndex(), 3);
+  EXPECT_GT(hadith.HadithTree.Count(), 1) << "the chosen collection's tree stays empty";
+  EXPECT_EQ(library.LibraryChooser.SelectedIndex(), 1);
+  EXPECT_GT(library.LibraryTreeView.Count(), 1) << "the chosen book's tree stays empty";
   form->form().Close();
 }
 
