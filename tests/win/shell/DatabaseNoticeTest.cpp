@@ -136,6 +136,17 @@ support::StartupFill FillOfAStartOnAFreeFile() {
   return fill;
 }
 
+// A main window started on a copy of the fixture file that another program holds locked from before the start.
+struct StartOnALockedFile {
+  explicit StartOnALockedFile(const char* name) : folder(name), lock(folder.Database()) {
+    if (folder.Copied() && lock.Held()) form = StartOn(folder, store);
+  }
+  support::FixtureFolder folder;
+  support::LockHeldAtStart lock;
+  settings::MemorySettingsStore store;
+  std::unique_ptr<MainWindow> form;
+};
+
 struct StartCase {
   const char* name;
   // Readies the file; what it gives is held until the case ends.
@@ -236,49 +247,41 @@ TEST(DatabaseNoticeTest, AStartOnADatabaseThatCannotBeOpenedOrWrittenSaysWhyWith
 TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndFillsWhatTheStartUpFills) {
   const support::StartupFill startedFree = FillOfAStartOnAFreeFile();
   ASSERT_FALSE(startedFree.suras.empty());
-  support::FixtureFolder folder("DatabaseNotice-locked");
-  ASSERT_TRUE(folder.Copied());
-  support::LockHeldAtStart lock(folder.Database());
-  ASSERT_TRUE(lock.Held());
-  settings::MemorySettingsStore store;
-  auto form = StartOn(folder, store);
-  ASSERT_TRUE(form);
+  StartOnALockedFile started("DatabaseNotice-locked");
+  ASSERT_TRUE(started.form);
+  MainWindow& form = *started.form;
   HWND notice = ShownDialog();
   ASSERT_NE(notice, nullptr) << "no notice";
   EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kOpenFailedMessage) + L"\n" +
-                                        db::TextDatabasePath(folder.Folder().wstring()) + L"\n" + db::kLockedCause +
-                                        L"\n" + db::kNeededByMessage);
-  EXPECT_TRUE(support::StartupFillOf(*form).suras.empty());
+                                        db::TextDatabasePath(started.folder.Folder().wstring()) + L"\n" +
+                                        db::kLockedCause + L"\n" + db::kNeededByMessage);
+  EXPECT_TRUE(support::StartupFillOf(form).suras.empty());
 
-  lock.LetGo();
+  started.lock.LetGo();
   ASSERT_EQ(ShownDialog(), notice);
-  SearchHadith(*form);
+  SearchHadith(form);
   EXPECT_FALSE(IsWindow(notice)) << "the notice of the lock stays";
   EXPECT_EQ(ShownDialog(), nullptr);
-  EXPECT_TRUE(FoundHadiths(*form)) << "the search read nothing";
-  ASSERT_TRUE(support::WaitForHadithTree(*form)) << "the hadith tree stays empty";
-  support::ExpectSameFill(support::StartupFillOf(*form), startedFree);
-  SearchHadith(*form);
+  EXPECT_TRUE(FoundHadiths(form)) << "the search read nothing";
+  ASSERT_TRUE(support::WaitForHadithTree(form)) << "the hadith tree stays empty";
+  support::ExpectSameFill(support::StartupFillOf(form), startedFree);
+  SearchHadith(form);
   PumpAWhile();
-  support::ExpectSameFill(support::StartupFillOf(*form), startedFree);
-  form->form().Close();
+  support::ExpectSameFill(support::StartupFillOf(form), startedFree);
+  form.form().Close();
 }
 
 // While the file is locked at the start, the person chooses the third translation, a hadith collection and a
 // library book, and types a category's name, a saved text and a nick to kick. The late open fills the lists around
 // them and chooses nothing over them; the collection and the book, which read nothing, are read again.
 TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
-  support::FixtureFolder folder("DatabaseNotice-locked-typed");
-  ASSERT_TRUE(folder.Copied());
-  support::LockHeldAtStart lock(folder.Database());
-  ASSERT_TRUE(lock.Held());
-  settings::MemorySettingsStore store;
-  auto form = StartOn(folder, store);
-  ASSERT_TRUE(form);
-  support::BotPanelControls bot(form->botPanel);
-  support::HadithCollectionsPanelControls hadith(form->hadithCollectionsPanel);
-  support::LibraryPanelControls library(form->libraryPanel);
-  support::BiblePanelControls(form->biblePanel).BibleTranslations.SetSelectedIndex(2);
+  StartOnALockedFile started("DatabaseNotice-locked-typed");
+  ASSERT_TRUE(started.form);
+  MainWindow& form = *started.form;
+  support::BotPanelControls bot(form.botPanel);
+  support::HadithCollectionsPanelControls hadith(form.hadithCollectionsPanel);
+  support::LibraryPanelControls library(form.libraryPanel);
+  support::BiblePanelControls(form.biblePanel).BibleTranslations.SetSelectedIndex(2);
   hadith.HadithCollectionChooser.SetSelectedIndex(3);
   library.LibraryChooser.SetSelectedIndex(1);
   ASSERT_EQ(hadith.HadithTree.Count(), 1);
@@ -287,11 +290,11 @@ TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
   bot.SavedTextBox.SetText(L"نص لم يحفظ بعد");
   bot.AutoKickNickBox.SetText(L"zaid");
 
-  lock.LetGo();
-  SearchHadith(*form);
-  ASSERT_TRUE(FoundHadiths(*form));
+  started.lock.LetGo();
+  SearchHadith(form);
+  ASSERT_TRUE(FoundHadiths(form));
   PumpAWhile();
-  const support::StartupFill fill = support::StartupFillOf(*form);
+  const support::StartupFill fill = support::StartupFillOf(form);
   EXPECT_FALSE(fill.suras.empty());
   EXPECT_FALSE(fill.autoKickNicks.empty());
   EXPECT_FALSE(fill.savedCategories.empty());
@@ -304,7 +307,7 @@ TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
   EXPECT_GT(hadith.HadithTree.Count(), 1) << "the chosen collection's tree stays empty";
   EXPECT_EQ(library.LibraryChooser.SelectedIndex(), 1);
   EXPECT_GT(library.LibraryTreeView.Count(), 1) << "the chosen book's tree stays empty";
-  form->form().Close();
+  form.form().Close();
 }
 
 // A graded collection's table has a damaged page: the file opens as usual, and the search that reads that table
