@@ -79,6 +79,12 @@ void BiblePanel::RefreshVerseMenu() {
   verseMenu.SetCollectionCaptions(names);
 }
 
+void BiblePanel::LoadVerseMenu() {
+  if (!verseMenu.Loaded()) return verseMenu.Load();
+  if (BibleVerseList.RowCount() == 0 && BibleVerseOut.Text().empty()) return LoadVerseMenuWindow();
+  RefreshVerseMenu();
+}
+
 void BiblePanel::LoadVerseMenuWindow() {
   if (!context_) return;
   // The first collection is chosen and its rows emptied at once: none is shown, so the current book stays the

@@ -65,11 +65,13 @@ class BiblePanel {
   void Connect(BiblePanelContext context);
   tovimo::ui::Form& form() { return form_; }
 
-  // Start-up: the lists' layout, the translation chosen first, the verse menu's load.
+  // Start-up: the lists' layout, the translation chosen first, the verse menu's load. When the database opens only
+  // after the start-up, the menu's load runs again: it takes the collections, and chooses the first one unless
+  // verses are listed or a verse written out meanwhile.
   void PrepareLists();
   void ChooseFirstTranslation();
   // Loads the verse menu, whose load runs LoadVerseMenuWindow.
-  void LoadVerseMenu() { verseMenu.Load(); }
+  void LoadVerseMenu();
   void LoadVerseMenuWindow();
 
   // Books and choosers.

@@ -116,7 +116,10 @@ class BotPanel : private RoomBotHost {
   // (CannedTextCommand), and the quick texts.
   void ReloadReplyPairs();
   void ReloadGreetings() { greetings.ReloadGreetings(); }
-  void ReloadSavedCategories() { savedTexts.ReloadSavedCategories(); }
+  // The start-up's saved-text categories, the first one chosen. When the database opens only after the start-up,
+  // they run again and keep what the person typed meanwhile: a name in the chooser stays, and no category is
+  // chosen over that name or over a text in the box, which a choice empties.
+  void ReloadSavedCategories();
   void ChooseFirstSavedCategory();
   // The start-up's right alignment of the saved text's box, and its default of an empty reply font size.
   void AlignSavedTextRight();

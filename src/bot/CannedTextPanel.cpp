@@ -90,8 +90,17 @@ void BotPanel::ReloadReplyPairs() {
   OwnReplies.Show(own);
 }
 
+void BotPanel::ReloadSavedCategories() {
+  const std::wstring typed = savedTexts.SavedCategoryChooser.Text();
+  savedTexts.ReloadSavedCategories();
+  // Shown as typed, not chosen: setting the chooser's text would choose a category of that name.
+  if (!typed.empty()) SetWindowTextW(savedTexts.SavedCategoryChooser.hwnd(), typed.c_str());
+}
+
 void BotPanel::ChooseFirstSavedCategory() {
-  if (savedTexts.SavedCategoryChooser.Count() > 0) savedTexts.SavedCategoryChooser.SetSelectedIndex(0);
+  tovimo::ui::ComboBox& chooser = savedTexts.SavedCategoryChooser;
+  if (chooser.Count() > 0 && chooser.SelectedIndex() < 0 && chooser.Text().empty() && SavedTextBox.Text().empty())
+    chooser.SetSelectedIndex(0);
 }
 
 void BotPanel::AlignSavedTextRight() { SavedTextBox.SetSelAlignment(tovimo::ui::RichTextBox::Align::Right); }

@@ -70,6 +70,11 @@ class LibraryPanel {
 
   // Trees (the start-up's library half and the chooser).
   void AddLibraryRoot();  // the start-up's root "Main"
+  // No entry was chosen since the start-up: the tree is the start-up's, with the articles.
+  bool ShowsStartupTree() const { return LibraryChooser.SelectedIndex() < 0; }
+  // The entry chosen read nothing, the database closed: its tree holds no more than its root, the page no text
+  // the person wrote. It is chosen again.
+  void ChooseEntryReadInVain();
   void AddTopicNodes();
   void AddArticleNodes();
   void ChooseLibraryEntry();

@@ -96,6 +96,10 @@ void LibraryPanel::AddArticleNodes() {
       AddNode(L"G" + std::to_wstring(article.gid), L"F" + std::to_wstring(article.id), article.title, kLeafImage);
 }
 
+void LibraryPanel::ChooseEntryReadInVain() {
+  if (LibraryTreeView.Count() <= 1 && LibraryPage.Text().empty()) ChooseLibraryEntry();
+}
+
 void LibraryPanel::LoadArticlesTree(const wchar_t* rootText) {
   AddNode(L"", kRootKey, rootText, kRootImage);
   AddTopicNodes();

@@ -74,6 +74,7 @@ class QuranPanel : public QuranOperations {
 
   // Lists (sura and verse lists, filters, language).
   void FillSuraAndBibleLists();
+  bool SuraListFilled() const { return SuraList.Count() > 0; }
   void FillBibleLanguageLists();
   void ChooseSura();
   void ChooseAyaNumber();

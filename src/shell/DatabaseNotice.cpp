@@ -1,8 +1,20 @@
 #include "shell/DatabaseNotice.h"
 
+#include <utility>
+
 #include "db/FailureMessages.h"
 
 namespace shell {
+
+DatabaseNotice::DatabaseNotice(db::TextDatabase& database, std::function<void()> fileOpened)
+    : database_(database), fileOpened_(std::move(fileOpened)) {
+  // What the notice says of the failed open is over; a read that fails on the file now is told on its own.
+  database_.connection().onOpenedAgain = [this] {
+    notice_.Close();
+    toldOnPage_ = false;
+    if (fileOpened_) fileOpened_();
+  };
+}
 
 void DatabaseNotice::TellAfterStartup(HWND owner) {
   db::Connection& connection = database_.connection();
@@ -22,11 +34,6 @@ void DatabaseNotice::TellAfterStartup(HWND owner) {
     const db::Connection& connection = database_.connection();
     notice_.Show(owner, connection.IsOpen() ? db::ReadFailedMessage(connection.Error())
                                             : db::NeedsDatabaseMessage(connection.Error()));
-  };
-  // What the notice says of the failed open is over; a read that fails on the file now is told on its own.
-  connection.onOpenedAgain = [this] {
-    notice_.Close();
-    toldOnPage_ = false;
   };
 }
 

@@ -8,6 +8,8 @@
 // person: the start-up goes on, and the read returns at once with nothing.
 #include <windows.h>
 
+#include <functional>
+
 #include "db/TextDatabase.h"
 #include "ui/ModelessNotice.h"
 
@@ -15,7 +17,9 @@ namespace shell {
 
 class DatabaseNotice {
  public:
-  explicit DatabaseNotice(db::TextDatabase& database) : database_(database) {}
+  // fileOpened is told, after the notice has gone, when a read or a save opened the file after a failed open, also
+  // one of the start-up's own reads.
+  DatabaseNotice(db::TextDatabase& database, std::function<void()> fileOpened);
   ~DatabaseNotice() {
     database_.connection().onReadFailed = nullptr;
     database_.connection().onOpenedAgain = nullptr;
@@ -30,6 +34,7 @@ class DatabaseNotice {
 
  private:
   db::TextDatabase& database_;
+  std::function<void()> fileOpened_;
   tovimo::ui::ModelessNotice notice_;
   bool toldOnPage_ = false;
 };

@@ -34,6 +34,7 @@
 #include "shell/MainWindowWorld.h"
 #include "shell/PanelSettingControls.h"
 #include "shell/RoomControls.h"
+#include "shell/StartupRefill.h"
 #include "shell/TrayIcon.h"
 #include "shell/StepRunner.h"
 #include "shell/TrayMenu.h"
@@ -61,8 +62,10 @@ class MainWindow {
   std::wstring programFolder_;
   // Before the panels, which take their cursors from it.
   db::TextDatabase database_;
+  // What the start-up fills from the database, filled once the database opens after the start-up could not open it.
+  StartupRefill startupRefill_{[this] { RefillFromDatabase(); }};
   // What is wrong with the database, told when the start-up ends and when a feature's page reads it in vain.
-  DatabaseNotice databaseNotice_{database_};
+  DatabaseNotice databaseNotice_{database_, [this] { startupRefill_.DatabaseOpened(); }};
   bool endsProgram_;
   tovimo::ui::DelayClock& delayClock_;
   // The local date and time the prayer clock reads.
@@ -139,6 +142,8 @@ class MainWindow {
   explicit MainWindow(MainWindowWorld world);
   // Creates the window and its panels and runs the start-up steps, then registers the hot keys and reads OwnNick.
   bool Load();
+  // The start-up's steps that need the database, run again once the database opened late.
+  void RefillFromDatabase();
   void CreateControls();
   // Connects the panels with each other and with the main window, once all are created.
   void ConnectPanels();

@@ -1,4 +1,6 @@
-// The start-up and shutdown steps, in the order they run; each panel's part is an operation of that panel.
+// The start-up and shutdown steps, in the order they run; each panel's part is an operation of that panel. The
+// steps marked kNeedsDatabase run again, once, when the database opens only after the start-up could not open it
+// (RefillFromDatabase): each leaves what the person filled, chose or typed meanwhile.
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
 #include "settings/SettingsSection.h"
@@ -35,7 +37,9 @@ std::vector<Step> MainWindow::StartupSteps() {
          fields_.BookNumColumn = L"BookNum";
          fields_.VerseColumn = L"Quran_AR";
        }},
-      {"FillSuraAndBibleLists", [this] { quranPanel.FillSuraAndBibleLists(); }},
+      {"FillSuraAndBibleLists", [this] {
+         if (!quranPanel.SuraListFilled()) quranPanel.FillSuraAndBibleLists();
+       }, kNeedsDatabase},
       {"FillBibleLanguageLists", [this] { quranPanel.FillBibleLanguageLists(); }},
       // The hadith tree is mirrored, with its pictures, when its panel is created.
       {"mirror trees", [this] { libraryPanel.MirrorTree(); }},
@@ -44,24 +48,33 @@ std::vector<Step> MainWindow::StartupSteps() {
          libraryPanel.AddLibraryRoot();
          hadithCollectionsPanel.AddStartupRoot();
        }},
-      {"AddTopicNodes", [this] { libraryPanel.AddTopicNodes(); }},
-      {"AddArticleNodes", [this] { libraryPanel.AddArticleNodes(); }},
+      // A book or the articles chosen since keep their own tree, read again when it read nothing.
+      {"AddTopicNodes", [this] {
+         if (libraryPanel.ShowsStartupTree()) libraryPanel.AddTopicNodes();
+         else libraryPanel.ChooseEntryReadInVain();
+       }, kNeedsDatabase},
+      {"AddArticleNodes", [this] {
+         if (libraryPanel.ShowsStartupTree()) libraryPanel.AddArticleNodes();
+       }, kNeedsDatabase},
       // Twenty thousand hadiths would hold the start-up: the window fills their tree once it runs its events.
-      {"hadith tree", [this] { hadithCollectionsPanel.FillStartupTreeLater(); }},
-      {"ReloadReplyPairs", [this] { botPanel.ReloadReplyPairs(); }},
-      {"ReloadGreetings", [this] { botPanel.ReloadGreetings(); }},
-      {"ReloadSavedCategories", [this] { botPanel.ReloadSavedCategories(); }},
-      {"ReloadBotLists", [this] { botPanel.ReloadBotLists(); }},
-      {"expand roots", [this] { libraryPanel.ExpandRoot(); }},
+      {"hadith tree", [this] { hadithCollectionsPanel.FillTreeReadInVain(); }, kNeedsDatabase},
+      // Each empties its lists before it fills them; the boxes keep what the person typed.
+      {"ReloadReplyPairs", [this] { botPanel.ReloadReplyPairs(); }, kNeedsDatabase},
+      {"ReloadGreetings", [this] { botPanel.ReloadGreetings(); }, kNeedsDatabase},
+      {"ReloadSavedCategories", [this] { botPanel.ReloadSavedCategories(); }, kNeedsDatabase},
+      {"ReloadBotLists", [this] { botPanel.ReloadBotLists(); }, kNeedsDatabase},
+      {"expand roots", [this] {
+         if (libraryPanel.ShowsStartupTree()) libraryPanel.ExpandRoot();
+       }, kNeedsDatabase},
       {"LoadPlaylist", [this] { mediaPanel.LoadPlaylist(); }},
-      {"ResetPagingCursors", [this] { ResetPagingCursors(database_); }},
+      {"ResetPagingCursors", [this] { ResetPagingCursors(database_); }, kNeedsDatabase},
       {"bible book", [this] {
          fields_.CurrentBibleBookNum = L"1";
          fields_.CurrentBibleBookName = L"Gn";
        }},
       {"ChooseBibleTranslation", [this] { biblePanel.ChooseFirstTranslation(); }},
-      {"verse menu", [this] { biblePanel.LoadVerseMenu(); }},
-      {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }},
+      {"verse menu", [this] { biblePanel.LoadVerseMenu(); }, kNeedsDatabase},
+      {"SavedCategoryChooser", [this] { botPanel.ChooseFirstSavedCategory(); }, kNeedsDatabase},
       {"right alignment", [this] {
          hadithCollectionsPanel.AlignTextsRight();
          libraryPanel.AlignPageRight();
@@ -82,6 +95,13 @@ std::vector<Step> MainWindow::StartupSteps() {
       // The start-up goes on without a database that could not be opened; the person is told, without a wait.
       {"database notice", [this] { databaseNotice_.TellAfterStartup(hwnd()); }},
   };
+}
+
+// Those steps fill only what is still empty and choose only where nothing is chosen: what the person did since
+// the start-up stays. The main settings are not loaded again: none fills or chooses in what the database fills,
+// and a setting changed since the start-up wins over the stored one.
+void MainWindow::RefillFromDatabase() {
+  if (form_.Created()) RunSteps(StepsNeedingDatabase(StartupSteps()));
 }
 
 std::vector<Step> MainWindow::ShutdownSteps() {

@@ -18,4 +18,9 @@ std::vector<std::string> RunSteps(const std::vector<Step>& steps) {
   return failed;
 }
 
+std::vector<Step> StepsNeedingDatabase(std::vector<Step> steps) {
+  std::erase_if(steps, [](const Step& step) { return !step.needsDatabase; });
+  return steps;
+}
+
 }  // namespace shell

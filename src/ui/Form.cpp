@@ -73,6 +73,7 @@ LRESULT Form::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     auto handler = onMessage;
     bool handled = false;
     try {
+      const HandlerUnderWay underWay;
       handled = handler(msg, wParam, lParam, result);
     } catch (...) {
       LogHandlerFailure({"window message", hwnd});  // the message then goes on as unhandled

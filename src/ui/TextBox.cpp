@@ -64,6 +64,7 @@ bool TextBox::KeyDown(UINT key) {
   if (!onKeyDown) return false;
   auto handler = onKeyDown;
   try {
+    const HandlerUnderWay underWay;
     return handler(key);
   } catch (...) {
     LogHandlerFailure({"text box key", hwnd_});  // the key then goes on to the box

@@ -120,6 +120,12 @@ void HadithCollectionsPanel::AddStartupRoot() {
   HadithTree.AddRoot(kSourceRootKey, SourceCollectionOfEntry(2)->title, static_cast<int>(TreePicture::Root));
 }
 
+void HadithCollectionsPanel::FillTreeReadInVain() {
+  if (HadithTree.Count() != 1) return;
+  if (HadithCollectionChooser.SelectedIndex() == 1) return FillStartupTreeLater();
+  ChooseHadithCollection();
+}
+
 void HadithCollectionsPanel::FillStartupTreeLater() {
   startupFill_ = ++treeFills_;
   PostMessageW(form_.hwnd(), kFillStartupTreeMessage, 0, 0);

@@ -61,6 +61,10 @@ class HadithCollectionsPanel {
   // FillStartupTreeLater leaves that fill to the window's message loop, once the start-up has ended; a
   // collection chosen before it runs or while it reads has the last word.
   void AddStartupRoot();
+  // A tree that holds its root alone was read while the database was closed, at the start-up or by a choice (the
+  // graded books' tree is the program's own): the start-up's collection fills later as above, another collection
+  // is chosen again. A tree read from the database stays.
+  void FillTreeReadInVain();
   void FillStartupTreeLater();
   void FillStartupTree();
   void ExpandTreeRoot();

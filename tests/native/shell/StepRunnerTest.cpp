@@ -21,5 +21,15 @@ TEST(StepRunner, AFailingStepStopsOnlyItselfAndEmptySlotsAreSkipped) {
   EXPECT_EQ(failed, (std::vector<std::string>{"playlist", "tray"}));
 }
 
+TEST(StepRunner, TheStepsNeedingTheDatabaseKeepTheirOrder) {
+  std::vector<std::string> ran;
+  auto step = [&](const char* name, bool needsDatabase) {
+    return Step{name, [&ran, name] { ran.push_back(name); }, needsDatabase};
+  };
+  RunSteps(StepsNeedingDatabase({step("tray", false), step("suras", kNeedsDatabase), step("roots", false),
+                                 step("topics", kNeedsDatabase), step("lists", kNeedsDatabase), step("settings", false)}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"suras", "topics", "lists"}));
+}
+
 }  // namespace
 }  // namespace shell

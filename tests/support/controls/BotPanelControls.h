@@ -24,8 +24,9 @@ class BotPanelControls {
         Announcements1Slider(p.Announcements1Slider), Announcements1Interval(p.Announcements1Interval),
         SavedTextBox(p.SavedTextBox), SalaamButton(p.SalaamButton), SalaamReplyButton(p.SalaamReplyButton),
         FarewellButton(p.FarewellButton), SendClearTextButton(p.SendClearTextButton), AutoKickNicks(p.AutoKickNicks),
-        ForbiddenWords(p.ForbiddenWords), JoinedNicks(p.JoinedNicks), AutoKickNickBox(p.AutoKickNickBox),
-        FriendNickBox(p.FriendNickBox), ForbiddenWordBox(p.ForbiddenWordBox), BotListButtons(p.BotListButtons),
+        AutoDotNicks(p.AutoDotNicks), FriendNicks(p.FriendNicks), ForbiddenWords(p.ForbiddenWords),
+        JoinedNicks(p.JoinedNicks), AutoKickNickBox(p.AutoKickNickBox), FriendNickBox(p.FriendNickBox),
+        ForbiddenWordBox(p.ForbiddenWordBox), BotListButtons(p.BotListButtons),
         ForbiddenWordsViewButton(p.ForbiddenWordsViewButton), DelegateNick(p.DelegateNick),
         DelegateMayRedDot(p.DelegateMayRedDot), DelegateMayKick(p.DelegateMayKick), RoomLog(p.RoomLog),
         BotButtons(p.BotButtons), composer(p.composer), QuickSendColour(p.QuickSendColour), greetingEditor(p.greetings),
@@ -50,7 +51,7 @@ class BotPanelControls {
   tovimo::ui::TextBox& Announcements1Interval;
   tovimo::ui::RichTextBox& SavedTextBox;
   tovimo::ui::Button &SalaamButton, &SalaamReplyButton, &FarewellButton, &SendClearTextButton;
-  tovimo::ui::ListBox &AutoKickNicks, &ForbiddenWords, &JoinedNicks;
+  tovimo::ui::ListBox &AutoKickNicks, &AutoDotNicks, &FriendNicks, &ForbiddenWords, &JoinedNicks;
   tovimo::ui::TextBox &AutoKickNickBox, &FriendNickBox, &ForbiddenWordBox;
   tovimo::ui::ControlArray<tovimo::ui::Button>& BotListButtons;
   tovimo::ui::Button& ForbiddenWordsViewButton;

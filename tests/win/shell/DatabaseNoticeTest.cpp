@@ -1,14 +1,13 @@
 // The main window started on a database file that cannot be opened, or opens read-only, tells the person so as its
 // start-up ends, without waiting for him; what needs the database then says so too, each time it is asked. A
-// file locked at the start opens at the first search after the lock, and a read that fails on the open file is
-// told with its cause.
+// file locked at the start opens at the first search after the lock and fills then what the start-up fills from
+// it, and a read that fails on the open file is told with its cause.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,15 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "db/Connection.h"
 #include "db/DbTexts.h"
 #include "db/TextDatabase.h"
 #include "db/Utf8.h"
 #include "log/Log.h"
 #include "settings/MemorySettingsStore.h"
 #include "shell/MainWindowBuild.h"
+#include "LockHeldAtStart.h"
+#include "StartupFill.h"
 #include "support/FixtureDatabase.h"
+#include "support/controls/BiblePanelControls.h"
+#include "support/controls/BotPanelControls.h"
+#include "support/controls/HadithCollectionsPanelControls.h"
 #include "support/controls/HadithSearchPanelControls.h"
+#include "support/controls/LibraryPanelControls.h"
 #include "ui/ApplicationTitle.h"
 
 namespace shell {
@@ -100,11 +104,6 @@ void DamageTable(const fs::path& file, const std::string& table) {
   Overwrite(file, (root - 1) * Count(file, "pragma page_size"), std::string(64, '\xff'));
 }
 
-void PumpFor(std::chrono::steady_clock::duration span) {
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) PumpAWhile();
-}
-
 std::unique_ptr<MainWindow> StartOn(const support::FixtureFolder& folder, settings::MemorySettingsStore& store) {
   return BuildMainWindow({.store = store,
                           .programFolder = folder.Folder().wstring(),
@@ -125,6 +124,28 @@ void SearchHadith(MainWindow& form) {
 bool FoundHadiths(MainWindow& form) {
   return !support::HadithSearchPanelControls(form.hadithSearchPanel).HadithResults.Rows().empty();
 }
+
+// What a start-up on a file nobody holds fills, its hadith tree included.
+support::StartupFill FillOfAStartOnAFreeFile() {
+  support::FixtureFolder folder("DatabaseNotice-free");
+  settings::MemorySettingsStore store;
+  auto form = StartOn(folder, store);
+  if (!form || !support::WaitForHadithTree(*form)) return {};
+  support::StartupFill fill = support::StartupFillOf(*form);
+  form->form().Close();
+  return fill;
+}
+
+// A main window started on a copy of the fixture file that another program holds locked from before the start.
+struct StartOnALockedFile {
+  explicit StartOnALockedFile(const char* name) : folder(name), lock(folder.Database()) {
+    if (folder.Copied() && lock.Held()) form = StartOn(folder, store);
+  }
+  support::FixtureFolder folder;
+  support::LockHeldAtStart lock;
+  settings::MemorySettingsStore store;
+  std::unique_ptr<MainWindow> form;
+};
 
 struct StartCase {
   const char* name;
@@ -221,35 +242,72 @@ TEST(DatabaseNoticeTest, AStartOnADatabaseThatCannotBeOpenedOrWrittenSaysWhyWith
 
 // Another program holds the file's exclusive lock for 4 s from before the start, past the 2 s the open waits: the
 // start-up tells the lock. Once the lock has gone, the person's next search opens the file, the notice goes
-// without his closing it, and the search finds its hadiths.
-TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndItsNoticeGoes) {
-  support::FixtureFolder folder("DatabaseNotice-locked");
-  ASSERT_TRUE(folder.Copied());
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(db::Utf8FromWide(folder.Database().wstring()).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode = delete; begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-  const auto locked = std::chrono::steady_clock::now();
-  settings::MemorySettingsStore store;
-  auto form = StartOn(folder, store);
-  ASSERT_TRUE(form);
+// without his closing it, and the search finds its hadiths. Then the lists, the trees and the choosers fill as a
+// start on a free file fills them, once.
+TEST(DatabaseNoticeTest, ADatabaseLockedAtTheStartOpensAtTheFirstSearchAfterTheLockAndFillsWhatTheStartUpFills) {
+  const support::StartupFill startedFree = FillOfAStartOnAFreeFile();
+  ASSERT_FALSE(startedFree.suras.empty());
+  StartOnALockedFile started("DatabaseNotice-locked");
+  ASSERT_TRUE(started.form);
+  MainWindow& form = *started.form;
   HWND notice = ShownDialog();
   ASSERT_NE(notice, nullptr) << "no notice";
   EXPECT_EQ(TextOf(notice, 0xFFFF), std::wstring(db::kOpenFailedMessage) + L"\n" +
-                                        db::TextDatabasePath(folder.Folder().wstring()) + L"\n" + db::kLockedCause +
-                                        L"\n" + db::kNeededByMessage);
+                                        db::TextDatabasePath(started.folder.Folder().wstring()) + L"\n" +
+                                        db::kLockedCause + L"\n" + db::kNeededByMessage);
+  EXPECT_TRUE(support::StartupFillOf(form).suras.empty());
 
-  PumpFor(locked + std::chrono::seconds(4) - std::chrono::steady_clock::now());
-  sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  // The start-up's reads may have tried the file again while it was locked.
-  PumpFor(db::kOpenRetrySpacing);
+  started.lock.LetGo();
   ASSERT_EQ(ShownDialog(), notice);
-
-  SearchHadith(*form);
+  SearchHadith(form);
   EXPECT_FALSE(IsWindow(notice)) << "the notice of the lock stays";
   EXPECT_EQ(ShownDialog(), nullptr);
-  EXPECT_TRUE(FoundHadiths(*form)) << "the search read nothing";
-  form->form().Close();
+  EXPECT_TRUE(FoundHadiths(form)) << "the search read nothing";
+  ASSERT_TRUE(support::WaitForHadithTree(form)) << "the hadith tree stays empty";
+  support::ExpectSameFill(support::StartupFillOf(form), startedFree);
+  SearchHadith(form);
+  PumpAWhile();
+  support::ExpectSameFill(support::StartupFillOf(form), startedFree);
+  form.form().Close();
+}
+
+// While the file is locked at the start, the person chooses the third translation, a hadith collection and a
+// library book, and types a category's name, a saved text and a nick to kick. The late open fills the lists around
+// them and chooses nothing over them; the collection and the book, which read nothing, are read again.
+TEST(DatabaseNoticeTest, ALateOpenKeepsWhatThePersonChoseAndTypedMeanwhile) {
+  StartOnALockedFile started("DatabaseNotice-locked-typed");
+  ASSERT_TRUE(started.form);
+  MainWindow& form = *started.form;
+  support::BotPanelControls bot(form.botPanel);
+  support::HadithCollectionsPanelControls hadith(form.hadithCollectionsPanel);
+  support::LibraryPanelControls library(form.libraryPanel);
+  support::BiblePanelControls(form.biblePanel).BibleTranslations.SetSelectedIndex(2);
+  hadith.HadithCollectionChooser.SetSelectedIndex(3);
+  library.LibraryChooser.SetSelectedIndex(1);
+  ASSERT_EQ(hadith.HadithTree.Count(), 1);
+  ASSERT_EQ(library.LibraryTreeView.Count(), 0);
+  bot.savedTexts.SavedCategoryChooser.SetText(L"أخبار الغرفة");
+  bot.SavedTextBox.SetText(L"نص لم يحفظ بعد");
+  bot.AutoKickNickBox.SetText(L"zaid");
+
+  started.lock.LetGo();
+  SearchHadith(form);
+  ASSERT_TRUE(FoundHadiths(form));
+  PumpAWhile();
+  const support::StartupFill fill = support::StartupFillOf(form);
+  EXPECT_FALSE(fill.suras.empty());
+  EXPECT_FALSE(fill.autoKickNicks.empty());
+  EXPECT_FALSE(fill.savedCategories.empty());
+  EXPECT_EQ(fill.bibleTranslation, 2);
+  EXPECT_EQ(fill.savedCategory, L"أخبار الغرفة");
+  EXPECT_TRUE(fill.savedTexts.empty()) << "a category was chosen over the typed name";
+  EXPECT_EQ(bot.SavedTextBox.Text(), L"نص لم يحفظ بعد");
+  EXPECT_EQ(bot.AutoKickNickBox.Text(), L"zaid");
+  EXPECT_EQ(hadith.HadithCollectionChooser.SelectedIndex(), 3);
+  EXPECT_GT(hadith.HadithTree.Count(), 1) << "the chosen collection's tree stays empty";
+  EXPECT_EQ(library.LibraryChooser.SelectedIndex(), 1);
+  EXPECT_GT(library.LibraryTreeView.Count(), 1) << "the chosen book's tree stays empty";
+  form.form().Close();
 }
 
 // A graded collection's table has a damaged page: the file opens as usual, and the search that reads that table
