@@ -25,6 +25,7 @@
 #include "LongMessages.h"
 #include "RoomLogWatch.h"
 #include "bot/ShownInRoomLog.h"
+#include "support/ProcessMemory.h"
 #include "support/controls/BotPanelControls.h"
 
 namespace roads {
@@ -174,18 +175,18 @@ TEST_F(LongRoomBench, AnEveningOfLongMessages) {
       const std::optional<double> ms = Answer(request);
       if (ms) answersAfterLong.push_back(*ms); else countMissed();
     }
-    if (i == messages / 4) privateAtQuarter = PrivateBytes();
+    if (i == messages / 4) privateAtQuarter = support::ProcessMemoryBytes();
     if (fullLogAt < 0 && i % 25 == 0 && LogFull()) {
       fullLogAt = i;
-      privateAtFullLog = PrivateBytes();
+      privateAtFullLog = support::ProcessMemoryBytes();
     }
     if (i % 100 == 0) {
       std::printf("  %4d messages, %.0f s: private %.1f MB, room log %zu characters\n", i, MsSince(start) / 1000,
-                  PrivateBytes() / 1048576.0, support::BotPanelControls(main().botPanel).RoomLog.Text().size());
+                  support::ProcessMemoryBytes() / 1048576.0, support::BotPanelControls(main().botPanel).RoomLog.Text().size());
       std::fflush(stdout);
     }
   }
-  const std::size_t privateAtEnd = PrivateBytes();
+  const std::size_t privateAtEnd = support::ProcessMemoryBytes();
   std::vector<double> all = answers;
   all.insert(all.end(), answersAfterLong.begin(), answersAfterLong.end());
   std::printf("long room (room log %s): %d messages in %.1f s, history %zu characters, longest message %zu\n",

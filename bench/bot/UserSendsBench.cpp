@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "../ProcessMemory.h"
 #include "Evening.h"
+#include "support/ProcessMemory.h"
 
 namespace {
 
@@ -335,7 +335,7 @@ void PrintPosingCost() {
   for (const wchar_t* nick : {L"Me", L"Mx"}) {
     Evening e(0);
     e.host.Type(L"البقرة7");
-    const std::size_t memoryBefore = ProcessMemoryBytes();
+    const std::size_t memoryBefore = support::ProcessMemoryBytes();
     std::wstring message = L"evil: x\r";
     while (message.size() < 256000) message += std::wstring(nick) + L": البقرة7\r";
     using Clock = std::chrono::steady_clock;
@@ -349,7 +349,7 @@ void PrintPosingCost() {
       slowest = std::max(slowest, ms);
       total += ms;
     }
-    const double grewMb = (static_cast<double>(ProcessMemoryBytes()) - static_cast<double>(memoryBefore)) / (1 << 20);
+    const double grewMb = (static_cast<double>(support::ProcessMemoryBytes()) - static_cast<double>(memoryBefore)) / (1 << 20);
     std::printf("%-40ls | %10.1f %10.1f %12zu %10.1f\n", (std::wstring(nick) + L": paragraphs").c_str(),
                 total / kTicks, slowest, e.bot.keptForPairing(), grewMb);
   }

@@ -1,6 +1,5 @@
 #include "HostileStream.h"
 
-#include <psapi.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "bridge/roomtext/AppendedMessages.h"
 #include "db/Utf8.h"
 #include "shell/ShellTexts.h"
+#include "support/ProcessMemory.h"
 #include "support/controls/BotPanelControls.h"
 
 namespace roads {
@@ -72,14 +72,6 @@ std::string IntegrityCheck(const std::wstring& databasePath) {
     std::erase(rows, '\n');
     return rows;
   });
-}
-
-std::size_t PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  // Wine leaves PrivateUsage at 0; the page-file usage is the same committed private memory.
-  return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
 int ProgramWindows() {
@@ -291,7 +283,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
     client.ClearRecords();
     if (!quarter && figures.events >= events / 4) {
       quarter = true;
-      figures.privateBytesAtQuarter = PrivateBytes();
+      figures.privateBytesAtQuarter = support::ProcessMemoryBytes();
       figures.windowsAtQuarter = ProgramWindows();
     }
   }
@@ -312,7 +304,7 @@ StreamFigures HostileStreamTest::PlayStream(std::uint64_t seed, int events, bool
     std::ranges::sort(tickMs);
     figures.tickMsAt99 = tickMs[tickMs.size() * 99 / 100];
   }
-  figures.privateBytesAtEnd = PrivateBytes();
+  figures.privateBytesAtEnd = support::ProcessMemoryBytes();
   figures.windowsAtEnd = ProgramWindows();
   figures.roomLogLength = support::BotPanelControls(main().botPanel).RoomLog.Text().size();
   figures.placesLost = main().botPanel.bot().placesLost();

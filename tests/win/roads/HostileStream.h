@@ -37,7 +37,6 @@ struct StreamFigures : Verdicts {
 std::string UserTablesDigest(const std::wstring& databasePath);
 // "ok" when the database file is whole.
 std::string IntegrityCheck(const std::wstring& databasePath);
-std::size_t PrivateBytes();
 // Every window of this process, child windows included. (Wine does not count handles for GetGuiResources.)
 int ProgramWindows();
 

@@ -1,6 +1,6 @@
 #pragma once
-// The memory this process holds, for the benches built both natively and for Windows: the private memory it
-// committed under Windows (Wine leaves PrivateUsage at 0; the page-file usage is the same memory), the resident
+// The memory this process holds, for the tests and benches built both natively and for Windows: the private memory
+// it committed under Windows (Wine leaves PrivateUsage at 0; the page-file usage is the same memory), the resident
 // set natively.
 #include <cstddef>
 
@@ -15,6 +15,8 @@
 #include <fstream>
 #endif
 
+namespace support {
+
 inline std::size_t ProcessMemoryBytes() {
 #ifdef _WIN32
   PROCESS_MEMORY_COUNTERS_EX counters{};
@@ -27,3 +29,5 @@ inline std::size_t ProcessMemoryBytes() {
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 #endif
 }
+
+}  // namespace support
