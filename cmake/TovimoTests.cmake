@@ -1,26 +1,51 @@
-# Test helpers. Native tests run directly under ctest; Windows tests run under Wine, in the prefix and on the
-# display that scripts/test prepares (WINEPREFIX, DISPLAY, LC_ALL come from its environment).
+# Test helpers. Native tests run directly under ctest, one entry per GoogleTest test; Windows tests run under Wine,
+# in the prefix and on the display that scripts/test prepares (WINEPREFIX, DISPLAY, LC_ALL come from its environment).
 if(TOVIMO_WINDOWS)
   include(cmake/GTestWin.cmake)
   set(TOVIMO_WINE wine CACHE STRING "The Wine loader that runs the Windows tests (wine, or wine64)")
   # Each Windows test program runs in a Wine lane of its own, so the Wine tests run side by side.
   set(TOVIMO_WINE_RUN "${PROJECT_SOURCE_DIR}/scripts/lib/in-lane" ${TOVIMO_WINE})
+  set(_gtest gtest_main gmock)
 else()
   find_package(GTest REQUIRED)
+  include(GoogleTest)
+  set(_gtest GTest::gtest_main GTest::gmock)
 endif()
+set(TOVIMO_TEST_ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+# Side by side, a test shares the machine with many others: the guard against a hang is generous.
+set(TOVIMO_TEST_TIMEOUT 300)
+
+# GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
+# program.
+file(WRITE "${PROJECT_BINARY_DIR}/tovimo_test_headers.cpp" "")
+add_library(tovimo_test_headers STATIC "${PROJECT_BINARY_DIR}/tovimo_test_headers.cpp")
+target_link_libraries(tovimo_test_headers PUBLIC ${_gtest})
+target_precompile_headers(tovimo_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${TOVIMO_SHARED_HEADERS})
 
 # tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_ENTRY])
+# A native program has a ctest entry per test, named <name>.<suite>.<test>, so ctest -R picks suites and tests.
+# A Windows program has one entry (listing its tests needs Wine, which the build does not run).
 # NO_ENTRY builds the program only; its ctest entries are then added with tovimo_test_entry.
 function(tovimo_test name)
   cmake_parse_arguments(T "NO_ENTRY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  if(TOVIMO_WINDOWS)
-    target_link_libraries(${name} PRIVATE gtest_main gmock tovimo_test_support ${T_LIBS})
-  else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock tovimo_test_support ${T_LIBS})
+  target_link_libraries(${name} PRIVATE ${_gtest} tovimo_test_support ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM tovimo_test_headers)
+  if(T_NO_ENTRY)
+    return()
   endif()
-  if(NOT T_NO_ENTRY)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
+  endif()
+  if(TOVIMO_WINDOWS)
     tovimo_test_entry(${name} ${name} TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+    # The environment holds a list, which the discovery's PROPERTIES would split: set it once the tests are read.
+    set(_environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${_environment}"
+         "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${TOVIMO_TEST_ENVIRONMENT}\")\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_environment}")
   endif()
 endfunction()
 
@@ -32,12 +57,10 @@ function(tovimo_test_entry name target)
   else()
     add_test(NAME ${name} COMMAND ${target} ${E_ARGS})
   endif()
-  # Side by side, a test program shares the machine with many others: the guard against a hang is generous.
   if(NOT E_TIMEOUT)
-    set(E_TIMEOUT 300)
+    set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT}
-                       ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}")
 endfunction()
 
 # tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): one ctest entry

@@ -3,6 +3,7 @@
 
 TOVIMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$TOVIMO_ROOT/scripts/lib/arch.sh"
+source "$TOVIMO_ROOT/scripts/lib/configure.sh"
 BUILD_ROOT=${TOVIMO_BUILD_ROOT:-$TOVIMO_ROOT/build}
 JOBS=${TOVIMO_JOBS:-$(nproc)}
 TEST_ARCH=$(tovimo_test_arch)
@@ -52,8 +53,15 @@ tovimo_build() {
     windows-i686) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-i686.cmake" -DTOVIMO_BUILD_TESTS=OFF
                          -DCMAKE_BUILD_TYPE=Release) ;;
   esac
-  cmake -S "$TOVIMO_ROOT" -B "$dir" "${args[@]}" >/dev/null
+  tovimo_configure "$TOVIMO_ROOT" "$dir" "${args[@]}"
   cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# tovimo_count_tests native|windows [ctest arguments]: how many of the flavour's ctest entries the arguments choose.
+tovimo_count_tests() {
+  local dir="$BUILD_ROOT/$1"
+  shift
+  ctest --test-dir "$dir" -N "$@" | sed -n 's/^Total Tests: *//p'
 }
 
 # Builds the 32-bit release programs; where the tests run as 32-bit, the test build already has them.
