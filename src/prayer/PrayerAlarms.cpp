@@ -73,9 +73,7 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   WatchPlaceBoxes();
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
-  alertWindow.onDismiss = [this] {
-    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
-  };
+  alertWindow.onDismiss = [this] { ShowMainWindowAgain(); };
   scheduleTimer_.SetInterval(kScheduleMilliseconds);
   scheduleTimer_.onTick = [this] { RunAlarmSchedule(); };
   scheduleTimer_.SetEnabled(true);
@@ -123,6 +121,14 @@ FocusTaker PrayerAlarms::FocusTakerOf(HWND taker) const {
     return FocusTaker::PlaceBox;
   if (taker == p.PrayerSettingsButton.hwnd()) return FocusTaker::SettingsButton;
   return IsChild(context_.mainWindow, taker) ? FocusTaker::OtherControl : FocusTaker::Elsewhere;
+}
+
+// The main window as the alarm windows found it: a place box being typed in has the focus again, so the user goes
+// on where he was and his Enter or his leaving the box ends the edit.
+void PrayerAlarms::ShowMainWindowAgain() {
+  if (!mainWasVisible_) return;
+  ShowWindow(context_.mainWindow, SW_SHOW);
+  if (alarmPlace_.Editing() && editedBox_) editedBox_->Focus();
 }
 
 void PrayerAlarms::FinishPlace() { LookAgain(alarmPlace_.Finish(context_.panel.Place())); }
@@ -185,7 +191,7 @@ void PrayerAlarms::RunAlarmSchedule() {
   // Once the last window is re-armed and no alarm waiting for its turn has opened another.
   if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
     SwitchPrayerTimers(true);
-    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
+    ShowMainWindowAgain();
   }
 }
 

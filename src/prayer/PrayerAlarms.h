@@ -90,6 +90,7 @@ class PrayerAlarms {
   void WatchPlaceBoxes();
   FocusTaker FocusTakerOf(HWND taker) const;
   void FinishPlace();
+  void ShowMainWindowAgain();
   void LookAgain(std::optional<double> from);
   double LocalNow();
   void OpenAlarmWindow(const Alarm& alarm);

@@ -3,12 +3,21 @@
 // keeps come once each, on time.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "PlaceEditModel.h"
 
 namespace prayer {
+
+void PrintTo(const Alarm& alarm, std::ostream* out) {
+  const char* kinds[] = {"adhan", "early warning", "iqama"};
+  const char* prayers[] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"};
+  *out << kinds[static_cast<int>(alarm.kind)] << " of " << prayers[alarm.prayer] << " at "
+       << alarm.minute % kDayMinutes / 60 << ":" << alarm.minute % 60;
+}
+
 namespace {
 
 constexpr int kFajr = 0, kMaghrib = 3, kIsha = 4;
