@@ -50,8 +50,11 @@ class AlarmWatch {
   // in the order of their minutes, within one the adhans and then the reminders, by prayer. With `reminders` off
   // only the adhans come.
   std::vector<Alarm> Look(double now, const TimesOfDay& times, bool reminders);
-  // The alarms are off: the minutes the clock passes until the next look are not caught up.
-  void LoseSight() { lastMinute_.reset(); }
+  // The alarms are off: the minutes the clock passes until the next look are not caught up, nor looked at again.
+  void LoseSight() {
+    lastMinute_.reset();
+    againFrom_.reset();
+  }
   // The next look looks again at the minutes from the one holding `from` (local seconds), those that began at most
   // kCatchUpSeconds before it: they were looked at with times that have changed since.
   void LookAgainFrom(double from);

@@ -128,5 +128,36 @@ TEST(AlarmWatch, APlaceChangedInAMinuteOfItsOwnAlarmBringsIt) {
   EXPECT_EQ(run.adhans, std::vector<Alarm>{PlaceChanges::Isha(19, 22)});
 }
 
+// The place "3" finished at 19:23:10 after an edit begun at 19:21:50, its Isha's minute looked at with Cairo's.
+TEST(AlarmWatch, APlaceFinishedAfterAnEditBringsTheAlarmsOfTheMinutesSinceItsFirstKeyOnce) {
+  PlaceChanges run;
+  run.LookAt(19, 21, 50);
+  run.LookAt(19, 22, 30);
+  run.place = {L"3", kCairo.longitude, kCairo.zone};
+  const double firstKey = LocalSeconds({2025, 7, 15, 19, 21}) + 50;
+  run.watch.LookAgainFrom(firstKey);
+  run.LookAt(19, 23, 10);
+  run.watch.LookAgainFrom(firstKey);
+  run.LookAt(19, 23, 20);
+  EXPECT_EQ(run.adhans, std::vector<Alarm>{PlaceChanges::Isha(19, 22)});
+}
+
+// Alarms switched off and on again, or a first key further back than the catch-up: nothing comes late.
+TEST(AlarmWatch, MinutesLookedAtAgainAreThoseOfTheCatchUpWhileTheAlarmsStayOn) {
+  for (const bool off : {true, false}) {
+    PlaceChanges run;
+    run.LookAt(19, 22, 30);
+    run.place = {L"3", kCairo.longitude, kCairo.zone};
+    run.watch.LookAgainFrom(LocalSeconds({2025, 7, 15, 19, 20}));
+    if (off) {
+      run.watch.LoseSight();
+      run.LookAt(19, 23, 10);
+    } else {
+      run.LookAt(19, 24, 1);
+    }
+    EXPECT_TRUE(run.adhans.empty()) << (off ? "switched off" : "past the catch-up");
+  }
+}
+
 }  // namespace
 }  // namespace prayer

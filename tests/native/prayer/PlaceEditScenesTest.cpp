@@ -55,14 +55,19 @@ void Keys(PlaceEditModel& model, PlaceBox box, const std::vector<std::wstring>& 
   }
 }
 
+// After "3" typed over Cairo's latitude, the rest of it, the keys `gap` seconds apart, and Enter.
+void TypeTheRestOfCairosLatitude(PlaceEditModel& model, double gap) {
+  Keys(model, PlaceBox::Latitude, {L"30", L"30.", L"30.0", L"30.04", L"30.044", L"30.0444"}, gap);
+  model.Enter();
+}
+
 // Cairo, 14 July 2025: Maghrib at 18:58; at the latitude 3, at 18:09. At 18:09:10 the user types "3" over the
 // latitude, looks at his paper for 2 s, types the rest and presses Enter.
 TEST(PlaceEditScenesTest, APauseBetweenTwoKeysSoundsNoAdhanOfTheHalfTypedPlace) {
   PlaceEditModel model(kCairo, At(2025, 7, 14, 18, 9, 10));
   model.Key(PlaceBox::Latitude, L"3");
   model.Pass(2);
-  Keys(model, PlaceBox::Latitude, {L"30", L"30.", L"30.0", L"30.04", L"30.044", L"30.0444"}, 0.3);
-  model.Enter();
+  TypeTheRestOfCairosLatitude(model, 0.3);
   model.Pass(49 * 60);
   EXPECT_EQ(Opened(model), (std::vector<Alarm>{{AlarmKind::Adhan, kMaghrib, MinuteOf(2025, 7, 14, 18, 58)}}));
   EXPECT_EQ(model.Place(), kCairo);
@@ -89,8 +94,7 @@ TEST(PlaceEditScenesTest, ASleepWhileTheUserTypesCatchesUpTheAlarmOfThePlaceHeKe
   model.Pass(5);
   model.Sleep(75);
   model.Pass(0.5);
-  Keys(model, PlaceBox::Latitude, {L"30", L"30.", L"30.0", L"30.04", L"30.044", L"30.0444"}, 0.3);
-  model.Enter();
+  TypeTheRestOfCairosLatitude(model, 0.3);
   model.Pass(120);
   const Alarm isha{AlarmKind::Adhan, kIsha, MinuteOf(2025, 7, 14, 20, 29)};
   EXPECT_EQ(Opened(model), std::vector<Alarm>{isha});
@@ -123,8 +127,7 @@ TEST(PlaceEditScenesTest, AnAlarmWhileTheUserTypesIsPostedOnTime) {
   PlaceEditModel model(kCairo, At(2025, 7, 14, 20, 28, 57));
   model.Key(PlaceBox::Latitude, L"3");
   model.Pass(2);
-  Keys(model, PlaceBox::Latitude, {L"30", L"30.", L"30.0", L"30.04", L"30.044", L"30.0444"}, 0.8);
-  model.Enter();
+  TypeTheRestOfCairosLatitude(model, 0.8);
   model.Pass(120);
   const Alarm isha{AlarmKind::Adhan, kIsha, MinuteOf(2025, 7, 14, 20, 29)};
   EXPECT_EQ(Opened(model), std::vector<Alarm>{isha});
