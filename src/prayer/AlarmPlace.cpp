@@ -1,5 +1,7 @@
 #include "prayer/AlarmPlace.h"
 
+#include <utility>
+
 #include "prayer/NumberText.h"
 
 namespace prayer {
@@ -17,19 +19,24 @@ bool IsPlace(const PlaceTexts& place) {
   return Within(place.latitude, -90, 90) && Within(place.longitude, -180, 180) && Within(place.zone, -12, 14);
 }
 
-void AlarmPlace::Typed(double now) { typedAt_ = now; }
-
-void AlarmPlace::Finish(const PlaceTexts& boxes) {
-  typedAt_.reset();
-  if (IsPlace(boxes)) place_ = boxes;
+void AlarmPlace::Typed(double now) {
+  if (!editFrom_) editFrom_ = now;
 }
 
-void AlarmPlace::Look(double now, const PlaceTexts& boxes) {
-  if (typedAt_ && now - *typedAt_ >= kTypingPauseSeconds) Finish(boxes);
+void AlarmPlace::Written(const PlaceTexts& boxes) {
+  if (!editFrom_ && IsPlace(boxes)) place_ = boxes;
 }
 
-void AlarmPlace::Resume(double now) {
-  if (typedAt_) typedAt_ = now;
+std::optional<double> AlarmPlace::FocusLeft(FocusTaker taker, const PlaceTexts& boxes) {
+  if (taker != FocusTaker::OtherControl) return std::nullopt;
+  return Finish(boxes);
+}
+
+std::optional<double> AlarmPlace::Finish(const PlaceTexts& boxes) {
+  const std::optional<double> from = std::exchange(editFrom_, std::nullopt);
+  if (!IsPlace(boxes) || boxes == place_) return std::nullopt;
+  place_ = boxes;
+  return from;
 }
 
 }  // namespace prayer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace prayer {
 
@@ -21,14 +22,22 @@ DayAndMinute SplitMinute(std::int64_t minute) {
   return {day, static_cast<MinuteOfDay>(minute - day * kDayMinutes)};
 }
 
+void AlarmWatch::LookAgainFrom(double from) {
+  const auto minute = static_cast<std::int64_t>(std::floor(from / 60));
+  againFrom_ = againFrom_ ? std::min(*againFrom_, minute) : minute;
+}
+
 std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool reminders) {
   const auto minute = static_cast<std::int64_t>(std::floor(now / 60));
   const std::int64_t today = minute / kDayMinutes;
-  if (lastMinute_ == minute && lastReminders_ == reminders && lastTimes_ == times(today)) return {};
+  const std::optional<std::int64_t> again = std::exchange(againFrom_, std::nullopt);
+  if (!again && lastMinute_ == minute && lastReminders_ == reminders && lastTimes_ == times(today)) return {};
+  const auto oldestCaughtUp = static_cast<std::int64_t>(std::ceil((now - kCatchUpSeconds) / 60));
   std::int64_t from = minute;
   // The minutes passed since the last look that began at most the catch-up ago.
-  if (lastMinute_ && *lastMinute_ < minute)
-    from = std::max(*lastMinute_ + 1, static_cast<std::int64_t>(std::ceil((now - kCatchUpSeconds) / 60)));
+  if (lastMinute_ && *lastMinute_ < minute) from = std::max(*lastMinute_ + 1, oldestCaughtUp);
+  // Those looked at with times changed since; never one the clock has not reached (a clock set back).
+  if (again) from = std::min(from, std::max(*again, oldestCaughtUp));
   std::vector<Alarm> due;
   for (std::int64_t m = from; m <= minute; ++m) {
     const auto [day, clock] = SplitMinute(m);

@@ -7,6 +7,9 @@
 // began. After a larger jump it does not come that night.
 // Times that change between two looks in one minute (a new place) bring their alarms of that minute that have not
 // come in it; an alarm that came for other times is no reason to keep one of the new times silent later that night.
+// A place finished after an edit has the minutes since the edit's first key looked at again (LookAgainFrom), those
+// within the catch-up: what they hold for it comes at the next look, late, and what came in them already does not
+// come twice.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,11 +50,18 @@ class AlarmWatch {
   // in the order of their minutes, within one the adhans and then the reminders, by prayer. With `reminders` off
   // only the adhans come.
   std::vector<Alarm> Look(double now, const TimesOfDay& times, bool reminders);
-  // The alarms are off: the minutes the clock passes until the next look are not caught up.
-  void LoseSight() { lastMinute_.reset(); }
+  // The alarms are off: the minutes the clock passes until the next look are not caught up, nor looked at again.
+  void LoseSight() {
+    lastMinute_.reset();
+    againFrom_.reset();
+  }
+  // The next look looks again at the minutes from the one holding `from` (local seconds), those that began at most
+  // kCatchUpSeconds before it: they were looked at with times that have changed since.
+  void LookAgainFrom(double from);
 
  private:
   std::optional<std::int64_t> lastMinute_;
+  std::optional<std::int64_t> againFrom_;  // the first minute the next look looks at again
   // What the last look saw in its minute: a look that sees the same in it has nothing new.
   bool lastReminders_ = false;
   AdhanTimes lastTimes_;

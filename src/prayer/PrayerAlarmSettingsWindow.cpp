@@ -45,15 +45,16 @@ PrayerAlarmSettingsWindow::~PrayerAlarmSettingsWindow() {
   if (timesFont_) DeleteObject(timesFont_);
 }
 
-void PrayerAlarmSettingsWindow::ShowModal() {
+bool PrayerAlarmSettingsWindow::ShowModal() {
   Load();
-  if (!window_->form.Created()) return;
+  if (!window_->form.Created()) return false;
   cityChosen_ = false;
   // The times of the frame's place.
   ShowTimes(TodaysTimes(main_.Place()).value_or(DayTimes{}));
   RunModal();
   // The next access loads it afresh.
   DropControls();
+  return cityChosen_;
 }
 
 bool PrayerAlarmSettingsWindow::SendToRoom() {

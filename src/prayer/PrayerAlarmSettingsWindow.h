@@ -48,8 +48,9 @@ class PrayerAlarmSettingsWindow : public tovimo::ui::SecondaryWindow<PrayerAlarm
         db::Connection& connection, db::Recordset& recordset, LocalTimeSource localTime);
   ~PrayerAlarmSettingsWindow();
 
-  // The prayer page's PrayerSettingsButton: shows the window modally; returns once it is closed.
-  void ShowModal();
+  // The prayer page's PrayerSettingsButton: shows the window modally; returns once it is closed, whether a city
+  // was chosen (its place then written into the frame's boxes).
+  bool ShowModal();
   // The switches as the alarms read them; each loads the window hidden when needed.
   bool SendToRoom();
   bool EarlyAndIqama();

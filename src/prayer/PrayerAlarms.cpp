@@ -69,14 +69,11 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
   panel.PrayerDate.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.PrayerClock.onTextChanged = [this] { UpdatePrayerTimes(); };
   panel.ComputeButton.onClick = [this] { UpdatePrayerTimes(); };
-  panel.PrayerSettingsButton.onClick = [this] { alarmSettingsWindow.ShowModal(); };
   panel.AdhanSoundButton.onClick = [this] { adhanSoundWindow.ShowModal(); };
   WatchPlaceBoxes();
   adhanWindow.onLoad = [this] { StartAdhanWindow(); };
   adhanWindow.onUnload = [this](tovimo::ui::RichTextBox& box) { PostNextPrayerNotice(box); };
-  alertWindow.onDismiss = [this] {
-    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
-  };
+  alertWindow.onDismiss = [this] { ShowMainWindowAgain(); };
   scheduleTimer_.SetInterval(kScheduleMilliseconds);
   scheduleTimer_.onTick = [this] { RunAlarmSchedule(); };
   scheduleTimer_.SetEnabled(true);
@@ -84,27 +81,71 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
 
 PrayerAlarms::~PrayerAlarms() = default;
 
-// An alarm window hides the main window and takes the focus from the box: that is no end of the user's edit, and
-// its pause counts from the window's re-arm.
+// An edit ends by the user's own act only (AlarmPlace.h); a place it changes has the minutes since its first key
+// looked at again.
 void PrayerAlarms::WatchPlaceBoxes() {
   PrayerPanel& p = context_.panel;
-  alarmPlace_.Finish(p.Place());
+  alarmPlace_.Written(p.Place());
   for (tovimo::ui::TextBox* box : {&p.PrayerLatitude, &p.PrayerLongitude, &p.PrayerTimeZone}) {
     box->onTextChanged = [this, box] {
       if (box->ChangeTyped()) {
-        alarmPlace_.Typed(context_.delayClock.Now());
+        alarmPlace_.Typed(LocalNow());
+        editedBox_ = box;
       } else {
-        alarmPlace_.Finish(context_.panel.Place());
+        alarmPlace_.Written(context_.panel.Place());
       }
     };
-    box->onFocusLost = [this] {
-      if (windowsHolding_ == 0) alarmPlace_.Finish(context_.panel.Place());
+    box->onFocusLost = [this, box] {
+      LookAgain(alarmPlace_.FocusLeft(FocusTakerOf(box->FocusTaker()), context_.panel.Place()));
     };
     box->onKeyDown = [this](UINT key) {
-      if (key == VK_RETURN) alarmPlace_.Finish(context_.panel.Place());
+      if (key == VK_RETURN) FinishPlace();
       return false;
     };
   }
+  // The button takes the focus from a box being typed in without ending the edit: the window's city finishes it,
+  // and without one the user goes on typing where he was.
+  p.PrayerSettingsButton.onClick = [this] {
+    if (alarmSettingsWindow.ShowModal()) {
+      FinishPlace();
+    } else if (alarmPlace_.Editing() && editedBox_ && IsWindowVisible(context_.mainWindow)) {
+      editedBox_->Focus();
+    }
+  };
+}
+
+FocusTaker PrayerAlarms::FocusTakerOf(HWND taker) const {
+  const PrayerPanel& p = context_.panel;
+  if (!taker) return FocusTaker::Elsewhere;
+  if (taker == p.PrayerLatitude.hwnd() || taker == p.PrayerLongitude.hwnd() || taker == p.PrayerTimeZone.hwnd())
+    return FocusTaker::PlaceBox;
+  if (taker == p.PrayerSettingsButton.hwnd()) return FocusTaker::SettingsButton;
+  return IsChild(context_.mainWindow, taker) ? FocusTaker::OtherControl : FocusTaker::Elsewhere;
+}
+
+// The main window as the alarm windows found it: a place box being typed in has the focus again, so the user goes
+// on where he was and his Enter or his leaving the box ends the edit.
+void PrayerAlarms::ShowMainWindowAgain() {
+  if (!mainWasVisible_) return;
+  ShowWindow(context_.mainWindow, SW_SHOW);
+  if (alarmPlace_.Editing() && editedBox_) editedBox_->Focus();
+}
+
+void PrayerAlarms::FinishPlace() { LookAgain(alarmPlace_.Finish(context_.panel.Place())); }
+
+void PrayerAlarms::LookAgain(std::optional<double> from) {
+  if (from) watch_.LookAgainFrom(*from);
+}
+
+double PrayerAlarms::LocalNow() { return LocalSeconds(ReadLocalTime(context_.localTime)); }
+
+// The boxes an edit left half typed are saved with the last place finished, which the next start's alarms take;
+// with none finished yet, they keep what was typed.
+void PrayerAlarms::DropUnfinishedPlace() {
+  if (!alarmPlace_.Editing() || !IsPlace(alarmPlace_.Place())) return;
+  const PlaceTexts finished = alarmPlace_.Place();
+  context_.panel.SetPlace(finished);
+  alarmPlace_.Finish(finished);
 }
 
 // A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
@@ -137,8 +178,7 @@ void PrayerAlarms::CheckPrayerAlerts() {
 
 void PrayerAlarms::RunAlarmSchedule() {
   const double now = context_.delayClock.Now();
-  const double local = LocalSeconds(ReadLocalTime(context_.localTime));
-  if (windowsHolding_ == 0) alarmPlace_.Look(now, context_.panel.Place());
+  const double local = LocalNow();
   if (context_.panel.PrayerAlertEnabled.Value() == 1) {
     const bool reminders = alarmSettingsWindow.EarlyAndIqama();
     const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
@@ -151,8 +191,7 @@ void PrayerAlarms::RunAlarmSchedule() {
   // Once the last window is re-armed and no alarm waiting for its turn has opened another.
   if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
     SwitchPrayerTimers(true);
-    if (mainWasVisible_) ShowWindow(context_.mainWindow, SW_SHOW);
-    alarmPlace_.Resume(now);
+    ShowMainWindowAgain();
   }
 }
 

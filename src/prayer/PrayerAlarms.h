@@ -74,6 +74,8 @@ class PrayerAlarms {
   void CountdownToPrayer(int prayer);
   // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
   void RunAlarmSchedule();
+  // The close: place boxes left half typed go back to the place last finished, so that place is the one saved.
+  void DropUnfinishedPlace();
 
   PrayerAlarmSettingsWindow alarmSettingsWindow;
   AdhanSoundWindow adhanSoundWindow;
@@ -84,8 +86,13 @@ class PrayerAlarms {
   // The times of the place the user finished typing in the frame on the date `day`, as the computation gives them
   // (unless the context gives its own); the time labels only show them.
   const AdhanTimes& TimesOf(std::int64_t day);
-  // The place boxes' edits: typed, written, left, Enter.
+  // The place boxes' edits: typed, written, left, Enter, and the settings window's city.
   void WatchPlaceBoxes();
+  FocusTaker FocusTakerOf(HWND taker) const;
+  void FinishPlace();
+  void ShowMainWindowAgain();
+  void LookAgain(std::optional<double> from);
+  double LocalNow();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
   void AnnounceAdhan(int prayer);
@@ -100,6 +107,7 @@ class PrayerAlarms {
   // The local minute the frame's clock shows, as AlarmWatch counts minutes; none before the clock's first tick.
   std::optional<std::int64_t> clockShown_;
   AlarmPlace alarmPlace_;
+  tovimo::ui::TextBox* editedBox_ = nullptr;  // the place box typed in last
   PlaceTimes placeTimes_;
   Alarm adhanAlarm_{};  // the alarm the adhan window shows
   tovimo::ui::RichTextBox announcementBox_, reminderBox_;

@@ -108,6 +108,8 @@ std::vector<Step> MainWindow::ShutdownSteps() {
   return {
       {"SavePlaylist", [this] { mediaPanel.SavePlaylist(); }},
       {"clear-text template window", [this] { clearTextWindow->Unload(); }},
+      // The next start's alarms count with the place saved: a place box left half typed is not it.
+      {"unfinished place", [this] { prayerAlarms->DropUnfinishedPlace(); }},
       {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
       {"tray icon", [this] { trayIcon_.SetVisible(false); }},
   };

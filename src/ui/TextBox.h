@@ -35,6 +35,8 @@ class TextBox : public Control {
   bool ChangeTyped() const { return changeTyped_; }
   // Runs when the box loses the keyboard focus.
   std::function<void()> onFocusLost;
+  // While onFocusLost runs: the window that takes the focus, of any program; null when none does.
+  HWND FocusTaker() const { return focusTaker_; }
   // Runs for every key pressed in the box, with its virtual key. Returning true swallows the key, so it types
   // nothing; a handler that fails leaves the key to the box.
   std::function<bool(UINT key)> onKeyDown;
@@ -49,6 +51,7 @@ class TextBox : public Control {
   // The character that a swallowed key-down produces is swallowed with it.
   bool swallowCharacter_ = false;
   bool changeTyped_ = false;
+  HWND focusTaker_ = nullptr;
 };
 
 }  // namespace tovimo::ui

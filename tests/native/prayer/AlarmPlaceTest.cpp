@@ -42,45 +42,41 @@ TEST(AlarmPlace, APlaceIsThreeNumbersWithinTheirRanges) {
                                       << std::string(c.place.zone.begin(), c.place.zone.end());
 }
 
-// Cairo's latitude typed over, key by key: "3" is a place, on the equator's side.
-TEST(AlarmPlace, TheTextTypedCountsOnlyOnceTheEditIsDone) {
+// Cairo's latitude typed over, key by key: "3" is a place, on the equator's side. No pause, however long, ends the
+// edit; Enter or the focus on another control of the main window does.
+TEST(AlarmPlace, TheTextTypedCountsOnlyOnceTheUserEndsTheEdit) {
   AlarmPlace place;
-  place.Finish(kCairo);
+  place.Written(kCairo);
   double now = 100;
   std::wstring latitude;
   for (wchar_t key : std::wstring(L"30.0444")) {
     latitude += key;
     place.Typed(now);
-    now += kTypingPauseSeconds - 0.1;
-    place.Look(now, {latitude, kCairo.longitude, kCairo.zone});
+    now += 30;
+    const PlaceTexts boxes{latitude, kCairo.longitude, kCairo.zone};
+    for (FocusTaker taker : {FocusTaker::PlaceBox, FocusTaker::SettingsButton, FocusTaker::Elsewhere})
+      EXPECT_FALSE(place.FocusLeft(taker, boxes));
+    place.Written(boxes);
     EXPECT_EQ(place.Place(), kCairo) << "at \"" << std::string(latitude.begin(), latitude.end()) << "\"";
+    EXPECT_TRUE(place.Editing());
   }
+  // The same place: nothing to look at again.
+  EXPECT_FALSE(place.Finish(kCairo));
+  EXPECT_FALSE(place.Editing());
   const PlaceTexts mecca{L"21.4225", L"39.8262", L"3"};
-  // A pause.
-  place.Typed(now);
-  place.Look(now + kTypingPauseSeconds, mecca);
+  // Another place, from the edit's first key.
+  place.Typed(200);
+  place.Typed(201);
+  EXPECT_EQ(place.FocusLeft(FocusTaker::OtherControl, mecca), 200);
   EXPECT_EQ(place.Place(), mecca);
-  // Enter, or leaving the box, at once; not a place: the place before stays.
-  place.Typed(now);
-  place.Finish(kCairo);
-  EXPECT_EQ(place.Place(), kCairo);
-  place.Typed(now);
-  place.Finish({L"30.0444", L"31.2357", L"20"});
-  EXPECT_EQ(place.Place(), kCairo);
-  // Finished, the edit's pause makes no place of what the boxes show later.
-  place.Look(now + 10, mecca);
-  EXPECT_EQ(place.Place(), kCairo);
-  // Boxes hidden from the user for a minute: the pause counts from when they come back.
-  place.Typed(now);
-  place.Resume(now + 60);
-  place.Look(now + 60 + kTypingPauseSeconds - 0.1, {L"2", L"39.8262", L"3"});
-  EXPECT_EQ(place.Place(), kCairo);
-  place.Look(now + 60 + kTypingPauseSeconds, mecca);
+  // Not a place: the place before stays.
+  place.Typed(300);
+  EXPECT_FALSE(place.Finish({L"30.0444", L"31.2357", L"20"}));
   EXPECT_EQ(place.Place(), mecca);
-  // With no edit under way, a resume starts none.
-  place.Resume(now + 100);
-  place.Look(now + 200, kCairo);
-  EXPECT_EQ(place.Place(), mecca);
+  // Written by the program with no edit under way: at once, with nothing to look at again.
+  place.Written(kCairo);
+  EXPECT_EQ(place.Place(), kCairo);
+  EXPECT_FALSE(place.Editing());
 }
 
 // Cairo on 15 July 2025: Isha at 20:28. At the latitude 3 (and Cairo's longitude and zone) Isha is at 19:22; at
@@ -130,6 +126,37 @@ TEST(AlarmWatch, APlaceChangedInAMinuteOfItsOwnAlarmBringsIt) {
   run.LookAt(19, 22, 59);
   run.LookAt(19, 23, 0);
   EXPECT_EQ(run.adhans, std::vector<Alarm>{PlaceChanges::Isha(19, 22)});
+}
+
+// The place "3" finished at 19:23:10 after an edit begun at 19:21:50, its Isha's minute looked at with Cairo's.
+TEST(AlarmWatch, APlaceFinishedAfterAnEditBringsTheAlarmsOfTheMinutesSinceItsFirstKeyOnce) {
+  PlaceChanges run;
+  run.LookAt(19, 21, 50);
+  run.LookAt(19, 22, 30);
+  run.place = {L"3", kCairo.longitude, kCairo.zone};
+  const double firstKey = LocalSeconds({2025, 7, 15, 19, 21}) + 50;
+  run.watch.LookAgainFrom(firstKey);
+  run.LookAt(19, 23, 10);
+  run.watch.LookAgainFrom(firstKey);
+  run.LookAt(19, 23, 20);
+  EXPECT_EQ(run.adhans, std::vector<Alarm>{PlaceChanges::Isha(19, 22)});
+}
+
+// Alarms switched off and on again, or a first key further back than the catch-up: nothing comes late.
+TEST(AlarmWatch, MinutesLookedAtAgainAreThoseOfTheCatchUpWhileTheAlarmsStayOn) {
+  for (const bool off : {true, false}) {
+    PlaceChanges run;
+    run.LookAt(19, 22, 30);
+    run.place = {L"3", kCairo.longitude, kCairo.zone};
+    run.watch.LookAgainFrom(LocalSeconds({2025, 7, 15, 19, 20}));
+    if (off) {
+      run.watch.LoseSight();
+      run.LookAt(19, 23, 10);
+    } else {
+      run.LookAt(19, 24, 1);
+    }
+    EXPECT_TRUE(run.adhans.empty()) << (off ? "switched off" : "past the catch-up");
+  }
 }
 
 }  // namespace

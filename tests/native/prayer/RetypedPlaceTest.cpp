@@ -1,29 +1,34 @@
-// A place box retyped with its own value at random moments of 2025, in places of every kind: the user types over the
-// box's text (or erases it key by key first), the keys at a pace below the typing pause, and ends the edit with
-// Enter, by leaving the box or by pausing; the alarms' timer looks at the clock every tenth of a second as the
-// program's does. Half the moments fall in the minute of one of the place's alarms (an adhan, an early warning or an
-// iqama reminder), give or take a few seconds. The alarms that come are those of the same looks with the place left
-// alone: none that the place does not have, none lost.
+// A place box retyped with its own value at random moments of 2025, in twelve places on both sides of the date line,
+// as the panel wires the boxes and the alarms (PlaceEditModel.h): the user types over the box's text (or erases it
+// key by key first), the keys up to 2 s apart, and ends the edit with Enter, by clicking another control, by a pause
+// (he stops typing), or abandons it half typed; or the machine sleeps up to a minute in the middle, or he opens the
+// settings window in the middle (closed without a city, and he types on, or with his own city chosen). Half the
+// moments fall in the minute of one of the place's alarms (an adhan, an early warning or an iqama reminder), give or
+// take a few seconds. What comes is compared with the same clocks and sleeps with the box left alone: no alarm at a
+// minute the place has none, none lost, none of one prayer at two minutes, none posted later than 3 s into its
+// minute (or after the wake that jumped over it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "prayer/AlarmPlace.h"
-#include "prayer/AlarmWatch.h"
-#include "prayer/LocalClock.h"
-#include "prayer/PlaceTimes.h"
+#include "PlaceEditModel.h"
 
 namespace prayer {
 namespace {
 
-constexpr int kRetypesPerBox = 1000;
-constexpr double kLook = 0.1;
-// Past the edit's end: the pause, and the minute after it, in which a place taken late would still bring its alarm.
-constexpr double kWatchedAfter = kTypingPauseSeconds + 61;
-const char* const kBoxes[] = {"latitude", "longitude", "zone"};
+constexpr int kRetypesPerBox = 700;
+// Past the edit's last act: the minute in which a place taken late would still bring its alarm.
+constexpr double kWatchedAfter = 62;
+constexpr double kPostBound = 3;
+constexpr double kLongestGap = 2;
 
 struct Place {
   const char* name;
@@ -31,64 +36,109 @@ struct Place {
   friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 };
 
-std::wstring& Box(PlaceTexts& place, int box) {
-  return box == 0 ? place.latitude : box == 1 ? place.longitude : place.zone;
-}
+enum class End { Enter, Leaving, Pause, Abandoned, Sleep, Settings, Count };
+const char* const kEnds[] = {"Enter", "leaving", "a pause", "abandoned", "a sleep", "the settings window"};
 
-enum class End { Enter, Leaving, Pause };
-
-// One retype: the box's texts key by key, each with the moment of its key, and how the edit ends after the last.
-struct Retype {
-  double start;  // local seconds of the first key
-  std::vector<std::pair<double, std::wstring>> keys;
-  End end;
-  double endsAt;
+// One retype's acts, each after its own gap.
+struct Act {
+  enum Kind { Key, Enter, Leave, Sleep, SettingsWithoutCity, SettingsWithCity } kind;
+  double gap;
+  std::wstring text;     // a key's box text
+  double seconds = 0;    // a sleep's or the settings window's length
 };
 
-Retype MakeRetype(double start, const std::wstring& value, std::mt19937& random) {
-  std::uniform_real_distribution<double> gap(0.08, kTypingPauseSeconds - 0.3);
-  Retype retype{start, {}, static_cast<End>(random() % 3), 0};
-  double at = start;
+std::vector<Act> MakeRetype(const std::wstring& value, End end, std::mt19937& random) {
+  std::uniform_real_distribution<double> gap(0.08, kLongestGap);
   std::vector<std::wstring> texts;
-  if (random() % 2) {
+  if (random() % 2)
     for (size_t left = value.size(); left-- > 0;) texts.push_back(value.substr(0, left));
-  }
   for (size_t typed = 1; typed <= value.size(); ++typed) texts.push_back(value.substr(0, typed));
-  for (const std::wstring& text : texts) {
-    retype.keys.emplace_back(at, text);
-    at += gap(random);
+  // Where a half-typed value stands: after any key but the last (a one-key retype has none).
+  const size_t half = texts.size() < 2 ? 1 : 1 + random() % (texts.size() - 1);
+  std::vector<Act> acts;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    acts.push_back({Act::Key, i == 0 ? 0 : gap(random), texts[i]});
+    if (i + 1 != half) continue;
+    if (end == End::Abandoned) return acts;
+    if (end == End::Sleep) acts.push_back({Act::Sleep, gap(random), L"", std::uniform_real_distribution<double>(5, 60)(random)});
+    if (end == End::Settings) {
+      const bool city = random() % 2;
+      acts.push_back({city ? Act::SettingsWithCity : Act::SettingsWithoutCity, gap(random), L"",
+                      std::uniform_real_distribution<double>(2, 40)(random)});
+      if (city) return acts;
+    }
   }
-  retype.endsAt = retype.keys.back().first + (retype.end == End::Pause ? 0 : gap(random));
-  return retype;
+  if (end == End::Enter || end == End::Sleep || end == End::Settings) acts.push_back({Act::Enter, gap(random), L""});
+  if (end == End::Leaving) acts.push_back({Act::Leave, gap(random), L""});
+  return acts;
 }
 
-// The alarms of the looks from a second before the retype to kWatchedAfter past its end, with the box retyped or
-// left alone.
-std::vector<Alarm> Alarms(const PlaceTexts& place, int box, const Retype& retype, bool typed, PlaceTimes& placeTimes) {
-  AlarmPlace alarmPlace;
-  alarmPlace.Finish(place);
-  PlaceTexts boxes = place;
-  const TimesOfDay times = [&](std::int64_t day) -> const AdhanTimes& {
-    return placeTimes.Of(alarmPlace.Place(), day);
-  };
-  AlarmWatch watch;
-  std::vector<Alarm> alarms;
-  size_t key = 0;
-  bool ended = false;
-  // The steady clock runs with the local one.
-  for (double now = retype.start - 1; now < retype.endsAt + kWatchedAfter; now += kLook) {
-    for (; typed && key < retype.keys.size() && retype.keys[key].first <= now; ++key) {
-      Box(boxes, box) = retype.keys[key].second;
-      alarmPlace.Typed(retype.keys[key].first);
-    }
-    if (typed && !ended && retype.endsAt <= now && key == retype.keys.size()) {
-      ended = true;
-      if (retype.end != End::Pause) alarmPlace.Finish(boxes);
-    }
-    alarmPlace.Look(now, boxes);
-    for (const Alarm& alarm : watch.Look(now, times, true)) alarms.push_back(alarm);
+using AlarmKey = std::tuple<AlarmKind, int, std::int64_t>;
+
+struct Counts {
+  int neither = 0, lost = 0, twoMinutes = 0, late = 0;
+  Counts& operator+=(const Counts& c) {
+    neither += c.neither, lost += c.lost, twoMinutes += c.twoMinutes, late += c.late;
+    return *this;
   }
-  return alarms;
+};
+
+// The retype from `start`, and the same clocks with the box left alone; what differs.
+Counts Compare(const Place& place, PlaceBox box, double start, const std::vector<Act>& acts, std::string& told) {
+  PlaceEditModel typed(place.texts, start);
+  std::vector<std::pair<double, double>> sleeps;  // local start, length
+  for (const Act& act : acts) {
+    typed.Pass(act.gap);
+    switch (act.kind) {
+      case Act::Key: typed.Key(box, act.text); break;
+      case Act::Enter: typed.Enter(); break;
+      case Act::Leave: typed.FocusTo(FocusTaker::OtherControl); break;
+      case Act::Sleep:
+        sleeps.emplace_back(typed.Local(), act.seconds);
+        typed.Sleep(act.seconds);
+        break;
+      case Act::SettingsWithoutCity: typed.Settings(act.seconds, std::nullopt); break;
+      case Act::SettingsWithCity: typed.Settings(act.seconds, place.texts); break;
+    }
+  }
+  typed.Pass(kWatchedAfter);
+  PlaceEditModel left(place.texts, start);
+  for (const auto& [at, seconds] : sleeps) {
+    left.Pass(at - left.Local());
+    left.Sleep(seconds);
+  }
+  left.Pass(typed.Local() - left.Local());
+
+  std::set<AlarmKey> real, came;
+  for (const AlarmStep& step : left.Steps())
+    if (step.what == 'o') real.insert({step.alarm.kind, step.alarm.prayer, step.alarm.minute});
+  Counts counts;
+  std::map<std::pair<AlarmKind, int>, std::set<std::int64_t>> minutes;
+  for (const AlarmStep& step : typed.Steps()) {
+    const AlarmKey key{step.alarm.kind, step.alarm.prayer, step.alarm.minute};
+    if (step.what == 'o') {
+      came.insert(key);
+      minutes[{step.alarm.kind, step.alarm.prayer}].insert(step.alarm.minute);
+      counts.neither += !real.contains(key);
+    }
+    if (step.what == 'p' && real.contains(key)) {
+      // From the watch's first look when its minute began before, and from the wake when it slept through the post.
+      const double bound = std::max(typed.Woken(step.alarm.minute * 60.0 + kPostBound),
+                                    start + PlaceEditModel::kTick + kPostBound);
+      counts.late += step.local > bound;
+    }
+  }
+  for (const AlarmKey& key : real) counts.lost += !came.contains(key);
+  for (const auto& [prayer, at] : minutes) counts.twoMinutes += at.size() > 1;
+  if ((counts.neither || counts.lost || counts.twoMinutes || counts.late) && told.size() < 2000) {
+    char line[200];
+    std::snprintf(line, sizeof line, "\n  from %.1f (day %lld, %.1f s past midnight): %d at neither place, %d lost, "
+                  "%d at two minutes, %d late", start, static_cast<long long>(start / 86400),
+                  start - std::floor(start / 86400) * 86400, counts.neither, counts.lost, counts.twoMinutes,
+                  counts.late);
+    told += line;
+  }
+  return counts;
 }
 
 class RetypedPlaceTest : public testing::TestWithParam<Place> {};
@@ -97,40 +147,45 @@ TEST_P(RetypedPlaceTest, RetypingABoxAtRandomMomentsOf2025RaisesNoAlarmThePlaceH
   const Place& place = GetParam();
   std::mt19937 random(2025);
   const std::int64_t first = DayNumber(2025, 1, 1), last = DayNumber(2025, 12, 31);
-  PlaceTimes typedTimes, leftTimes;
-  std::string summary = place.name;
-  for (int box = 0; box < 3; ++box) {
-    int differed = 0, inAlarmsMinute = 0, withAlarms = 0;
+  PlaceTimes times;
+  std::string summary = place.name, told;
+  Counts total;
+  std::map<End, Counts> byEnd;
+  for (PlaceBox box : {PlaceBox::Latitude, PlaceBox::Longitude, PlaceBox::Zone}) {
     for (int i = 0; i < kRetypesPerBox; ++i) {
       const std::int64_t day = first + static_cast<std::int64_t>(random() % (last - first + 1));
       double start = day * 86400.0 + std::uniform_real_distribution<double>(0, 86400)(random);
       // Or in the minute of an alarm of the day's times (its adhan's, early warning's or iqama reminder's), a few
       // seconds either side of its start.
-      const auto at = leftTimes.Of(place.texts, day).today[random() % kPrayerCount];
+      const auto at = times.Of(place.texts, day).today[random() % kPrayerCount];
       if (i % 2 && at) {
-        ++inAlarmsMinute;
         const int offsets[] = {0, -5, 10};
         start = day * 86400.0 + (*at + offsets[random() % 3]) * 60.0 +
                 std::uniform_real_distribution<double>(-5, 55)(random);
       }
       PlaceTexts value = place.texts;
-      const Retype retype = MakeRetype(start, Box(value, box), random);
-      const std::vector<Alarm> typed = Alarms(place.texts, box, retype, true, typedTimes);
-      const std::vector<Alarm> left = Alarms(place.texts, box, retype, false, leftTimes);
-      withAlarms += !left.empty();
-      if (typed == left) continue;
-      ++differed;
-      ADD_FAILURE() << place.name << ": the " << kBoxes[box] << " retyped from " << retype.start - day * 86400.0
-                    << " s past midnight of day " << day << " brought " << typed.size()
-                    << " alarms where the place has " << left.size();
+      const End end = static_cast<End>(random() % static_cast<int>(End::Count));
+      const Counts counts = Compare(place, box, start, MakeRetype(BoxText(value, box), end, random), told);
+      total += counts;
+      byEnd[end] += counts;
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "; %s retyped %d times (%d in an alarm's minute, %d with alarms): %d differed",
-                  kBoxes[box], kRetypesPerBox, inAlarmsMinute, withAlarms, differed);
+  }
+  char line[200];
+  std::snprintf(line, sizeof line, ": %d retypes, %d alarms at a minute of neither place, %d real alarms lost, "
+                "%d alarms of one prayer at two minutes, %d late", 3 * kRetypesPerBox, total.neither, total.lost,
+                total.twoMinutes, total.late);
+  summary += line;
+  for (const auto& [end, c] : byEnd) {
+    std::snprintf(line, sizeof line, "; %s %d/%d/%d/%d", kEnds[static_cast<int>(end)], c.neither, c.lost,
+                  c.twoMinutes, c.late);
     summary += line;
   }
   std::printf("%s\n", summary.c_str());
   RecordProperty("measured", summary);
+  EXPECT_EQ(total.neither, 0) << told;
+  EXPECT_EQ(total.lost, 0) << told;
+  EXPECT_EQ(total.twoMinutes, 0) << told;
+  EXPECT_EQ(total.late, 0) << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"StJohns", {L"47.5667", L"-52.7167", L"-3.5"}},
                     // East of the date line: the zone typed passes "1".
                     Place{"Apia", {L"-13.8333", L"-171.7333", L"13"}},
+                    Place{"Nukualofa", {L"-21.1394", L"-175.2046", L"13"}},
+                    Place{"Kiritimati", {L"1.87", L"-157.4", L"14"}},
+                    Place{"Honolulu", {L"21.3069", L"-157.8583", L"-10"}},
+                    Place{"LosAngeles", {L"34.0522", L"-118.2437", L"-8"}},
                     // Isha past midnight in summer.
-                    Place{"Reykjavik", {L"64.15", L"-21.85", L"0"}}),
+                    Place{"Reykjavik", {L"64.15", L"-21.85", L"0"}},
+                    Place{"Ushuaia", {L"-54.8", L"-68.3", L"-3"}},
+                    Place{"Kathmandu", {L"27.7172", L"85.324", L"5.75"}},
+                    Place{"Tokyo", {L"35.6762", L"139.6503", L"9"}}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The place boxes typed key by key while the alarms run: the alarms count with the place once the user has finished
-// typing it (Enter, leaving the box, a pause), never with a place half typed, and an alarm that came for one place
-// leaves those of the next place that night.
+// typing it (Enter, or the focus on another control of the main window), never with a place half typed, whatever
+// the pauses, the settings window or the alarm windows in between, and an alarm that came for one place leaves
+// those of the next place that night.
 #include "PrayerFixture.h"
 
 #include <ostream>
@@ -98,7 +99,7 @@ constexpr int kMaghrib = 3, kIsha = 4;
 class EditEndTest : public PlaceTypingTest, public testing::WithParamInterface<TypingCase> {};
 
 // Cairo on 15 July 2025: Isha at 08:28 PM; at the latitude 3, Isha is at 07:22 PM. The user types Cairo's latitude
-// over its own at 07:22:42 PM, the "3" standing 0.6 s.
+// over its own at 07:22:42 PM, the "3" standing 0.6 s, and presses Enter, clicks the city box or just stops.
 TEST_P(EditEndTest, TheLatitudeRetypedInTheMinuteOfTheHalfTypedPlacesIshaLeavesCairosIsha) {
   Place(kCairo);
   controls.PrayerAlertEnabled.SetValue(1);
@@ -106,7 +107,7 @@ TEST_P(EditEndTest, TheLatitudeRetypedInTheMinuteOfTheHalfTypedPlacesIshaLeavesC
   Pass(2);
   TypeOver(controls.PrayerLatitude, L"30.0444", 0.6, 0.3);
   End(controls.PrayerLatitude, GetParam().end);
-  Pass(kTypingPauseSeconds + 3);
+  Pass(3);
   EXPECT_FALSE(alarms->adhanWindow.Loaded());
   EXPECT_TRUE(AdhanPosts().empty());
   JumpTo(At(20, 27, 59.5));
@@ -140,7 +141,8 @@ TEST_F(PlaceTypingTest, AnIshaThatCameForAnotherPlaceLeavesCairosIsha) {
 }
 
 // Cairo on 17 March 2025: Maghrib at 06:05 PM; at the latitude 3 it is at 06:06 PM. The user begins to type Cairo's
-// latitude over its own as Maghrib's window opens and hides the main window; back a minute later, the user goes on.
+// latitude over its own as Maghrib's window opens, hides the main window and takes the focus; back a minute later,
+// the user goes on.
 TEST_F(PlaceTypingTest, AnAlarmWindowThatOpensWhileTheUserTypesDoesNotEndTheEdit) {
   Place(kCairo);
   controls.PrayerAlertEnabled.SetValue(1);
@@ -157,9 +159,68 @@ TEST_F(PlaceTypingTest, AnAlarmWindowThatOpensWhileTheUserTypesDoesNotEndTheEdit
     Pass(0.3);
   }
   End(controls.PrayerLatitude, EditEnd::LeavingTheBox);
-  Pass(kTypingPauseSeconds + 60);
+  Pass(61);
   EXPECT_EQ(controls.PrayerLatitude.Text(), kCairo.latitude);
   EXPECT_EQ(AdhanPosts(), std::vector<std::wstring>{AdhanPost(kMaghrib)});
+}
+
+// Kiritimati on 28 April 2025: at the zone 1, Fajr is at 04:04 PM and its early warning at 03:59 PM. The user types
+// "1" over the zone on the way to "14" and clicks the settings button; the window stays open over 03:59 PM and is
+// left without a city: the focus is back in the zone box and he types the "4".
+const PlaceTexts kKiritimati{L"1.87", L"-157.4", L"14"};
+
+TEST_F(PlaceTypingTest, TheSettingsButtonClickedWhileTheUserTypesTakesNoHalfTypedZone) {
+  Place(kKiritimati);
+  controls.PrayerAlertEnabled.SetValue(1);
+  StartAt(2025, 4, 28, At(15, 58, 50));
+  TypeOver(controls.PrayerTimeZone, L"1", 0.5, 0);
+  bool alertWhileOpen = true;
+  LookAfter(200, [this, &alertWhileOpen] {
+    Pass(15);
+    alertWhileOpen = alarms->alertWindow.Loaded() || alarms->adhanWindow.Loaded();
+    SendMessageW(alarms->alarmSettingsWindow.Controls()->ExitButton.hwnd(), BM_CLICK, 0, 0);
+  });
+  // The user's click: the button takes the focus, then its window is shown.
+  SendMessageW(controls.PrayerSettingsButton.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(alertWhileOpen);
+  EXPECT_EQ(GetFocus(), controls.PrayerTimeZone.hwnd());
+  SendMessageW(controls.PrayerTimeZone.hwnd(), WM_CHAR, L'4', 1);
+  End(controls.PrayerTimeZone, EditEnd::Enter);
+  Pass(10);
+  EXPECT_EQ(controls.PrayerTimeZone.Text(), L"14");
+  EXPECT_FALSE(alarms->alertWindow.Loaded());
+  EXPECT_TRUE(Posts().empty());
+}
+
+// Cairo on 15 July 2025, at 07:22:40 PM: the latitude 3 would sound Isha at 07:22 PM. The focus going to another
+// place box or out of the program ends no edit; going to another control of the main window does.
+TEST_F(PlaceTypingTest, OnlyTheFocusOnAnotherControlOfTheMainWindowEndsTheEdit) {
+  Place(kCairo);
+  controls.PrayerAlertEnabled.SetValue(1);
+  StartAt(2025, 7, 15, At(19, 22, 40));
+  TypeOver(controls.PrayerLatitude, L"3", 0.5, 0);
+  controls.PrayerLongitude.Focus();
+  SetFocus(nullptr);
+  Pass(3);
+  EXPECT_TRUE(AdhanPosts().empty());
+  controls.PrayerLatitude.Focus();
+  controls.PrayerCity.Focus();
+  Pass(3);
+  EXPECT_EQ(AdhanPosts(), std::vector<std::wstring>{AdhanPost(kIsha)});
+}
+
+// The close puts the place last finished back over boxes left half typed, so it is the one saved; boxes finished
+// are left as they are.
+TEST_F(PlaceTypingTest, TheCloseSavesTheLastFinishedPlaceOverAHalfTypedOne) {
+  Place(kCairo);
+  StartAt(2025, 7, 15, At(12, 0));
+  TypeOver(controls.PrayerLatitude, L"3", 0.5, 0);
+  alarms->DropUnfinishedPlace();
+  EXPECT_EQ(controls.PrayerLatitude.Text(), kCairo.latitude);
+  TypeOver(controls.PrayerLatitude, L"21.4225", 0.5, 0.1);
+  End(controls.PrayerLatitude, EditEnd::Enter);
+  alarms->DropUnfinishedPlace();
+  EXPECT_EQ(controls.PrayerLatitude.Text(), L"21.4225");
 }
 
 }  // namespace

@@ -200,5 +200,51 @@ TEST_F(PrayerRoads, UshuaiasIshaPastMidnightIsShownAndItsAdhanSoundsThatNight) {
   EXPECT_EQ(adhanPlayer->Url(), ProgramFolder() + L"\\2.mp3");
 }
 
+// Kiritimati on 28 April 2025 at 03:59 PM: at the zone 1, Fajr's early warning. The person types "1" over the zone
+// on the way to "14", opens the settings window and leaves it without a city, then types on where he was.
+TEST_F(PrayerRoads, TheSettingsWindowOpenedWhileTheZoneIsHalfTypedBringsNoAlarmOfIt) {
+  StorePlace(L"كيريتيماتي", L"1.87", L"-157.4", L"14");
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
+  localTime = [] { return prayer::LocalDateTime{2025, 4, 28, 15, 59, 0}; };
+  StartInRoom(L"Kiritimati");
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  Click(tab().PrayerTimeZone);
+  TypeOver(tab().PrayerTimeZone, L"1");
+  WhileModal([this] {
+    // The alarms' timer runs meanwhile.
+    Pump(1500);
+    Click(main().prayerAlarms->alarmSettingsWindow.Controls()->ExitButton);
+  });
+  Click(tab().PrayerSettingsButton);
+  EXPECT_EQ(GetFocus(), tab().PrayerTimeZone.hwnd());
+  Type(tab().PrayerTimeZone, L"4");
+  PressEnter(tab().PrayerTimeZone);
+  Pump(1500);
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"1.87", L"-157.4", L"14"}));
+  EXPECT_TRUE(client.Posts().empty());
+  EXPECT_FALSE(main().prayerAlarms->alertWindow.Loaded());
+}
+
+// The person types "3" over Cairo's latitude and closes the program: the next start has Cairo's place. A latitude
+// finished with Enter is saved.
+TEST_F(PrayerRoads, ALatitudeHalfTypedAtTheCloseIsNotSavedOverTheFinishedPlace) {
+  StorePlace(L"القاهرة", L"30.0444", L"31.2357", L"2");
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  Click(tab().PrayerLatitude);
+  TypeOver(tab().PrayerLatitude, L"3");
+  SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(store.Read(settings::kApplicationKey, L"setting", L"Text18(5)", L""), L"30.0444");
+  form.reset();
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"30.0444", L"31.2357", L"2"}));
+  Click(tab().PrayerLatitude);
+  TypeOver(tab().PrayerLatitude, L"21.4225");
+  PressEnter(tab().PrayerLatitude);
+  SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(store.Read(settings::kApplicationKey, L"setting", L"Text18(5)", L""), L"21.4225");
+}
+
 }  // namespace
 }  // namespace roads

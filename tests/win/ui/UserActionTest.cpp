@@ -52,7 +52,8 @@ TEST_F(UserActionTest, TypedCharacterRunsTextHandlerOnce) {
   EXPECT_EQ(calls, 1);
 }
 
-// The handler tells a typed change from one written, also when a typed change's handler writes the box again.
+// The handler tells a typed change from one written, also when a typed change's handler writes the box again; the
+// handler of the box's leaving is told where the focus went.
 TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTheBoxIsTold) {
   TextBox box, other;
   box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}});
@@ -64,7 +65,11 @@ TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTh
     if (box.Text() == L"abc") changes.push_back(box.ChangeTyped() ? L"still typed" : L"still written");
   };
   int left = 0;
-  box.onFocusLost = [&] { ++left; };
+  std::vector<HWND> takers;
+  box.onFocusLost = [&] {
+    ++left;
+    takers.push_back(box.FocusTaker());
+  };
   box.SetText(L"a");
   box.Focus();
   SendMessageW(box.hwnd(), EM_SETSEL, 1, 1);
@@ -74,6 +79,11 @@ TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTh
   EXPECT_EQ(left, 0);
   other.Focus();
   EXPECT_EQ(left, 1);
+  // The window the focus went to, while the handler runs; none when it goes nowhere.
+  box.Focus();
+  SetFocus(nullptr);
+  EXPECT_EQ(takers, (std::vector<HWND>{other.hwnd(), nullptr}));
+  EXPECT_EQ(box.FocusTaker(), nullptr);
 }
 
 TEST_F(UserActionTest, TheProgramGreysACheckBoxAndTheUsersClickTurnsItOff) {
