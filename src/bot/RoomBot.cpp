@@ -32,12 +32,14 @@ void RoomBot::ReadHistory() {
   const double now = host_.NowSeconds();
   const std::wstring own = host_.ReadOwnNick();
   messages_.SetOwnNick(own);
-  std::vector<std::wstring_view> known, posts;
+  std::vector<std::wstring_view> known;
   sends_.AddKnownTexts(known);
-  ownPosts_.AddWholeTexts(posts);
-  known.insert(known.end(), posts.begin(), posts.end());
+  ownPosts_.AddWholeTexts(known);
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory(), known)) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
+      // Read now: a line of his before it may have taken a post back.
+      std::vector<std::wstring_view> posts;
+      ownPosts_.AddWholeTexts(posts);
       std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, posts, now);
       Arrive(std::move(message), Arrival::Told);
       ArriveSent(std::move(shown));
@@ -87,7 +89,7 @@ bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
 ActedMessage RoomBot::TakeUp(const Arrived& arrived) {
   const bridge::RoomMessage& message = arrived.message;
   using Kind = bridge::RoomMessageKind;
-  ActedMessage acted{.message = message};
+  ActedMessage acted{.message = message, .body = {}};
   if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return acted;
   acted.says = true;
   acted.body = bridge::ToLowerText(TrimLeadingBlanks(message.Body()));
