@@ -9,8 +9,8 @@
 // Enter, an edit fixed before Enter), the scenes the rule by equality answers (PrintEqualityScenes), the texts the
 // user never sent (a draft left as another room is chosen, or emptied by hand), and what strangers' messages full
 // of lines posing as the user cost: the slowest tick and the characters the bot keeps for pairing.
-// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default) [equality | moments: those
-// scenes alone].
+// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default) [equality | moments | unsent:
+// those scenes alone, the last with the posing lines' cost].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -426,6 +426,11 @@ int main(int argc, char** argv) {
   }
   if (argc > 2 && std::string(argv[2]) == "moments") {
     PrintMoments(requests);
+    return 0;
+  }
+  if (argc > 2 && std::string(argv[2]) == "unsent") {
+    PrintUnsent(requests);
+    PrintPosingCost();
     return 0;
   }
   PrintStrangers(requests);

@@ -176,6 +176,7 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
 
   Lines shown;
   std::vector<std::wstring_view> line;
+  std::optional<std::size_t> early;  // the newest line that shows the box's text
   for (std::size_t i = 0; i < stretch.paragraphs.size(); ++i) {
     if (!stretch.paragraphs[i].byUser) continue;
     LineFrom(stretch, i, reach, line);
@@ -205,9 +206,9 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
       i += count - 1;
       continue;
     }
-    if (!box.empty() && bridge::ShowsWhole(line, box))
-      earlyLine_ = EarlyLine{bridge::UsersLineIn(stretch, i, i + box.size()), now};
+    if (!box.empty() && bridge::ShowsWhole(line, box)) early = i;
   }
+  if (early) earlyLine_ = EarlyLine{bridge::UsersLineIn(stretch, *early, *early + box.size()), now};
   return shown;
 }
 
