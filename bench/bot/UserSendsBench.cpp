@@ -307,7 +307,8 @@ void PrintEqualityScenes(int requests) {
          e.host.othersPairs.words.push_back(L"hello" + std::to_wstring(n) + L"!");
          e.host.othersPairs.answers.push_back(Request(n) + L" %u &word");
          const int enter = TypeAndSend(e, r, ms, n);
-         e.At(enter + static_cast<int>(r() % 101), [&e, n] { e.host.Say(L"Stranger: hello" + std::to_wstring(n) + L"!"); });
+         e.At(enter + static_cast<int>(r() % 101),
+              [&e, n] { e.host.Say(L"Stranger: hello" + std::to_wstring(n) + L"!"); });
        }},
       {"the same request twice 300 ms apart, a guess between, beside chatter",
        [&](Evening& e, std::mt19937& r, int ms, int n, int) {

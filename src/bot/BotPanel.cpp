@@ -30,7 +30,8 @@ BotPanel::BotPanel() {
   RoomHistoryWatch.onTick = [this] {
     if (!context_ || !room().RoomAttached) return;
     bot_.NoteRoomLength();
-    if (const int pace = bot_.NoteMilliseconds(); pace != RoomHistoryWatch.Interval()) RoomHistoryWatch.SetInterval(pace);
+    if (const int pace = bot_.NoteMilliseconds(); pace != RoomHistoryWatch.Interval())
+      RoomHistoryWatch.SetInterval(pace);
   };
 }
 

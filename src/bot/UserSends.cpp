@@ -133,7 +133,8 @@ UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double n
   LineFrom(line, 0, line.paragraphs.size(), shown);
   auto whole = [](const Send& s, auto l) { return Whole(l, s.text); };
   auto goesOn = [](const Send& s, auto l) {
-    return s.origin == Origin::Box && bridge::CharactersAdded(l, bridge::SplitParagraphs(s.text)) <= kKeystrokeCharacters;
+    return s.origin == Origin::Box &&
+           bridge::CharactersAdded(l, bridge::SplitParagraphs(s.text)) <= kKeystrokeCharacters;
   };
   if (const auto send = Find(State::Waiting, shown, whole); send != sends_.end()) {
     sends_.erase(send);
@@ -217,7 +218,8 @@ bool UserSends::Watching(double now) const {
 }
 
 double UserSends::NoteSeconds(double now) const {
-  const bool waits = std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && Open(s, now); });
+  const bool waits =
+      std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && Open(s, now); });
   return waits || now - boxChangedAt_ <= kTypingSeconds ? kTypingNoteSeconds : kIdleNoteSeconds;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A room's evening played against the bot millisecond by millisecond, as its timers drive it: the input box and
-// the history's length noted at the bot's pace (RoomBot::NoteMilliseconds), a tick every 400 ms. The user types into the room's input box and
-// presses Enter; the client empties the box and shows his line lineMs later (lineMs < 0: -lineMs before it
-// empties the box).
+// the history's length noted at the bot's pace (RoomBot::NoteMilliseconds), a tick every 400 ms. The user types
+// into the room's input box and presses Enter; the client empties the box and shows his line lineMs later
+// (lineMs < 0: -lineMs before it empties the box).
 #include <functional>
 #include <map>
 #include <string>

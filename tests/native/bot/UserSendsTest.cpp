@@ -174,7 +174,8 @@ TEST(UserSendsTest, ALineReadRightBeforeTheBoxEmptiedIsHandedBackByTheNoteThatFi
     EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", readAt), Texts{});
     const Texts due = box.Note(L"", 1.5);
     EXPECT_EQ(due, readAt >= 1.5 - UserSends::kEarlyLineSeconds ? Texts{L"Me: البقرة7"} : Texts{}) << readAt;
-    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", 1.6), readAt >= 1.3 ? Texts{} : Texts{L"Me: البقرة7"}) << readAt;
+    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", 1.6), readAt >= 1.3 ? Texts{} : Texts{L"Me: البقرة7"})
+        << readAt;
   }
 }
 
