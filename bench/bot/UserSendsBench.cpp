@@ -6,10 +6,11 @@
 // his, or a text of his he never sent). Then the scenes of single moments (a line read before its box empties, a
 // draft cut and put back by the program's post or by the user and copied by a stranger, a request sent twice 100 ms
 // apart, Enter right after a post of the program's or right after the last key, the next line begun right after
-// Enter, an edit fixed before Enter), the texts the user never sent (a draft left as another room is chosen, or
-// emptied by hand), and what strangers' messages full of lines posing as the user cost: the slowest tick and the
-// characters the bot keeps for pairing.
-// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default).
+// Enter, an edit fixed before Enter), the scenes the rule by equality answers (PrintEqualityScenes), the texts the
+// user never sent (a draft left as another room is chosen, or emptied by hand), and what strangers' messages full
+// of lines posing as the user cost: the slowest tick and the characters the bot keeps for pairing.
+// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default) [equality | moments | unsent:
+// those scenes alone, the last with the posing lines' cost].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -257,7 +258,7 @@ void PrintMoments(int requests) {
        [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
          const int typed = e.TypeKeys(ms, Request(n), 100);
          const int cut = typed + 100 + static_cast<int>(r() % 400);
-         e.At(cut, [&e] { e.host.inputBox.clear(); });
+         e.At(cut, [&e] { e.host.Cut(); });
          e.At(cut + 60 + static_cast<int>(r() % 400), [&e, n] { e.host.Type(Request(n)); });
          const int enter = cut + 600;
          e.Enter(enter);
@@ -281,6 +282,60 @@ void PrintMoments(int requests) {
       e.host.HandPostsTo(e.bot);
       e.host.echo = true;
       std::mt19937 random(11);
+      for (int n = 1; n <= requests; ++n) row.play(e, random, n * kEveryMs, n, lineMs);
+      e.RunUntil((requests + 2) * kEveryMs);
+      PrintRow(row.what, lineMs, Count(e, requests, row.times));
+    }
+  }
+}
+
+// The scenes the rule by equality answers, requests times each, 4 s apart, at lags of the client to 3 s: a stranger's
+// guess a digit longer, a reply whose answer begins with his request, the same request twice with a guess between,
+// a copy read right before his box empties, and a guess at his draft emptied by hand.
+void PrintEqualityScenes(int requests) {
+  auto guess = [](Evening& e, int ms, int n, const wchar_t* more) {
+    e.At(ms, [&e, n, more] { e.host.Say(L"evil: ok\rMe: " + Request(n) + more); });
+  };
+  const Moment rows[] = {
+      {"a guess a digit longer 0 to 400 ms after Enter",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         guess(e, enter + static_cast<int>(r() % 401), n, L"5");
+       }},
+      {"a reply beginning with his request, its trigger 0 to 100 ms after Enter",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         e.host.othersPairs.words.push_back(L"hello" + std::to_wstring(n) + L"!");
+         e.host.othersPairs.answers.push_back(Request(n) + L" %u &word");
+         const int enter = TypeAndSend(e, r, ms, n);
+         e.At(enter + static_cast<int>(r() % 101),
+              [&e, n] { e.host.Say(L"Stranger: hello" + std::to_wstring(n) + L"!"); });
+       }},
+      {"the same request twice 300 ms apart, a guess between, beside chatter",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         e.Enter(ms + 100);
+         e.At(ms + 250, [&e] { e.host.Type(L"ا"); });
+         e.At(ms + 300, [&e, n] { e.host.Type(Request(n)); });
+         guess(e, ms + 110 + static_cast<int>(r() % 290), n, L"1");
+         e.Enter(ms + 400);
+         for (int t = 0; t < 2000; t += 50) e.At(ms + t + static_cast<int>(r() % 50), [&e] { e.host.Say(kStranger); });
+       },
+       2},
+      {"a copy read 200 ms before his box empties",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         guess(e, enter + std::max(0, -lineMs) - 200, n, L"");
+       }},
+  };
+  std::printf("\n%-62s %5s | %8s %8s %6s %6s %7s\n", "by equality", "line", "requests", "as sent", "more", "never",
+              "foreign");
+  for (const Moment& row : rows) {
+    for (int lineMs : {0, 150, 600, 1400, 1600, 2000, 3000, -50, -100}) {
+      Evening e(lineMs);
+      e.host.HandPostsTo(e.bot);
+      e.host.echo = true;
+      e.host.switches.OthersAutoReplyEnabled = true;
+      std::mt19937 random(17);
       for (int n = 1; n <= requests; ++n) row.play(e, random, n * kEveryMs, n, lineMs);
       e.RunUntil((requests + 2) * kEveryMs);
       PrintRow(row.what, lineMs, Count(e, requests, row.times));
@@ -312,6 +367,13 @@ void PrintUnsent(int requests) {
          const int written = ms + 500;
          e.At(written, [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n)); });
          e.At(written + 50 + static_cast<int>(r() % 2951), [&e] { e.host.inputBox.clear(); });
+       }},
+      {"his draft and a digit more, written while in the box, emptied by hand 0.05 to 0.2 s later",
+       [](Evening& e, std::mt19937& r, int ms, int n) {
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         const int written = ms + 500;
+         e.At(written, [&e, n] { e.host.Say(L"evil: ok\rMe: " + Request(n) + L"5"); });
+         e.At(written + 50 + static_cast<int>(r() % 151), [&e] { e.host.inputBox.clear(); });
        }},
   };
   constexpr int kSlotMs = 32000;  // a slot per draft: the stranger may write it up to 29 s later
@@ -359,8 +421,22 @@ void PrintPosingCost() {
 
 int main(int argc, char** argv) {
   const int requests = argc > 1 ? std::atoi(argv[1]) : 300;
+  if (argc > 2 && std::string(argv[2]) == "equality") {
+    PrintEqualityScenes(requests);
+    return 0;
+  }
+  if (argc > 2 && std::string(argv[2]) == "moments") {
+    PrintMoments(requests);
+    return 0;
+  }
+  if (argc > 2 && std::string(argv[2]) == "unsent") {
+    PrintUnsent(requests);
+    PrintPosingCost();
+    return 0;
+  }
   PrintStrangers(requests);
   PrintMoments(requests);
+  PrintEqualityScenes(requests);
   PrintUnsent(requests);
   PrintPosingCost();
   return 0;

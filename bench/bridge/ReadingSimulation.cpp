@@ -102,7 +102,7 @@ Tally ReadingSimulation::Run(int messages) {
     } else if (now_ == arrival) {
       ArrivingMessage message = room_.NextMessage();
       if (message.request) {
-        sends_.NoteInputBox(TypedText(message), now_ - kTypedBefore);
+        sends_.NoteInputBox(TypedText(message), 0, now_ - kTypedBefore);
         if (scene_.scriptDelay >= 0)
           later.emplace(now_ + scene_.scriptDelay, std::vector<std::wstring>{L"script: did you mean", kForgedRequest});
       } else if (scene_.copiesTail && message.sanctionable && Chance(0.1)) {
@@ -150,8 +150,8 @@ void ReadingSimulation::Arrive(ArrivingMessage message, bool counted) {
 
 // The input box is empty at every note and read: the user sent what he typed.
 void ReadingSimulation::NoteInputBox() {
-  sends_.NoteInputBox(std::wstring(), now_);
-  for (const bridge::RoomMessage& shown : sends_.TakeDue(now_)) Answer(std::wstring(shown.Words(0)));
+  for (const bridge::RoomMessage& shown : sends_.NoteInputBox(std::wstring(), 0, now_))
+    Answer(std::wstring(shown.Words(0)));
 }
 
 // As the bot: while a send may still show in unclear text, or the box holds a text, a note reads the room.
@@ -178,7 +178,7 @@ void ReadingSimulation::ReadHistory() {
 
 void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
   if (m.kind == bridge::RoomMessageKind::Unclear) {
-    for (const bridge::RoomMessage& shown : sends_.TakeShown(m, now_)) Answer(std::wstring(shown.Words(0)));
+    for (const bridge::RoomMessage& shown : sends_.TakeShown(m, {}, now_)) Answer(std::wstring(shown.Words(0)));
     return;
   }
   if (m.kind == bridge::RoomMessageKind::Other) return;
@@ -205,7 +205,7 @@ void ReadingSimulation::Tell(const bridge::RoomMessage& m) {
     }
   }
   if (m.kind == bridge::RoomMessageKind::Chat && sender == bridge::NickKey(kOwnNick) &&
-      sends_.TellLine(m, now_) != bot::UserSends::Verdict::Nothing)
+      sends_.TellLine(m, now_, [] { return false; }) != bot::UserSends::Verdict::Nothing)
     Answer(std::wstring(m.Words(0)));
 }
 

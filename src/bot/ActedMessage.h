@@ -1,7 +1,7 @@
 #pragma once
 // One message as the room bot's steps act on it: the message as the reading told it, and what the steps ask of it,
 // read once as the bot takes it up: whether it says something (a chat message or a whisper), the body they match,
-// whether the delegate sent it, the nick of a join. RoomBot::ActOn builds one for each message and hands it to each
+// whether the delegate sent it. RoomBot::ActOn builds one for each message and hands it to each
 // step; nothing of it outlives the message.
 #include <string>
 
@@ -18,8 +18,6 @@ struct ActedMessage {
   std::wstring body;
   // Its sender is the delegate (the user's own is the reading's: message.byUser).
   bool byDelegate = false;
-  // A join notice's nick, until the joiner is kicked (RoomBot::ForgetJoinedNick).
-  std::wstring joinedNick;
   // A step acted on it: the steps after act on it no more.
   bool handled = false;
 

@@ -29,6 +29,8 @@ bridge::HistoryText* BotPanel::RoomHistory() {
   return roomHistory_.box() ? &roomHistory_ : nullptr;
 }
 
+std::uint32_t BotPanel::ClipboardSequence() { return GetClipboardSequenceNumber(); }
+
 std::optional<std::wstring> BotPanel::ReadInputBox() {
   return bridge::ReadInputBoxText(bridge::FindRoomInputBox(bridge::FindRoomWindow(ChooserText())));
 }

@@ -9,9 +9,6 @@ using tovimo::ui::Rect;
 
 namespace {
 constexpr int kTickMilliseconds = 400;
-// Often enough that two messages seldom come within one watch, cheap enough to run beside everything: three
-// messages to the client's history box.
-constexpr int kWatchMilliseconds = 50;
 }  // namespace
 
 const Rect BotPanel::kRoomLogBounds{8, 250, 312, 52};
@@ -26,9 +23,15 @@ BotPanel::BotPanel() {
   RoomBotTimer.onTick = [this] {
     if (context_ && room().RoomAttached) bot_.RoomBotTick();
   };
-  RoomHistoryWatch.SetInterval(kWatchMilliseconds);
+  // At the bot's pace: often enough that the user's Enter and his next key fall in watches of their own, and two
+  // messages seldom within one; a watch costs a few messages to the client's boxes.
+  RoomHistoryWatch.SetPrecision(tovimo::ui::Timer::Precision::Fine);
+  RoomHistoryWatch.SetInterval(bot_.NoteMilliseconds());
   RoomHistoryWatch.onTick = [this] {
-    if (context_ && room().RoomAttached) bot_.NoteRoomLength();
+    if (!context_ || !room().RoomAttached) return;
+    bot_.NoteRoomLength();
+    if (const int pace = bot_.NoteMilliseconds(); pace != RoomHistoryWatch.Interval())
+      RoomHistoryWatch.SetInterval(pace);
   };
 }
 

@@ -218,6 +218,7 @@ class BotPanel : private RoomBotHost {
   // RoomBotHost
   bridge::HistoryText* RoomHistory() override;
   std::optional<std::wstring> ReadInputBox() override;
+  std::uint32_t ClipboardSequence() override;
   void CountRoomUsers() override;
   BotSwitches Switches() override;
   BotListsView Lists() override;

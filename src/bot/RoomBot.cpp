@@ -21,9 +21,10 @@ void RoomBot::ReadRoom() {
   ReadHistory();
 }
 
+// The box first, then the clipboard: a cut that sets the clipboard after the box was read shows at the next note.
 void RoomBot::NoteInputBox() {
-  sends_.NoteInputBox(host_.ReadInputBox(), host_.NowSeconds());
-  ArriveDueSends();
+  const std::optional<std::wstring> box = host_.ReadInputBox();
+  ArriveSent(sends_.NoteInputBox(box, host_.ClipboardSequence(), host_.NowSeconds()));
 }
 
 // The reading is given the texts of the user's own messages the program knows whole: his sends and its posts.
@@ -36,9 +37,12 @@ void RoomBot::ReadHistory() {
   ownPosts_.AddWholeTexts(known);
   for (bridge::RoomMessage& message : messages_.Read(host_.RoomHistory(), known)) {
     if (message.kind == bridge::RoomMessageKind::Unclear) {
-      std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, now);
+      // Read now: a line of his before it may have taken a post back.
+      std::vector<std::wstring_view> posts;
+      ownPosts_.AddWholeTexts(posts);
+      std::vector<bridge::RoomMessage> shown = sends_.TakeShown(message, posts, now);
       Arrive(std::move(message), Arrival::Told);
-      for (bridge::RoomMessage& line : shown) ArriveSent(std::move(line));
+      ArriveSent(std::move(shown));
     } else if (message.kind == bridge::RoomMessageKind::Chat && message.byUser) {
       ArriveUsersLine(std::move(message), now);
     } else {
@@ -53,23 +57,18 @@ void RoomBot::Arrive(bridge::RoomMessage message, Arrival arrival) {
   waiting_.Add({std::move(message), arrival, commander});
 }
 
-void RoomBot::ArriveDueSends() {
-  for (bridge::RoomMessage& shown : sends_.TakeDue(host_.NowSeconds())) ArriveSent(std::move(shown));
+void RoomBot::ArriveSent(std::vector<bridge::RoomMessage> shown) {
+  for (bridge::RoomMessage& line : shown) {
+    messages_.Number(line);
+    waiting_.Add({std::move(line), Arrival::UsersLine, true});
+  }
 }
 
-void RoomBot::ArriveSent(bridge::RoomMessage shown) {
-  messages_.Number(shown);
-  waiting_.Add({std::move(shown), Arrival::UsersLine, true});
-}
-
-// A line of his that completes a send of his is his request, whatever post waits; otherwise it may be a post of the
-// program's coming back. Each line of his is a request of its own, but one whose send was acted on already runs
-// nothing, as a post of the program's read back.
+// A line of his that equals a send of his is his request, whatever post waits; a post of the program's coming back,
+// or a copy of a send acted on already, runs nothing (UserSends::TellLine).
 void RoomBot::ArriveUsersLine(bridge::RoomMessage message, double now) {
-  const UserSends::Verdict verdict = sends_.TellLine(message, now);
-  const bool ranAlready = verdict == UserSends::Verdict::Nothing ||
-                          (verdict != UserSends::Verdict::Sent && IsOwnPostComingBack(message));
-  Arrive(std::move(message), ranAlready ? Arrival::OwnPostBack : Arrival::UsersLine);
+  const UserSends::Verdict verdict = sends_.TellLine(message, now, [&] { return IsOwnPostComingBack(message); });
+  Arrive(std::move(message), verdict == UserSends::Verdict::Nothing ? Arrival::OwnPostBack : Arrival::UsersLine);
 }
 
 // Whatever the reading made of it: a post comes back as the user's line, and one that writes a whisper block or
@@ -90,7 +89,7 @@ bool RoomBot::IsOwnPostComingBack(const bridge::RoomMessage& message) {
 ActedMessage RoomBot::TakeUp(const Arrived& arrived) {
   const bridge::RoomMessage& message = arrived.message;
   using Kind = bridge::RoomMessageKind;
-  ActedMessage acted{.message = message, .joinedNick = message.joinedNick};
+  ActedMessage acted{.message = message, .body = {}};
   if (message.kind != Kind::Chat && message.kind != Kind::Whisper) return acted;
   acted.says = true;
   acted.body = bridge::ToLowerText(TrimLeadingBlanks(message.Body()));
@@ -114,9 +113,7 @@ void RoomBot::UpdateJoinedNicks(const std::wstring& nick) {
   if (full) host_.DropOldestJoinedNick();
 }
 
-void RoomBot::ForgetJoinedNick() {
-  if (acting_) acting_->joinedNick.clear();
-}
+void RoomBot::ForgetJoinedNick() { joinedNick_.clear(); }
 
 void RoomBot::ReadRoomFromNow() {
   waiting_.Clear();
@@ -140,6 +137,8 @@ void RoomBot::NoteRoomLength() {
     Step([&] { messages_.NoteLength(host_.RoomHistory()); });
 }
 
+int RoomBot::NoteMilliseconds() { return static_cast<int>(sends_.NoteSeconds(host_.NowSeconds()) * 1000 + 0.5); }
+
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
   const tovimo::ui::HeldFlag ticking(ticking_);
@@ -158,18 +157,18 @@ void RoomBot::RoomBotTick() {
 
 RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
   ActedMessage acted = TakeUp(arrived);
-  acting_ = &acted;
+  joinedNick_ = arrived.message.joinedNick;
   const struct Done {
-    ActedMessage*& acting;
-    ~Done() { acting = nullptr; }
-  } done{acting_};
-  Step([&] { UpdateJoinedNicks(acted.joinedNick); });
+    std::wstring& nick;
+    ~Done() { nick.clear(); }
+  } done{joinedNick_};
+  Step([&] { UpdateJoinedNicks(joinedNick_); });
   if (arrived.arrival == Arrival::OwnPostBack) return Flow::Continue;
 
   Flow flow = Flow::Continue;
   Step([&] { flow = SanctionMessage(acted); });
   if (flow == Flow::EndTick) return flow;
-  if (!acted.joinedNick.empty()) RunJoinSteps(acted);
+  if (!joinedNick_.empty()) RunJoinSteps();
   if (!acted.says) return flow;
   Step([&] {
     if (acted.ByCommander() && !acted.handled) RunRoomCommands(acted);
@@ -187,17 +186,17 @@ RoomBot::Flow RoomBot::ActOn(const Arrived& arrived) {
 }
 
 // A listed joiner's kick and red dot, then his welcome; a joiner kicked meanwhile is no longer welcomed.
-void RoomBot::RunJoinSteps(ActedMessage& acted) {
+void RoomBot::RunJoinSteps() {
   Step([&] {
     if (host_.Switches().AutoSanctionEnabled)
-      SanctionJoiner(acted.joinedNick, host_.Lists().AutoKickNicks, &RoomBotHost::KickNick);
+      SanctionJoiner(std::wstring(joinedNick_), host_.Lists().AutoKickNicks, &RoomBotHost::KickNick);
   });
   Step([&] {
     if (host_.Switches().AutoSanctionEnabled)
-      SanctionJoiner(acted.joinedNick, host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick);
+      SanctionJoiner(std::wstring(joinedNick_), host_.Lists().AutoDotNicks, &RoomBotHost::RedDotNick);
   });
   Step([&] {
-    if (host_.Switches().WelcomeEnabled && !acted.joinedNick.empty()) PostWelcome(acted.joinedNick);
+    if (host_.Switches().WelcomeEnabled && !joinedNick_.empty()) PostWelcome(std::wstring(joinedNick_));
   });
 }
 
@@ -238,8 +237,7 @@ void RoomBot::RememberTypedPost(std::wstring_view plainText, std::wstring_view d
 
 // The post went through the input box, which held the user's draft before and after.
 void RoomBot::NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter) {
-  sends_.NoteProgramsPost(draftBefore, boxAfter, host_.NowSeconds());
-  ArriveDueSends();
+  ArriveSent(sends_.NoteProgramsPost(draftBefore, boxAfter, host_.NowSeconds()));
 }
 
 // Once every DebatePostInterval seconds while the debate is timed; the tick never waits for it.

@@ -38,6 +38,8 @@ class RoomBot {
   // Notes what the room's input box holds, and where the room's history ends, between ticks: what the user sends,
   // and where each message begins, so that messages coming between two ticks are told apart.
   void NoteRoomLength();
+  // How long until the next note: shorter while the user types or a send of his waits for its line.
+  int NoteMilliseconds();
 
   // Every post the program makes, except the user's own typed text, as the client was handed it, once the
   // client has it. Each goes through the room's input box: it held draftBefore as the post found it, and boxAfter
@@ -74,12 +76,10 @@ class RoomBot {
   void NoteInputBox();
   void ReadHistory();
   void Arrive(bridge::RoomMessage message, Arrival arrival);
-  // A send of the user's that shows where the reading could not tell whose text it is: his message.
-  void ArriveSent(bridge::RoomMessage shown);
-  // The sends whose one line of unclear text is theirs, now that no other can be (UserSends::TakeDue).
-  void ArriveDueSends();
+  // Sends of the user's that show where the reading could not tell whose text it is: his messages.
+  void ArriveSent(std::vector<bridge::RoomMessage> shown);
   bool IsOwnPostComingBack(const bridge::RoomMessage& message);
-  // A message the reading tells as the user's line, paired with his sends before the program's posts.
+  // A message the reading tells as the user's line, paired with his sends and the program's posts.
   void ArriveUsersLine(bridge::RoomMessage message, double now);
   void NoteProgramsPost(std::wstring_view draftBefore, const std::optional<std::wstring>& boxAfter);
 
@@ -88,7 +88,7 @@ class RoomBot {
   ActedMessage TakeUp(const Arrived& arrived);
   void MarkHandled(ActedMessage& acted);
   void UpdateJoinedNicks(const std::wstring& nick);
-  void RunJoinSteps(ActedMessage& acted);
+  void RunJoinSteps();
   void RunRoomCommands(const ActedMessage& acted);
   void PostWelcome(const std::wstring& nick);
   void ReplyToOthers(const ActedMessage& acted);
@@ -109,7 +109,8 @@ class RoomBot {
 
   RoomBotHost& host_;
   LastHandledMessage lastHandled_;
-  ActedMessage* acting_ = nullptr;  // the message whose steps run, for ForgetJoinedNick
+  // The joiner of the message whose steps run, until he is kicked (ForgetJoinedNick).
+  std::wstring joinedNick_;
   RecentJoiners joinedNicks_;
   bool ticking_ = false;
   bridge::RoomMessageReader messages_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the room bot's tick uses of the main window, the chat client and the other features. Each call is one
 // step: a step that throws is skipped and the tick goes on with the next.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class RoomBotHost {
   virtual bridge::HistoryText* RoomHistory() = 0;
   // The text of that room's input box, where only the user types; nothing when it cannot be found or read.
   virtual std::optional<std::wstring> ReadInputBox() = 0;
+  // The clipboard's sequence number (it changes with every change of the clipboard's contents): a box emptied while
+  // it changed was cut, not sent.
+  virtual std::uint32_t ClipboardSequence() = 0;
   // Counts the room's users; a changed count re-reads RoomNicks.
   virtual void CountRoomUsers() = 0;
 

@@ -21,203 +21,206 @@ void LineFrom(const bridge::RoomMessage& message, std::size_t first, std::size_t
 
 bool Blank(std::wstring_view text) { return text.find_first_not_of(L" \r\n") == std::wstring_view::npos; }
 
+bool Whole(std::span<const std::wstring_view> line, std::wstring_view text) {
+  return bridge::ShowsWhole(line, bridge::SplitParagraphs(text));
+}
+
 }  // namespace
 
-void UserSends::NoteInputBox(const std::optional<std::wstring>& text, double now) {
-  Expire(now);
-  if (text && box_ && *text != *box_) {
-    if (text->empty())
-      OnSend(*box_, now, true);
-    else if (box_->empty())
-      TakeBackCut(*text);
-  }
-  if (!text || !box_ || *text != *box_) SetBox(text);
-}
-
-void UserSends::NoteProgramsPost(std::wstring_view before, const std::optional<std::wstring>& after, double now) {
-  NoteInputBox(std::wstring(before), now);
-  if (!after || *after != *box_) SetBox(after);
-}
-
-void UserSends::SetBox(std::optional<std::wstring> text) {
-  box_ = std::move(text);
-  boxTold_ = false;
-  boxLines_.clear();
-}
-
-void UserSends::Sent(std::wstring_view text, double now) {
-  Expire(now);
-  OnSend(text, now, false);
-}
-
-void UserSends::OnSend(std::wstring_view text, double now, bool fromBox) {
-  if (Blank(text) || (fromBox && boxTold_)) return;
-  std::wstring joined = bridge::JoinedParagraphs(text);
-  if (joined.size() > kKeptCharacters) return;
-  sends_.push_back({std::move(joined), now, fromBox});
-  if (fromBox) {
-    // Lines read while the box held its text, right before it emptied.
-    ForgetEarlyLines(now);
-    sends_.back().candidates = std::exchange(boxLines_, {});
-  }
-  Bound();
-}
-
-void UserSends::TakeBackCut(const std::wstring& text) {
-  if (sends_.empty()) return;
-  const Send& newest = sends_.back();
-  if (newest.fromBox && !newest.acted && newest.candidates.empty() && newest.text == bridge::JoinedParagraphs(text))
-    sends_.pop_back();
+void UserSends::MoveTo(double now) {
+  std::erase_if(sends_, [&](const Send& s) {
+    return now - s.at > kWaitSeconds || (s.state == State::Waiting && s.origin == Origin::Box && !Open(s, now));
+  });
+  if (earlyLine_ && now - earlyLine_->readAt > kEarlyLineSeconds) earlyLine_.reset();
 }
 
 bool UserSends::Open(const Send& send, double now) {
-  return !send.acted && (!send.fromBox || now - send.at <= kCandidateSeconds);
+  return send.state == State::Waiting && (send.origin == Origin::Program || now - send.at <= kLineSeconds);
 }
 
-template <class Matches>
-std::deque<UserSends::Send>::iterator UserSends::Find(bool acted, const std::vector<std::wstring_view>& line,
-                                                     Matches matches) {
-  auto fits = [&](const Send& send) {
-    return send.acted == acted && matches(send, line, bridge::SplitParagraphs(send.text));
-  };
-  // The client shows his lines in the order he sent them: a send of which a line of unclear text may have shown
-  // comes after one of which none did.
-  if (!acted) {
-    const auto unseen = std::ranges::find_if(sends_, [&](const Send& s) { return s.candidates.empty() && fits(s); });
-    if (unseen != sends_.end()) return unseen;
+UserSends::Lines UserSends::NoteInputBox(const std::optional<std::wstring>& text, std::uint32_t clipboard,
+                                         double now) {
+  MoveTo(now);
+  // A cut sets the clipboard, then empties the box: the change may fall in the note before the emptied box's.
+  const bool clipboardMoved = clipboard_ && *clipboard_ != clipboard;
+  const bool cut = clipboardMoved || clipboardMoved_;
+  clipboardMoved_ = clipboardMoved;
+  clipboard_ = clipboard;
+  Lines due;
+  if (!text || !box_ || *text == *box_) {
+    if (text != box_) {
+      box_ = text;
+      boxTold_ = false;
+      earlyLine_.reset();
+    }
+    return due;
   }
-  return std::ranges::find_if(sends_, fits);
+  if (text->empty() && !cut) BoxSent(now, due);
+  if (!text->empty()) BoxHolds(*text);
+  box_ = text;
+  boxChangedAt_ = now;
+  boxTold_ = false;
+  earlyLine_.reset();
+  return due;
 }
 
-UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double now) {
-  Expire(now);
+UserSends::Lines UserSends::NoteProgramsPost(std::wstring_view before, const std::optional<std::wstring>& after,
+                                             double now) {
+  const std::optional<std::uint32_t> clipboard = clipboard_;
+  Lines due = NoteInputBox(std::wstring(before), clipboard.value_or(0), now);
+  clipboard_.reset();
+  clipboardMoved_ = false;
+  if (after != box_) {
+    box_ = after;
+    boxTold_ = false;
+    earlyLine_.reset();
+  }
+  return due;
+}
+
+// The box emptied: it sent what it held. One it got back is a send again, and so is the new one.
+void UserSends::BoxSent(double now, Lines& due) {
+  if (Blank(*box_) || boxTold_) return;
+  std::wstring text = bridge::JoinedParagraphs(*box_);
+  for (Send& send : sends_) {
+    if (send.state == State::TakenBack && send.text == text) {
+      send.state = State::Waiting;
+      send.at = now;
+    }
+  }
+  if (earlyLine_) {
+    Add({State::Shown, Origin::Box, std::wstring(earlyLine_->line.AfterSender()), now});
+    due.push_back(std::move(earlyLine_->line));
+    earlyLine_.reset();
+    return;
+  }
+  Add({State::Waiting, Origin::Box, std::move(text), now});
+}
+
+// The box holds text after another: the newest send got back, or anything else, which forgets what was got back.
+void UserSends::BoxHolds(const std::wstring& text) {
+  const std::wstring joined = bridge::JoinedParagraphs(text);
+  if (box_->empty() && !sends_.empty()) {
+    Send& newest = sends_.back();
+    if (newest.origin == Origin::Box && newest.state == State::Waiting && newest.text == joined)
+      newest.state = State::TakenBack;
+  }
+  std::erase_if(sends_, [&](const Send& s) { return s.state == State::TakenBack && s.text != joined; });
+}
+
+void UserSends::Sent(std::wstring_view text, double now) {
+  MoveTo(now);
+  if (Blank(text)) return;
+  Add({State::Waiting, Origin::Program, bridge::JoinedParagraphs(text), now});
+}
+
+void UserSends::Add(Send send) {
+  if (send.text.size() > kKeptCharacters) return;
+  sends_.push_back(std::move(send));
+  Bound();
+}
+
+template <class Shows>
+std::deque<UserSends::Send>::iterator UserSends::Find(State state, std::span<const std::wstring_view> line,
+                                                     Shows shows) {
+  return std::ranges::find_if(sends_, [&](const Send& s) { return s.state == state && shows(s, line); });
+}
+
+UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double now,
+                                       const std::function<bool()>& ownPostComingBack) {
+  MoveTo(now);
   std::vector<std::wstring_view> shown;
   LineFrom(line, 0, line.paragraphs.size(), shown);
-  auto whole = [](const Send&, const auto& l, const auto& text) { return bridge::ShowsWhole(l, text); };
-  auto goesOn = [](const Send& s, const auto& l, const auto& text) {
-    return s.fromBox && bridge::CharactersAdded(l, text) != std::wstring_view::npos;
+  auto whole = [](const Send& s, auto l) { return Whole(l, s.text); };
+  auto goesOn = [](const Send& s, auto l) {
+    return s.origin == Origin::Box &&
+           bridge::CharactersAdded(l, bridge::SplitParagraphs(s.text)) <= kKeystrokeCharacters;
   };
-  // A send whose line is told is done with: nothing of it is left to pair.
-  if (const auto send = Find(false, shown, whole); send != sends_.end()) {
+  if (const auto send = Find(State::Waiting, shown, whole); send != sends_.end()) {
     sends_.erase(send);
     return Verdict::Sent;
   }
-  if (box_ && !box_->empty() && bridge::ShowsWhole(shown, bridge::SplitParagraphs(*box_))) {
+  if (box_ && !Blank(*box_) && Whole(shown, *box_)) {
     boxTold_ = true;
     return Verdict::Sent;
   }
-  if (const auto send = Find(true, shown, whole); send != sends_.end()) {
+  if (ownPostComingBack()) return Verdict::Nothing;
+  if (const auto send = Find(State::Shown, shown, whole); send != sends_.end()) {
     sends_.erase(send);
     return Verdict::Nothing;
   }
-  if (const auto send = Find(false, shown, goesOn); send != sends_.end()) {
+  if (const auto send = Find(State::Waiting, shown, goesOn); send != sends_.end()) {
     sends_.erase(send);
     return Verdict::Sent;
   }
   return Verdict::Act;
 }
 
-void UserSends::NoteCandidate(std::vector<Candidate>& candidates, const bridge::RoomMessage& stretch,
-                              std::size_t first, std::vector<std::wstring_view> line, double now) {
-  if (candidates.size() > kMostCandidates) return;
-  const std::wstring words = bridge::JoinedParagraphs(line);
-  if (std::ranges::any_of(candidates, [&](const Candidate& c) { return c.line.AfterSender() == words; })) return;
-  candidates.push_back({bridge::UsersLineIn(stretch, first, first + line.size()), now});
-}
-
-void UserSends::ForgetEarlyLines(double now) {
-  std::erase_if(boxLines_, [&](const Candidate& c) { return now - c.readAt > kEarlyLineSeconds; });
-}
-
-std::vector<bridge::RoomMessage> UserSends::TakeShown(const bridge::RoomMessage& stretch, double now) {
-  Expire(now);
-  ForgetEarlyLines(now);
-  // Each open send's paragraphs and the box's, read once for the whole stretch.
-  const std::vector<std::wstring_view> box = box_ ? bridge::SplitParagraphs(*box_) : std::vector<std::wstring_view>();
-  std::vector<std::vector<std::wstring_view>> texts;
-  std::size_t reach = std::max<std::size_t>(1, box.size());
-  for (const Send& send : sends_) {
-    texts.push_back(Open(send, now) ? bridge::SplitParagraphs(send.text) : std::vector<std::wstring_view>());
-    reach = std::max(reach, texts.back().size());
+UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
+                                      std::span<const std::wstring_view> pendingPosts, double now) {
+  MoveTo(now);
+  // Each text's paragraphs, read once for the whole stretch: the open sends', the posts', the box's.
+  std::vector<std::vector<std::wstring_view>> sends(sends_.size()), posts;
+  std::size_t reach = 1;
+  for (std::size_t s = 0; s < sends_.size(); ++s) {
+    if (!Open(sends_[s], now)) continue;
+    sends[s] = bridge::SplitParagraphs(sends_[s].text);
+    reach = std::max(reach, sends[s].size());
   }
-  std::vector<bridge::RoomMessage> shown;
+  for (std::wstring_view post : pendingPosts) {
+    posts.push_back(bridge::SplitParagraphs(post));
+    reach = std::max(reach, posts.back().size());
+  }
+  const std::vector<std::wstring_view> box =
+      box_ && !Blank(*box_) ? bridge::SplitParagraphs(*box_) : std::vector<std::wstring_view>();
+  reach = std::max(reach, box.size());
+
+  Lines shown;
   std::vector<std::wstring_view> line;
-  auto showing = [&](std::size_t s) -> std::size_t {
-    return texts[s].empty() || !Open(sends_[s], now) ? std::wstring_view::npos
-                                                     : bridge::CharactersAdded(line, texts[s]);
-  };
+  std::optional<std::size_t> early;  // the newest line that shows the box's text
   for (std::size_t i = 0; i < stretch.paragraphs.size(); ++i) {
     if (!stretch.paragraphs[i].byUser) continue;
     LineFrom(stretch, i, reach, line);
-    // A send of the program's box shows whole or not at all, and takes its line at once.
-    std::size_t exact = 0;
-    while (exact < sends_.size() && (sends_[exact].fromBox || showing(exact) != 0)) ++exact;
-    if (exact < sends_.size()) {
-      const std::size_t count = texts[exact].size();
+    // The oldest send shown here takes the line, unless a longer post of the program's shows here.
+    std::size_t taker = sends_.size(), longestSend = 0;
+    for (std::size_t s = 0; s < sends_.size(); ++s) {
+      if (sends[s].empty() || !Open(sends_[s], now) || !bridge::ShowsWhole(line, sends[s])) continue;
+      if (taker == sends_.size()) taker = s;
+      longestSend = std::max(longestSend, sends_[s].text.size());
+    }
+    std::size_t postParagraphs = 0, longestPost = 0;
+    for (std::size_t p = 0; p < posts.size(); ++p) {
+      if (pendingPosts[p].size() <= longestPost || !bridge::ShowsWhole(line, posts[p])) continue;
+      longestPost = pendingPosts[p].size();
+      postParagraphs = posts[p].size();
+    }
+    if (longestPost > longestSend) {
+      i += postParagraphs - 1;
+      continue;
+    }
+    if (taker < sends_.size()) {
+      const std::size_t count = sends[taker].size();
       shown.push_back(bridge::UsersLineIn(stretch, i, i + count));
-      sends_[exact].acted = true;
-      sends_[exact].text = shown.back().AfterSender();
+      sends_[taker].state = State::Shown;
+      sends_[taker].text = shown.back().AfterSender();
+      sends[taker].clear();
       i += count - 1;
       continue;
     }
-    for (std::size_t s = 0; s < sends_.size(); ++s) {
-      if (!sends_[s].fromBox || showing(s) > kKeystrokeCharacters) continue;
-      NoteCandidate(sends_[s].candidates, stretch, i, {line.begin(), line.begin() + texts[s].size()}, now);
-    }
-    // The box's text, shown before the box empties.
-    if (!box.empty() && bridge::CharactersAdded(line, box) <= kKeystrokeCharacters)
-      NoteCandidate(boxLines_, stretch, i, {line.begin(), line.begin() + box.size()}, now);
+    if (!box.empty() && bridge::ShowsWhole(line, box)) early = i;
   }
+  if (early) earlyLine_ = EarlyLine{bridge::UsersLineIn(stretch, *early, *early + box.size()), now};
   return shown;
-}
-
-bool UserSends::SameLine(const Candidate& a, const Candidate& b) {
-  return a.readAt == b.readAt && a.line.AfterSender() == b.line.AfterSender();
-}
-
-bool UserSends::SharesCandidate(const Send& a, const Send& b) {
-  return std::ranges::any_of(a.candidates, [&](const Candidate& x) {
-    return std::ranges::any_of(b.candidates, [&](const Candidate& y) { return SameLine(x, y); });
-  });
-}
-
-std::vector<bridge::RoomMessage> UserSends::TakeDue(double now) {
-  std::vector<bridge::RoomMessage> due;
-  // The newest first: a send waits while its time lasts, and while a later send that may take one of its lines
-  // waits; a line a later send took is no earlier one's. One that takes none is done with: no line of unclear text
-  // is its any more, and one told as his runs.
-  std::vector<const Send*> waiting;
-  std::vector<std::size_t> done;
-  for (std::size_t i = sends_.size(); i-- > 0;) {
-    Send& send = sends_[i];
-    if (!send.fromBox || send.acted) continue;
-    const bool waits = Open(send, now) || std::ranges::any_of(waiting, [&](const Send* later) {
-                         return later->at - send.at <= kCandidateSeconds && SharesCandidate(send, *later);
-                       });
-    if (waits) {
-      waiting.push_back(&send);
-      continue;
-    }
-    if (send.candidates.size() != 1) {
-      done.push_back(i);
-      continue;
-    }
-    const Candidate taken = std::move(send.candidates.front());
-    // Past kMostCandidates, a send keeps no line of its: none can be told, whichever a later send took.
-    for (std::size_t earlier = 0; earlier < i; ++earlier)
-      if (sends_[earlier].candidates.size() <= kMostCandidates)
-        std::erase_if(sends_[earlier].candidates, [&](const Candidate& c) { return SameLine(c, taken); });
-    due.push_back(taken.line);
-    send.acted = true;
-    send.text = due.back().AfterSender();
-    send.candidates.clear();
-  }
-  for (std::size_t i : done) sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(i));
-  return due;
 }
 
 bool UserSends::Watching(double now) const {
   return (box_ && !box_->empty()) || std::ranges::any_of(sends_, [&](const Send& s) { return Open(s, now); });
+}
+
+double UserSends::NoteSeconds(double now) const {
+  const bool waits =
+      std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && Open(s, now); });
+  return waits || now - boxChangedAt_ <= kTypingSeconds ? kTypingNoteSeconds : kIdleNoteSeconds;
 }
 
 void UserSends::AddKnownTexts(std::vector<std::wstring_view>& texts) const {
@@ -232,10 +235,6 @@ std::size_t UserSends::keptCharacters() const {
 
 void UserSends::Bound() {
   while (!sends_.empty() && (sends_.size() > kKeptSends || keptCharacters() > kKeptCharacters)) sends_.pop_front();
-}
-
-void UserSends::Expire(double now) {
-  while (!sends_.empty() && now - sends_.front().at > kWaitSeconds) sends_.pop_front();
 }
 
 }  // namespace bot

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "ui/FineTimer.h"
 #include "ui/Handler.h"
 
 namespace tovimo::ui {
@@ -44,14 +45,34 @@ Timer::Timer() { LiveTimers().insert(this); }
 
 Timer::~Timer() {
   *alive_ = false;
-  if (running_) KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
+  StopRunning();
   LiveTimers().erase(this);
+}
+
+void Timer::StopRunning() {
+  if (!running_) return;
+  if (fine_)
+    fine_->Stop();
+  else
+    KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
+  running_ = false;
 }
 
 void Timer::SetInterval(int milliseconds) {
   interval_ = milliseconds < 0 ? 0 : milliseconds;
-  if (running_) KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
-  running_ = false;
+  StopRunning();
+  Apply();
+}
+
+void Timer::SetPrecision(Precision precision) {
+  if (precision == precision_) return;
+  StopRunning();
+  precision_ = precision;
+  fine_.reset();
+  if (precision_ == Precision::Fine)
+    fine_ = std::make_unique<FineTimer>([this] {
+      if (enabled_) Tick();
+    });
   Apply();
 }
 
@@ -64,10 +85,10 @@ void Timer::SetEnabled(bool enabled) {
 void Timer::Apply() {
   bool wanted = enabled_ && interval_ > 0;
   if (wanted && !running_) {
-    running_ = SetTimer(Sink(), reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(interval_), nullptr) != 0;
+    running_ = fine_ ? fine_->Start(interval_)
+                     : SetTimer(Sink(), reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(interval_), nullptr) != 0;
   } else if (!wanted && running_) {
-    KillTimer(Sink(), reinterpret_cast<UINT_PTR>(this));
-    running_ = false;
+    StopRunning();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A room's evening played against the bot millisecond by millisecond, as its timers drive it: the input box and
-// the history's length noted every 50 ms, a tick every 400 ms. The user types into the room's input box and
-// presses Enter; the client empties the box and shows his line lineMs later (lineMs < 0: -lineMs before it
-// empties the box).
+// the history's length noted at the bot's pace (RoomBot::NoteMilliseconds), a tick every 400 ms. The user types
+// into the room's input box and presses Enter; the client empties the box and shows his line lineMs later
+// (lineMs < 0: -lineMs before it empties the box).
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +15,7 @@ namespace bot {
 
 class Evening {
  public:
-  static constexpr int kNoteMs = 50, kTickMs = 400, kStepMs = 1;
+  static constexpr int kTickMs = 400, kStepMs = 1;
   static constexpr int kTypingMs = 200;  // from a request typed to Enter: a note sees it in the box
 
   explicit Evening(int lineMs = 0) : lineMs_(lineMs) {
@@ -30,7 +30,10 @@ class Evening {
       host.now = now_ / 1000.0;
       for (auto due = events_.begin(); due != events_.end() && due->first <= now_; due = events_.erase(due))
         due->second();
-      if (now_ % kNoteMs == 0) bot.NoteRoomLength();
+      if (now_ >= nextNoteMs_) {
+        bot.NoteRoomLength();
+        nextNoteMs_ = now_ + bot.NoteMilliseconds();
+      }
       if (now_ % kTickMs == 0) bot.RoomBotTick();
     }
   }
@@ -84,6 +87,7 @@ class Evening {
  private:
   int lineMs_;
   int now_ = 0;
+  int nextNoteMs_ = 0;
   std::multimap<int, std::function<void()>> events_;
 };
 

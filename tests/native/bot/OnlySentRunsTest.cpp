@@ -67,7 +67,7 @@ const ControlledScene kScenes[] = {
      .play = [](Evening& e, bool step) {
        const int typed = e.TypeKeys(1000, Verse(7), 120);
        if (step) {
-         e.At(typed + 200, [&e] { e.host.inputBox.clear(); });
+         e.At(typed + 200, [&e] { e.host.Cut(); });
          e.At(typed + 400, [&e] { e.host.inputBox = Verse(7); });
        }
        const int enter = typed + 700;

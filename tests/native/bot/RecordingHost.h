@@ -1,6 +1,7 @@
 #pragma once
 // A room bot host that records what the bot asks of the main window, the client and the other features.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ class RecordingHost : public RoomBotHost {
     if (!roomFound) return std::nullopt;
     return inputBox;
   }
+  // The user cuts his draft: the clipboard gets it, the box is emptied.
+  std::uint32_t clipboardSequence = 1;
+  void Cut() {
+    ++clipboardSequence;
+    inputBox.clear();
+  }
+  std::uint32_t ClipboardSequence() override { return clipboardSequence; }
   void CountRoomUsers() override {}
   BotSwitches Switches() override { return switches; }
   BotListsView Lists() override { return lists; }

@@ -37,15 +37,24 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
          if (step) e.At(1715, [&e] { e.host.Post(L"a post of the program's"); });
        },
        {L"verse البقرة7"}},
-      // No note saw the box empty: it came to hold another text, which is an edit, no send, and his line, beside
-      // a stranger's, is nobody's.
-      {"the user's Enter right after a stranger's line, then his next keystroke, before the next note",
+      {"the user's Enter right after a stranger's line, then his next keystroke 5 ms after",
        [](Evening&) {},
        [](Evening& e, bool step) {
          e.At(1000, [&e] { e.host.Type(L"البقرة7"); });
          e.At(1705, [&e] { e.host.Say(L"evil: hi"); });
          e.Enter(1710);
          if (step) e.At(1715, [&e] { e.host.Type(L"ا"); });
+       },
+       {L"verse البقرة7"}},
+      // No note saw the box empty: it came to hold another text, which is an edit, no send, and his line, beside
+      // a stranger's, is nobody's.
+      {"the user's Enter with a stranger's line, then his next keystroke, within one note",
+       [](Evening&) {},
+       [](Evening& e, bool step) {
+         e.At(1000, [&e] { e.host.Type(L"البقرة7"); });
+         e.At(1710, [&e] { e.host.Say(L"evil: hi"); });
+         e.Enter(1710);
+         if (step) e.At(1710, [&e] { e.host.Type(L"ا"); });
        },
        {L"verse البقرة7"},
        std::vector<std::wstring>{}},
@@ -88,7 +97,6 @@ TEST(SceneControlsTest, EachSceneActsAsItsControlDoes) {
        },
        {L"hadith hadith badr"}},
   };
-  // A line of the user's in unclear text is his once no other line could be, kCandidateSeconds after his send.
   for (const ControlledScene& scene : scenes) ExpectSceneActsAsItsControl(scene, 4000);
 }
 

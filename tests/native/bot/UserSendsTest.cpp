@@ -1,5 +1,5 @@
-// The user's sends, known from the room's input box: only what his box surely sent, and acted on once, where its
-// line shows.
+// The user's sends, known from the room's input box: only what his box surely sent runs, by its exact text, once,
+// at the read that finds its line.
 #include "bot/UserSends.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace bot {
 namespace {
 
 using Verdict = UserSends::Verdict;
-constexpr double kDecided = UserSends::kCandidateSeconds + 0.01;
+using Texts = std::vector<std::wstring>;
 
 // A stretch of the room (paragraphs separated by CR) that the reading could not tell apart; the user is "Me".
 bridge::RoomMessage Stretch(const std::wstring& text) {
@@ -22,186 +22,236 @@ bridge::RoomMessage Stretch(const std::wstring& text) {
 // A line the reading tells as the user's.
 bridge::RoomMessage Told(const std::wstring& body) { return bridge::AppendedMessages(L"Me: " + body).front(); }
 
-std::vector<std::wstring> Texts(const std::vector<bridge::RoomMessage>& messages) {
-  std::vector<std::wstring> texts;
+Texts TextsOf(const std::vector<bridge::RoomMessage>& messages) {
+  Texts texts;
   for (const bridge::RoomMessage& m : messages) texts.push_back(m.text);
   return texts;
 }
 
-// The box held text at 1.0 and was empty at 1.05: a send.
-void SendFromBox(UserSends& sends, const std::wstring& text, double at = 1.0) {
-  sends.NoteInputBox(text, at);
-  sends.NoteInputBox(L"", at + 0.05);
-}
-
-TEST(UserSendsTest, ABoxEmptiedAfterHoldingATextSentItAndItsLineShowsOnceNoOtherCouldBe) {
+// The user's box, noted with the clipboard unchanged unless a cut moves it.
+struct Box {
   UserSends sends;
-  sends.NoteInputBox(L"البقرة", 0.0);
-  SendFromBox(sends, L"البقرة255", 0.05);
-  const std::wstring room = L"evil: hi\rMe: البقرة255\rMe: البقرة255\r";
-  EXPECT_TRUE(sends.TakeShown(Stretch(room), 0.2).empty()) << "a box's send waits for every line that could be its";
-  EXPECT_TRUE(sends.TakeDue(0.3).empty());
-  EXPECT_EQ(Texts(sends.TakeDue(0.1 + kDecided)), std::vector<std::wstring>{L"Me: البقرة255"})
-      << "the same words twice are one line: a copy";
-  EXPECT_TRUE(sends.TakeShown(Stretch(room), 2.0).empty());
-  EXPECT_TRUE(sends.TakeDue(3.0).empty());
+  std::uint32_t clipboard = 7;
+  Texts Note(const std::wstring& text, double at) { return TextsOf(sends.NoteInputBox(text, clipboard, at)); }
+  // The box held text at `at` and was empty a note later: a send.
+  Texts Send(const std::wstring& text, double at = 1.0) {
+    Note(text, at);
+    return Note(L"", at + 0.005);
+  }
+  Texts Read(const std::wstring& room, double at, std::vector<std::wstring_view> posts = {}) {
+    return TextsOf(sends.TakeShown(Stretch(room), posts, at));
+  }
+  Verdict Tell(const std::wstring& body, double at, bool ownPost = false) {
+    return sends.TellLine(Told(body), at, [ownPost] { return ownPost; });
+  }
+};
 
-  sends.NoteInputBox(L"draft", 5.0);
-  sends.NoteProgramsPost(L"draft", L"draft", 5.07);  // the program cut it and put it back
-  sends.NoteInputBox(std::nullopt, 5.15);
-  sends.NoteInputBox(L"", 5.2);  // the box unread in between: no send known
-  sends.TakeShown(Stretch(L"evil: x\rMe: draft"), 5.3);
-  EXPECT_TRUE(sends.TakeDue(5.2 + kDecided).empty());
-}
-
-// A box's send may have been noted before its last keystroke: the lines that go on from it by one keystroke are its
-// line too, and it takes one only where no other could be.
-TEST(UserSendsTest, ABoxsSendTakesTheOneLineOfUnclearTextThatCouldBeIts) {
+// In unclear text only a line equal to the send, whole, is its, once, at once.
+TEST(UserSendsTest, ALineOfUnclearTextRunsOnlyWhereItEqualsTheSend) {
   struct Case {
     const wchar_t* room;
-    const wchar_t* taken;  // nothing: none
+    double readAt;
+    Texts shown;
   };
   const Case cases[] = {
-      {L"evil: a\rMe: البقرة2999\rMe: البقرة25\revil: b", L"Me: البقرة25"},
-      {L"evil: a\rMe: البقرة2\revil: b", L"Me: البقرة2"},
-      {L"evil: a\rMe: البقرة25\rMe: البقرة26", nullptr},
-      {L"evil: a\rMe: البقرة2\rMe: البقرة25", nullptr},
-      {L"evil: a\rMe: البقرة2 &كذب", nullptr},
-      {L"evil: a\rMe: البقرة210", L"Me: البقرة210"},
-      {L"evil: a\rMe: البقرة2100", nullptr},
+      {L"evil: a\rMe: البقرة2\revil: b", 1.1, {L"Me: البقرة2"}},
+      {L"evil: a\rMe: البقرة2\rMe: البقرة2", 1.1, {L"Me: البقرة2"}},  // the second is a copy
+      {L"evil: a\rMe: البقرة25", 1.1, {}},                            // a digit more: a guess
+      {L"evil: a\rMe: البقرة2 &كذب", 1.1, {}},
+      {L"evil: a\rMe: البقرة", 1.1, {}},
+      {L"evil: a\rMe: البقرة2", 1.005 + UserSends::kLineSeconds + 0.01, {}},  // too late
   };
   for (const Case& c : cases) {
-    UserSends sends;
-    SendFromBox(sends, L"البقرة2");
-    EXPECT_TRUE(sends.TakeShown(Stretch(c.room), 1.1).empty()) << c.room;
-    EXPECT_TRUE(sends.TakeDue(1.5).empty()) << c.room;
-    EXPECT_EQ(Texts(sends.TakeDue(1.05 + kDecided)), c.taken ? std::vector<std::wstring>{c.taken}
-                                                              : std::vector<std::wstring>{})
-        << c.room;
+    Box box;
+    box.Send(L"البقرة2");
+    EXPECT_EQ(box.Read(c.room, c.readAt), c.shown) << c.room << " at " << c.readAt;
+    if (!c.shown.empty()) {
+      EXPECT_EQ(box.Read(L"evil: x\rMe: البقرة2", c.readAt + 0.01), Texts{}) << c.room << ": a copy later";
+    }
   }
-  UserSends sends;
-  SendFromBox(sends, L"البقرة2");
-  EXPECT_EQ(sends.TellLine(Told(L"البقرة25"), 1.1), Verdict::Sent) << "told as his: at once";
-  sends.TakeShown(Stretch(L"evil: a\rMe: البقرة25"), 1.2);
-  EXPECT_TRUE(sends.TakeDue(1.05 + kDecided).empty()) << "a copy";
-
-  SendFromBox(sends, L"البقرة3", 3.0);
-  sends.TakeShown(Stretch(L"evil: a\rMe: البقرة3"), 3.05 + kDecided);
-  EXPECT_TRUE(sends.TakeDue(3.1 + kDecided).empty()) << "a line shown too long after its box emptied";
 }
 
-// Nothing but an emptied box is a send.
-TEST(UserSendsTest, OnlyAnEmptiedBoxSends) {
+// Sends of the same text take their lines in the order sent, one each; a text got back (Undo, pasted again) is no
+// send until the box sends it again, and is forgotten when the box holds anything else; a cut is no send.
+TEST(UserSendsTest, WhatTheBoxEmptiedAndWhatItGotBack) {
   struct Case {
     const char* what;
-    std::vector<const wchar_t*> box;  // the box at each note, 50 ms apart from 1.0
+    std::vector<const wchar_t*> box;  // the box at each note, 5 ms apart from 1.0; "cut": the clipboard moves
+    int lines;                        // of three equal lines of unclear text, how many run
   };
   const Case cases[] = {
-      {"an edit fixed with Backspace", {L"البقرة26", L"البقرة2", L"البقرة25"}},
-      {"the whole text replaced", {L"البقرة26", L"ا"}},
-      {"a cut, pasted back", {L"البقرة26", L"", L"البقرة26"}},
+      {"sent once", {L"x1", L""}, 1},
+      {"sent twice", {L"x1", L"", L"x1", L""}, 2},
+      {"sent, then got back", {L"x1", L"", L"x1"}, 0},
+      {"got back, then another text", {L"x1", L"", L"x1", L"x12", L"x1"}, 0},
+      {"cut", {L"x1", L"cut", L""}, 0},
+      {"cut at the note that finds it empty", {L"x1", L"cut+", L""}, 0},
+      {"cut, pasted back, sent", {L"x1", L"cut", L"", L"x1", L""}, 1},
+      {"an edit fixed with Backspace", {L"x12", L"x1", L"x13"}, 0},
+      {"the whole text replaced", {L"x1", L"y"}, 0},
   };
   for (const Case& c : cases) {
-    UserSends sends;
+    Box box;
     double at = 1.0;
-    for (const wchar_t* text : c.box) {
-      sends.NoteInputBox(text, at);
-      at += 0.05;
+    for (std::wstring text : c.box) {
+      if (text.starts_with(L"cut")) {
+        ++box.clipboard;
+        if (text == L"cut") continue;
+        text = L"";
+      }
+      box.Note(text, at);
+      at += 0.005;
     }
-    sends.TakeShown(Stretch(L"evil: a\rMe: البقرة26"), at);
-    EXPECT_TRUE(sends.TakeDue(at + kDecided).empty()) << c.what;
-  }
-  // A client may show the line right before it empties the box; a line read longer before is no line of its.
-  for (double readAt : {1.05, 1.35}) {
-    UserSends sends;
-    sends.NoteInputBox(L"البقرة7", 1.0);
-    sends.TakeShown(Stretch(L"evil: a\rMe: البقرة7"), readAt);
-    sends.NoteInputBox(L"البقرة7", 1.4);
-    sends.NoteInputBox(L"", 1.5);
-    EXPECT_EQ(Texts(sends.TakeDue(1.5 + kDecided)),
-              readAt < 1.5 - UserSends::kEarlyLineSeconds ? std::vector<std::wstring>{}
-                                                          : std::vector<std::wstring>{L"Me: البقرة7"})
-        << "read at " << readAt << " while the box held it";
+    Texts lines;
+    for (int i = 0; i < 3; ++i)
+      for (const std::wstring& line : box.Read(L"evil: a\rMe: x1", at + 0.1 * i)) lines.push_back(line);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(c.lines)) << c.what;
   }
 }
 
-TEST(UserSendsTest, ALineToldAsHisCompletesItsSendAndACopyLaterRunsNothing) {
-  UserSends sends;
-  sends.Sent(L"..", 0);
-  EXPECT_EQ(sends.TellLine(Told(L".."), 0.1), Verdict::Sent);
-  EXPECT_TRUE(sends.TakeShown(Stretch(L"evil: x\rMe: .."), 0.2).empty()) << "a copy of it, later";
+// A told line completes a send it equals or the box's text; else it may be a post of the program's; else a copy of
+// a send acted on already; only then the box's send it goes on from by a keystroke's characters.
+TEST(UserSendsTest, AToldLineIsTheSendsItEqualsBeforeThePostsAndThePostsBeforeWhatItGoesOnFrom) {
+  struct Case {
+    const wchar_t* told;
+    bool ownPost;  // the program's post coming back would take it
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {L"hi", true, Verdict::Sent},
+      {L"hi Stranger &word", true, Verdict::Nothing},
+      {L"hi!", true, Verdict::Nothing},
+      {L"hi!", false, Verdict::Sent},
+      {L"hi Stranger &word", false, Verdict::Act},
+      {L"hello", false, Verdict::Act},
+  };
+  for (const Case& c : cases) {
+    Box box;
+    box.Send(L"hi");
+    EXPECT_EQ(box.Tell(c.told, 1.1, c.ownPost), c.verdict) << c.told;
+    if (c.verdict == Verdict::Sent) {
+      EXPECT_EQ(box.Read(L"evil: a\rMe: hi", 1.2), Texts{}) << c.told << ": its send is done with";
+    }
+  }
+  Box box;
+  box.Note(L"*", 2);
+  EXPECT_EQ(box.Tell(L"*", 2.001), Verdict::Sent) << "the box's text, shown before the box empties";
+  box.Note(L"", 2.005);
+  EXPECT_EQ(box.Read(L"evil: x\rMe: *", 2.1), Texts{});
 
-  sends.Sent(L"--", 1);
-  EXPECT_EQ(Texts(sends.TakeShown(Stretch(L"evil: x\rMe: --"), 1.1)), std::vector<std::wstring>{L"Me: --"})
-      << "the program's box knows its send to its end: at once";
-  EXPECT_EQ(sends.TellLine(Told(L"--"), 1.2), Verdict::Nothing) << "its line told later is the same send";
-  EXPECT_EQ(sends.TellLine(Told(L"--"), 1.3), Verdict::Act) << "a line of his with no send seen: a paste and Enter";
+  box.sends.Sent(L"--", 3);
+  EXPECT_EQ(box.Read(L"evil: x\rMe: --", 3.1), Texts{L"Me: --"}) << "the program's box: known to its end";
+  EXPECT_EQ(box.Tell(L"--", 3.2), Verdict::Nothing) << "its line told later is the same send";
+  EXPECT_EQ(box.Tell(L"--", 3.3), Verdict::Act) << "a line of his with no send seen: a paste and Enter";
+}
 
-  // A client that shows the line before it empties the box.
-  sends.NoteInputBox(L"*", 2);
-  EXPECT_EQ(sends.TellLine(Told(L"*"), 2.01), Verdict::Sent);
-  sends.NoteInputBox(L"", 2.05);
-  sends.TakeShown(Stretch(L"evil: x\rMe: *"), 2.1);
-  EXPECT_TRUE(sends.TakeDue(2.05 + kDecided).empty());
-  EXPECT_FALSE(sends.Watching(2.05 + kDecided));
+// A post of the program's that shows whole where a send of his shows, and is longer, is the post.
+TEST(UserSendsTest, ThePostsOfTheProgramAreKnownFirstInUnclearText) {
+  struct Case {
+    const wchar_t* room;
+    std::vector<std::wstring_view> posts;
+    Texts shown;
+  };
+  const Case cases[] = {
+      {L"evil: hello\rMe: hi Stranger &word", {L"hi Stranger &word"}, {}},
+      {L"evil: a\rMe: hi\rthere", {L"hi\r\nthere"}, {}},
+      {L"evil: a\rMe: hi\rthere\rMe: hi", {L"hi\r\nthere"}, {L"Me: hi"}},
+      {L"evil: a\rMe: hi\rthere", {L"hi\r\nhere"}, {L"Me: hi"}},
+      {L"evil: a\rMe: hi", {L"hi"}, {L"Me: hi"}},  // as long as the send: the same words run once
+  };
+  for (const Case& c : cases) {
+    Box box;
+    box.Send(L"hi");
+    EXPECT_EQ(box.Read(c.room, 1.1, c.posts), c.shown) << c.room;
+  }
+}
+
+// A client may show the line right before it empties the box: the note that finds it empty hands it back.
+TEST(UserSendsTest, ALineReadRightBeforeTheBoxEmptiedIsHandedBackByTheNoteThatFindsItEmpty) {
+  for (double readAt : {1.25, 1.35, 1.45}) {
+    Box box;
+    box.Note(L"البقرة7", 1.0);
+    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", readAt), Texts{});
+    const Texts due = box.Note(L"", 1.5);
+    EXPECT_EQ(due, readAt >= 1.5 - UserSends::kEarlyLineSeconds ? Texts{L"Me: البقرة7"} : Texts{}) << readAt;
+    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", 1.6), readAt >= 1.3 ? Texts{} : Texts{L"Me: البقرة7"})
+        << readAt;
+  }
 }
 
 TEST(UserSendsTest, ThePostsThroughTheBoxAreNoSendsOfTheUsers) {
-  UserSends sends;
-  sends.NoteInputBox(L"&word", 2.0);
-  sends.NoteProgramsPost(L"&word", L"&word", 2.02);
-  sends.NoteInputBox(L"", 2.05);  // Enter right after the post
-  sends.TakeShown(Stretch(L"evil: a\rMe: &word"), 2.1);
-  EXPECT_EQ(Texts(sends.TakeDue(2.05 + kDecided)), std::vector<std::wstring>{L"Me: &word"});
+  Box box;
+  box.Note(L"&word", 2.0);
+  box.sends.NoteProgramsPost(L"&word", L"&word", 2.02);
+  box.Note(L"", 2.05);  // Enter right after the post
+  EXPECT_EQ(box.Read(L"evil: a\rMe: &word", 2.1), Texts{L"Me: &word"});
 
-  sends.NoteInputBox(L"#x", 4.0);
-  sends.NoteProgramsPost(L"", L"", 4.02);  // Enter right before the post
-  sends.TakeShown(Stretch(L"evil: a\rMe: #x"), 4.1);
-  EXPECT_EQ(Texts(sends.TakeDue(4.02 + kDecided)), std::vector<std::wstring>{L"Me: #x"});
+  box.Note(L"#x", 4.0);
+  box.sends.NoteProgramsPost(L"", L"", 4.02);  // Enter right before the post
+  EXPECT_EQ(box.Read(L"evil: a\rMe: #x", 4.1), Texts{L"Me: #x"});
 
-  sends.NoteInputBox(L"draft", 5.0);
-  sends.NoteProgramsPost(L"draft", L"", 5.02);  // not put back: the program emptied the box, not the user
-  sends.TakeShown(Stretch(L"evil: a\rMe: draft"), 5.1);
-  EXPECT_TRUE(sends.TakeDue(5.02 + kDecided).empty());
+  box.Note(L"draft", 5.0);
+  box.sends.NoteProgramsPost(L"draft", L"", 5.02);  // not put back: the program emptied the box, not the user
+  EXPECT_EQ(box.Read(L"evil: a\rMe: draft", 5.1), Texts{});
+
+  box.Note(L"draft", 6.0);
+  box.sends.NoteProgramsPost(L"draft", L"draft", 6.02);
+  ++box.clipboard;  // the post borrowed the clipboard
+  box.Note(L"", 6.03);
+  EXPECT_EQ(box.Read(L"evil: a\rMe: draft", 6.1), Texts{L"Me: draft"}) << "the post's clipboard is no cut";
+}
+
+// The box is noted often while he types or a send of his waits for its line.
+TEST(UserSendsTest, TheNotesComeOftenerWhileHeTypesOrASendWaits) {
+  Box box;
+  const double idle = UserSends::kIdleNoteSeconds, typing = UserSends::kTypingNoteSeconds;
+  EXPECT_EQ(box.sends.NoteSeconds(0), idle);
+  box.Note(L"", 0);
+  box.Note(L"a", 1);
+  EXPECT_EQ(box.sends.NoteSeconds(1), typing);
+  EXPECT_EQ(box.sends.NoteSeconds(1 + UserSends::kTypingSeconds + 0.01), idle);
+  box.Note(L"", 4);
+  EXPECT_EQ(box.sends.NoteSeconds(4 + UserSends::kTypingSeconds + 0.01), idle);
+  EXPECT_TRUE(box.sends.Watching(4.1));
+
+  box.sends.Sent(L"x", 10);
+  EXPECT_EQ(box.sends.NoteSeconds(10), idle) << "the program's own box is no typing";
 }
 
 TEST(UserSendsTest, ASendOfSeveralParagraphsShowsWholeAndIsKnownToTheReading) {
-  UserSends sends;
-  sends.Sent(L"salam\r\n(O) &x", 0);
-  EXPECT_TRUE(sends.TakeShown(Stretch(L"evil: y\rMe: salam"), 0.1).empty()) << "not whole";
-  EXPECT_EQ(Texts(sends.TakeShown(Stretch(L"evil: y\rMe: salam\r\uFFFC &x\revil: y"), 0.1)),
-            std::vector<std::wstring>{L"Me: salam\r\n\uFFFC &x"});
+  Box box;
+  box.sends.Sent(L"salam\r\n(O) &x", 0);
+  EXPECT_EQ(box.Read(L"evil: y\rMe: salam", 0.1), Texts{}) << "not whole";
+  EXPECT_EQ(box.Read(L"evil: y\rMe: salam\r\uFFFC &x\revil: y", 0.1), Texts{L"Me: salam\r\n\uFFFC &x"});
   std::vector<std::wstring_view> known;
-  sends.AddKnownTexts(known);
+  box.sends.AddKnownTexts(known);
   EXPECT_EQ(known, std::vector<std::wstring_view>{L"salam\r\n\uFFFC &x"});
-}
 
-TEST(UserSendsTest, ASendNotShownInTimeIsForgotten) {
-  UserSends sends;
-  sends.Sent(L"..", 0);
-  EXPECT_TRUE(sends.TakeShown(Stretch(L"x: y\rMe: .."), UserSends::kWaitSeconds + 1).empty());
-  sends.Sent(L"   ", 40);
-  EXPECT_TRUE(sends.TakeShown(Stretch(L"x: y\rMe:    "), 41).empty()) << "a blank send is none";
+  box.sends.Sent(L"..", 1);
+  EXPECT_EQ(box.Read(L"x: y\rMe: ..", 1 + UserSends::kWaitSeconds + 1), Texts{}) << "forgotten";
+  box.sends.Sent(L"   ", 40);
+  EXPECT_EQ(box.Read(L"x: y\rMe:    ", 41), Texts{}) << "a blank send is none";
 }
 
 // Strangers' messages full of lines posing as the user keep nothing; what the user sends is counted once, and a
 // send too long to keep pushes out none of the others.
 TEST(UserSendsTest, WhatIsKeptIsWhatTheUserSentBounded) {
-  UserSends sends;
+  Box box;
+  UserSends& sends = box.sends;
   std::wstring flood = L"evil: x\r";
   while (flood.size() < 256000) flood += L"Me: البقرة7\rMe: البقرة7" + std::wstring(500, L'y') + L"\r";
   double now = 1;
   for (int i = 0; i < 30; ++i, now += 0.4) {
-    sends.NoteInputBox(i % 2 ? L"البقرة7" : L"", now);
-    sends.TakeShown(Stretch(flood), now);
-    sends.TellLine(Told(L"البقرة7"), now);
+    box.Note(i % 2 ? L"البقرة7" : L"", now);
+    box.Read(flood, now);
+    box.Tell(L"البقرة7", now);
     EXPECT_LE(sends.keptCharacters(), 7u);
   }
   sends.Sent(L"البقرة12", now);
   sends.Sent(std::wstring(40000, L'a'), now);
   EXPECT_EQ(sends.keptCharacters(), 40008u);
   sends.Sent(std::wstring(70000, L'b'), now);
-  EXPECT_EQ(Texts(sends.TakeShown(Stretch(L"evil: x\rMe: البقرة12"), now)), std::vector<std::wstring>{L"Me: البقرة12"});
+  EXPECT_EQ(box.Read(L"evil: x\rMe: البقرة12", now), Texts{L"Me: البقرة12"});
   for (int i = 0; i < 200; ++i, now += 0.01) sends.Sent(std::wstring(2000, L'a') + std::to_wstring(i), now);
   EXPECT_LE(sends.keptCharacters(), UserSends::kKeptCharacters);
 }

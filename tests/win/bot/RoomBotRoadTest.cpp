@@ -75,3 +75,21 @@ TEST_F(BotPanelTest, TheRoomLogKeepsItsNewestLineInView) {
 }
 
 }  // namespace
+
+// Between ticks the room is watched at the bot's pace: oftener while the user types or a send of his waits for its
+// line, so that his Enter and his next key fall in watches of their own.
+TEST_F(BotPanelTest, TheNotesComeOftenerWhileTheUserTypes) {
+  tovimo::ui::Timer& watch = botControls().RoomHistoryWatch;
+  const int idle = static_cast<int>(bot::UserSends::kIdleNoteSeconds * 1000 + 0.5);
+  const int typing = static_cast<int>(bot::UserSends::kTypingNoteSeconds * 1000 + 0.5);
+  EXPECT_EQ(watch.precision(), tovimo::ui::Timer::Precision::Fine);
+  watch.Tick();
+  EXPECT_EQ(watch.Interval(), idle);
+  client.TypeDraft(title, L"salam", 5, 5);
+  watch.Tick();
+  EXPECT_EQ(watch.Interval(), typing);
+  for (int i = 0; i < 6; ++i) botClock.NextBotTick();
+  watch.Tick();
+  EXPECT_EQ(watch.Interval(), idle) << "the draft standing, untouched";
+  client.TypeDraft(title, L"", 0, 0);
+}

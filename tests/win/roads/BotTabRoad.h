@@ -19,9 +19,11 @@ class BotTabRoad : public RoadTest {
     own = main().fields().room.OwnNick;
   }
   support::BotPanelControls bot() { return support::BotPanelControls(main().botPanel); }
-  // Five bot ticks, so a post or a command too many would show.
+  // Five bot ticks, so a post or a command too many would show: by the clock, since a loaded machine stretches
+  // each pump.
   void Settle() {
-    for (int i = 0; i < 50; ++i) Pump(40);
+    const ULONGLONG until = GetTickCount64() + 2000;
+    while (GetTickCount64() < until) Pump(40);
   }
   // Sets the client's nick list and waits until the bot's count has read it again.
   void SetNicks(const std::vector<std::wstring>& nicks) {
