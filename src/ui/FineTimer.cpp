@@ -46,8 +46,9 @@ std::uint32_t NextSerial() {
   return ++serial;
 }
 
-void CALLBACK OnTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
-  reinterpret_cast<FineTimer*>(user)->Post();
+DWORD WINAPI WaitingThread(void* timer) {
+  static_cast<FineTimer*>(timer)->Wait();
+  return 0;
 }
 
 }  // namespace
@@ -61,24 +62,36 @@ FineTimer::~FineTimer() { Stop(); }
 bool FineTimer::Start(int milliseconds) {
   Stop();
   posted_ = false;
+  interval_ = milliseconds < 1 ? 1u : static_cast<unsigned>(milliseconds);
+  stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!stop_) return false;
+  // The system's waits end on its timer's steps (15.6 ms by default): ask for 1 ms steps while a fine timer runs.
+  timeBeginPeriod(1);
   LiveFineTimers()[serial_] = this;
-  const UINT interval = milliseconds < 1 ? 1 : static_cast<UINT>(milliseconds);
-  timer_ = timeSetEvent(interval, 1, OnTimer, reinterpret_cast<DWORD_PTR>(this),
-                        TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
-  if (timer_ == 0) LiveFineTimers().erase(serial_);
-  return timer_ != 0;
+  thread_ = CreateThread(nullptr, 0, &WaitingThread, this, 0, nullptr);
+  if (!thread_) Stop();
+  return thread_ != nullptr;
 }
 
 void FineTimer::Stop() {
-  // Synchronous: once it returns, the timer thread runs no callback of this timer.
-  if (timer_ != 0) timeKillEvent(timer_);
-  timer_ = 0;
+  if (stop_) {
+    SetEvent(stop_);
+    // The thread only waits and posts: it ends at once, and no tick is posted by it after this.
+    if (thread_) WaitForSingleObject(thread_, INFINITE);
+    if (thread_) CloseHandle(thread_);
+    CloseHandle(stop_);
+    timeEndPeriod(1);
+  }
+  thread_ = nullptr;
+  stop_ = nullptr;
   LiveFineTimers().erase(serial_);
   serial_ = NextSerial();
 }
 
-void FineTimer::Post() {
-  if (!posted_.exchange(true)) PostMessageW(Sink(), kTickMessage, static_cast<WPARAM>(serial_), 0);
+// On the waiting thread; serial_ and interval_ do not change while it runs (Stop joins it first).
+void FineTimer::Wait() {
+  while (WaitForSingleObject(stop_, interval_) == WAIT_TIMEOUT)
+    if (!posted_.exchange(true)) PostMessageW(Sink(), kTickMessage, static_cast<WPARAM>(serial_), 0);
 }
 
 // The flag is cleared after the handler: a tick posted while a slow one runs would always be ahead of the input,
