@@ -36,15 +36,21 @@ TEST(FineTimerTest, TicksOnTheThreadThatStartedIt) {
   EXPECT_FALSE(elsewhere);
 }
 
+int TakeWaitingTicks() {
+  int waiting = 0;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, FineTimer::kTickMessage, FineTimer::kTickMessage, PM_REMOVE)) ++waiting;
+  return waiting;
+}
+
 // Ticks are coalesced: a thread busy for many intervals finds one waiting.
 TEST(FineTimerTest, ABusyThreadFindsOneTickWaiting) {
+  TakeWaitingTicks();  // one an earlier test's timer posted before it stopped, which would run nothing
   Timer timer;
   timer.onTick = [] {};
   StartFine(timer, 1);
   Sleep(100);
-  int waiting = 0;
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, FineTimer::kTickMessage, FineTimer::kTickMessage, PM_REMOVE)) ++waiting;
+  const int waiting = TakeWaitingTicks();
   timer.SetEnabled(false);
   EXPECT_EQ(waiting, 1);
 }
