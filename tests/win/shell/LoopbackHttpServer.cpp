@@ -7,6 +7,19 @@ namespace {
 
 // A test asks a handful of times; the server ends after this many requests.
 constexpr int kMostRequests = 16;
+// How long the server waits on a socket between looks at whether it is going, and at most for a client's read or
+// write: no wait of its own outlasts the test that made it, whatever the sockets of the platform do on a close.
+constexpr long kLookMs = 50;
+constexpr DWORD kClientPatienceMs = 5000;
+
+// Whether a connection waits on the listening socket; false after kLookMs.
+bool ConnectionWaiting(SOCKET s) {
+  fd_set ready;
+  FD_ZERO(&ready);
+  FD_SET(s, &ready);
+  timeval look{0, kLookMs * 1000};
+  return select(0, &ready, nullptr, nullptr, &look) == 1;
+}
 
 }  // namespace
 
@@ -30,8 +43,8 @@ LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, int delayMs
 
 LoopbackHttpServer::~LoopbackHttpServer() {
   SetEvent(stopping_);
-  closesocket(static_cast<SOCKET>(socket_));
   thread_.join();
+  closesocket(static_cast<SOCKET>(socket_));
   CloseHandle(stopping_);
   WSACleanup();
 }
@@ -42,8 +55,13 @@ std::wstring LoopbackHttpServer::Address() const {
 
 void LoopbackHttpServer::Serve() {
   for (int served = 0; served < kMostRequests; ++served) {
+    while (!ConnectionWaiting(static_cast<SOCKET>(socket_)))
+      if (WaitForSingleObject(stopping_, 0) == WAIT_OBJECT_0) return;
     SOCKET client = accept(static_cast<SOCKET>(socket_), nullptr, nullptr);
     if (client == INVALID_SOCKET) return;
+    for (int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+      setsockopt(client, SOL_SOCKET, option, reinterpret_cast<const char*>(&kClientPatienceMs),
+                 sizeof(kClientPatienceMs));
     char buffer[2048];
     std::string request;
     while (request.find("\r\n\r\n") == std::string::npos) {
