@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "ui/MessageOnlyWindow.h"
+
 namespace tovimo::ui {
 namespace {
 
@@ -29,15 +31,7 @@ LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // Created on the first timer's thread, which every tick then runs on.
 HWND Sink() {
-  static HWND sink = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = SinkProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TovimoFineTimerSink";
-    RegisterClassExW(&wc);
-    return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-  }();
+  static HWND sink = CreateMessageOnlyWindow(L"TovimoFineTimerSink", SinkProc);
   return sink;
 }
 

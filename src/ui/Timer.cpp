@@ -6,6 +6,7 @@
 
 #include "ui/FineTimer.h"
 #include "ui/Handler.h"
+#include "ui/MessageOnlyWindow.h"
 
 namespace tovimo::ui {
 namespace {
@@ -27,15 +28,7 @@ LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // Every timer's WM_TIMER goes to one message-only window; the timer id is the Timer's address.
 HWND Sink() {
-  static HWND sink = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = SinkProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TovimoTimerSink";
-    RegisterClassExW(&wc);
-    return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-  }();
+  static HWND sink = CreateMessageOnlyWindow(L"TovimoTimerSink", SinkProc);
   return sink;
 }
 
