@@ -14,6 +14,11 @@ endif()
 set(TOVIMO_TEST_ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
 # Side by side, a test shares the machine with many others: the guard against a hang is generous.
 set(TOVIMO_TEST_TIMEOUT 300)
+# The Win32 entries that take longest (docs/benchmarks.md, "CI and the test run") start first: a clean build has no
+# timings of an earlier run for ctest to order the entries by, and one of these started last would end the run alone.
+set(TOVIMO_LONGEST_ENTRIES win_roads_RoomMessageRoads win_prayer_SettingsWindowsTest win_roads_MediaRoads
+    win_quran_test win_roads_CannedTextRoads win_converter_test win_bot_CannedTextTest win_bot_RoomBotSanctionTest
+    win_prayer_AlarmWindowsTest win_roads_HostileRoomRoads win_roads_PrayerRoads win_bot_RoomBotRoadTest)
 
 # GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
 # program.
@@ -61,6 +66,9 @@ function(tovimo_test_entry name target)
     set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}")
+  if(name IN_LIST TOVIMO_LONGEST_ENTRIES)
+    set_tests_properties(${name} PROPERTIES COST 1)
+  endif()
 endfunction()
 
 # tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): one ctest entry
