@@ -54,14 +54,11 @@ function(tovimo_test name)
   endif()
 endfunction()
 
-# tovimo_test_entry(<name> <test program target> [TIMEOUT seconds] [ARGS ...]): one ctest entry running the program.
+# tovimo_test_entry(<name> <Windows test program target> [TIMEOUT seconds] [ARGS ...]): one ctest entry running the
+# program under Wine in a lane of its own.
 function(tovimo_test_entry name target)
   cmake_parse_arguments(E "" "TIMEOUT" "ARGS" ${ARGN})
-  if(TOVIMO_WINDOWS)
-    add_test(NAME ${name} COMMAND ${TOVIMO_WINE_RUN} $<TARGET_FILE:${target}> ${E_ARGS})
-  else()
-    add_test(NAME ${name} COMMAND ${target} ${E_ARGS})
-  endif()
+  add_test(NAME ${name} COMMAND ${TOVIMO_WINE_RUN} $<TARGET_FILE:${target}> ${E_ARGS})
   if(NOT E_TIMEOUT)
     set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()

@@ -123,10 +123,10 @@ class UserSends {
   void BoxSent(double now, Lines& due);
   void BoxHolds(const std::wstring& text);
   void Add(Send send);
-  // Whether a line of unclear text may still be send's.
+  // Whether a line of unclear text may still be the send's.
   static bool Open(const Send& send, double now);
-  // The first send in state whose text line (a line's paragraphs, the first from its sender's words) shows as
-  // shows asks.
+  // The first send in the given state whose text the line (its paragraphs, the first from its sender's words) shows,
+  // as `shows` tells.
   template <class Shows>
   std::deque<Send>::iterator Find(State state, std::span<const std::wstring_view> line, Shows shows);
   void Bound();
