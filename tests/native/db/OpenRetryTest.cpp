@@ -19,6 +19,12 @@ using Clock = std::chrono::steady_clock;
 
 using OpenRetryTest = DatabaseErrorFixture;
 
+// A single sleep may end a little before the moment asked for (a steady clock's sleep_until sleeps once, and
+// Windows counts a sleep in whole milliseconds): the retry's spacing is checked against the same clock.
+void SleepPast(Clock::time_point moment) {
+  while (Clock::now() <= moment) std::this_thread::sleep_until(moment);
+}
+
 struct PassingCase {
   const char* name;
   // Sets the obstacle up; what it gives takes it away.
@@ -88,10 +94,10 @@ TEST_F(OpenRetryTest, AnOpenThatFailedForACauseThatPassesOpensAtTheNextUseAfterI
     EXPECT_EQ(told, 3);
     EXPECT_EQ(LogLines().size(), logged) << "tried again";
 
-    std::this_thread::sleep_until(start + c.held);
+    SleepPast(start + c.held);
     nobody.reset();
     release();
-    std::this_thread::sleep_until(failed + kOpenRetrySpacing);
+    SleepPast(failed + kOpenRetrySpacing);
     ASSERT_TRUE(rs.Open(Sql(L"select * from TB3"), &connection));
     EXPECT_EQ(rs.RecordCount(), Count("select count(*) from TB3"));
     EXPECT_TRUE(connection.IsOpen());
@@ -115,7 +121,7 @@ TEST_F(OpenRetryTest, ASaveOpensTheFileThatCameBack) {
   ASSERT_FALSE(connection.Open(File(), L"unused"));
   const auto failed = Clock::now();
   fs::rename(aside, file_);
-  std::this_thread::sleep_until(failed + kOpenRetrySpacing);
+  SleepPast(failed + kOpenRetrySpacing);
   EXPECT_TRUE(connection.ExecuteAsOne([&] { return Insert(connection, L"came back"); }));
   connection.Close();
   EXPECT_EQ(Count("select count(*) from TB3 where Word = 'came back'"), 1);
@@ -134,7 +140,7 @@ TEST_F(OpenRetryTest, AFileThatIsNoDatabaseIsNotTriedAgain) {
   const auto failed = Clock::now();
   fs::remove(file_);
   fs::copy_file(kept, file_);
-  std::this_thread::sleep_until(failed + kOpenRetrySpacing);
+  SleepPast(failed + kOpenRetrySpacing);
   Recordset rs;
   EXPECT_FALSE(rs.Open(Sql(L"select * from TB3"), &connection));
   EXPECT_FALSE(connection.Execute(Sql(L"insert into TB3 (Word) values ('not tried')")));
