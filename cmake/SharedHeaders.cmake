@@ -1,8 +1,13 @@
-# The standard headers nearly every file includes, compiled once (a precompiled header) and shared by every C++
-# target of the project; the test programs share theirs with GoogleTest's added (cmake/TovimoTests.cmake).
-# <windows.h> stays out: its macros (near, far, small...) would reach every file, the window-free ones too.
+# The headers most files include, compiled once (a precompiled header) and shared by every C++ target of the
+# project; the test programs share theirs with GoogleTest's added (cmake/TovimoTests.cmake).
 set(TOVIMO_SHARED_HEADERS <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <string>
     <string_view> <vector>)
+if(TOVIMO_WINDOWS)
+  # Parsing these is most of the time a Windows file takes to compile. They reach the window-free files too, with
+  # their macros: no name of ours may be one of them (near, far, small, interface... are defined as nothing or as
+  # a type, and would change a formula silently).
+  list(APPEND TOVIMO_SHARED_HEADERS <windows.h> <commctrl.h> <shellapi.h>)
+endif()
 file(WRITE "${PROJECT_BINARY_DIR}/tovimo_shared_headers.cpp" "")
 add_library(tovimo_shared_headers STATIC "${PROJECT_BINARY_DIR}/tovimo_shared_headers.cpp")
 target_precompile_headers(tovimo_shared_headers PRIVATE ${TOVIMO_SHARED_HEADERS})

@@ -63,9 +63,9 @@ class Day {
  private:
   double Moment(double localHours) const { return d_ + (localHours - zone_) / 24; }
   // The model gives the transit only modulo a day: the one nearest the given local hour.
-  double Noon(const Sun& sun, double near) const {
+  double Noon(const Sun& sun, double aroundHour) const {
     const double t = (sun.e - longitude_) / 15 + zone_;
-    return t + 24 * std::round((near - t) / 24);
+    return t + 24 * std::round((aroundHour - t) / 24);
   }
   // The date's own noon on the place's clock, whichever side of Greenwich's date it falls (east of the date line
   // it is the afternoon before in UT): the transit nearest 12:00 of the date.
