@@ -14,11 +14,14 @@ endif()
 set(TOVIMO_TEST_ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
 # Side by side, a test shares the machine with many others: the guard against a hang is generous.
 set(TOVIMO_TEST_TIMEOUT 300)
-# The Win32 entries that take longest (docs/benchmarks.md, "CI and the test run") start first: a clean build has no
-# timings of an earlier run for ctest to order the entries by, and one of these started last would end the run alone.
-set(TOVIMO_LONGEST_ENTRIES win_roads_RoomMessageRoads win_prayer_SettingsWindowsTest win_roads_MediaRoads
-    win_quran_test win_roads_CannedTextRoads win_converter_test win_bot_CannedTextTest win_bot_RoomBotSanctionTest
-    win_prayer_AlarmWindowsTest win_roads_HostileRoomRoads win_roads_PrayerRoads win_bot_RoomBotRoadTest)
+# The Win32 test files that take longest (docs/benchmarks.md, "CI and the test run") run two tests an entry, and
+# their entries start first: most of a Win32 test is waiting for windows and the room, so short entries side by
+# side end sooner, and a clean build has no timings of an earlier run for ctest to order the entries by.
+set(TOVIMO_LONGEST_FILES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
+    win_roads_CannedTextRoads win_prayer_AlarmWindowsTest win_roads_PrayerRoads win_roads_HadithSearchRoads
+    win_roads_RoomSafetyRoads win_converter_test.ConverterWindowTest win_bot_RoomBotSanctionTest win_roads_LiveRoads
+    win_roads_BibleChoiceRoads win_bot_RoomBotRoadTest win_roads_HostileRoomRoads)
+set(TOVIMO_TESTS_PER_LONG_ENTRY 2)
 
 # GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
 # program.
@@ -29,8 +32,9 @@ target_precompile_headers(tovimo_test_headers PRIVATE <gtest/gtest.h> <gmock/gmo
 
 # tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_ENTRY])
 # A native program has a ctest entry per test, named <name>.<suite>.<test>, so ctest -R picks suites and tests.
-# A Windows program has one entry (listing its tests needs Wine, which the build does not run).
-# NO_ENTRY builds the program only; its ctest entries are then added with tovimo_test_entry.
+# A Windows program has an entry per source file, named <name>.<file> (listing its tests would take Wine, which the
+# build does not run: they are read from the sources).
+# NO_ENTRY builds the program only; its ctest entries are then added with tovimo_test_entries_per_file.
 function(tovimo_test name)
   cmake_parse_arguments(T "NO_ENTRY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -43,7 +47,7 @@ function(tovimo_test name)
     set(T_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
   if(TOVIMO_WINDOWS)
-    tovimo_test_entry(${name} ${name} TIMEOUT ${T_TIMEOUT})
+    tovimo_test_entries_per_file(${name} ${name}. TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES})
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
     # The environment holds a list, which the discovery's PROPERTIES would split: set it once the tests are read.
@@ -54,7 +58,7 @@ function(tovimo_test name)
   endif()
 endfunction()
 
-# tovimo_test_entry(<name> <Windows test program target> [TIMEOUT seconds] [ARGS ...]): one ctest entry running the
+# tovimo_test_entry(<name> <Windows program target> [TIMEOUT seconds] [ARGS ...]): one ctest entry running the
 # program under Wine in a lane of its own.
 function(tovimo_test_entry name target)
   cmake_parse_arguments(E "" "TIMEOUT" "ARGS" ${ARGN})
@@ -63,14 +67,12 @@ function(tovimo_test_entry name target)
     set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}")
-  if(name IN_LIST TOVIMO_LONGEST_ENTRIES)
-    set_tests_properties(${name} PROPERTIES COST 1)
-  endif()
 endfunction()
 
-# tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): one ctest entry
-# per source file, running only that file's tests (TEST_F and TEST_P, by name), so the files of a long test
-# program run side by side, each with a stand-in of its own.
+# tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): the ctest
+# entries of a Windows test program, <prefix><file> running that file's tests (TEST, TEST_F and TEST_P, by name),
+# each with a stand-in of its own; a file of TOVIMO_LONGEST_FILES has entries <prefix><file>.<part> of
+# TOVIMO_TESTS_PER_LONG_ENTRY tests each, in the order written.
 function(tovimo_test_entries_per_file target prefix)
   cmake_parse_arguments(P "" "TIMEOUT" "SOURCES" ${ARGN})
   foreach(_source IN LISTS P_SOURCES)
@@ -78,17 +80,33 @@ function(tovimo_test_entries_per_file target prefix)
       set(_source "${CMAKE_CURRENT_SOURCE_DIR}/${_source}")
     endif()
     get_filename_component(_name "${_source}" NAME_WE)
-    file(STRINGS "${_source}" _lines REGEX "^TEST_[FP]\\(")
+    file(STRINGS "${_source}" _lines REGEX "^TEST(_[FP])?\\(")
     set(_tests "")
     foreach(_line IN LISTS _lines)
-      string(REGEX MATCH "^TEST_([FP])\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)" _match "${_line}")
-      if(CMAKE_MATCH_1 STREQUAL "P")
+      string(REGEX MATCH "^TEST(_[FP])?\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)" _match "${_line}")
+      if(CMAKE_MATCH_1 STREQUAL "_P")
         list(APPEND _tests "*/${CMAKE_MATCH_2}.${CMAKE_MATCH_3}/*")
       else()
         list(APPEND _tests "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
       endif()
     endforeach()
-    list(JOIN _tests ":" _filter)
-    tovimo_test_entry(${prefix}${_name} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
+    list(LENGTH _tests _count)
+    if(_count EQUAL 0)
+      continue()
+    endif()
+    set(_entry "${prefix}${_name}")
+    if(NOT _entry IN_LIST TOVIMO_LONGEST_FILES)
+      list(JOIN _tests ":" _filter)
+      tovimo_test_entry(${_entry} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
+      continue()
+    endif()
+    math(EXPR _parts "(${_count} + ${TOVIMO_TESTS_PER_LONG_ENTRY} - 1) / ${TOVIMO_TESTS_PER_LONG_ENTRY}")
+    foreach(_part RANGE 1 ${_parts})
+      math(EXPR _first "(${_part} - 1) * ${TOVIMO_TESTS_PER_LONG_ENTRY}")
+      list(SUBLIST _tests ${_first} ${TOVIMO_TESTS_PER_LONG_ENTRY} _chosen)
+      list(JOIN _chosen ":" _filter)
+      tovimo_test_entry(${_entry}.${_part} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
+      set_tests_properties(${_entry}.${_part} PROPERTIES COST 1)
+    endforeach()
   endforeach()
 endfunction()

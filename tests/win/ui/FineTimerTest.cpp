@@ -43,12 +43,20 @@ int TakeWaitingTicks() {
   return waiting;
 }
 
+bool TickWaiting() {
+  MSG msg;
+  return PeekMessageW(&msg, nullptr, FineTimer::kTickMessage, FineTimer::kTickMessage, PM_NOREMOVE);
+}
+
 // Ticks are coalesced: a thread busy for many intervals finds one waiting.
 TEST(FineTimerTest, ABusyThreadFindsOneTickWaiting) {
   TakeWaitingTicks();  // one an earlier test's timer posted before it stopped, which would run nothing
   Timer timer;
   timer.onTick = [] {};
   StartFine(timer, 1);
+  // The timer's thread may wait for a processor on a busy machine: the first tick is waited for, then many more
+  // intervals pass.
+  for (const ULONGLONG start = GetTickCount64(); !TickWaiting() && GetTickCount64() - start < 5000;) Sleep(1);
   Sleep(100);
   const int waiting = TakeWaitingTicks();
   timer.SetEnabled(false);
