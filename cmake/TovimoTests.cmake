@@ -14,13 +14,14 @@ endif()
 set(TOVIMO_TEST_ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
 # Side by side, a test shares the machine with many others: the guard against a hang is generous.
 set(TOVIMO_TEST_TIMEOUT 300)
-# The Win32 test files that take longest (docs/benchmarks.md, "CI and the test run") run two tests an entry, and
-# their entries start first: most of a Win32 test is waiting for windows and the room, so short entries side by
-# side end sooner, and a clean build has no timings of an earlier run for ctest to order the entries by.
-set(TOVIMO_LONGEST_FILES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
+# The Win32 entries that take longest (docs/benchmarks.md, "CI and the test run") start first, a clean build having
+# no timings of an earlier run for ctest to order the entries by; those of a file run two tests an entry. Most of
+# a Win32 test is waiting for windows and the room, so short entries side by side end sooner, but each costs a
+# program and a stand-in started: only the longest are split.
+set(TOVIMO_LONGEST_ENTRIES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
     win_roads_CannedTextRoads win_prayer_AlarmWindowsTest win_roads_PrayerRoads win_roads_HadithSearchRoads
-    win_roads_RoomSafetyRoads win_converter_test.ConverterWindowTest win_bot_RoomBotSanctionTest win_roads_LiveRoads
-    win_roads_BibleChoiceRoads win_bot_RoomBotRoadTest win_roads_HostileRoomRoads)
+    win_roads_RoomSafetyRoads win_bot_RoomBotSanctionTest win_roads_LiveRoads win_roads_BibleChoiceRoads
+    win_bot_RoomBotRoadTest win_roads_HostileRoomRoads win_converter_test win_main_window_test win_quran_test)
 set(TOVIMO_TESTS_PER_LONG_ENTRY 2)
 
 # GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
@@ -31,9 +32,10 @@ target_link_libraries(tovimo_test_headers PUBLIC ${_gtest})
 target_precompile_headers(tovimo_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${TOVIMO_SHARED_HEADERS})
 
 # tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_ENTRY])
-# A native program has a ctest entry per test, named <name>.<suite>.<test>, so ctest -R picks suites and tests.
-# A Windows program has an entry per source file, named <name>.<file> (listing its tests would take Wine, which the
-# build does not run: they are read from the sources).
+# A native program has a ctest entry per test, named <name>.<suite>.<test> and labelled "test", so ctest -R picks
+# suites and tests, and one entry <name> labelled "program" that runs them all.
+# A Windows program has one entry (listing its tests would take Wine, which the build does not run), or one per
+# source file with tovimo_test_entries_per_file.
 # NO_ENTRY builds the program only; its ctest entries are then added with tovimo_test_entries_per_file.
 function(tovimo_test name)
   cmake_parse_arguments(T "NO_ENTRY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -47,14 +49,23 @@ function(tovimo_test name)
     set(T_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
   if(TOVIMO_WINDOWS)
-    tovimo_test_entries_per_file(${name} ${name}. TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES})
+    tovimo_test_entry(${name} ${name} TIMEOUT ${T_TIMEOUT})
+    if(name IN_LIST TOVIMO_LONGEST_ENTRIES)
+      set_tests_properties(${name} PROPERTIES COST 1)
+    endif()
   else()
-    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS test)
     # The environment holds a list, which the discovery's PROPERTIES would split: set it once the tests are read.
     set(_environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
     file(WRITE "${_environment}"
          "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${TOVIMO_TEST_ENVIRONMENT}\")\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_environment}")
+    # The whole program is an entry too, labelled "program": a run of every test takes these (scripts/lib/common.sh,
+    # tovimo_native_label), a process a program rather than one a test, whose start and leak check under the
+    # sanitizers cost more than most tests.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}" LABELS program)
   endif()
 endfunction()
 
@@ -71,7 +82,7 @@ endfunction()
 
 # tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): the ctest
 # entries of a Windows test program, <prefix><file> running that file's tests (TEST, TEST_F and TEST_P, by name),
-# each with a stand-in of its own; a file of TOVIMO_LONGEST_FILES has entries <prefix><file>.<part> of
+# each with a stand-in of its own; a file named in TOVIMO_LONGEST_ENTRIES has entries <prefix><file>.<part> of
 # TOVIMO_TESTS_PER_LONG_ENTRY tests each, in the order written.
 function(tovimo_test_entries_per_file target prefix)
   cmake_parse_arguments(P "" "TIMEOUT" "SOURCES" ${ARGN})
@@ -95,7 +106,7 @@ function(tovimo_test_entries_per_file target prefix)
       continue()
     endif()
     set(_entry "${prefix}${_name}")
-    if(NOT _entry IN_LIST TOVIMO_LONGEST_FILES)
+    if(NOT _entry IN_LIST TOVIMO_LONGEST_ENTRIES)
       list(JOIN _tests ":" _filter)
       tovimo_test_entry(${_entry} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
       continue()

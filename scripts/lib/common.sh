@@ -57,11 +57,19 @@ tovimo_build() {
   cmake --build "$dir" -j "$JOBS" "$@"
 }
 
+# tovimo_native_label [ctest arguments]: the label of the native entries ctest runs. With no arguments each test
+# program runs once ("program"), the quickest way through all of them; arguments choose among the entries of one
+# test each ("test").
+tovimo_native_label() {
+  if [ $# -eq 0 ]; then echo program; else echo test; fi
+}
+
 # tovimo_count_tests native|windows [ctest arguments]: how many of the flavour's ctest entries the arguments choose.
 tovimo_count_tests() {
-  local dir="$BUILD_ROOT/$1"
+  local dir="$BUILD_ROOT/$1" label=()
+  [ "$1" = native ] && label=(-L "^$(tovimo_native_label "${@:2}")\$")
   shift
-  ctest --test-dir "$dir" -N "$@" | sed -n 's/^Total Tests: *//p'
+  ctest --test-dir "$dir" -N "${label[@]}" "$@" | sed -n 's/^Total Tests: *//p'
 }
 
 # Builds the 32-bit release programs; where the tests run as 32-bit, the test build already has them.
