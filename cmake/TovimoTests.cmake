@@ -54,7 +54,7 @@ function(tovimo_test name)
       set_tests_properties(${name} PROPERTIES COST 1)
     endif()
   else()
-    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS test)
     # The environment holds a list, which the discovery's PROPERTIES would split: set it once the tests are read.
     set(_environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
