@@ -14,15 +14,20 @@ endif()
 set(TOVIMO_TEST_ENVIRONMENT "TOVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVIMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
 # Side by side, a test shares the machine with many others: the guard against a hang is generous.
 set(TOVIMO_TEST_TIMEOUT 300)
-# The Win32 entries that take longest (docs/benchmarks.md, "CI and the test run") start first, a clean build having
-# no timings of an earlier run for ctest to order the entries by; those of a file run two tests an entry. Most of
-# a Win32 test is waiting for windows and the room, so short entries side by side end sooner, but each costs a
-# program and a stand-in started: only the longest are split.
-set(TOVIMO_LONGEST_ENTRIES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
+# The Win32 entries that take longest, longest first (docs/benchmarks.md, "CI and the test run"), start first and
+# in this order, a clean build having no timings of an earlier run for ctest to order the entries by; the parts of
+# a split file (below) are named by their file.
+set(TOVIMO_LONGEST_ENTRIES win_roads_HostileRoomRoads win_roads_RoomMessageRoads win_main_window_test win_quran_test
+    win_bot_CannedTextTest win_converter_test win_roads_UserHeardRoads win_roads_CannedTextRoads win_db_test
+    win_roads_HadithRoads win_roads_QuranRoads win_roads_ConverterRoads win_roads_TimedPostingRoads
+    win_roads_LibraryRoads win_roads_BibleRoads win_hadith_posts_test)
+# The files whose tests take longest altogether run two tests an entry. Short entries side by side end sooner, but
+# each costs a program and a stand-in started: only these are split.
+set(TOVIMO_SPLIT_FILES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
     win_roads_CannedTextRoads win_prayer_AlarmWindowsTest win_roads_PrayerRoads win_roads_HadithSearchRoads
     win_roads_RoomSafetyRoads win_bot_RoomBotSanctionTest win_roads_LiveRoads win_roads_BibleChoiceRoads
-    win_bot_RoomBotRoadTest win_roads_HostileRoomRoads win_converter_test win_main_window_test win_quran_test)
-set(TOVIMO_TESTS_PER_LONG_ENTRY 2)
+    win_bot_RoomBotRoadTest win_roads_HostileRoomRoads)
+set(TOVIMO_TESTS_PER_SPLIT_ENTRY 2)
 
 # GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
 # program.
@@ -50,9 +55,6 @@ function(tovimo_test name)
   endif()
   if(TOVIMO_WINDOWS)
     tovimo_test_entry(${name} ${name} TIMEOUT ${T_TIMEOUT})
-    if(name IN_LIST TOVIMO_LONGEST_ENTRIES)
-      set_tests_properties(${name} PROPERTIES COST 1)
-    endif()
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS test)
@@ -70,7 +72,7 @@ function(tovimo_test name)
 endfunction()
 
 # tovimo_test_entry(<name> <Windows program target> [TIMEOUT seconds] [ARGS ...]): one ctest entry running the
-# program under Wine in a lane of its own.
+# program under Wine in a lane of its own; <name>.<part> is a part of the file <name> names.
 function(tovimo_test_entry name target)
   cmake_parse_arguments(E "" "TIMEOUT" "ARGS" ${ARGN})
   add_test(NAME ${name} COMMAND ${TOVIMO_WINE_RUN} $<TARGET_FILE:${target}> ${E_ARGS})
@@ -78,12 +80,20 @@ function(tovimo_test_entry name target)
     set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}")
+  # ctest starts the costliest first: the first of the longest entries costs most, an entry not listed nothing.
+  string(REGEX REPLACE "\\.[0-9]+$" "" _listed "${name}")
+  list(FIND TOVIMO_LONGEST_ENTRIES "${_listed}" _rank)
+  if(_rank GREATER_EQUAL 0)
+    list(LENGTH TOVIMO_LONGEST_ENTRIES _count)
+    math(EXPR _cost "${_count} - ${_rank}")
+    set_tests_properties(${name} PROPERTIES COST ${_cost})
+  endif()
 endfunction()
 
 # tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): the ctest
 # entries of a Windows test program, <prefix><file> running that file's tests (TEST, TEST_F and TEST_P, by name),
-# each with a stand-in of its own; a file named in TOVIMO_LONGEST_ENTRIES has entries <prefix><file>.<part> of
-# TOVIMO_TESTS_PER_LONG_ENTRY tests each, in the order written.
+# each with a stand-in of its own; a file named in TOVIMO_SPLIT_FILES has entries <prefix><file>.<part> of
+# TOVIMO_TESTS_PER_SPLIT_ENTRY tests each, in the order written.
 function(tovimo_test_entries_per_file target prefix)
   cmake_parse_arguments(P "" "TIMEOUT" "SOURCES" ${ARGN})
   foreach(_source IN LISTS P_SOURCES)
@@ -106,18 +116,17 @@ function(tovimo_test_entries_per_file target prefix)
       continue()
     endif()
     set(_entry "${prefix}${_name}")
-    if(NOT _entry IN_LIST TOVIMO_LONGEST_ENTRIES)
+    if(NOT _entry IN_LIST TOVIMO_SPLIT_FILES)
       list(JOIN _tests ":" _filter)
       tovimo_test_entry(${_entry} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
       continue()
     endif()
-    math(EXPR _parts "(${_count} + ${TOVIMO_TESTS_PER_LONG_ENTRY} - 1) / ${TOVIMO_TESTS_PER_LONG_ENTRY}")
+    math(EXPR _parts "(${_count} + ${TOVIMO_TESTS_PER_SPLIT_ENTRY} - 1) / ${TOVIMO_TESTS_PER_SPLIT_ENTRY}")
     foreach(_part RANGE 1 ${_parts})
-      math(EXPR _first "(${_part} - 1) * ${TOVIMO_TESTS_PER_LONG_ENTRY}")
-      list(SUBLIST _tests ${_first} ${TOVIMO_TESTS_PER_LONG_ENTRY} _chosen)
+      math(EXPR _first "(${_part} - 1) * ${TOVIMO_TESTS_PER_SPLIT_ENTRY}")
+      list(SUBLIST _tests ${_first} ${TOVIMO_TESTS_PER_SPLIT_ENTRY} _chosen)
       list(JOIN _chosen ":" _filter)
       tovimo_test_entry(${_entry}.${_part} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
-      set_tests_properties(${_entry}.${_part} PROPERTIES COST 1)
     endforeach()
   endforeach()
 endfunction()

@@ -28,8 +28,10 @@ export LC_ALL=ar_SA.UTF-8
 ulimit -Sn "$(ulimit -Hn)" 2>/dev/null || true
 
 tovimo_xvfb_pids=()
+tovimo_job_pids=()  # the script's jobs to end first: a prefix still being made is left unmarked, made again later
 tovimo_cleanup() {
   local rc=$? lane pid
+  for pid in "${tovimo_job_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "${TOVIMO_LANES:-}" ]; then
     for lane in "$TOVIMO_LANES"/lane-*/; do WINEPREFIX="${lane}prefix" wineserver -k >/dev/null 2>&1 || true; done
@@ -118,22 +120,28 @@ tovimo_start_xvfb() {
   return 1
 }
 
-# Makes the prefix on first use (about 15 s); its wineserver has ended when this returns.
+# Makes the prefix on first use (about 15 s, mostly waiting on Wine); its wineserver has ended when this returns.
+# A prefix whose making was cut short (no mark) is made again.
 tovimo_make_prefix() {
   mkdir -p "$BUILD_ROOT"
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$WINEPREFIX/.tovimo-made" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
     "$TOVIMO_WINE" wineboot -i >/dev/null 2>&1 || true
     # Wine draws the window frames itself, so captions show on a display without a window manager.
     "$TOVIMO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    touch "$WINEPREFIX/.tovimo-made"
   fi
   wineserver -w >/dev/null 2>&1 || true
 }
 
-# Starts the prefix's wineserver and boots the prefix, so the first program started pays nothing.
+# tovimo_start_wine [program and arguments]: starts the prefix's wineserver and boots the prefix with the program
+# (an empty command by default), so the first program started pays nothing.
 tovimo_start_wine() {
+  [ $# -gt 0 ] || set -- cmd /c exit
   wineserver -p >/dev/null 2>&1 || true
-  "$TOVIMO_WINE" cmd /c exit >/dev/null 2>&1 || true
+  "$TOVIMO_WINE" "$@" >/dev/null 2>&1 || true
 }
 
 tovimo_boot_wine() {
@@ -152,17 +160,19 @@ tovimo_open_lanes() {
   for i in $(seq "$count"); do
     lane="$lanes/lane-$i"
     mkdir -p "$lane"
-    if [ ! -f "$lane/prefix/system.reg" ]; then
-      rm -rf "$lane/prefix"
+    # A lane is a whole copy of the prefix as it is now: one cut short, or of an earlier prefix, is made again.
+    if [ ! -f "$lane/prefix/.tovimo-made" ] || [ "$lane/prefix/.tovimo-made" -ot "$WINEPREFIX/.tovimo-made" ]; then
+      rm -rf "$lane/prefix" "$lane/copy"
       # The system's programs and libraries are shared as hard links. Wine replaces a registry file when it saves
       # it, but it writes the users' folders and the .ini files in place: those get copies of their own.
-      cp -al "$WINEPREFIX" "$lane/prefix"
-      rm -rf "$lane/prefix/drive_c/users"
-      cp -a "$WINEPREFIX/drive_c/users" "$lane/prefix/drive_c/users"
+      cp -al "$WINEPREFIX" "$lane/copy"
+      rm -rf "$lane/copy/drive_c/users"
+      cp -a "$WINEPREFIX/drive_c/users" "$lane/copy/drive_c/users"
       local file
       for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
-        [ -f "$file" ] && cp -p --remove-destination "$file" "$lane/prefix/${file#"$WINEPREFIX"/}"
+        [ -f "$file" ] && cp -p --remove-destination "$file" "$lane/copy/${file#"$WINEPREFIX"/}"
       done
+      mv "$lane/copy" "$lane/prefix"
     fi
     tovimo_start_xvfb
     echo "$DISPLAY" >"$lane/display"
@@ -171,7 +181,10 @@ tovimo_open_lanes() {
   local booting=()
   for i in $(seq "$count"); do
     lane="$lanes/lane-$i"
-    (export WINEPREFIX="$lane/prefix" DISPLAY=$(cat "$lane/display"); tovimo_start_wine) &
+    # No window manager runs on a lane's display, so Wine places the windows itself (unmanaged): a managed
+    # top-level window going away waits 2 s for a window manager to withdraw it.
+    (export WINEPREFIX="$lane/prefix" DISPLAY=$(cat "$lane/display")
+     tovimo_start_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f) &
     booting+=($!)
   done
   wait "${booting[@]}"
