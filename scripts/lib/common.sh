@@ -29,15 +29,9 @@ ulimit -Sn "$(ulimit -Hn)" 2>/dev/null || true
 
 tovimo_xvfb_pids=()
 tovimo_job_pids=()  # the script's jobs to end first: a prefix still being made is left unmarked, made again later
-# tovimo_end_tree PID: ends the process and every process under it.
-tovimo_end_tree() {
-  local child
-  for child in $(pgrep -P "$1"); do tovimo_end_tree "$child"; done
-  kill "$1" 2>/dev/null || true
-}
 tovimo_cleanup() {
   local rc=$? lane pid
-  for pid in "${tovimo_job_pids[@]}"; do tovimo_end_tree "$pid"; done
+  for pid in "${tovimo_job_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "${TOVIMO_LANES:-}" ]; then
     for lane in "$TOVIMO_LANES"/lane-*/; do WINEPREFIX="${lane}prefix" wineserver -k >/dev/null 2>&1 || true; done
@@ -52,14 +46,8 @@ trap 'exit 130' INT TERM
 # "windows" is the architecture the tests run as; "windows-bench" the same, optimised as the release is, for the
 # benches; "windows-i686" builds only the 32-bit release programs.
 tovimo_build() {
-  tovimo_configure_flavour "$1"
-  cmake --build "$BUILD_ROOT/$1" -j "$JOBS" "${@:2}"
-}
-
-# tovimo_configure_flavour FLAVOUR: configures the flavour's build folder (the first configure of a build root
-# fetches the sources every flavour shares).
-tovimo_configure_flavour() {
-  local flavour=$1 args=(-DTOVIMO_DEPS_DIR="$BUILD_ROOT/deps")
+  local flavour=$1 dir="$BUILD_ROOT/$1" args=(-DTOVIMO_DEPS_DIR="$BUILD_ROOT/deps")
+  shift
   case "$flavour" in
     windows) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-$TEST_ARCH.cmake" -DTOVIMO_WINE="$TOVIMO_WINE") ;;
     windows-bench) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-$TEST_ARCH.cmake" -DTOVIMO_WINE="$TOVIMO_WINE"
@@ -67,7 +55,8 @@ tovimo_configure_flavour() {
     windows-i686) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOVIMO_ROOT/cmake/mingw-i686.cmake" -DTOVIMO_BUILD_TESTS=OFF
                          -DCMAKE_BUILD_TYPE=Release) ;;
   esac
-  tovimo_configure "$TOVIMO_ROOT" "$BUILD_ROOT/$flavour" "${args[@]}"
+  tovimo_configure "$TOVIMO_ROOT" "$dir" "${args[@]}"
+  cmake --build "$dir" -j "$JOBS" "$@"
 }
 
 # tovimo_native_label [ctest arguments]: the label of the native entries ctest runs. With no arguments each test
