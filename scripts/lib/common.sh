@@ -28,10 +28,18 @@ export LC_ALL=ar_SA.UTF-8
 ulimit -Sn "$(ulimit -Hn)" 2>/dev/null || true
 
 tovimo_xvfb_pids=()
-tovimo_job_pids=()  # the script's jobs to end first: a prefix still being made is left unmarked, made again later
+# The script's jobs, ended first with everything they started: a build left going would race the next run's, and a
+# prefix still being made is left unmarked (made again next time).
+tovimo_job_pids=()
+# tovimo_end_tree PID: ends the process and every process under it.
+tovimo_end_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do tovimo_end_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 tovimo_cleanup() {
   local rc=$? lane pid
-  for pid in "${tovimo_job_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${tovimo_job_pids[@]}"; do tovimo_end_tree "$pid"; done
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "${TOVIMO_LANES:-}" ]; then
     for lane in "$TOVIMO_LANES"/lane-*/; do WINEPREFIX="${lane}prefix" wineserver -k >/dev/null 2>&1 || true; done
