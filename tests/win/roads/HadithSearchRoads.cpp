@@ -53,11 +53,6 @@ class HadithSearchRoads : public RoadTest {
     TypeOver(support::BotPanelControls(main().botPanel).DelegateNick, kDelegate);
     client.AddLine(room, std::wstring(kDelegate) + L": " + message);
   }
-  template <class Condition>
-  bool PumpUntil(Condition done, int milliseconds = 5000) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
-    return done();
-  }
 
   // The room window goes away, the room stays chosen: an armed post is made into no window.
   void CloseRoomWindow() { client.CloseRoom(room); }

@@ -32,11 +32,6 @@ class HadithShownRoads : public RoadTest {
     TypeOver(search().HadithSearchWord, word);
     Click(search().HadithSearchButton);
   }
-  template <class Condition>
-  bool PumpUntil(Condition done, int milliseconds = 10000) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
-    return done();
-  }
 
   FakeDelayClock clock{4};
   std::wstring room;
@@ -58,7 +53,7 @@ TEST_F(HadithShownRoads, AfterBackAndATreeClickTheTimedPostNamesNoEarlierNarrato
   ClickTreeNode(view().HadithTree, L"F13");
   ASSERT_EQ(view().HadithNumber.Text(), L"13");
   Click(s.HadithSendButton);
-  ASSERT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == hadith::kHadithSendCaption; }));
+  ASSERT_TRUE(PumpUntil([&] { return s.HadithSendButton.Text() == hadith::kHadithSendCaption; }, 10000));
   const auto posts = client.Posts();
   ASSERT_FALSE(posts.empty());
   bool hadithPosted = false;

@@ -80,7 +80,8 @@ TEST_F(PrayerRoads, DelhiChosenInTheSettingsWindowGivesTheTabItsTimesCountingDow
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   EXPECT_TRUE(ChooseCity(L"الهند", L"دلهي"));
   EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"28.6139", L"77.209", L"5.5"}));
-  Pump(500);
+  // The countdowns follow at the clock's next ticks (100 ms each), later on a busy machine.
+  PumpUntil([this] { return tab().FajrCountdown.Text() == L"01:34" && tab().IshaCountdown.Text() == L"14:48"; });
   // Within a minute of NOAA's solar equations for 14 December 2026 (05:34.1, 12:15.7, 15:07.1, 17:25.9, 18:47.7).
   EXPECT_EQ(ShownTimes(), (std::vector<std::wstring>{Am(L"05:34"), Am(L"07:05"), Pm(L"12:16"), Pm(L"03:07"),
                                                      Pm(L"05:26"), Pm(L"06:48")}));
@@ -133,7 +134,7 @@ TEST_F(PrayerRoads, ApiaChosenInTheSettingsWindowShowsAllSixTimesOfItsOwnDate) {
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   ChooseCity(L"ساموا", L"آبيا");
   EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"-13.8333", L"-171.7333", L"13"}));
-  Pump(500);
+  PumpUntil([this] { return tab().DhuhrCountdown.Text() == L"02:21" && tab().MaghribCountdown.Text() == L"08:49"; });
   // Within a minute of NOAA's solar equations for 14 December 2026 in Apia (04:26.6, 05:53.3, 12:21.3, 15:46.9,
   // 18:49.5, 20:06.6).
   EXPECT_EQ(ShownTimes(), (std::vector<std::wstring>{Am(L"04:27"), Am(L"05:53"), Pm(L"12:21"), Pm(L"03:47"),
@@ -180,7 +181,7 @@ TEST_F(PrayerRoads, UshuaiasIshaPastMidnightIsShownAndItsAdhanSoundsThatNight) {
   StartInRoom(L"Ushuaia");
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   Click(tab().PrayerAlertEnabled);
-  for (int waited = 0; waited < 5000 && tab().IshaCountdown.Text().empty(); waited += 50) Pump(50);
+  PumpUntil([this] { return !tab().IshaCountdown.Text().empty(); });
   // Within a minute of NOAA's solar equations: the sun is 17.5 degrees down only four minutes after midnight.
   EXPECT_EQ(tab().MaghribTime.Text(), Pm(L"10:06"));
   EXPECT_EQ(tab().IshaTime.Text(), Am(L"12:04"));

@@ -232,6 +232,11 @@ void Pump(int milliseconds) {
   if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
 }
 
+bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
+  for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
+  return done();
+}
+
 std::wstring SelectedText(const tovimo::ui::Control& box) {
   DWORD start = 0, end = 0;
   SendMessageW(box.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

@@ -41,6 +41,8 @@ void PressKey(const tovimo::ui::Control& control, UINT key);
 inline void PressEnter(const tovimo::ui::Control& control) { PressKey(control, VK_RETURN); }
 // Runs what is queued for this thread's windows (posted messages, timers due), then waits a little.
 void Pump(int milliseconds = 20);
+// Pumps until done() holds or the milliseconds have passed; returns done().
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000);
 
 // A click that opens a modal window returns only once that window is closed. Call this before such a click:
 // action runs from inside the modal window's own message loop once ready() holds (checked every 50 ms).
