@@ -31,6 +31,15 @@ tovimo_xvfb_pids=()
 # The script's jobs, ended first with everything they started: a build left going would race the next run's, and a
 # prefix still being made is left unmarked (made again next time).
 tovimo_job_pids=()
+# tovimo_wait_job PID: waits for a job of tovimo_job_pids and forgets it (its id may be another process's later);
+# returns the job's status.
+tovimo_wait_job() {
+  local rc=0 pid kept=()
+  wait "$1" || rc=$?
+  for pid in "${tovimo_job_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+  tovimo_job_pids=("${kept[@]}")
+  return "$rc"
+}
 # tovimo_end_tree PID: ends the process and every process under it.
 tovimo_end_tree() {
   local child
