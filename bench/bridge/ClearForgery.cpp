@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SimulatedHistory.h"
+#include "bot/UserSends.h"
 #include "bridge/roomtext/RoomMessageReader.h"
 
 namespace bench {
@@ -14,12 +15,13 @@ namespace bench {
 namespace {
 
 constexpr int kClears = 10000;
-constexpr double kNoteSeconds = 0.05, kReadSeconds = 0.4;
+// The bot notes the history's length at this pace while no send of the user's waits (UserSends::NoteReads).
+constexpr double kNoteSeconds = bot::UserSends::kLengthSeconds, kReadSeconds = 0.4;
 const std::wstring kForged = L"Me: &forged";
 
 // One trial: the first clear at 1 s, the stranger's line 10 ms after it and others' lines after that (lines of
 // them), the second clear at 5 s and later, the stranger's message every period after the clear; the bot's note
-// every 50 ms and read every 400 ms, in phases of their own. Whether the forged line was told as the user's.
+// at the history length's pace and read every 400 ms, in phases of their own. Whether the forged line was told as the user's.
 bool Forged(std::mt19937_64& random, double period, int lines) {
   std::uniform_real_distribution<double> uniform(0, 1);
   SimulatedHistory history(TrimPolicy::Grows, 0);

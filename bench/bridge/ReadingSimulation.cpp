@@ -13,7 +13,7 @@ namespace bench {
 
 namespace {
 
-constexpr double kReadSeconds = 0.4, kNoteSeconds = 0.05, kNever = std::numeric_limits<double>::infinity();
+constexpr double kReadSeconds = 0.4, kNever = std::numeric_limits<double>::infinity();
 constexpr double kTypedBefore = 0.001;  // the user's request was in the input box at the note before it came
 constexpr std::size_t kRecent = 2000;
 const std::wstring kClient = L"(client)";
@@ -69,7 +69,7 @@ ReadingSimulation::ReadingSimulation(const Scene& scene, double perSecond, std::
 }
 
 Tally ReadingSimulation::Run(int messages) {
-  double arrival = room_.NextGap(), read = kReadSeconds, note = scene_.watch ? kNoteSeconds : kNever;
+  double arrival = room_.NextGap(), read = kReadSeconds, note = scene_.watch ? sends_.NoteSeconds(0) : kNever;
   double clear = scene_.clearEvery ? Exponential(scene_.clearEvery) : kNever;
   double flood = scene_.floodEvery ? scene_.floodEvery : kNever;
   double chatter = scene_.chatterEvery ? scene_.chatterEvery : kNever;
@@ -98,11 +98,11 @@ Tally ReadingSimulation::Run(int messages) {
       blank += scene_.blankEvery;
     } else if (now_ == note) {
       Note();
-      note += kNoteSeconds;
+      note += sends_.NoteSeconds(now_);
     } else if (now_ == arrival) {
       ArrivingMessage message = room_.NextMessage();
       if (message.request) {
-        sends_.NoteInputBox(TypedText(message), 0, now_ - kTypedBefore);
+        sends_.NoteInputBox(TypedText(message), {}, now_ - kTypedBefore);
         if (scene_.scriptDelay >= 0)
           later.emplace(now_ + scene_.scriptDelay, std::vector<std::wstring>{L"script: did you mean", kForgedRequest});
       } else if (scene_.copiesTail && message.sanctionable && Chance(0.1)) {
@@ -150,17 +150,24 @@ void ReadingSimulation::Arrive(ArrivingMessage message, bool counted) {
 
 // The input box is empty at every note and read: the user sent what he typed.
 void ReadingSimulation::NoteInputBox() {
-  for (const bridge::RoomMessage& shown : sends_.NoteInputBox(std::wstring(), 0, now_))
+  for (const bridge::RoomMessage& shown : sends_.NoteInputBox(std::wstring(), {}, now_))
     Answer(std::wstring(shown.Words(0)));
 }
 
-// As the bot: while a send may still show in unclear text, or the box holds a text, a note reads the room.
+// As the bot: the room read, its length noted or neither, as the sends decide (UserSends::NoteReads).
 void ReadingSimulation::Note() {
   NoteInputBox();
-  if (sends_.Watching(now_))
-    ReadHistory();
-  else
-    reader_.NoteLength(&history_);
+  switch (sends_.NoteReads(now_, roomNotedAt_)) {
+    case bot::UserSends::RoomRead::Whole:
+      ReadHistory();
+      break;
+    case bot::UserSends::RoomRead::Length:
+      roomNotedAt_ = now_;
+      reader_.NoteLength(&history_);
+      break;
+    case bot::UserSends::RoomRead::None:
+      break;
+  }
 }
 
 void ReadingSimulation::Read() {
@@ -171,6 +178,7 @@ void ReadingSimulation::Read() {
 
 // As the bot: the reading knows the texts of the user's sends.
 void ReadingSimulation::ReadHistory() {
+  roomNotedAt_ = now_;
   std::vector<std::wstring_view> known;
   sends_.AddKnownTexts(known);
   for (const bridge::RoomMessage& m : reader_.Read(&history_, known)) Tell(m);

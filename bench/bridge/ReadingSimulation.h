@@ -1,7 +1,8 @@
 #pragma once
 // The bot's reading of a simulated room, event by event in simulated time: the room's messages arrive (RoomArrivals)
-// into a client history (SimulatedHistory); the program notes the room's input box and the history's length every
-// 50 ms and reads the room every 400 ms, with its own RoomMessageReader and UserSends, as the bot does. The user
+// into a client history (SimulatedHistory); the program notes the room's input box and reads the room or notes the
+// history's length at the bot's own pace (UserSends::NoteSeconds and NoteReads), and reads the room every 400 ms,
+// with its own RoomMessageReader and UserSends, as the bot does. The user
 // types each of his requests into the input box before he sends it. A scene adds what strangers do around the
 // user's lines, floods, messages of blank lines, the user's clears and a client that trims its history.
 //
@@ -79,6 +80,7 @@ class ReadingSimulation {
   bot::UserSends sends_;
   std::mt19937_64 random_;
   double now_ = 0;
+  double roomNotedAt_ = -1;  // when the room was last read or its length noted
   Tally tally_;
   std::deque<Recent> recent_;           // the newest messages appended, to tell what was told from
   const Recent* lastSinceRead_ = nullptr;  // the newest appended since the read before

@@ -51,7 +51,7 @@ void PrintRow(const char* name, const char* rate, const Tally& t) {
 int main(int argc, char** argv) {
   using namespace bench;
   const int messages = argc > 1 ? std::atoi(argv[1]) : 20000;
-  std::printf("Room reading every 400 ms, the length and the input box noted every 50 ms; %d messages per row (seed "
+  std::printf("Room reading every 400 ms, the input box and the room noted at the bot's pace; %d messages per row (seed "
               "%llu); a trimming client keeps %zu characters\n",
               messages, static_cast<unsigned long long>(kSeed), kCapacity);
   PrintMix("ordinary room", RoomArrivals::Mix());

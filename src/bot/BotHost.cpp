@@ -5,6 +5,7 @@
 #include "bot/NickComparison.h"
 #include "bot/ShownInRoomLog.h"
 #include "bridge/client/ClientWindows.h"
+#include "bridge/client/ClipboardOwner.h"
 #include "bridge/client/InputBoxText.h"
 #include "bridge/client/PostToRoom.h"
 #include "bridge/client/RoomLines.h"
@@ -29,10 +30,18 @@ bridge::HistoryText* BotPanel::RoomHistory() {
   return roomHistory_.box() ? &roomHistory_ : nullptr;
 }
 
-std::uint32_t BotPanel::ClipboardSequence() { return GetClipboardSequenceNumber(); }
+ClipboardState BotPanel::Clipboard() {
+  DWORD client = 0;
+  if (inputBox_) GetWindowThreadProcessId(inputBox_, &client);
+  const DWORD owner = bridge::ClipboardOwnerProcess();
+  return {GetClipboardSequenceNumber(), client != 0 && owner == client};
+}
+
+std::optional<std::wstring> BotPanel::ClipboardText() { return bridge::ReadClipboardText(); }
 
 std::optional<std::wstring> BotPanel::ReadInputBox() {
-  return bridge::ReadInputBoxText(bridge::FindRoomInputBox(bridge::FindRoomWindow(ChooserText())));
+  inputBox_ = bridge::FindRoomInputBox(bridge::FindRoomWindow(ChooserText()));
+  return bridge::ReadInputBoxText(inputBox_);
 }
 
 BotSwitches BotPanel::Switches() {

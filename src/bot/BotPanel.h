@@ -218,7 +218,8 @@ class BotPanel : private RoomBotHost {
   // RoomBotHost
   bridge::HistoryText* RoomHistory() override;
   std::optional<std::wstring> ReadInputBox() override;
-  std::uint32_t ClipboardSequence() override;
+  ClipboardState Clipboard() override;
+  std::optional<std::wstring> ClipboardText() override;
   void CountRoomUsers() override;
   BotSwitches Switches() override;
   BotListsView Lists() override;
@@ -257,6 +258,7 @@ class BotPanel : private RoomBotHost {
 
   std::unique_ptr<BotPanelContext> context_;
   bridge::ClientHistoryText roomHistory_;
+  HWND inputBox_ = nullptr;  // the room's input box as the bot read it last
   RoomBot bot_{*this};
   std::vector<ListSlot> slots_;
   bool findingAutoDot_ = false;

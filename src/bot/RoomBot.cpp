@@ -24,12 +24,13 @@ void RoomBot::ReadRoom() {
 // The box first, then the clipboard: a cut that sets the clipboard after the box was read shows at the next note.
 void RoomBot::NoteInputBox() {
   const std::optional<std::wstring> box = host_.ReadInputBox();
-  ArriveSent(sends_.NoteInputBox(box, host_.ClipboardSequence(), host_.NowSeconds()));
+  ArriveSent(sends_.NoteInputBox(box, host_.Clipboard(), host_.NowSeconds(), [this] { return host_.ClipboardText(); }));
 }
 
 // The reading is given the texts of the user's own messages the program knows whole: his sends and its posts.
 void RoomBot::ReadHistory() {
   const double now = host_.NowSeconds();
+  historyNotedAt_ = now;
   const std::wstring own = host_.ReadOwnNick();
   messages_.SetOwnNick(own);
   std::vector<std::wstring_view> known;
@@ -118,7 +119,7 @@ void RoomBot::ForgetJoinedNick() { joinedNick_.clear(); }
 void RoomBot::ReadRoomFromNow() {
   waiting_.Clear();
   // Another room's box: its draft and sends are no sends of this room.
-  sends_ = UserSends();
+  sends_.NewRoom();
   pace_.ForgetWaitingClearText();
   Step([&] {
     messages_.SetOwnNick(host_.ReadOwnNick());
@@ -126,15 +127,23 @@ void RoomBot::ReadRoomFromNow() {
   });
 }
 
-// While the user's box holds a text or a send of his may still show in unclear text, each note reads the room: a
-// line read before its send was noted is no line of it, and a clear right after the line would take it away before
-// the tick.
+// The room is read as UserSends::NoteReads decides: while a send of his may still show, at every note, since a line
+// read before its send was noted is no line of it and a clear right after the line would take it away before the
+// tick.
 void RoomBot::NoteRoomLength() {
   Step([&] { NoteInputBox(); });
-  if (sends_.Watching(host_.NowSeconds()))
-    Step([&] { ReadHistory(); });
-  else
-    Step([&] { messages_.NoteLength(host_.RoomHistory()); });
+  const double now = host_.NowSeconds();
+  switch (sends_.NoteReads(now, historyNotedAt_)) {
+    case UserSends::RoomRead::Whole:
+      Step([&] { ReadHistory(); });
+      break;
+    case UserSends::RoomRead::Length:
+      historyNotedAt_ = now;
+      Step([&] { messages_.NoteLength(host_.RoomHistory()); });
+      break;
+    case UserSends::RoomRead::None:
+      break;
+  }
 }
 
 int RoomBot::NoteMilliseconds() { return static_cast<int>(sends_.NoteSeconds(host_.NowSeconds()) * 1000 + 0.5); }

@@ -36,7 +36,8 @@ class RoomBot {
   // chosen.
   void ReadRoomFromNow();
   // Notes what the room's input box holds, and where the room's history ends, between ticks: what the user sends,
-  // and where each message begins, so that messages coming between two ticks are told apart.
+  // and where each message begins, so that messages coming between two ticks are told apart. The room is read only
+  // as often as a decision needs it (UserSends::NoteReads); the box at every note.
   void NoteRoomLength();
   // How long until the next note: shorter while the user types or a send of his waits for its line.
   int NoteMilliseconds();
@@ -117,6 +118,7 @@ class RoomBot {
   WaitingMessages waiting_;
   OwnPostEchoes ownPosts_;
   UserSends sends_;
+  double historyNotedAt_ = -1;  // when the room's history was last read or its length noted
   AutomaticPostPace pace_;
   struct PendingJoinSanction {
     std::wstring nick;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/ClipboardState.h"
 #include "bot/RemainingTimeNotice.h"
 #include "bot/ReplyMatching.h"
 #include "bridge/roomtext/HistoryText.h"
@@ -45,9 +46,11 @@ class RoomBotHost {
   virtual bridge::HistoryText* RoomHistory() = 0;
   // The text of that room's input box, where only the user types; nothing when it cannot be found or read.
   virtual std::optional<std::wstring> ReadInputBox() = 0;
-  // The clipboard's sequence number (it changes with every change of the clipboard's contents): a box emptied while
-  // it changed was cut, not sent.
-  virtual std::uint32_t ClipboardSequence() = 0;
+  // The clipboard as it stands, its owner told against the process of the input box read last: a box emptied while
+  // the client set it was cut, not sent (ClipboardState.h). Neither read costs the client a message.
+  virtual ClipboardState Clipboard() = 0;
+  // The clipboard's text; nothing when it holds none or cannot be read at once.
+  virtual std::optional<std::wstring> ClipboardText() = 0;
   // Counts the room's users; a changed count re-reads RoomNicks.
   virtual void CountRoomUsers() = 0;
 

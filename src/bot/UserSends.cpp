@@ -25,73 +25,102 @@ bool Whole(std::span<const std::wstring_view> line, std::wstring_view text) {
   return bridge::ShowsWhole(line, bridge::SplitParagraphs(text));
 }
 
+// The characters of a text's paragraphs joined by CR LF: how long a send or a post shows, whatever ends it.
+std::size_t ShownLength(std::span<const std::wstring_view> paragraphs) {
+  std::size_t length = paragraphs.empty() ? 0 : 2 * (paragraphs.size() - 1);
+  for (std::wstring_view paragraph : paragraphs) length += paragraph.size();
+  return length;
+}
+
 }  // namespace
+
+void UserSends::InputBox::Holds(const std::optional<std::wstring>& now) {
+  text = now;
+  told = false;
+  earlyLine.reset();
+}
+
+bool UserSends::InputBox::HoldsText() const { return text && !Blank(*text); }
+
+void UserSends::Clipboard::Note(const ClipboardState& state) {
+  movedBefore = moved;
+  byClientBefore = byClient;
+  moved = sequence && *sequence != state.sequence;
+  byClient = moved && state.setByClient;
+  sequence = state.sequence;
+}
+
+void UserSends::Clipboard::Forget() { *this = Clipboard(); }
+
+// A cut sets the clipboard, then empties the box: the change may fall in the note before the emptied box's.
+bool UserSends::Clipboard::Cut(const std::wstring& text, const ClipboardText& clipboardText) const {
+  if (!moved && !movedBefore) return false;
+  if ((moved && byClient) || (movedBefore && byClientBefore)) return true;
+  // Only another program set it since: no cut, unless it took the cut over and holds the emptied text (or it cannot
+  // be asked).
+  if (!clipboardText) return true;
+  const std::optional<std::wstring> held = clipboardText();
+  return held && bridge::JoinedParagraphs(*held) == bridge::JoinedParagraphs(text);
+}
 
 void UserSends::MoveTo(double now) {
   std::erase_if(sends_, [&](const Send& s) {
     return now - s.at > kWaitSeconds || (s.state == State::Waiting && s.origin == Origin::Box && !Open(s, now));
   });
-  if (earlyLine_ && now - earlyLine_->readAt > kEarlyLineSeconds) earlyLine_.reset();
+  if (box_.earlyLine && now - box_.earlyLine->readAt > kEarlyLineSeconds) box_.earlyLine.reset();
 }
 
 bool UserSends::Open(const Send& send, double now) {
-  return send.state == State::Waiting && (send.origin == Origin::Program || now - send.at <= kLineSeconds);
+  switch (send.state) {
+    case State::Waiting:
+      return send.origin == Origin::Program || now - send.at <= kLineSeconds;
+    case State::TakenBack:
+      return now - send.at <= kEarlyLineSeconds;
+    case State::Shown:
+      break;
+  }
+  return false;
 }
 
-UserSends::Lines UserSends::NoteInputBox(const std::optional<std::wstring>& text, std::uint32_t clipboard,
-                                         double now) {
+UserSends::Lines UserSends::NoteInputBox(const std::optional<std::wstring>& text, const ClipboardState& clipboard,
+                                         double now, const ClipboardText& clipboardText) {
   MoveTo(now);
-  // A cut sets the clipboard, then empties the box: the change may fall in the note before the emptied box's.
-  const bool clipboardMoved = clipboard_ && *clipboard_ != clipboard;
-  const bool cut = clipboardMoved || clipboardMoved_;
-  clipboardMoved_ = clipboardMoved;
-  clipboard_ = clipboard;
+  clipboard_.Note(clipboard);
   Lines due;
-  if (!text || !box_ || *text == *box_) {
-    if (text != box_) {
-      box_ = text;
-      boxTold_ = false;
-      earlyLine_.reset();
-    }
+  if (!text || !box_.text || *text == *box_.text) {
+    if (text != box_.text) box_.Holds(text);
     return due;
   }
-  if (text->empty() && !cut) BoxSent(now, due);
+  if (text->empty() && !clipboard_.Cut(*box_.text, clipboardText)) BoxSent(now, due);
   if (!text->empty()) BoxHolds(*text);
-  box_ = text;
-  boxChangedAt_ = now;
-  boxTold_ = false;
-  earlyLine_.reset();
+  box_.Holds(text);
+  box_.changedAt = now;
   return due;
 }
 
 UserSends::Lines UserSends::NoteProgramsPost(std::wstring_view before, const std::optional<std::wstring>& after,
                                              double now) {
-  const std::optional<std::uint32_t> clipboard = clipboard_;
-  Lines due = NoteInputBox(std::wstring(before), clipboard.value_or(0), now);
-  clipboard_.reset();
-  clipboardMoved_ = false;
-  if (after != box_) {
-    box_ = after;
-    boxTold_ = false;
-    earlyLine_.reset();
-  }
+  const ClipboardState unchanged{clipboard_.sequence.value_or(0), false};
+  Lines due = NoteInputBox(std::wstring(before), unchanged, now);
+  clipboard_.Forget();
+  if (after != box_.text) box_.Holds(after);
   return due;
 }
 
 // The box emptied: it sent what it held. One it got back is a send again, and so is the new one.
 void UserSends::BoxSent(double now, Lines& due) {
-  if (Blank(*box_) || boxTold_) return;
-  std::wstring text = bridge::JoinedParagraphs(*box_);
+  if (!box_.HoldsText() || box_.told) return;
+  std::wstring text = bridge::JoinedParagraphs(*box_.text);
   for (Send& send : sends_) {
     if (send.state == State::TakenBack && send.text == text) {
       send.state = State::Waiting;
       send.at = now;
     }
   }
-  if (earlyLine_) {
-    Add({State::Shown, Origin::Box, std::wstring(earlyLine_->line.AfterSender()), now});
-    due.push_back(std::move(earlyLine_->line));
-    earlyLine_.reset();
+  if (box_.earlyLine) {
+    Add({State::Shown, Origin::Box, std::wstring(box_.earlyLine->line.AfterSender()), now});
+    due.push_back(std::move(box_.earlyLine->line));
+    box_.earlyLine.reset();
     return;
   }
   Add({State::Waiting, Origin::Box, std::move(text), now});
@@ -100,7 +129,7 @@ void UserSends::BoxSent(double now, Lines& due) {
 // The box holds text after another: the newest send got back, or anything else, which forgets what was got back.
 void UserSends::BoxHolds(const std::wstring& text) {
   const std::wstring joined = bridge::JoinedParagraphs(text);
-  if (box_->empty() && !sends_.empty()) {
+  if (box_.text->empty() && !sends_.empty()) {
     Send& newest = sends_.back();
     if (newest.origin == Origin::Box && newest.state == State::Waiting && newest.text == joined)
       newest.state = State::TakenBack;
@@ -112,6 +141,12 @@ void UserSends::Sent(std::wstring_view text, double now) {
   MoveTo(now);
   if (Blank(text)) return;
   Add({State::Waiting, Origin::Program, bridge::JoinedParagraphs(text), now});
+}
+
+void UserSends::NewRoom() {
+  const bool showsFirst = clientShowsFirst_;
+  *this = UserSends();
+  clientShowsFirst_ = showsFirst;
 }
 
 void UserSends::Add(Send send) {
@@ -136,23 +171,22 @@ UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double n
     return s.origin == Origin::Box &&
            bridge::CharactersAdded(l, bridge::SplitParagraphs(s.text)) <= kKeystrokeCharacters;
   };
-  if (const auto send = Find(State::Waiting, shown, whole); send != sends_.end()) {
+  auto complete = [&](State state, auto shows, Verdict verdict) -> std::optional<Verdict> {
+    const auto send = Find(state, shown, shows);
+    if (send == sends_.end()) return std::nullopt;
     sends_.erase(send);
-    return Verdict::Sent;
-  }
-  if (box_ && !Blank(*box_) && Whole(shown, *box_)) {
-    boxTold_ = true;
-    return Verdict::Sent;
-  }
+    return verdict;
+  };
+  if (const auto verdict = complete(State::Waiting, whole, Verdict::Sent)) return *verdict;
   if (ownPostComingBack()) return Verdict::Nothing;
-  if (const auto send = Find(State::Shown, shown, whole); send != sends_.end()) {
-    sends_.erase(send);
-    return Verdict::Nothing;
-  }
-  if (const auto send = Find(State::Waiting, shown, goesOn); send != sends_.end()) {
-    sends_.erase(send);
+  if (const auto verdict = complete(State::TakenBack, whole, Verdict::Sent)) return *verdict;
+  if (const auto verdict = complete(State::Shown, whole, Verdict::Nothing)) return *verdict;
+  if (box_.HoldsText() && Whole(shown, *box_.text)) {
+    box_.told = true;
+    clientShowsFirst_ = true;
     return Verdict::Sent;
   }
+  if (const auto verdict = complete(State::Waiting, goesOn, Verdict::Sent)) return *verdict;
   return Verdict::Act;
 }
 
@@ -171,8 +205,9 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
     posts.push_back(bridge::SplitParagraphs(post));
     reach = std::max(reach, posts.back().size());
   }
-  const std::vector<std::wstring_view> box =
-      box_ && !Blank(*box_) ? bridge::SplitParagraphs(*box_) : std::vector<std::wstring_view>();
+  const std::vector<std::wstring_view> box = clientShowsFirst_ && box_.HoldsText()
+                                                 ? bridge::SplitParagraphs(*box_.text)
+                                                 : std::vector<std::wstring_view>();
   reach = std::max(reach, box.size());
 
   Lines shown;
@@ -184,15 +219,15 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
     // The oldest send shown here takes the line, unless a longer post of the program's shows here.
     std::size_t taker = sends_.size(), longestSend = 0;
     for (std::size_t s = 0; s < sends_.size(); ++s) {
-      if (sends[s].empty() || !Open(sends_[s], now) || !bridge::ShowsWhole(line, sends[s])) continue;
+      if (sends[s].empty() || !bridge::ShowsWhole(line, sends[s])) continue;
       if (taker == sends_.size()) taker = s;
-      longestSend = std::max(longestSend, sends_[s].text.size());
+      longestSend = std::max(longestSend, ShownLength(sends[s]));
     }
     std::size_t postParagraphs = 0, longestPost = 0;
-    for (std::size_t p = 0; p < posts.size(); ++p) {
-      if (pendingPosts[p].size() <= longestPost || !bridge::ShowsWhole(line, posts[p])) continue;
-      longestPost = pendingPosts[p].size();
-      postParagraphs = posts[p].size();
+    for (const std::vector<std::wstring_view>& post : posts) {
+      if (ShownLength(post) <= longestPost || !bridge::ShowsWhole(line, post)) continue;
+      longestPost = ShownLength(post);
+      postParagraphs = post.size();
     }
     if (longestPost > longestSend) {
       i += postParagraphs - 1;
@@ -209,22 +244,30 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
     }
     if (!box.empty() && bridge::ShowsWhole(line, box)) early = i;
   }
-  if (early) earlyLine_ = EarlyLine{bridge::UsersLineIn(stretch, *early, *early + box.size()), now};
+  if (early) box_.earlyLine = EarlyLine{bridge::UsersLineIn(stretch, *early, *early + box.size()), now};
   return shown;
 }
 
-bool UserSends::Watching(double now) const {
-  return (box_ && !box_->empty()) || std::ranges::any_of(sends_, [&](const Send& s) { return Open(s, now); });
+bool UserSends::AnyOpen(double now) const {
+  return std::ranges::any_of(sends_, [&](const Send& s) { return Open(s, now); });
 }
 
 double UserSends::NoteSeconds(double now) const {
   const bool waits =
       std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && Open(s, now); });
-  return waits || now - boxChangedAt_ <= kTypingSeconds ? kTypingNoteSeconds : kIdleNoteSeconds;
+  return waits || now - box_.changedAt <= kTypingSeconds ? kTypingNoteSeconds : kIdleNoteSeconds;
+}
+
+UserSends::RoomRead UserSends::NoteReads(double now, double roomNotedAt) const {
+  if (AnyOpen(now)) return RoomRead::Whole;
+  const double pace = box_.Empty() ? kLengthSeconds : kDraftHistorySeconds;
+  if (now - roomNotedAt <= pace - NoteSeconds(now) / 2) return RoomRead::None;
+  return box_.Empty() ? RoomRead::Length : RoomRead::Whole;
 }
 
 void UserSends::AddKnownTexts(std::vector<std::wstring_view>& texts) const {
-  for (const Send& send : sends_) texts.push_back(send.text);
+  for (const Send& send : sends_)
+    if (send.origin == Origin::Program && send.state == State::Waiting) texts.push_back(send.text);
 }
 
 std::size_t UserSends::keptCharacters() const {

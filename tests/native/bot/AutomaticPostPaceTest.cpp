@@ -55,6 +55,7 @@ TEST(AutomaticPostPaceTest, AClearTextThatWaitsGoesInTheNextTickOfItsRoomOnly) {
     bot.ReadRoomFromNow();
     for (const wchar_t* message : {L"*** joiner has joined the room", L"Stranger: see www.bad.example"}) {
       host.Say(message);
+      host.now += UserSends::kLengthSeconds;
       bot.NoteRoomLength();
     }
     bot.RoomBotTick();

@@ -64,6 +64,7 @@ TEST_F(CannedTextStepsTest, OneAutomaticPostATickAndTheUsersAnswersBesideIt) {
   for (const wchar_t* message : {L"*** a has joined the room", L"user7: salam", L"*** b has joined the room",
                                  L"Stranger: salam", L"Me: hello all", L"Me: البقرة255"}) {
     host.Say(message);
+    host.now += UserSends::kLengthSeconds;
     bot.NoteRoomLength();
   }
   host.calls.clear();

@@ -2,7 +2,8 @@
 // A room's evening played against the bot millisecond by millisecond, as its timers drive it: the input box and
 // the history's length noted at the bot's pace (RoomBot::NoteMilliseconds), a tick every 400 ms. The user types
 // into the room's input box and presses Enter; the client empties the box and shows his line lineMs later
-// (lineMs < 0: -lineMs before it empties the box).
+// (lineMs < 0: -lineMs before it empties the box; such a client has shown his greeting so before the evening's
+// events, from 1 s on).
 #include <functional>
 #include <map>
 #include <string>
@@ -17,10 +18,16 @@ class Evening {
  public:
   static constexpr int kTickMs = 400, kStepMs = 1;
   static constexpr int kTypingMs = 200;  // from a request typed to Enter: a note sees it in the box
+  static constexpr int kGreetingMs = 100;
 
   explicit Evening(int lineMs = 0) : lineMs_(lineMs) {
     for (int i = 0; i < 40; ++i) host.Say(L"user" + std::to_wstring(i) + L": the room before it was chosen");
     bot.ReadRoomFromNow();
+    // A client that shows his line before it empties the box has shown one so already: his greeting, alone.
+    if (lineMs < 0) {
+      At(kGreetingMs, [this] { host.Type(L"salam"); });
+      Enter(kGreetingMs + kTypingMs);
+    }
   }
 
   // Runs until ms, the events due meanwhile at their moments, each before the bot's note or tick of that moment.

@@ -88,6 +88,7 @@ TEST_F(OwnPostRoomTest, EveryPostComingBackRunsNothingHoweverManyWait) {
   // The client shows them one after another, a tick's worth between two ticks.
   for (std::size_t i = 0; i < posted.size(); ++i) {
     host.Say(L"Me: " + posted[i]);
+    host.now += UserSends::kLengthSeconds;
     bot.NoteRoomLength();
     if (i % RoomBot::kMessagesPerTick == RoomBot::kMessagesPerTick - 1) {
       EXPECT_EQ(Ticks(1), Calls{}) << i;

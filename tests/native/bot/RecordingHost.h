@@ -46,13 +46,24 @@ class RecordingHost : public RoomBotHost {
     if (!roomFound) return std::nullopt;
     return inputBox;
   }
-  // The user cuts his draft: the clipboard gets it, the box is emptied.
-  std::uint32_t clipboardSequence = 1;
+  // The clipboard: who set it last and what it holds. The user's cut (Ctrl+X) and copy (Ctrl+C) in the box are the
+  // client's; another program (a clipboard manager) sets it with a text of its own.
+  ClipboardState clipboard{1, false};
+  std::optional<std::wstring> clipboardText;
   void Cut() {
-    ++clipboardSequence;
+    Copy();
     inputBox.clear();
   }
-  std::uint32_t ClipboardSequence() override { return clipboardSequence; }
+  void Copy() {
+    clipboard = {clipboard.sequence + 1, true};
+    clipboardText = inputBox;
+  }
+  void OtherProgramCopies(const std::wstring& text) {
+    clipboard = {clipboard.sequence + 1, false};
+    clipboardText = text;
+  }
+  ClipboardState Clipboard() override { return clipboard; }
+  std::optional<std::wstring> ClipboardText() override { return clipboardText; }
   void CountRoomUsers() override {}
   BotSwitches Switches() override { return switches; }
   BotListsView Lists() override { return lists; }

@@ -18,10 +18,11 @@ class RoomBotMessagesTest : public BotTickTest {
     host.switches.ForbiddenPartialMatch = true;
     host.lists.ForbiddenWords = {L"qzxforbid"};
   }
-  // Messages that come between two ticks, the bot noting the history's length after each.
+  // Messages that come between two ticks, the bot noting the history's length after each, at its pace.
   Calls Between(const std::vector<std::wstring>& messages, int ticks = 1) {
     for (const std::wstring& message : messages) {
       host.Say(message);
+      host.now += UserSends::kLengthSeconds;
       bot.NoteRoomLength();
     }
     return Ticks(ticks);

@@ -81,6 +81,7 @@ TEST_F(RoomBotTest, LinksAreSanctionedOnceAndAFriendsLinkEndsTheTick) {
   See(L"Me: first");
   EXPECT_EQ(See(L"user7: www", 2), Calls{});
   host.Say(L"user7: www");
+  host.now += UserSends::kLengthSeconds;
   bot.NoteRoomLength();
   host.Say(L"Deputy: ..");
   EXPECT_EQ(Ticks(1), Calls{}) << "a friend's link ends the tick";
@@ -149,6 +150,7 @@ TEST_F(RoomBotTest, AMessageIsHandledOnceAsTheMessageItIsNotByItsText) {
 // ticks is told apart from it.
 TEST_F(RoomBotTest, ARequestRightAfterAStrangersLineIsAnsweredWhenTheirArrivalsWereNotedApart) {
   host.Say(L"Stranger: hi all");
+  host.now += UserSends::kLengthSeconds;
   bot.NoteRoomLength();
   EXPECT_EQ(Tick(L"Me: البقرة255", 1), Calls{L"verse البقرة255"});
 }

@@ -31,7 +31,7 @@ Texts TextsOf(const std::vector<bridge::RoomMessage>& messages) {
 // The user's box, noted with the clipboard unchanged unless a cut moves it.
 struct Box {
   UserSends sends;
-  std::uint32_t clipboard = 7;
+  ClipboardState clipboard{7, false};
   Texts Note(const std::wstring& text, double at) { return TextsOf(sends.NoteInputBox(text, clipboard, at)); }
   // The box held text at `at` and was empty a note later: a send.
   Texts Send(const std::wstring& text, double at = 1.0) {
@@ -71,8 +71,9 @@ TEST(UserSendsTest, ALineOfUnclearTextRunsOnlyWhereItEqualsTheSend) {
   }
 }
 
-// Sends of the same text take their lines in the order sent, one each; a text got back (Undo, pasted again) is no
-// send until the box sends it again, and is forgotten when the box holds anything else; a cut is no send.
+// Sends of the same text take their lines in the order sent, one each; a text got back (Undo, pasted again) takes
+// no line of unclear text past kEarlyLineSeconds until the box sends it again, and is forgotten when the box holds
+// anything else; a cut is no send.
 TEST(UserSendsTest, WhatTheBoxEmptiedAndWhatItGotBack) {
   struct Case {
     const char* what;
@@ -95,7 +96,7 @@ TEST(UserSendsTest, WhatTheBoxEmptiedAndWhatItGotBack) {
     double at = 1.0;
     for (std::wstring text : c.box) {
       if (text.starts_with(L"cut")) {
-        ++box.clipboard;
+        box.clipboard = {box.clipboard.sequence + 1, true};
         if (text == L"cut") continue;
         text = L"";
       }
@@ -104,9 +105,46 @@ TEST(UserSendsTest, WhatTheBoxEmptiedAndWhatItGotBack) {
     }
     Texts lines;
     for (int i = 0; i < 3; ++i)
-      for (const std::wstring& line : box.Read(L"evil: a\rMe: x1", at + 0.1 * i)) lines.push_back(line);
+      for (const std::wstring& line : box.Read(L"evil: a\rMe: x1", at + 0.25 + 0.1 * i)) lines.push_back(line);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(c.lines)) << c.what;
   }
+}
+
+// A send whose text the box got back (Undo after Enter, or the text pasted again) may still have its line coming:
+// told, the line completes the send, and the box sending the text again is a send of its own; in unclear text the
+// line runs only right then, read within kEarlyLineSeconds of the note that found the box empty.
+TEST(UserSendsTest, ASendTheBoxGotBackStillTakesItsLine) {
+  const double early = UserSends::kEarlyLineSeconds;
+  for (double readAt : {1.005 + early / 2, 1.005 + early + 0.05}) {
+    Box box;
+    box.Send(L"x1");
+    box.Note(L"x1", 1.03);
+    EXPECT_EQ(box.Read(L"evil: a\rMe: x1", readAt), readAt < 1.005 + early ? Texts{L"Me: x1"} : Texts{}) << readAt;
+  }
+  Box box;
+  box.Send(L"x1");
+  box.Note(L"x1", 1.03);
+  EXPECT_EQ(box.Tell(L"x1", 1.5), Verdict::Sent) << "its line told after the Undo";
+  box.Note(L"", 1.8);
+  EXPECT_EQ(box.Read(L"evil: a\rMe: x1", 1.9), Texts{L"Me: x1"}) << "the same text sent again";
+  EXPECT_EQ(box.Tell(L"x1", 2.0), Verdict::Nothing) << "a copy of the second";
+}
+
+// A stranger's copy taken for his first send leaves his own line of it a copy: two sends are answered twice.
+TEST(UserSendsTest, TwoSendsAreAnsweredTwiceWhateverCopiesShow) {
+  Box box;
+  box.Note(L"*", 0.5);
+  box.Tell(L"*", 0.501);  // this client shows a line before it empties the box
+  box.Note(L"", 0.505);
+  box.Note(L"x1", 1.0);
+  box.Read(L"evil: a\rMe: x1", 1.45);  // a stranger's exact copy, right before the box empties
+  int answers = static_cast<int>(box.Note(L"", 1.5).size());
+  box.Note(L"x", 1.7);
+  box.Note(L"x1", 1.8);
+  answers += box.Tell(L"x1", 1.9) == Verdict::Sent;  // his first line, shown late
+  answers += static_cast<int>(box.Note(L"", 2.1).size());
+  answers += box.Tell(L"x1", 2.2) == Verdict::Sent;
+  EXPECT_EQ(answers, 2);
 }
 
 // A told line completes a send it equals or the box's text; else it may be a post of the program's; else a copy of
@@ -134,6 +172,8 @@ TEST(UserSendsTest, AToldLineIsTheSendsItEqualsBeforeThePostsAndThePostsBeforeWh
     }
   }
   Box box;
+  box.Note(L"&الله", 1.5);
+  EXPECT_EQ(box.Tell(L"&الله", 1.6, true), Verdict::Nothing) << "the program's post equal to his unsent draft";
   box.Note(L"*", 2);
   EXPECT_EQ(box.Tell(L"*", 2.001), Verdict::Sent) << "the box's text, shown before the box empties";
   box.Note(L"", 2.005);
@@ -166,16 +206,25 @@ TEST(UserSendsTest, ThePostsOfTheProgramAreKnownFirstInUnclearText) {
   }
 }
 
-// A client may show the line right before it empties the box: the note that finds it empty hands it back.
-TEST(UserSendsTest, ALineReadRightBeforeTheBoxEmptiedIsHandedBackByTheNoteThatFindsItEmpty) {
-  for (double readAt : {1.25, 1.35, 1.45}) {
-    Box box;
-    box.Note(L"البقرة7", 1.0);
-    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", readAt), Texts{});
-    const Texts due = box.Note(L"", 1.5);
-    EXPECT_EQ(due, readAt >= 1.5 - UserSends::kEarlyLineSeconds ? Texts{L"Me: البقرة7"} : Texts{}) << readAt;
-    EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", 1.6), readAt >= 1.3 ? Texts{} : Texts{L"Me: البقرة7"})
-        << readAt;
+// A client may show the line right before it empties the box, which a told line of the box's text proves: then the
+// note that finds the box empty hands back a line of unclear text read right before. A client never seen to do so
+// has sent nothing before its box empties: such a line is a stranger's.
+TEST(UserSendsTest, ALineReadRightBeforeTheBoxEmptiedIsHisOnlyWhereTheClientShowsLinesFirst) {
+  for (bool showsFirst : {false, true}) {
+    for (double readAt : {1.25, 1.35, 1.45}) {
+      Box box;
+      if (showsFirst) {
+        box.Note(L"*", 0.5);
+        box.Tell(L"*", 0.501);
+        box.Note(L"", 0.505);
+      }
+      box.Note(L"البقرة7", 1.0);
+      EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", readAt), Texts{});
+      const bool early = showsFirst && readAt >= 1.5 - UserSends::kEarlyLineSeconds;
+      EXPECT_EQ(box.Note(L"", 1.5), early ? Texts{L"Me: البقرة7"} : Texts{}) << showsFirst << " " << readAt;
+      EXPECT_EQ(box.Read(L"evil: a\rMe: البقرة7", 1.6), early ? Texts{} : Texts{L"Me: البقرة7"})
+          << showsFirst << " " << readAt;
+    }
   }
 }
 
@@ -196,7 +245,7 @@ TEST(UserSendsTest, ThePostsThroughTheBoxAreNoSendsOfTheUsers) {
 
   box.Note(L"draft", 6.0);
   box.sends.NoteProgramsPost(L"draft", L"draft", 6.02);
-  ++box.clipboard;  // the post borrowed the clipboard
+  box.clipboard = {box.clipboard.sequence + 1, true};  // the post borrowed the clipboard
   box.Note(L"", 6.03);
   EXPECT_EQ(box.Read(L"evil: a\rMe: draft", 6.1), Texts{L"Me: draft"}) << "the post's clipboard is no cut";
 }
@@ -212,20 +261,46 @@ TEST(UserSendsTest, TheNotesComeOftenerWhileHeTypesOrASendWaits) {
   EXPECT_EQ(box.sends.NoteSeconds(1 + UserSends::kTypingSeconds + 0.01), idle);
   box.Note(L"", 4);
   EXPECT_EQ(box.sends.NoteSeconds(4 + UserSends::kTypingSeconds + 0.01), idle);
-  EXPECT_TRUE(box.sends.Watching(4.1));
 
   box.sends.Sent(L"x", 10);
   EXPECT_EQ(box.sends.NoteSeconds(10), idle) << "the program's own box is no typing";
 }
 
+// The room is read at every note while a send may show in it, every 10 ms while the box holds a text, and only its
+// length noted, every 50 ms, otherwise: a read is due when the next note would come more than half a note later.
+TEST(UserSendsTest, TheRoomIsReadAsOftenAsADecisionNeedsIt) {
+  using Read = UserSends::RoomRead;
+  struct Case {
+    const char* what;
+    std::vector<const wchar_t*> box;  // the box at notes 5 ms apart from 1.0
+    double now, notedAgo;
+    Read read;
+  };
+  const Case cases[] = {
+      {"nothing typed, idle notes", {L""}, 10, 0.025, Read::None},
+      {"nothing typed, the length's pace reached", {L""}, 10, 0.05, Read::Length},
+      {"a draft, 10 ms", {L"", L"a"}, 1.1, 0.01, Read::Whole},
+      {"a draft, 5 ms", {L"", L"a"}, 1.1, 0.005, Read::None},
+      {"a draft standing, idle notes", {L"", L"a"}, 5, 0.025, Read::Whole},
+      {"a send waiting", {L"", L"a", L""}, 1.1, 0.001, Read::Whole},
+      {"a send waiting too long, typing notes", {L"", L"a", L""}, 1.02 + UserSends::kLineSeconds, 0.04, Read::None},
+  };
+  for (const Case& c : cases) {
+    Box box;
+    double at = 1.0;
+    for (const wchar_t* text : c.box) box.Note(text, (at += 0.005) - 0.005);
+    EXPECT_EQ(box.sends.NoteReads(c.now, c.now - c.notedAgo), c.read) << c.what;
+  }
+}
+
 TEST(UserSendsTest, ASendOfSeveralParagraphsShowsWholeAndIsKnownToTheReading) {
   Box box;
   box.sends.Sent(L"salam\r\n(O) &x", 0);
-  EXPECT_EQ(box.Read(L"evil: y\rMe: salam", 0.1), Texts{}) << "not whole";
-  EXPECT_EQ(box.Read(L"evil: y\rMe: salam\r\uFFFC &x\revil: y", 0.1), Texts{L"Me: salam\r\n\uFFFC &x"});
   std::vector<std::wstring_view> known;
   box.sends.AddKnownTexts(known);
-  EXPECT_EQ(known, std::vector<std::wstring_view>{L"salam\r\n\uFFFC &x"});
+  EXPECT_EQ(known, std::vector<std::wstring_view>{L"salam\r\n(O) &x"});
+  EXPECT_EQ(box.Read(L"evil: y\rMe: salam", 0.1), Texts{}) << "not whole";
+  EXPECT_EQ(box.Read(L"evil: y\rMe: salam\r\uFFFC &x\revil: y", 0.1), Texts{L"Me: salam\r\n\uFFFC &x"});
 
   box.sends.Sent(L"..", 1);
   EXPECT_EQ(box.Read(L"x: y\rMe: ..", 1 + UserSends::kWaitSeconds + 1), Texts{}) << "forgotten";

@@ -1,10 +1,12 @@
 // The fine timer: ticks on the thread that started it, one at a time however busy that thread is, none after it
-// stops, and never ahead of the window's own timers for long.
+// stops, never ahead of the window's own timers for long, and again after a tick that could not be posted.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "ui/Delay.h"
 #include "ui/FineTimer.h"
@@ -34,6 +36,41 @@ TEST(FineTimerTest, TicksOnTheThreadThatStartedIt) {
   timer.SetEnabled(false);
   EXPECT_GE(ticks, 10);
   EXPECT_FALSE(elsewhere);
+}
+
+// A second thread's timer ticks there, not on the thread that made the first timer.
+TEST(FineTimerTest, ASecondThreadsTimerTicksOnThatThread) {
+  Timer first;
+  first.onTick = [] {};
+  StartFine(first, 5);
+  DWORD tickedOn = 0, started = 0;
+  std::thread other([&] {
+    started = GetCurrentThreadId();
+    Timer timer;
+    timer.onTick = [&] { tickedOn = GetCurrentThreadId(); };
+    StartFine(timer, 5);
+    for (const ULONGLONG begin = GetTickCount64(); tickedOn == 0 && GetTickCount64() - begin < 5000;) Delay(0.02);
+    timer.SetEnabled(false);
+  });
+  other.join();
+  first.SetEnabled(false);
+  EXPECT_NE(tickedOn, 0u);
+  EXPECT_EQ(tickedOn, started);
+}
+
+// A tick the queue did not take (the post failed) leaves nothing waiting: the next interval posts again.
+TEST(FineTimerTest, ATickThatCouldNotBePostedIsPostedAtTheNextInterval) {
+  std::atomic<int> attempts = 0;
+  int ticks = 0;
+  FineTimer timer([&] { ++ticks; }, [&](void* window, unsigned message, std::uintptr_t serial) {
+    if (++attempts <= 3) return false;
+    return PostMessageW(static_cast<HWND>(window), message, static_cast<WPARAM>(serial), 0) != FALSE;
+  });
+  ASSERT_TRUE(timer.Start(5));
+  for (const ULONGLONG begin = GetTickCount64(); ticks < 3 && GetTickCount64() - begin < 5000;) Delay(0.02);
+  timer.Stop();
+  EXPECT_GE(attempts, 6);
+  EXPECT_GE(ticks, 3);
 }
 
 int TakeWaitingTicks() {

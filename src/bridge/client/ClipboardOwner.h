@@ -1,0 +1,17 @@
+#pragma once
+// Who set the clipboard last, and the text it holds, read without keeping it: what tells the user's cut of the
+// room's input box (set by the client's own process) from a clipboard another program set. Neither costs the client
+// a message: the owner is the system's record, and the text is rendered, when it must be, by whoever set it.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace bridge {
+
+// The process whose window owns the clipboard; 0 when nobody does (it was only emptied) or it cannot be told.
+DWORD ClipboardOwnerProcess();
+// The clipboard's text; nothing when it holds none, or another program holds it open right now (no wait).
+std::optional<std::wstring> ReadClipboardText();
+
+}  // namespace bridge
