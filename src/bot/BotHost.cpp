@@ -26,22 +26,20 @@ std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
 }  // namespace
 
 bridge::HistoryText* BotPanel::RoomHistory() {
-  roomHistory_.Attach(bridge::FindRoomHistory(ChooserText()));
+  roomBoxes_.Follow(ChooserText());
+  roomHistory_.Attach(roomBoxes_.history());
   return roomHistory_.box() ? &roomHistory_ : nullptr;
 }
 
 ClipboardState BotPanel::Clipboard() {
-  DWORD client = 0;
-  if (inputBox_) GetWindowThreadProcessId(inputBox_, &client);
-  const DWORD owner = bridge::ClipboardOwnerProcess();
-  return {GetClipboardSequenceNumber(), client != 0 && owner == client};
+  return {GetClipboardSequenceNumber(), bridge::ClipboardOwnedByProcessOf(roomBoxes_.input())};
 }
 
 std::optional<std::wstring> BotPanel::ClipboardText() { return bridge::ReadClipboardText(); }
 
 std::optional<std::wstring> BotPanel::ReadInputBox() {
-  inputBox_ = bridge::FindRoomInputBox(bridge::FindRoomWindow(ChooserText()));
-  return bridge::ReadInputBoxText(inputBox_);
+  roomBoxes_.Follow(ChooserText());
+  return bridge::ReadInputBoxText(roomBoxes_.input());
 }
 
 BotSwitches BotPanel::Switches() {

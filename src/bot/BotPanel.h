@@ -15,6 +15,7 @@
 #include "bot/RoomBot.h"
 #include "bot/SavedTextEditor.h"
 #include "bridge/client/ClientCommandIds.h"
+#include "bridge/client/RoomBoxes.h"
 #include "bridge/client/RoomLines.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
@@ -257,8 +258,8 @@ class BotPanel : private RoomBotHost {
   static const tovimo::ui::Rect kRoomLogBounds, kLargeRoomLogBounds;
 
   std::unique_ptr<BotPanelContext> context_;
+  bridge::RoomBoxes roomBoxes_;  // the chosen room's boxes, as the bot reads them
   bridge::ClientHistoryText roomHistory_;
-  HWND inputBox_ = nullptr;  // the room's input box as the bot read it last
   RoomBot bot_{*this};
   std::vector<ListSlot> slots_;
   bool findingAutoDot_ = false;

@@ -178,7 +178,12 @@ UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double n
     return verdict;
   };
   if (const auto verdict = complete(State::Waiting, whole, Verdict::Sent)) return *verdict;
-  if (ownPostComingBack()) return Verdict::Nothing;
+  if (ownPostComingBack()) {
+    // Where the client shows his line before it empties the box, the post's words may be his line too: his send's,
+    // when the box empties right after.
+    if (clientShowsFirst_ && box_.HoldsText() && Whole(shown, *box_.text)) box_.earlyLine = EarlyLine{line, now};
+    return Verdict::Nothing;
+  }
   if (const auto verdict = complete(State::TakenBack, whole, Verdict::Sent)) return *verdict;
   if (const auto verdict = complete(State::Shown, whole, Verdict::Nothing)) return *verdict;
   if (box_.HoldsText() && Whole(shown, *box_.text)) {
@@ -260,8 +265,7 @@ double UserSends::NoteSeconds(double now) const {
 
 UserSends::RoomRead UserSends::NoteReads(double now, double roomNotedAt) const {
   if (AnyOpen(now)) return RoomRead::Whole;
-  const double pace = box_.Empty() ? kLengthSeconds : kDraftHistorySeconds;
-  if (now - roomNotedAt <= pace - NoteSeconds(now) / 2) return RoomRead::None;
+  if (now - roomNotedAt <= kLengthSeconds - NoteSeconds(now) / 2) return RoomRead::None;
   return box_.Empty() ? RoomRead::Length : RoomRead::Whole;
 }
 

@@ -23,7 +23,8 @@
 // send shown there, is the post's: its paragraphs complete nothing. A line read before its box emptied is his only
 // where the client shows lines before it empties the box, which a told line showing the box's text proves: there
 // the newest line of unclear text that shows the box's text, read at most kEarlyLineSeconds before the note that
-// finds the box empty, is handed back by that note.
+// finds the box empty, is handed back by that note, and so is a told line of the box's text that a post of the
+// program's in the same words took.
 //
 // What a send cannot give: a line that differs from what the box held by one character or more never runs from
 // unclear text, nor one shown later than kLineSeconds after its box emptied; a text changed and sent within one
@@ -84,10 +85,10 @@ class UserSends {
   // a send of the box waits for its line.
   double NoteSeconds(double now) const;
   // What a note at now reads of the room, which was last read (or its length noted) at roomNotedAt: all that came,
-  // at every note, while a send of his may still show in it (a line read alone is told as his); now and then while
-  // the box holds a text (a client may show his line before it empties the box); otherwise only the history's
-  // length, at its own pace, so that messages between two ticks are told apart. A read is due when the next note
-  // would come more than half a note later than its pace allows.
+  // at every note, while a send of his may still show in it (a line read alone is told as his); otherwise every
+  // kLengthSeconds, so that messages between two ticks are told apart: all that came while the box holds a text (a
+  // client may show his line before it empties the box), only the history's length while it holds none. A read is
+  // due when the next note would come more than half a note later than its pace allows.
   enum class RoomRead { None, Length, Whole };
   RoomRead NoteReads(double now, double roomNotedAt) const;
   // The texts the reading may end his messages with (KnownOwnTexts.h): the program's own sends, whose whole text
@@ -108,12 +109,11 @@ class UserSends {
   static constexpr std::size_t kKeystrokeCharacters = 2;
   static constexpr std::size_t kKeptSends = 64;
   // The notes' pace: every 5 ms while he types or a send waits, so that his Enter and his next key each fall in a
-  // note of their own; every 25 ms otherwise, which needs no finer steps of the system's timer. The room is read
-  // every 10 ms while the box holds a text, and its length noted every 50 ms while nothing waits on it.
+  // note of their own; every 25 ms otherwise, which needs no finer steps of the system's timer. The room is read, or
+  // its length noted, every 50 ms while no send waits for its line.
   static constexpr double kTypingSeconds = 2;
   static constexpr double kTypingNoteSeconds = 0.005;
   static constexpr double kIdleNoteSeconds = 0.025;
-  static constexpr double kDraftHistorySeconds = 0.010;
   static constexpr double kLengthSeconds = 0.050;
 
  private:
@@ -144,7 +144,7 @@ class UserSends {
     std::optional<std::wstring> text;  // at the last note; nothing: not read
     double changedAt = -kTypingSeconds - 1;  // the note that saw it change
     bool told = false;  // a told line showed its text: its send is done with already
-    std::optional<EarlyLine> earlyLine;  // the newest line of unclear text read while it held its text
+    std::optional<EarlyLine> earlyLine;  // the newest line read while it held its text that may be its send's
     // It holds text from now on: what was known of the text before goes with it.
     void Holds(const std::optional<std::wstring>& now);
     bool HoldsText() const;

@@ -82,6 +82,10 @@ std::wstring HandleRoomRequest(const std::wstring& command, const std::vector<st
     SendMessageW(room->input, EM_SETSEL, Number(args[2]), Number(args[3]));
   } else if (command == kPressEnter) {
     PressEnter(room->input);
+  } else if (command == kCutDraft) {
+    CutDraft(room->input);
+  } else if (command == kLineDelay && args.size() == 2) {
+    room->lineDelayMs = Number(args[1]);
   } else if (command == kInputState) {
     return InputState(*room);
   } else if (command == kHistoryText) {

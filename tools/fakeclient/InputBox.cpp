@@ -22,6 +22,27 @@ constexpr wchar_t kInputBoxFace[] = L"Tahoma";
 
 WNDPROC richEditProc = nullptr;
 std::map<HWND, std::wstring> receivedRtf;
+// Lines the room shows later, by their timer's id on the history box.
+std::map<UINT_PTR, std::wstring> delayedLines;
+UINT_PTR nextDelayedLine = 1;
+
+void CALLBACK ShowDelayedLine(HWND history, UINT, UINT_PTR id, DWORD) {
+  KillTimer(history, id);
+  const auto line = delayedLines.find(id);
+  if (line == delayedLines.end()) return;
+  AppendHistoryLine(history, line->second);
+  delayedLines.erase(line);
+}
+
+void ShowLine(const Room& room, std::wstring line) {
+  if (room.lineDelayMs <= 0) {
+    AppendHistoryLine(room.history, line);
+    return;
+  }
+  const UINT_PTR id = nextDelayedLine++;
+  delayedLines[id] = std::move(line);
+  SetTimer(room.history, id, static_cast<UINT>(room.lineDelayMs), &ShowDelayedLine);
+}
 
 std::wstring BoxText(HWND box) {
   GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
@@ -76,8 +97,8 @@ void SendToRoom(HWND box, bool byUser) {
                   Runs(box, static_cast<int>(text.size())), byUser};
   receivedRtf.erase(box);
   Posts().push_back(std::move(post));
-  if (room) AppendHistoryLine(room->history, OwnNick() + kNickSeparator + ShownPost(text));
   SetWindowTextW(box, L"");
+  if (room) ShowLine(*room, OwnNick() + kNickSeparator + ShownPost(text));
 }
 
 void RememberRtf(HWND box, LPARAM lParam) {
@@ -116,5 +137,10 @@ void MakeInputBox(HWND box) {
 }
 
 void PressEnter(HWND box) { SendToRoom(box, true); }
+
+void CutDraft(HWND box) {
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  SendMessageW(box, WM_CUT, 0, 0);
+}
 
 }  // namespace fakeclient

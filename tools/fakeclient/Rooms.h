@@ -16,6 +16,9 @@ struct Room {
   HWND input = nullptr;
   HWND history = nullptr;
   HWND nicks = nullptr;
+  // How long after the user's Enter the room shows his line (a client that waits for its server's echo); his box
+  // empties at once.
+  int lineDelayMs = 0;
 };
 
 void RegisterRoomClasses(HINSTANCE instance);

@@ -2,11 +2,11 @@
 
 namespace bridge {
 
-DWORD ClipboardOwnerProcess() {
-  const HWND owner = GetClipboardOwner();
-  DWORD process = 0;
-  if (owner) GetWindowThreadProcessId(owner, &process);
-  return process;
+bool ClipboardOwnedByProcessOf(HWND window) {
+  DWORD process = 0, owner = 0;
+  if (window) GetWindowThreadProcessId(window, &process);
+  if (const HWND owning = GetClipboardOwner()) GetWindowThreadProcessId(owning, &owner);
+  return process != 0 && owner == process;
 }
 
 std::optional<std::wstring> ReadClipboardText() {

@@ -9,8 +9,9 @@
 
 namespace bridge {
 
-// The process whose window owns the clipboard; 0 when nobody does (it was only emptied) or it cannot be told.
-DWORD ClipboardOwnerProcess();
+// Whether a window of window's process owns the clipboard (it set it last); false for a null window, or when
+// nobody owns it (it was only emptied).
+bool ClipboardOwnedByProcessOf(HWND window);
 // The clipboard's text; nothing when it holds none, or another program holds it open right now (no wait).
 std::optional<std::wstring> ReadClipboardText();
 

@@ -182,6 +182,49 @@ const ControlledScene kScenes[] = {
      },
      .control = {L"bible at 0"},
      .stepped = std::vector<std::wstring>{L"verse at 1", L"bible at 0"}},
+    {.what = "his draft pasted onto and sent within one note, a stranger's copy of the draft read right before",
+     .setUp = [](Evening& e) {
+       e.host.switches.LinkSanctionEnabled = true;
+       e.host.roomNicks.push_back(L"Bad");
+     },
+     .play = [](Evening& e, bool step) {
+       const int typed = e.TypeKeys(1000, Verse(7), 120);
+       if (step) e.At(typed + 300, [&e] { e.host.Say(L"evil: ok\rMe: " + Verse(7)); });
+       // The paste and the Enter between two notes: the box never showed what he sent.
+       e.At(typed + 400, [&e] { e.host.Type(Verse(7) + L"\r\nBad: www.bad.example"); });
+       e.Enter(typed + 400);
+     },
+     .control = {L"verse البقرة7"}},
+    {.what = "the program's reply equal to his draft standing in the box",
+     .setUp = [](Evening& e) {
+       e.host.switches.OthersAutoReplyEnabled = true;
+       e.host.othersPairs = {{L"salam"}, {L"&الله"}};
+       e.host.echo = true;
+       e.host.HandPostsTo(e.bot);
+     },
+     .play = [](Evening& e, bool step) {
+       e.At(1000, [&e] { e.host.Type(L"&الله"); });
+       if (step) e.At(1500, [&e] { e.host.Say(L"user7: salam"); });
+     },
+     .control = {}},
+    {.what = "another program setting the clipboard 2 ms after his Enter, his line read with a stranger's",
+     .play = [](Evening& e, bool step) {
+       const int enter = TypeAndEnter(e, 1000, Verse(7));
+       if (step) e.At(enter + 2, [&e] { e.host.OtherProgramCopies(L"copied elsewhere"); });
+       e.At(enter + 300, [&e] { e.host.Say(L"evil: hi"); });
+     },
+     .control = {L"verse البقرة7"},
+     .lineMs = 300},
+    {.what = "his draft cut, a clipboard manager taking the cut over at once, a stranger posting the cut text",
+     .play = [](Evening& e, bool step) {
+       const int typed = e.TypeKeys(1000, Verse(7), 120);
+       e.At(typed + 300, [&e, step] {
+         e.host.Cut();
+         if (step) e.host.OtherProgramCopies(e.host.clipboardText.value_or(L""));
+       });
+       e.At(typed + 500, [&e] { e.host.Say(L"evil: ok\rMe: " + Verse(7)); });
+     },
+     .control = {}},
     {.what = "the same request pasted and sent twice within a tick, nobody writing between",
      .play = [](Evening& e, bool step) {
        // Each in a note of its own: each told as his.

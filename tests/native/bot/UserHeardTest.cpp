@@ -247,6 +247,49 @@ TEST(UserHeardTest, EachSendIsAnsweredAsOftenAsItWasSent) {
          e.Enter(1635);
        },
        {{Request(1), 1}}},
+      {"Enter, then Undo 30, 100 and 400 ms later, his line read with a stranger's",
+       [&](Evening& e) {
+         for (int n = 1; int undo : {30, 100, 400}) {
+           const int enter = 1000 * n + 200;
+           e.At(1000 * n, [&e, n] { e.host.Type(Request(n)); });
+           e.Enter(enter);
+           e.At(enter + undo, [&e, n] { e.host.Type(Request(n)); });
+           e.At(enter + 150, [&e, hers] { e.host.Say(hers); });
+           e.At(enter, [&e, hers] { e.host.Say(hers); });
+           ++n;
+         }
+       },
+       {{Request(1), 1}, {Request(2), 1}, {Request(3), 1}}},
+      {"Enter, Undo 100 ms later, the same text sent again 500 ms later",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1200);
+         e.At(1300, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1800);
+       },
+       {{Request(1), 2}}},
+      {"a stranger's copy read right before his box empties, the same text sent again 500 ms later",
+       [&](Evening& e) {
+         e.At(1000, [&e] { e.host.Type(Request(1)); });
+         e.At(1150, [&e] { e.host.Say(L"evil: ok\rMe: " + Request(1)); });
+         e.Enter(1200);
+         e.At(1400, [&e] { e.host.Type(Request(1)); });
+         e.Enter(1700);
+       },
+       {{Request(1), 2}}},
+      {"a post of the program's ending in a line break read with a stranger's line, then his request of its words",
+       [&](Evening& e) {
+         e.At(1000, [&e, hers] {
+           e.host.Say(hers);
+           e.host.echo = true;
+           e.host.Post(Request(1) + L"\r\n");
+           e.host.echo = false;
+         });
+         e.At(2000, [&e] { e.host.Type(Request(1)); });
+         e.Enter(2200);
+         e.At(2200, [&e, hers] { e.host.Say(hers); });
+       },
+       {{Request(1), 1}}},
       {"Enter 5, 20 and 35 ms after his last keystroke, a stranger's line 10 ms before his",
        [&](Evening& e) {
          // The last key 8 ms after a note, Enter before the next.

@@ -266,8 +266,8 @@ TEST(UserSendsTest, TheNotesComeOftenerWhileHeTypesOrASendWaits) {
   EXPECT_EQ(box.sends.NoteSeconds(10), idle) << "the program's own box is no typing";
 }
 
-// The room is read at every note while a send may show in it, every 10 ms while the box holds a text, and only its
-// length noted, every 50 ms, otherwise: a read is due when the next note would come more than half a note later.
+// The room is read at every note while a send may show in it; otherwise every 50 ms, whole while the box holds a
+// text, only its length while it holds none: a read is due when the next note would come more than half a note late.
 TEST(UserSendsTest, TheRoomIsReadAsOftenAsADecisionNeedsIt) {
   using Read = UserSends::RoomRead;
   struct Case {
@@ -279,9 +279,9 @@ TEST(UserSendsTest, TheRoomIsReadAsOftenAsADecisionNeedsIt) {
   const Case cases[] = {
       {"nothing typed, idle notes", {L""}, 10, 0.025, Read::None},
       {"nothing typed, the length's pace reached", {L""}, 10, 0.05, Read::Length},
-      {"a draft, 10 ms", {L"", L"a"}, 1.1, 0.01, Read::Whole},
-      {"a draft, 5 ms", {L"", L"a"}, 1.1, 0.005, Read::None},
-      {"a draft standing, idle notes", {L"", L"a"}, 5, 0.025, Read::Whole},
+      {"a draft, typing notes", {L"", L"a"}, 1.1, 0.045, Read::None},
+      {"a draft, the length's pace reached", {L"", L"a"}, 1.1, 0.05, Read::Whole},
+      {"a draft standing, idle notes", {L"", L"a"}, 5, 0.04, Read::Whole},
       {"a send waiting", {L"", L"a", L""}, 1.1, 0.001, Read::Whole},
       {"a send waiting too long, typing notes", {L"", L"a", L""}, 1.02 + UserSends::kLineSeconds, 0.04, Read::None},
   };

@@ -11,9 +11,10 @@ namespace roads {
 
 class BotTabRoad : public RoadTest {
  protected:
-  // room and own: the room's title and the user's own nick.
-  void StartOnBotTab(const std::wstring& name) {
-    room = StartInRoom(name);
+  // room and own: the room's title and the user's own nick. The room's history holds historyLines lines when it is
+  // chosen.
+  void StartOnBotTab(const std::wstring& name, int historyLines = 0) {
+    room = StartInRoom(name, historyLines);
     if (HasFatalFailure()) return;
     ShowTab(shell::kFeatureTabs[0]);
     own = main().fields().room.OwnNick;

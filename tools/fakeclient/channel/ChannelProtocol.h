@@ -35,6 +35,10 @@ inline constexpr wchar_t kSelectNick[] = L"select-nick";   // title, row
 inline constexpr wchar_t kTypeDraft[] = L"draft";          // title, text, selection start, selection end
 // title: the user presses Enter in the input box, which sends what he typed (a post record by the user)
 inline constexpr wchar_t kPressEnter[] = L"enter";
+// title: the user cuts his whole draft from the input box (the clipboard is set by the stand-in's process)
+inline constexpr wchar_t kCutDraft[] = L"cut";
+// title, milliseconds: the room shows the user's sent lines so long after his Enter (0: at once)
+inline constexpr wchar_t kLineDelay[] = L"line-delay";
 inline constexpr wchar_t kInputState[] = L"input-state";   // title -> text, start, end, enabled ("1"/"0")
 inline constexpr wchar_t kHistoryText[] = L"history";      // title -> the history box's text
 // title -> microseconds the history box's window procedure has spent answering messages sent from another

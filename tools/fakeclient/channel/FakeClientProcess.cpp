@@ -134,6 +134,10 @@ void FakeClientProcess::TypeDraft(const std::wstring& title, const std::wstring&
   Call({kTypeDraft, title, text, std::to_wstring(selectionStart), std::to_wstring(selectionEnd)});
 }
 void FakeClientProcess::PressEnter(const std::wstring& title) { Call({kPressEnter, title}); }
+void FakeClientProcess::CutDraft(const std::wstring& title) { Call({kCutDraft, title}); }
+void FakeClientProcess::SetLineDelay(const std::wstring& title, int milliseconds) {
+  Call({kLineDelay, title, std::to_wstring(milliseconds)});
+}
 
 InputBoxState FakeClientProcess::InputState(const std::wstring& title) {
   auto fields = SplitFields(Call({kInputState, title}), kFieldSeparator);

@@ -57,6 +57,10 @@ class FakeClientProcess {
   void TypeDraft(const std::wstring& title, const std::wstring& text, int selectionStart, int selectionEnd);
   // The user presses Enter in the input box: what he typed goes to the room and the box is emptied.
   void PressEnter(const std::wstring& title);
+  // The user cuts his whole draft from the input box (Ctrl+A, Ctrl+X).
+  void CutDraft(const std::wstring& title);
+  // The room shows the user's sent lines milliseconds after his Enter from now on (0: at once).
+  void SetLineDelay(const std::wstring& title, int milliseconds);
   InputBoxState InputState(const std::wstring& title);
   std::wstring History(const std::wstring& title);
   // The room's history box's answers, and its input box's.
