@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsThenRemovesTheTrayIconAddedOnce) {
   EXPECT_EQ(events.back(), L"icon removed");
   std::vector<std::string> names;
   for (const auto& step : form->ShutdownSteps()) names.push_back(step.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"SavePlaylist", "clear-text template window", "unfinished place",
+  EXPECT_EQ(names, (std::vector<std::string>{"SavePlaylist", "clear-text template window", "place to save",
                                              "SaveMainSettings", "tray icon"}));
 }
 
