@@ -104,25 +104,56 @@ TEST(PlaceChangeScenesTest, ACityChosenAcrossItsAlarmsMinuteBringsItOnce) {
   EXPECT_EQ(Opened(scene), std::vector<Alarm>{maghrib});
 }
 
-// 5 February 2025: Cairo's Dhuhr at 12:09, Alexandria's at 12:14 with its early warning at 12:09. From 12:08:56 the
-// user puts Alexandria's latitude and longitude right to Cairo's, Enter after each box; the early warning's window
-// hides the main window across 12:09, and he goes on once it is back. Cairo's Dhuhr comes once, late; nothing of
-// Alexandria's Dhuhr nor of the place between the two boxes (Cairo's latitude, Alexandria's longitude: Dhuhr at 12:14).
-TEST(PlaceChangeScenesTest, AMoveWithEnterAfterEachBoxBringsItsAlarmOnceAndNoneOfThePlaceBetween) {
-  PanelScene scene(kAlexandria, At(2025, 2, 5, 12, 8, 56));
-  TypeOver(scene, PlaceBox::Latitude, kCairo.latitude, 0.3);
-  scene.Enter();
-  scene.Pass(1);
-  scene.FocusTo(FocusTaker::PlaceBox);
-  TypeOver(scene, PlaceBox::Longitude, kCairo.longitude, 0.3);
-  scene.Enter();
-  scene.Pass(11 * 60);
-  EXPECT_EQ(scene.Place(), kCairo);
-  const Alarm cairosDhuhr{AlarmKind::Adhan, kDhuhr, MinuteOf(2025, 2, 5, 12, 9)};
-  EXPECT_EQ(Opened(scene, true),
-            (std::vector<Alarm>{{AlarmKind::EarlyWarning, kDhuhr, MinuteOf(2025, 2, 5, 12, 9)}, cairosDhuhr,
-                                {AlarmKind::Iqama, kDhuhr, MinuteOf(2025, 2, 5, 12, 19)}}));
-  EXPECT_TRUE(PostedAfterItsMinute(scene, cairosDhuhr));
+// 5 February 2025: Cairo's Dhuhr at 12:09, Alexandria's at 12:14 with its early warning at 12:09. The user puts
+// Alexandria's latitude and longitude right to Cairo's, Enter after each box: from 12:08:56 going on to the longitude
+// at once, the early warning's window hiding the main window across 12:09 meanwhile, or from 12:08:20 looking at his
+// paper for 45 s first, so that the place between the boxes (Cairo's latitude, Alexandria's longitude: Dhuhr at 12:14)
+// is taken meanwhile and the longitude typed after 12:09. Either way Cairo's Dhuhr comes once, late, and nothing of
+// Alexandria's Dhuhr.
+TEST(PlaceChangeScenesTest, AMoveWithEnterAfterEachBoxBringsItsAlarmOnce) {
+  const struct {
+    const char* name;
+    int second;    // past 12:08
+    double goOn;   // from the first Enter to his click in the other box
+  } cases[] = {{"going on at once", 56, 1}, {"looking at his paper first", 20, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelScene scene(kAlexandria, At(2025, 2, 5, 12, 8, c.second));
+    TypeOver(scene, PlaceBox::Latitude, kCairo.latitude, 0.3);
+    scene.Enter();
+    scene.Pass(c.goOn);
+    scene.FocusTo(FocusTaker::PlaceBox);
+    TypeOver(scene, PlaceBox::Longitude, kCairo.longitude, 0.3);
+    scene.Enter();
+    scene.Pass(11 * 60);
+    EXPECT_EQ(scene.Place(), kCairo);
+    const Alarm cairosDhuhr{AlarmKind::Adhan, kDhuhr, MinuteOf(2025, 2, 5, 12, 9)};
+    EXPECT_EQ(Opened(scene, true),
+              (std::vector<Alarm>{{AlarmKind::EarlyWarning, kDhuhr, MinuteOf(2025, 2, 5, 12, 9)}, cairosDhuhr,
+                                  {AlarmKind::Iqama, kDhuhr, MinuteOf(2025, 2, 5, 12, 19)}}));
+    EXPECT_TRUE(PostedAfterItsMinute(scene, cairosDhuhr));
+  }
+}
+
+// 14 July 2025: Maghrib at 18:58 in Cairo, 19:06 in Alexandria and 19:03 at the place between them (Cairo's latitude,
+// Alexandria's longitude). From 19:02:50 the user puts Alexandria's latitude right to Cairo's and presses Enter, then
+// goes on to the longitude: within the settle, the place between never sounds; after a longer look at his paper, it
+// is the place he left the boxes at, and its Maghrib comes.
+TEST(PlaceChangeScenesTest, ThePlaceBetweenTwoBoxesIsTakenOnlyWhenHeWaitsLongerThanTheSettle) {
+  for (const double goOn : {3.0, kSettleSeconds + 10}) {
+    SCOPED_TRACE(testing::Message() << "going on after " << goOn << " s");
+    PanelScene scene(kAlexandria, At(2025, 7, 14, 19, 2, 50));
+    TypeOver(scene, PlaceBox::Latitude, kCairo.latitude, 0.3);
+    scene.Enter();
+    scene.Pass(goOn);
+    scene.FocusTo(FocusTaker::PlaceBox);
+    TypeOver(scene, PlaceBox::Longitude, kCairo.longitude, 0.3);
+    scene.FocusTo(FocusTaker::OtherControl);
+    scene.Pass(2 * 60);
+    EXPECT_EQ(scene.Place(), kCairo);
+    const Alarm betweenMaghrib{AlarmKind::Adhan, kMaghrib, MinuteOf(2025, 7, 14, 19, 3)};
+    EXPECT_EQ(Opened(scene), goOn < kSettleSeconds ? std::vector<Alarm>{} : std::vector<Alarm>{betweenMaghrib});
+  }
 }
 
 }  // namespace
