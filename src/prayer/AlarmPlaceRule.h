@@ -5,10 +5,10 @@
 //
 // A place is taken only once the user has finished it, never half typed ("3" on the way to "30.0444" is a place near
 // the equator, with its own alarms). An edit begins with a key in a place box and ends only by his own act: Enter in
-// a place box, or the focus on another control of the main window. A pause, a sleep, an alarm window, the settings
-// window or another program taking the focus end nothing, and the focus is never put back into a box for him.
-// What an edit ends with counts only when it is a place (IsPlace); otherwise he is told so beside the boxes and the
-// alarms keep the place before.
+// a place box, or the focus on another control of the main window, wherever it comes from (his click there once back
+// from another program ends an edit he left open). A pause, a sleep, an alarm window, the settings window or another
+// program taking the focus end nothing. What an edit ends with counts only when it is a place (IsPlace); otherwise he
+// is told so beside the boxes and the alarms keep the place before.
 //
 // A move is the edits that follow one another in the place boxes, Enter after each box or not: from its first key
 // until the focus goes to another control of the main window, a city is chosen, or an edit leaves the place as it
@@ -18,7 +18,8 @@
 // the focus on another control of the main window ends it at once. A city chosen in the settings window is taken
 // when the window closes. Each place taken in a move has the minutes since the move's first key looked at again
 // (since the settings window opened, when that was earlier), those within the catch-up; a place the program writes
-// while no edit is under way (the start-up's saved place) counts at once.
+// while no edit is under way (the start-up's saved place) counts at once. While the switch is off nothing is looked
+// at, and no minute it was off throughout is looked at again afterwards (AlarmWatch).
 //
 // The close saves the place the alarms count with while an edit is under way or the boxes hold no place, and the
 // boxes' finished place otherwise.
