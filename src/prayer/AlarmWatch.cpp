@@ -32,12 +32,14 @@ std::vector<Alarm> AlarmWatch::Look(double now, const TimesOfDay& times, bool re
   const std::int64_t today = minute / kDayMinutes;
   const std::optional<std::int64_t> again = std::exchange(againFrom_, std::nullopt);
   if (!again && lastMinute_ == minute && lastReminders_ == reminders && lastTimes_ == times(today)) return {};
+  if (!lastMinute_ || minute < onFrom_) onFrom_ = minute;
   const auto oldestCaughtUp = static_cast<std::int64_t>(std::ceil((now - kCatchUpSeconds) / 60));
   std::int64_t from = minute;
   // The minutes passed since the last look that began at most the catch-up ago.
   if (lastMinute_ && *lastMinute_ < minute) from = std::max(*lastMinute_ + 1, oldestCaughtUp);
-  // Those looked at with times changed since; never one the clock has not reached (a clock set back).
-  if (again) from = std::min(from, std::max(*again, oldestCaughtUp));
+  // Those looked at with times changed since, while the alarms were on; never one the clock has not reached (a clock
+  // set back).
+  if (again) from = std::min(from, std::max({*again, oldestCaughtUp, onFrom_}));
   std::vector<Alarm> due;
   for (std::int64_t m = from; m <= minute; ++m) {
     const auto [day, clock] = SplitMinute(m);

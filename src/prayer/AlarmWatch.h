@@ -10,6 +10,8 @@
 // A place finished after an edit has the minutes since the edit's first key looked at again (LookAgainFrom), those
 // within the catch-up: what they hold for it comes at the next look, late, and what came in them already does not
 // come twice.
+// The switch is the user's: while the alarms are off (LoseSight) no minute is looked at, and none of those minutes
+// is caught up or looked at again afterwards; the minute they come back on in is looked at, as the clock shows it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -56,12 +58,14 @@ class AlarmWatch {
     againFrom_.reset();
   }
   // The next look looks again at the minutes from the one holding `from` (local seconds), those that began at most
-  // kCatchUpSeconds before it: they were looked at with times that have changed since.
+  // kCatchUpSeconds before it and since the alarms last came on: they were looked at with times that have changed
+  // since.
   void LookAgainFrom(double from);
 
  private:
-  std::optional<std::int64_t> lastMinute_;
-  std::optional<std::int64_t> againFrom_;  // the first minute the next look looks at again
+  std::optional<std::int64_t> lastMinute_;  // none before the first look and while the alarms are off
+  std::optional<std::int64_t> againFrom_;   // the first minute the next look looks at again
+  std::int64_t onFrom_ = 0;                 // the earliest minute looked at since the alarms came on
   // What the last look saw in its minute: a look that sees the same in it has nothing new.
   bool lastReminders_ = false;
   AdhanTimes lastTimes_;

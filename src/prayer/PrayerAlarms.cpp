@@ -53,6 +53,10 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
       adhanSoundWindow(context.store, context.mainWindow),
       adhanWindow(context.adhanPlayer),
       context_(std::move(context)),
+      focusWatch_([this](HWND taker) {
+        placeRule_.FocusMoved(FocusTakerOf(taker), context_.panel.Place(), LocalNow());
+        ShowPlaceNotice();
+      }),
       schedule_({.open = [this](const Alarm& alarm) { OpenAlarmWindow(alarm); },
                  .post =
                      [this](const Alarm& alarm) {
@@ -81,36 +85,32 @@ PrayerAlarms::PrayerAlarms(PrayerAlarmsContext context)
 
 PrayerAlarms::~PrayerAlarms() = default;
 
-// An edit ends by the user's own act only (AlarmPlace.h); a place it changes has the minutes since its first key
-// looked at again.
+// The rule decides what each act does (AlarmPlaceRule.h); the boxes' notice shows what it tells.
 void PrayerAlarms::WatchPlaceBoxes() {
   PrayerPanel& p = context_.panel;
-  alarmPlace_.Written(p.Place());
+  placeRule_.Written(p.Place());
   for (tovimo::ui::TextBox* box : {&p.PrayerLatitude, &p.PrayerLongitude, &p.PrayerTimeZone}) {
     box->onTextChanged = [this, box] {
       if (box->ChangeTyped()) {
-        alarmPlace_.Typed(LocalNow());
-        editedBox_ = box;
+        placeRule_.Typed(LocalNow());
       } else {
-        alarmPlace_.Written(context_.panel.Place());
+        placeRule_.Written(context_.panel.Place());
+        ShowPlaceNotice();
       }
     };
-    box->onFocusLost = [this, box] {
-      LookAgain(alarmPlace_.FocusLeft(FocusTakerOf(box->FocusTaker()), context_.panel.Place()));
-    };
     box->onKeyDown = [this](UINT key) {
-      if (key == VK_RETURN) FinishPlace();
+      if (key == VK_RETURN) {
+        placeRule_.EnterPressed(context_.panel.Place(), LocalNow());
+        ShowPlaceNotice();
+      }
       return false;
     };
   }
-  // The button takes the focus from a box being typed in without ending the edit: the window's city finishes it,
-  // and without one the user goes on typing where he was.
   p.PrayerSettingsButton.onClick = [this] {
-    if (alarmSettingsWindow.ShowModal()) {
-      FinishPlace();
-    } else if (alarmPlace_.Editing() && editedBox_ && IsWindowVisible(context_.mainWindow)) {
-      editedBox_->Focus();
-    }
+    placeRule_.SettingsOpened(LocalNow());
+    const bool cityChosen = alarmSettingsWindow.ShowModal();
+    placeRule_.SettingsClosed(cityChosen, context_.panel.Place(), LocalNow());
+    ShowPlaceNotice();
   };
 }
 
@@ -123,29 +123,22 @@ FocusTaker PrayerAlarms::FocusTakerOf(HWND taker) const {
   return IsChild(context_.mainWindow, taker) ? FocusTaker::OtherControl : FocusTaker::Elsewhere;
 }
 
-// The main window as the alarm windows found it: a place box being typed in has the focus again, so the user goes
-// on where he was and his Enter or his leaving the box ends the edit.
-void PrayerAlarms::ShowMainWindowAgain() {
-  if (!mainWasVisible_) return;
-  ShowWindow(context_.mainWindow, SW_SHOW);
-  if (alarmPlace_.Editing() && editedBox_) editedBox_->Focus();
+void PrayerAlarms::ShowPlaceNotice() {
+  context_.panel.PlaceNotice.SetText(placeRule_.NoPlaceTold() ? kNoPlaceNotice : L"");
 }
 
-void PrayerAlarms::FinishPlace() { LookAgain(alarmPlace_.Finish(context_.panel.Place())); }
-
-void PrayerAlarms::LookAgain(std::optional<double> from) {
-  if (from) watch_.LookAgainFrom(*from);
+// The main window as the alarm windows found it, the keyboard focus left where the user has it: in front again only
+// when he was in it.
+void PrayerAlarms::ShowMainWindowAgain() {
+  if (!mainWasVisible_) return;
+  ShowWindow(context_.mainWindow, mainWasActive_ ? SW_SHOW : SW_SHOWNA);
 }
 
 double PrayerAlarms::LocalNow() { return LocalSeconds(ReadLocalTime(context_.localTime)); }
 
-// The boxes an edit left half typed are saved with the last place finished, which the next start's alarms take;
-// with none finished yet, they keep what was typed.
-void PrayerAlarms::DropUnfinishedPlace() {
-  if (!alarmPlace_.Editing() || !IsPlace(alarmPlace_.Place())) return;
-  const PlaceTexts finished = alarmPlace_.Place();
-  context_.panel.SetPlace(finished);
-  alarmPlace_.Finish(finished);
+void PrayerAlarms::WritePlaceToSave() {
+  PrayerPanel& p = context_.panel;
+  p.SetPlace(placeRule_.PlaceToSave(p.Place()));
 }
 
 // A first start shows a city but no place: the city's row gives it, so today's times show at once. A city with
@@ -179,17 +172,14 @@ void PrayerAlarms::CheckPrayerAlerts() {
 void PrayerAlarms::RunAlarmSchedule() {
   const double now = context_.delayClock.Now();
   const double local = LocalNow();
-  if (context_.panel.PrayerAlertEnabled.Value() == 1) {
-    const bool reminders = alarmSettingsWindow.EarlyAndIqama();
-    const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
-    for (const Alarm& alarm : watch_.Look(local, times, reminders))
-      schedule_.Add(alarm, alarmSettingsWindow.SendToRoom(), now, local);
-  } else {
-    watch_.LoseSight();
-  }
+  const bool switchOn = context_.panel.PrayerAlertEnabled.Value() == 1;
+  const bool reminders = switchOn && alarmSettingsWindow.EarlyAndIqama();
+  const TimesOfDay times = [this](std::int64_t day) -> const AdhanTimes& { return TimesOf(day); };
+  for (const Alarm& alarm : placeRule_.Look(local, switchOn, times, reminders))
+    schedule_.Add(alarm, alarmSettingsWindow.SendToRoom(), now, local);
   schedule_.TakeDue(now, local);
   // Once the last window is re-armed and no alarm waiting for its turn has opened another.
-  if (std::exchange(rearmedLast_, false) && windowsHolding_ == 0) {
+  if (std::exchange(rearmedLast_, false) && !placeRule_.AlarmWindowsOpen()) {
     SwitchPrayerTimers(true);
     ShowMainWindowAgain();
   }
@@ -210,13 +200,17 @@ void PrayerAlarms::CountdownToPrayer(int prayer) {
 }
 
 const AdhanTimes& PrayerAlarms::TimesOf(std::int64_t day) {
-  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(alarmPlace_.Place(), day);
+  return context_.alarmTimes ? context_.alarmTimes(day) : placeTimes_.Of(placeRule_.Place(), day);
 }
 
 void PrayerAlarms::OpenAlarmWindow(const Alarm& alarm) {
   // The prayer clock and its countdowns stand still and the main window is hidden until the last window open is
   // re-armed. A window opened in the take that re-armed the last one finds the main window still hidden by it.
-  if (windowsHolding_++ == 0 && !rearmedLast_) mainWasVisible_ = IsWindowVisible(context_.mainWindow);
+  if (!placeRule_.AlarmWindowsOpen() && !rearmedLast_) {
+    mainWasVisible_ = IsWindowVisible(context_.mainWindow);
+    mainWasActive_ = GetForegroundWindow() == context_.mainWindow;
+  }
+  placeRule_.AlarmWindowOpened();
   SwitchPrayerTimers(false);
   ShowWindow(context_.mainWindow, SW_HIDE);
   if (alarm.kind == AlarmKind::Adhan) {
@@ -288,7 +282,9 @@ void PrayerAlarms::RearmPrayerAlerts(const Alarm& alarm) {
   } else {
     alertWindow.Close();
   }
-  if (windowsHolding_ > 0 && --windowsHolding_ == 0) rearmedLast_ = true;
+  const bool wereOpen = placeRule_.AlarmWindowsOpen();
+  placeRule_.AlarmWindowClosed(LocalNow());
+  if (wereOpen && !placeRule_.AlarmWindowsOpen()) rearmedLast_ = true;
 }
 
 // The countdowns first, then the clock.

@@ -12,12 +12,13 @@
 #include <string_view>
 
 #include "media/MediaPlayer.h"
-#include "prayer/AlarmPlace.h"
+#include "prayer/AlarmPlaceRule.h"
 #include "prayer/AlarmSchedule.h"
 #include "prayer/AlarmWatch.h"
 #include "prayer/AlertsDue.h"
 #include "prayer/ClockText.h"
 #include "prayer/DayTimes.h"
+#include "prayer/FocusWatch.h"
 #include "prayer/PrayerAlarmSettingsWindow.h"
 #include "prayer/LocalClock.h"
 #include "prayer/PlaceTimes.h"
@@ -74,8 +75,8 @@ class PrayerAlarms {
   void CountdownToPrayer(int prayer);
   // The schedule's tick: the alarms come due since the last look, each once a night, then the steps due, in order.
   void RunAlarmSchedule();
-  // The close: place boxes left half typed go back to the place last finished, so that place is the one saved.
-  void DropUnfinishedPlace();
+  // The close: the place boxes get the place the next start is to count with (AlarmPlaceRule::PlaceToSave).
+  void WritePlaceToSave();
 
   PrayerAlarmSettingsWindow alarmSettingsWindow;
   AdhanSoundWindow adhanSoundWindow;
@@ -86,12 +87,11 @@ class PrayerAlarms {
   // The times of the place the user finished typing in the frame on the date `day`, as the computation gives them
   // (unless the context gives its own); the time labels only show them.
   const AdhanTimes& TimesOf(std::int64_t day);
-  // The place boxes' edits: typed, written, left, Enter, and the settings window's city.
+  // The user's acts on the place boxes and the settings button, fed to the rule.
   void WatchPlaceBoxes();
   FocusTaker FocusTakerOf(HWND taker) const;
-  void FinishPlace();
+  void ShowPlaceNotice();
   void ShowMainWindowAgain();
-  void LookAgain(std::optional<double> from);
   double LocalNow();
   void OpenAlarmWindow(const Alarm& alarm);
   void StartAdhanWindow();
@@ -106,19 +106,18 @@ class PrayerAlarms {
   PrayerAlarmsContext context_;
   // The local minute the frame's clock shows, as AlarmWatch counts minutes; none before the clock's first tick.
   std::optional<std::int64_t> clockShown_;
-  AlarmPlace alarmPlace_;
-  tovimo::ui::TextBox* editedBox_ = nullptr;  // the place box typed in last
+  AlarmPlaceRule placeRule_;
+  FocusWatch focusWatch_;
   PlaceTimes placeTimes_;
   Alarm adhanAlarm_{};  // the alarm the adhan window shows
   tovimo::ui::RichTextBox announcementBox_, reminderBox_;
-  AlarmWatch watch_;
   AlarmSchedule schedule_;
   tovimo::ui::Timer scheduleTimer_;
-  // The alarm windows opened and not yet re-armed: while there are any, the prayer clock and the countdowns stand
-  // still and the main window is hidden.
-  int windowsHolding_ = 0;
+  // While alarm windows are open and not yet re-armed, the prayer clock and the countdowns stand still and the main
+  // window is hidden.
   bool rearmedLast_ = false;  // the last of them is re-armed
   bool mainWasVisible_ = false;
+  bool mainWasActive_ = false;  // the user was in it when the first of them hid it
 };
 
 }  // namespace prayer

@@ -28,6 +28,7 @@ bool PrayerPanel::Create(HWND parent, const tovimo::ui::Rect& bounds,
     locationLabels_[i].Create({p, {16, 316 + i * 34, 110, 26}, kLocationNames[i]});
     location[i]->Create({p, {130, 316 + i * 34, 100, 26}});
   }
+  PlaceNotice.Create({p, {240, 314, 180, 66}});
   toolTips_ = posting::CreateToolTips(p);
   posting::AddToolTip(toolTips_, PrayerTimeZone.hwnd(), kTimeZoneTip);
   // The tip's sentence on a few short lines rather than one across the page.

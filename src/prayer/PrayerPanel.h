@@ -54,6 +54,8 @@ class PrayerPanel {
   friend class ::support::PrayerPanelControls;
   tovimo::ui::Label FajrTime, SunriseTime, DhuhrTime, AsrTime, MaghribTime, IshaTime;
   tovimo::ui::TextBox PrayerCity, PrayerLongitude, PrayerLatitude, PrayerTimeZone;
+  // Beside the place boxes: empty, or the notice that what an edit left in them is no place.
+  tovimo::ui::Label PlaceNotice;
   tovimo::ui::CheckBox PrayerAlertEnabled;
 
   // The prayer clock: today's date, the clock, the time left to each prayer, and the buttons of the settings and

@@ -15,6 +15,8 @@ inline constexpr const wchar_t* kLocationNames[] = {L"خط الطول:", L"خط 
 inline constexpr wchar_t kTimeZoneTip[] =
     L"اكتب فرق التوقيت عن غرينتش الذي تعمل به ساعة الجهاز الآن (التوقيت الصيفي في الصيف) ليؤذن المنبه حين تبلغ "
     L"الساعة وقت الصلاة";
+// Beside the place boxes when an edit ended with something that is no place in them.
+inline constexpr wchar_t kNoPlaceNotice[] = L"ما كُتب في خانات الموقع ليس موقعًا صحيحًا، فبقي المنبّه على الموقع السابق";
 inline constexpr wchar_t kAnnouncements2Frame[] = L"الإعلانات الموقوتة";
 inline constexpr wchar_t kComputeCaption[] = L"حساب";
 inline constexpr wchar_t kPrayerSettingsCaption[] = L"ضبط المواقيت";

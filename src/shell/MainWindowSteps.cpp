@@ -108,8 +108,8 @@ std::vector<Step> MainWindow::ShutdownSteps() {
   return {
       {"SavePlaylist", [this] { mediaPanel.SavePlaylist(); }},
       {"clear-text template window", [this] { clearTextWindow->Unload(); }},
-      // The next start's alarms count with the place saved: a place box left half typed is not it.
-      {"unfinished place", [this] { prayerAlarms->DropUnfinishedPlace(); }},
+      // The next start's alarms count with the place saved: only a place the user finished is it.
+      {"place to save", [this] { prayerAlarms->WritePlaceToSave(); }},
       {"SaveMainSettings", [this] { SaveMainSettings(store_, settingControls_); }},
       {"tray icon", [this] { trayIcon_.SetVisible(false); }},
   };

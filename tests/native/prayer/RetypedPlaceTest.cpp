@@ -1,5 +1,5 @@
 // A place box retyped with its own value at random moments of 2025, in twelve places on both sides of the date line,
-// as the panel wires the boxes and the alarms (PlaceEditModel.h): the user types over the box's text (or erases it
+// the real rule fed as the panel feeds it (PanelScene.h): the user types over the box's text (or erases it
 // key by key first), the keys up to 2 s apart, and ends the edit with Enter, by clicking another control, by a pause
 // (he stops typing), or abandons it half typed; or the machine sleeps up to a minute in the middle, or he opens the
 // settings window in the middle (closed without a city, and he types on, or with his own city chosen). Half the
@@ -19,7 +19,8 @@
 #include <tuple>
 #include <vector>
 
-#include "PlaceEditModel.h"
+#include "PanelScene.h"
+#include "StudyPlaces.h"
 
 namespace prayer {
 namespace {
@@ -29,12 +30,6 @@ constexpr int kRetypesPerBox = 700;
 constexpr double kWatchedAfter = 62;
 constexpr double kPostBound = 3;
 constexpr double kLongestGap = 2;
-
-struct Place {
-  const char* name;
-  PlaceTexts texts;
-  friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
-};
 
 enum class End { Enter, Leaving, Pause, Abandoned, Sleep, Settings, Count };
 const char* const kEnds[] = {"Enter", "leaving", "a pause", "abandoned", "a sleep", "the settings window"};
@@ -84,8 +79,8 @@ struct Counts {
 };
 
 // The retype from `start`, and the same clocks with the box left alone; what differs.
-Counts Compare(const Place& place, PlaceBox box, double start, const std::vector<Act>& acts, std::string& told) {
-  PlaceEditModel typed(place.texts, start);
+Counts Compare(const StudyPlace& place, PlaceBox box, double start, const std::vector<Act>& acts, std::string& told) {
+  PanelScene typed(place.texts, start);
   std::vector<std::pair<double, double>> sleeps;  // local start, length
   for (const Act& act : acts) {
     typed.Pass(act.gap);
@@ -102,7 +97,7 @@ Counts Compare(const Place& place, PlaceBox box, double start, const std::vector
     }
   }
   typed.Pass(kWatchedAfter);
-  PlaceEditModel left(place.texts, start);
+  PanelScene left(place.texts, start);
   for (const auto& [at, seconds] : sleeps) {
     left.Pass(at - left.Local());
     left.Sleep(seconds);
@@ -124,7 +119,7 @@ Counts Compare(const Place& place, PlaceBox box, double start, const std::vector
     if (step.what == 'p' && real.contains(key)) {
       // From the watch's first look when its minute began before, and from the wake when it slept through the post.
       const double bound = std::max(typed.Woken(step.alarm.minute * 60.0 + kPostBound),
-                                    start + PlaceEditModel::kTick + kPostBound);
+                                    start + PanelScene::kTick + kPostBound);
       counts.late += step.local > bound;
     }
   }
@@ -141,28 +136,18 @@ Counts Compare(const Place& place, PlaceBox box, double start, const std::vector
   return counts;
 }
 
-class RetypedPlaceTest : public testing::TestWithParam<Place> {};
+class RetypedPlaceTest : public testing::TestWithParam<StudyPlace> {};
 
 TEST_P(RetypedPlaceTest, RetypingABoxAtRandomMomentsOf2025RaisesNoAlarmThePlaceHasNotAndLosesNone) {
-  const Place& place = GetParam();
+  const StudyPlace& place = GetParam();
   std::mt19937 random(2025);
-  const std::int64_t first = DayNumber(2025, 1, 1), last = DayNumber(2025, 12, 31);
   PlaceTimes times;
   std::string summary = place.name, told;
   Counts total;
   std::map<End, Counts> byEnd;
   for (PlaceBox box : {PlaceBox::Latitude, PlaceBox::Longitude, PlaceBox::Zone}) {
     for (int i = 0; i < kRetypesPerBox; ++i) {
-      const std::int64_t day = first + static_cast<std::int64_t>(random() % (last - first + 1));
-      double start = day * 86400.0 + std::uniform_real_distribution<double>(0, 86400)(random);
-      // Or in the minute of an alarm of the day's times (its adhan's, early warning's or iqama reminder's), a few
-      // seconds either side of its start.
-      const auto at = times.Of(place.texts, day).today[random() % kPrayerCount];
-      if (i % 2 && at) {
-        const int offsets[] = {0, -5, 10};
-        start = day * 86400.0 + (*at + offsets[random() % 3]) * 60.0 +
-                std::uniform_real_distribution<double>(-5, 55)(random);
-      }
+      const double start = StudyMoment(place.texts, times, i % 2, random);
       PlaceTexts value = place.texts;
       const End end = static_cast<End>(random() % static_cast<int>(End::Count));
       const Counts counts = Compare(place, box, start, MakeRetype(BoxText(value, box), end, random), told);
@@ -188,23 +173,8 @@ TEST_P(RetypedPlaceTest, RetypingABoxAtRandomMomentsOf2025RaisesNoAlarmThePlaceH
   EXPECT_EQ(total.late, 0) << told;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, RetypedPlaceTest,
-    testing::Values(Place{"Cairo", {L"30.0444", L"31.2357", L"2"}}, Place{"Mecca", {L"21.4225", L"39.8262", L"3"}},
-                    // A half-hour zone west of Greenwich: the zone typed passes "-" and "-3".
-                    Place{"StJohns", {L"47.5667", L"-52.7167", L"-3.5"}},
-                    // East of the date line: the zone typed passes "1".
-                    Place{"Apia", {L"-13.8333", L"-171.7333", L"13"}},
-                    Place{"Nukualofa", {L"-21.1394", L"-175.2046", L"13"}},
-                    Place{"Kiritimati", {L"1.87", L"-157.4", L"14"}},
-                    Place{"Honolulu", {L"21.3069", L"-157.8583", L"-10"}},
-                    Place{"LosAngeles", {L"34.0522", L"-118.2437", L"-8"}},
-                    // Isha past midnight in summer.
-                    Place{"Reykjavik", {L"64.15", L"-21.85", L"0"}},
-                    Place{"Ushuaia", {L"-54.8", L"-68.3", L"-3"}},
-                    Place{"Kathmandu", {L"27.7172", L"85.324", L"5.75"}},
-                    Place{"Tokyo", {L"35.6762", L"139.6503", L"9"}}),
-    [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, RetypedPlaceTest, testing::ValuesIn(kStudyPlaces),
+                         [](const testing::TestParamInfo<StudyPlace>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace prayer

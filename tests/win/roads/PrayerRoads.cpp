@@ -217,7 +217,9 @@ TEST_F(PrayerRoads, TheSettingsWindowOpenedWhileTheZoneIsHalfTypedBringsNoAlarmO
     Click(main().prayerAlarms->alarmSettingsWindow.Controls()->ExitButton);
   });
   Click(tab().PrayerSettingsButton);
-  EXPECT_EQ(GetFocus(), tab().PrayerTimeZone.hwnd());
+  // The focus is not put back into the box: he clicks back in it.
+  EXPECT_NE(GetFocus(), tab().PrayerTimeZone.hwnd());
+  Click(tab().PrayerTimeZone);
   Type(tab().PrayerTimeZone, L"4");
   PressEnter(tab().PrayerTimeZone);
   Pump(1500);
@@ -226,25 +228,82 @@ TEST_F(PrayerRoads, TheSettingsWindowOpenedWhileTheZoneIsHalfTypedBringsNoAlarmO
   EXPECT_FALSE(main().prayerAlarms->alertWindow.Loaded());
 }
 
-// The person types "3" over Cairo's latitude and closes the program: the next start has Cairo's place. A latitude
-// finished with Enter is saved.
-TEST_F(PrayerRoads, ALatitudeHalfTypedAtTheCloseIsNotSavedOverTheFinishedPlace) {
+// Alexandria's place, and Cairo chosen in the settings window, open from 06:57:40 PM to 06:59:10 PM across Cairo's
+// Maghrib (06:58 PM): its adhan is announced as the window closes, late within the catch-up, and only once.
+TEST_F(PrayerRoads, ACityChosenAcrossItsMaghribAnnouncesItOnce) {
+  StorePlace(L"الإسكندرية", L"31.2001", L"29.9187", L"2");
+  store.Write(settings::kApplicationKey, L"ing", L"Check2", L"1");
+  // The day's clock runs with the alarms' steady clock, a minute in ten seconds.
+  RunningClock clock(6);
+  delayClock = &clock;
+  const auto local = [&clock] { return 18 * 3600 + 57 * 60 + 40 + static_cast<int>(clock.Now()); };
+  localTime = [&local] {
+    const int seconds = local();
+    return prayer::LocalDateTime{2025, 7, 14, seconds / 3600, seconds / 60 % 60, seconds % 60};
+  };
+  StartInRoom(L"Alexandria");
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  WhileModal([this, &local] {
+    auto& w = *main().prayerAlarms->alarmSettingsWindow.Controls();
+    Choose(w.CountryChooser, L"مصر");
+    PumpUntil([&local] { return local() >= 18 * 3600 + 59 * 60 + 10; }, 30000);
+    Choose(w.CityChooser, L"القاهرة");
+    Click(w.ExitButton);
+  });
+  Click(tab().PrayerSettingsButton);
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"30.0444", L"31.2357", L"2"}));
+  const auto posts = WaitForPosts(1);
+  ASSERT_GE(posts.size(), 1u);
+  EXPECT_EQ(posts[0].text, prayer::kPostStart + std::wstring(prayer::kAdhanCaption) + L" " +
+                               prayer::kAdhanPrayerNames[3] + prayer::kByTimeOf + L"الإسكندرية" +
+                               prayer::kAdhanPostEnd);
+  // Past its window's re-arm, nothing of Maghrib has come again.
+  PumpUntil([&local] { return local() >= 19 * 3600 + 30; }, 30000);
+  std::size_t adhans = 0;
+  for (const auto& post : client.Posts()) adhans += post.text.find(prayer::kAdhanCaption) != std::wstring::npos;
+  EXPECT_EQ(adhans, 1u);
+}
+
+// The person types "3" over Cairo's latitude and closes the program: the next start has Cairo's place. Then he types
+// "31.2001abc" and clicks the city box: he is told beside the boxes that it is no place, and the close saves Cairo's
+// place again, so the next start has its times. A latitude finished with Enter is saved.
+TEST_F(PrayerRoads, TheCloseSavesOnlyAPlaceTheNextStartCountsWith) {
   StorePlace(L"القاهرة", L"30.0444", L"31.2357", L"2");
+  localTime = [] { return prayer::LocalDateTime{2026, 12, 14, 4, 0, 0}; };
+  const auto savedLatitude = [this] { return store.Read(settings::kApplicationKey, L"setting", L"Text18(5)", L""); };
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   Click(tab().PrayerLatitude);
   TypeOver(tab().PrayerLatitude, L"3");
   SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(store.Read(settings::kApplicationKey, L"setting", L"Text18(5)", L""), L"30.0444");
+  EXPECT_EQ(savedLatitude(), L"30.0444");
+
   form.reset();
   Start();
   ShowTab(shell::kFeatureTabs[kPrayerTab]);
   EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"30.0444", L"31.2357", L"2"}));
   Click(tab().PrayerLatitude);
+  TypeOver(tab().PrayerLatitude, L"31.2001abc");
+  Click(tab().PrayerCity);
+  EXPECT_EQ(tab().PlaceNotice.Text(), prayer::kNoPlaceNotice);
+  SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(savedLatitude(), L"30.0444");
+
+  form.reset();
+  Start();
+  ShowTab(shell::kFeatureTabs[kPrayerTab]);
+  EXPECT_EQ(ShownPlace(), (std::vector<std::wstring>{L"30.0444", L"31.2357", L"2"}));
+  EXPECT_EQ(tab().PlaceNotice.Text(), L"");
+  // The alarms count with it: switched on, they count down to its Fajr of 05:10 AM.
+  Click(tab().PrayerAlertEnabled);
+  PumpUntil([this] { return tab().FajrCountdown.Text() == L"01:10"; });
+  EXPECT_EQ(tab().FajrTime.Text(), Am(L"05:10"));
+  EXPECT_EQ(tab().FajrCountdown.Text(), L"01:10");
+  Click(tab().PrayerLatitude);
   TypeOver(tab().PrayerLatitude, L"21.4225");
   PressEnter(tab().PrayerLatitude);
   SendMessageW(main().hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(store.Read(settings::kApplicationKey, L"setting", L"Text18(5)", L""), L"21.4225");
+  EXPECT_EQ(savedLatitude(), L"21.4225");
 }
 
 }  // namespace

@@ -189,6 +189,10 @@ void ChangeEverySetting(MainSettingControls& c) {
   }
   c.SetOptionValue(MainSetting::ForbiddenPartialMatch, true);
   c.SetOptionValue(MainSetting::SanctionByDot, true);
+  // The close saves the prayer place only when it is a place.
+  c.SetTextValue(MainSetting::PrayerLatitude, L"21.4225");
+  c.SetTextValue(MainSetting::PrayerLongitude, L"39.8262");
+  c.SetTextValue(MainSetting::PrayerTimeZone, L"3");
 }
 
 TEST_F(MainWindowTest, EveryKeySurvivesASaveAndARestart) {
@@ -255,7 +259,7 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsThenRemovesTheTrayIconAddedOnce) {
   EXPECT_EQ(events.back(), L"icon removed");
   std::vector<std::string> names;
   for (const auto& step : form->ShutdownSteps()) names.push_back(step.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"SavePlaylist", "clear-text template window", "unfinished place",
+  EXPECT_EQ(names, (std::vector<std::string>{"SavePlaylist", "clear-text template window", "place to save",
                                              "SaveMainSettings", "tray icon"}));
 }
 
