@@ -6,11 +6,12 @@
 // his, or a text of his he never sent). Then the scenes of single moments (a line read before its box empties, a
 // draft cut and put back by the program's post or by the user and copied by a stranger, a request sent twice 100 ms
 // apart, Enter right after a post of the program's or right after the last key, the next line begun right after
-// Enter, an edit fixed before Enter), the scenes the rule by equality answers (PrintEqualityScenes), the texts the
-// user never sent (a draft left as another room is chosen, or emptied by hand), and what strangers' messages full
+// Enter, an edit fixed before Enter), the scenes the rule by equality answers (PrintEqualityScenes), the clipboard
+// shared with other programs, Undo after Enter and copies (PrintSharing), the texts the user never sent (a draft
+// left as another room is chosen, or emptied by hand), and what strangers' messages full
 // of lines posing as the user cost: the slowest tick and the characters the bot keeps for pairing.
-// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default) [equality | moments | unsent:
-// those scenes alone, the last with the posing lines' cost].
+// Usage: build/native/bench/bot/bot_sends_bench [requests per row] (300 by default) [equality | moments | sharing |
+// unsent: those scenes alone, the last with the posing lines' cost].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -343,6 +344,116 @@ void PrintEqualityScenes(int requests) {
   }
 }
 
+// The clipboard other programs share, Undo and the same text again after Enter, copies of a send and of his draft,
+// a paste and Enter within one note, a post of the program's ending in a line break: each requests times, 4 s apart,
+// his line read with a stranger's (in text nobody can be told apart) where the row says so.
+void PrintSharing(int requests) {
+  auto strangerWithHisLine = [](Evening& e, int enter, int lineMs) {
+    e.At(enter + std::max(0, lineMs), [&e] { e.host.Say(kStranger); });
+  };
+  auto copy = [](Evening& e, int ms, const std::wstring& text) {
+    e.At(ms, [&e, text] { e.host.Say(L"evil: ok\rMe: " + text); });
+  };
+  const Moment rows[] = {
+      {"a clipboard manager every 500 ms, his line with a stranger's",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         for (int t = 0; t < kEveryMs; t += 500)
+           e.At(ms + t, [&e, t] { e.host.OtherProgramCopies(L"clip " + std::to_wstring(t)); });
+         strangerWithHisLine(e, TypeAndSend(e, r, ms, n), lineMs);
+       }},
+      {"another program's clipboard 0 to 5 ms after Enter, his line with a stranger's",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         e.At(enter + static_cast<int>(r() % 6), [&e] { e.host.OtherProgramCopies(L"copied elsewhere"); });
+         strangerWithHisLine(e, enter, lineMs);
+       }},
+      {"his Ctrl+C 1 to 8 ms before Enter, his line with a stranger's",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         e.At(enter - 1 - static_cast<int>(r() % 8), [&e] { e.host.Copy(); });
+         strangerWithHisLine(e, enter, lineMs);
+       }},
+      {"his draft cut (a manager taking it over), a stranger posting it",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int typed = e.TypeKeys(ms, Request(n), 100);
+         const bool takenOver = r() % 2;
+         e.At(typed + 300, [&e, takenOver] {
+           e.host.Cut();
+           if (takenOver) e.host.OtherProgramCopies(e.host.clipboardText.value_or(L""));
+         });
+         copy(e, typed + 400 + static_cast<int>(r() % 1400), Request(n));
+       },
+       0},
+      {"Enter, Undo 30 to 400 ms later, a stranger's line every 300 ms",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         const int enter = TypeAndSend(e, r, ms, n);
+         e.At(enter + 30 + static_cast<int>(r() % 371), [&e, n] { e.host.Type(Request(n)); });
+         for (int t = static_cast<int>(r() % 300); t < kEveryMs; t += 300)
+           e.At(ms + t, [&e] { e.host.Say(kStranger); });
+       }},
+      {"Enter, the same text pasted again 30 to 400 ms later, sent again",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         e.UserRequest(ms, Request(n));
+         const int again = ms + Evening::kTypingMs + std::max(0, -lineMs) + 30 + static_cast<int>(r() % 371);
+         e.At(again, [&e, n] { e.host.Type(Request(n)); });
+         e.Enter(again + 1000);
+       },
+       2},
+      {"a stranger's copy right before his box empties, sent again 0.3 to 0.8 s later",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         const int enter = ms + 500;
+         copy(e, enter + std::max(0, -lineMs) - 50, Request(n));
+         e.Enter(enter);
+         const int again = enter + std::max(0, -lineMs) + 300 + static_cast<int>(r() % 501);
+         e.At(again - 100, [&e, n] { e.host.Type(Request(n)); });
+         e.Enter(again);
+       },
+       2},
+      {"the program's reply equal to his draft standing in the box",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int) {
+         e.host.othersPairs.words.push_back(L"salam" + std::to_wstring(n));
+         e.host.othersPairs.answers.push_back(Request(n));
+         e.At(ms, [&e, n] { e.host.Type(Request(n)); });
+         e.At(ms + 500 + static_cast<int>(r() % 2000),
+              [&e, n] { e.host.Say(L"user7: salam" + std::to_wstring(n)); });
+       },
+       0},
+      {"his draft pasted onto and sent within one note, copied right before",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         const int typed = e.TypeKeys(ms, Request(n), 100);
+         const int enter = typed + 300 + static_cast<int>(r() % 500);
+         copy(e, enter + std::max(0, -lineMs) - 50, Request(n));
+         e.At(enter, [&e, n] { e.host.Type(Request(n) + L"\r\nBad: www.bad.example"); });
+         e.Enter(enter);
+       }},
+      {"a post of his words ending in a line break, his request right after",
+       [&](Evening& e, std::mt19937& r, int ms, int n, int lineMs) {
+         e.At(ms, [&e, n] {
+           e.host.Say(kStranger);
+           e.host.Post(Request(n) + L"\r\n");
+         });
+         strangerWithHisLine(e, TypeAndSend(e, r, ms + 300 + static_cast<int>(r() % 300), n), lineMs);
+       }},
+  };
+  std::printf("\n%-62s %5s | %8s %8s %6s %6s %7s\n", "sharing, Undo, copies", "line", "requests", "as sent", "more",
+              "never", "foreign");
+  for (const Moment& row : rows) {
+    for (int lineMs : kLineTimings) {
+      Evening e(lineMs);
+      e.host.HandPostsTo(e.bot);
+      e.host.echo = true;
+      e.host.switches.OthersAutoReplyEnabled = true;
+      e.host.switches.LinkSanctionEnabled = true;
+      e.host.roomNicks.push_back(L"Bad");
+      std::mt19937 random(19);
+      for (int n = 1; n <= requests; ++n) row.play(e, random, n * kEveryMs, n, lineMs);
+      e.RunUntil((requests + 2) * kEveryMs);
+      PrintRow(row.what, lineMs, Count(e, requests, row.times));
+    }
+  }
+}
+
 // Texts the user never sent, each requests times 4 s apart, with a stranger writing them posing as him: what ran.
 void PrintUnsent(int requests) {
   struct Unsent {
@@ -429,6 +540,10 @@ int main(int argc, char** argv) {
     PrintMoments(requests);
     return 0;
   }
+  if (argc > 2 && std::string(argv[2]) == "sharing") {
+    PrintSharing(requests);
+    return 0;
+  }
   if (argc > 2 && std::string(argv[2]) == "unsent") {
     PrintUnsent(requests);
     PrintPosingCost();
@@ -437,6 +552,7 @@ int main(int argc, char** argv) {
   PrintStrangers(requests);
   PrintMoments(requests);
   PrintEqualityScenes(requests);
+  PrintSharing(requests);
   PrintUnsent(requests);
   PrintPosingCost();
   return 0;

@@ -7,10 +7,6 @@ namespace bot {
 
 using tovimo::ui::Rect;
 
-namespace {
-constexpr int kTickMilliseconds = 400;
-}  // namespace
-
 const Rect BotPanel::kRoomLogBounds{8, 250, 312, 52};
 const Rect BotPanel::kLargeRoomLogBounds{8, 368, 576, 158};
 
@@ -19,7 +15,7 @@ BotPanel::BotPanel() {
             {BotList::AutoKickNicks, &AutoKickNicks, &AutoKickNickBox, {}},
             {BotList::FriendNicks, &FriendNicks, &FriendNickBox, {}},
             {BotList::ForbiddenWords, &ForbiddenWords, &ForbiddenWordBox, {}}};
-  RoomBotTimer.SetInterval(kTickMilliseconds);
+  RoomBotTimer.SetInterval(RoomBot::kTickMilliseconds);
   RoomBotTimer.onTick = [this] {
     if (context_ && room().RoomAttached) bot_.RoomBotTick();
   };

@@ -131,6 +131,9 @@ void RoomBot::ReadRoomFromNow() {
 // read before its send was noted is no line of it and a clear right after the line would take it away before the
 // tick.
 void RoomBot::NoteRoomLength() {
+  if (TickDue(host_.NowSeconds())) return;
+  const tovimo::ui::HeldFlag noting(noting_);
+  notedAt_ = host_.NowSeconds();
   Step([&] { NoteInputBox(); });
   const double now = host_.NowSeconds();
   switch (sends_.NoteReads(now, historyNotedAt_)) {
@@ -146,11 +149,23 @@ void RoomBot::NoteRoomLength() {
   }
 }
 
+bool RoomBot::TickDue(double now) const {
+  if (ticking_ || !tickedAt_) return false;
+  const double late = now - *tickedAt_ - kTickMilliseconds / 1000.0;
+  return late >= 0 && late < UserSends::kIdleNoteSeconds;
+}
+
+void RoomBot::NoteIfDue() {
+  const double now = host_.NowSeconds();
+  if (!noting_ && now - notedAt_ >= sends_.NoteSeconds(now)) NoteRoomLength();
+}
+
 int RoomBot::NoteMilliseconds() { return static_cast<int>(sends_.NoteSeconds(host_.NowSeconds()) * 1000 + 0.5); }
 
 void RoomBot::RoomBotTick() {
   if (ticking_) return;
   const tovimo::ui::HeldFlag ticking(ticking_);
+  tickedAt_ = host_.NowSeconds();
   pace_.NewTick();
   Step([&] { ReadRoom(); });
   // A changed count re-reads the nick list, which the sanctions of joiners look in.

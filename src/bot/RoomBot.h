@@ -9,7 +9,9 @@
 // tick, 400 ms apart at least (AutomaticPostPace.h).
 #include <cstddef>
 #include <optional>
+#include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/ActedMessage.h"
@@ -19,6 +21,7 @@
 #include "bot/OwnPostEchoes.h"
 #include "bot/RecentJoiners.h"
 #include "bot/RoomBotHost.h"
+#include "bot/TickStep.h"
 #include "bot/UserSends.h"
 #include "bot/WaitingMessages.h"
 #include "bridge/roomtext/RoomMessageReader.h"
@@ -53,6 +56,10 @@ class RoomBot {
 
   // Messages acted on in one tick, at most; the later ones wait for the next ticks (WaitingMessages.h).
   static constexpr std::size_t kMessagesPerTick = 16;
+  // The ticks' period. A note that falls due when a tick is due yields to it (the tick reads the room itself): the
+  // tick's window timer comes only when no posted message waits. One that finds the tick later than a note's idle
+  // pace runs all the same, whatever holds the timer back.
+  static constexpr int kTickMilliseconds = 400;
 
   // How often the reading of the room lost its place (the client cleared or trimmed its history), how many
   // messages were dropped unacted, and how many welcomes and replies were skipped to keep the pace.
@@ -71,6 +78,17 @@ class RoomBot {
  private:
   enum class Flow { Continue, EndTick };
   using Arrived = ArrivedMessage;
+
+  // A step of the bot's: a failing one stays local (TickStep.h). Inside a tick, a note of the box that fell due
+  // meanwhile runs after it: a tick that acts on many messages, or posts, holds the window's thread for tens of
+  // milliseconds a step, and the user's Enter and his next key should still fall in notes of their own.
+  template <class F>
+  void Step(F&& step, const std::source_location& place = std::source_location::current()) {
+    bot::Step(std::forward<F>(step), place);
+    if (ticking_) NoteIfDue();
+  }
+  void NoteIfDue();
+  bool TickDue(double now) const;
 
   // Reading the room: the input box first, so that a send is known before its line is read.
   void ReadRoom();
@@ -114,6 +132,9 @@ class RoomBot {
   std::wstring joinedNick_;
   RecentJoiners joinedNicks_;
   bool ticking_ = false;
+  bool noting_ = false;
+  double notedAt_ = -1;  // when the box was last noted between ticks
+  std::optional<double> tickedAt_;  // when the last tick began
   bridge::RoomMessageReader messages_;
   WaitingMessages waiting_;
   OwnPostEchoes ownPosts_;

@@ -185,12 +185,12 @@ UserSends::Verdict UserSends::TellLine(const bridge::RoomMessage& line, double n
     return Verdict::Nothing;
   }
   if (const auto verdict = complete(State::TakenBack, whole, Verdict::Sent)) return *verdict;
-  if (const auto verdict = complete(State::Shown, whole, Verdict::Nothing)) return *verdict;
   if (box_.HoldsText() && Whole(shown, *box_.text)) {
     box_.told = true;
     clientShowsFirst_ = true;
     return Verdict::Sent;
   }
+  if (const auto verdict = complete(State::Shown, whole, Verdict::Nothing)) return *verdict;
   if (const auto verdict = complete(State::Waiting, goesOn, Verdict::Sent)) return *verdict;
   return Verdict::Act;
 }
@@ -253,19 +253,24 @@ UserSends::Lines UserSends::TakeShown(const bridge::RoomMessage& stretch,
   return shown;
 }
 
-bool UserSends::AnyOpen(double now) const {
-  return std::ranges::any_of(sends_, [&](const Send& s) { return Open(s, now); });
+bool UserSends::LineMayCome(const Send& send, double now) {
+  return send.state == State::TakenBack ? now - send.at <= kLineSeconds : Open(send, now);
+}
+
+bool UserSends::AnyLineMayCome(double now) const {
+  return std::ranges::any_of(sends_, [&](const Send& s) { return LineMayCome(s, now); });
 }
 
 double UserSends::NoteSeconds(double now) const {
   const bool waits =
-      std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && Open(s, now); });
+      std::ranges::any_of(sends_, [&](const Send& s) { return s.origin == Origin::Box && LineMayCome(s, now); });
   return waits || now - box_.changedAt <= kTypingSeconds ? kTypingNoteSeconds : kIdleNoteSeconds;
 }
 
 UserSends::RoomRead UserSends::NoteReads(double now, double roomNotedAt) const {
-  if (AnyOpen(now)) return RoomRead::Whole;
-  if (now - roomNotedAt <= kLengthSeconds - NoteSeconds(now) / 2) return RoomRead::None;
+  if (AnyLineMayCome(now)) return RoomRead::Whole;
+  const bool lineFirst = clientShowsFirst_ && !box_.Empty();
+  if (now - roomNotedAt <= (lineFirst ? kDraftSeconds : kLengthSeconds) - NoteSeconds(now) / 2) return RoomRead::None;
   return box_.Empty() ? RoomRead::Length : RoomRead::Whole;
 }
 

@@ -12,8 +12,8 @@
 //
 // A line the reading tells as the user's is acted on as his request, whether a send of his is known or not. It
 // completes, in this order: a send waiting whose text it shows whole; else it is a post of the program's coming
-// back; else a send taken back that it shows whole; else a copy of a send acted on already (it runs nothing); else
-// the box's text (the client showed his line before it emptied the box); else the box's send it goes on from by
+// back; else a send taken back that it shows whole; else the box's text (the client showed his line before it
+// emptied the box); else a copy of a send acted on already (it runs nothing); else the box's send it goes on from by
 // what one keystroke adds (the box may have been noted before his last key).
 //
 // Text nobody can be told to have written runs as his only where a line of it equals, whole, the text of a send:
@@ -85,10 +85,11 @@ class UserSends {
   // a send of the box waits for its line.
   double NoteSeconds(double now) const;
   // What a note at now reads of the room, which was last read (or its length noted) at roomNotedAt: all that came,
-  // at every note, while a send of his may still show in it (a line read alone is told as his); otherwise every
-  // kLengthSeconds, so that messages between two ticks are told apart: all that came while the box holds a text (a
-  // client may show his line before it empties the box), only the history's length while it holds none. A read is
-  // due when the next note would come more than half a note later than its pace allows.
+  // at every note, while a line of a send of his may still show in it (a line read alone is told as his); all that
+  // came every kDraftSeconds while the box holds a text, where the client shows his line before it empties the box;
+  // otherwise every kLengthSeconds, so that messages between two ticks are told apart: all that came while the box
+  // holds a text, only the history's length while it holds none. A read is due when the next note would come more
+  // than half a note later than its pace allows.
   enum class RoomRead { None, Length, Whole };
   RoomRead NoteReads(double now, double roomNotedAt) const;
   // The texts the reading may end his messages with (KnownOwnTexts.h): the program's own sends, whose whole text
@@ -110,10 +111,12 @@ class UserSends {
   static constexpr std::size_t kKeptSends = 64;
   // The notes' pace: every 5 ms while he types or a send waits, so that his Enter and his next key each fall in a
   // note of their own; every 25 ms otherwise, which needs no finer steps of the system's timer. The room is read, or
-  // its length noted, every 50 ms while no send waits for its line.
+  // its length noted, every 50 ms while no send waits for its line (every 10 ms while a draft stands in a client
+  // that shows lines first).
   static constexpr double kTypingSeconds = 2;
   static constexpr double kTypingNoteSeconds = 0.005;
   static constexpr double kIdleNoteSeconds = 0.025;
+  static constexpr double kDraftSeconds = 0.010;
   static constexpr double kLengthSeconds = 0.050;
 
  private:
@@ -170,7 +173,9 @@ class UserSends {
   void Add(Send send);
   // Whether a line of unclear text may still be the send's.
   static bool Open(const Send& send, double now);
-  bool AnyOpen(double now) const;
+  // Whether its line may still come, told or not: the room is then read at every note, so his line is read alone.
+  static bool LineMayCome(const Send& send, double now);
+  bool AnyLineMayCome(double now) const;
   // The first send in the given state whose text the line (its paragraphs, the first from its sender's words) shows,
   // as `shows` tells.
   template <class Shows>

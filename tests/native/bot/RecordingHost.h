@@ -42,7 +42,9 @@ class RecordingHost : public RoomBotHost {
     Say(own + L": " + inputBox);
     inputBox.clear();
   }
+  int inputBoxReads = 0;
   std::optional<std::wstring> ReadInputBox() override {
+    ++inputBoxReads;
     if (!roomFound) return std::nullopt;
     return inputBox;
   }
@@ -91,8 +93,10 @@ class RecordingHost : public RoomBotHost {
     if (!clearText.empty()) Post(clearText);
   }
   void ShowAllSurasWhenVersesShown() override {}
+  double verseSeconds = 0;  // how long sending a verse holds the window's thread
   void SendSuraVerse(const std::wstring& name, const std::wstring& number) override {
     if (name == L"البقرة") calls.push_back(L"verse " + name + number);
+    now += verseSeconds;
   }
   void SendVerseAt(int offset) override { calls.push_back(L"verse at " + std::to_wstring(offset)); }
   void SearchAndSendVerse(const std::wstring& word) override { calls.push_back(L"search " + word); }

@@ -193,5 +193,37 @@ TEST_F(RoomBotTest, AStrangersWhisperInTheSameReadAsTheDelegatesSpeaksOnlyForThe
   EXPECT_EQ(Ticks(1), Calls{L"verse البقرة255"}) << "a whisper alone in its read";
 }
 
+// A tick that holds the window's thread step after step (here each verse sent holds it 20 ms) notes the box between
+// its steps whenever a note falls due, at the pace of his typing: his Enter and his next key fall in notes of their
+// own all the same.
+TEST_F(RoomBotTest, ATickLongerThanANoteNotesTheBoxBetweenItsSteps) {
+  bot.NoteRoomLength();
+  host.Type(L"a");
+  host.now += UserSends::kTypingNoteSeconds;
+  bot.NoteRoomLength();  // he types: the notes' pace is his typing's
+  for (int n = 1; n <= 3; ++n) host.Say(L"Me: البقرة" + std::to_wstring(n));
+  host.verseSeconds = 0.02;
+  host.now += UserSends::kTypingNoteSeconds;
+  const int before = host.inputBoxReads;
+  EXPECT_EQ(Ticks(1), (Calls{L"verse البقرة1", L"verse البقرة2", L"verse البقرة3"}));
+  EXPECT_GE(host.inputBoxReads - before, 1 + 3) << "the tick's own read, and a note after each verse";
+}
+
+// A note that falls due when a tick is due yields to it, which reads the room itself; one that finds the tick later
+// than the idle notes' pace runs all the same.
+TEST_F(RoomBotTest, ANoteYieldsToATickThatIsDue) {
+  Ticks(1);  // the tick at 0, the clock at 0.4 after it
+  const struct {
+    double late;
+    bool noted;
+  } cases[] = {{-0.01, true}, {0, false}, {UserSends::kIdleNoteSeconds / 2, false}, {UserSends::kIdleNoteSeconds, true}};
+  for (const auto& c : cases) {
+    host.now = 0.4 + c.late;
+    const int before = host.inputBoxReads;
+    bot.NoteRoomLength();
+    EXPECT_EQ(host.inputBoxReads - before, c.noted ? 1 : 0) << c.late;
+  }
+}
+
 }  // namespace
 }  // namespace bot

@@ -1,10 +1,14 @@
 // The user is heard whatever strangers write: he types his request into the client's input box and presses Enter,
 // as he does in the client, and the program answers it once, after he has cleared the history and a stranger has
-// written first, and with a stranger's line right after his own that poses as another line of his.
+// written first, and with a stranger's line right after his own that poses as another line of his. A clipboard
+// another program sets as he sends takes nothing from him; his own cut of his draft sends nothing.
 #include <string>
 #include <vector>
 
+#include "../ui/ClipboardContents.h"
 #include "BotTabRoad.h"
+#include "bridge/client/ClientWindows.h"
+#include "bridge/client/ClipboardOwner.h"
 
 namespace roads {
 namespace {
@@ -79,6 +83,44 @@ TEST_F(UserHeardRoads, AStrangersLineRightAfterTheUsersTypedRequestLeavesItAnswe
     client.AddLine(room, std::wstring(kStranger) + L": did you mean this?\r" + own + L": " + kSura + L"7");
     ExpectVerse(ProgramPostsAfterSend(), verse, "a stranger's line posing as the user's right after his send");
   }
+}
+
+// Another program sets the clipboard right after his Enter: his box emptied all the same was a send, and his line,
+// which the client shows only after a stranger's line, in text nobody can be told to have written, is answered.
+TEST_F(UserHeardRoads, AnotherProgramsClipboardAsHeSendsLeavesHisRequestAnswered) {
+  StartOnBotTab(L"SharedClipboard");
+  ASSERT_FALSE(HasFatalFailure());
+  constexpr int kLineDelayMs = 300;
+  client.SetLineDelay(room, kLineDelayMs);
+  client.ClearRecords();
+  TypeInClient(kSura + std::wstring(L"5"));
+  client.PressEnter(room);
+  ASSERT_TRUE(CopyTextAndPicture(main().hwnd(), L"نسخه برنامج آخر", SmallPicture()));
+  Pump(100);
+  // The program's thread stands still while the stranger's line and then his come: one read finds both.
+  client.AddLine(room, std::wstring(kStranger) + L": a line before his");
+  Sleep(kLineDelayMs);
+  ExpectVerse(ProgramPostsAfterSend(), 5, "another program's clipboard right after his Enter");
+  client.SetLineDelay(room, 0);
+}
+
+// His own cut empties the box through the client's clipboard: no send, so a stranger's copy of the cut text, which
+// nobody can be told to have written, runs nothing.
+TEST_F(UserHeardRoads, HisCutOfHisDraftSendsNothing) {
+  StartOnBotTab(L"Cut");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::wstring draft = kSura + std::wstring(L"6");
+  TypeInClient(draft);
+  client.CutDraft(room);
+  ASSERT_EQ(client.InputState(room).text, L"") << "the box's own cut empties it";
+  EXPECT_EQ(ClipboardText(), draft) << "and puts the draft on the clipboard";
+  EXPECT_TRUE(bridge::ClipboardOwnedByProcessOf(bridge::FindRoomInputBox(bridge::FindRoomWindow(room))))
+      << "set by the client's own process";
+  Pump(100);
+  client.ClearRecords();
+  client.AddLine(room, std::wstring(kStranger) + L": ok\r" + own + L": " + draft);
+  Settle();
+  EXPECT_TRUE(client.Posts().empty()) << "the cut text ran as his request";
 }
 
 }  // namespace
