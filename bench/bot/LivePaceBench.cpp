@@ -1,12 +1,12 @@
 // The bot's pace live: the real main window and its timers against the stand-in under Wine. The user types a verse
 // request into the client's input box key by key (a key every 120 ms) and presses Enter every 4 s; the client shows
-// his line 1 s after his Enter; nobody else writes, or a stranger writes a line every 200 ms; the room's history holds
-// 10,000 and 100,000 lines. Printed per scene, over three runs of twelve requests: the requests answered within 1 s
-// of his line and the slowest answer; the bot's 400 ms ticks, how late each came after the one before (mean, 99th
-// percentile, worst) and how long the slowest ran; the notes of the box, how many a second, and the longest time
-// between two of them beyond the pace the bot had asked for. The timers are watched by wrapping their handlers, which
-// run as the program runs them. Usage (under Wine, from the build tree, optimised as the release is):
-// scripts/bench bench_live_pace
+// his line 1 s after his Enter; nobody else writes, or a stranger writes a line every 200 ms; the room's history
+// holds 10,000 lines, and 100,000 with nobody else. Printed per scene, over three runs of twelve requests: the
+// stranger's lines a second the stand-in took, the requests answered within 1 s of his line and the slowest answer;
+// the bot's 400 ms ticks, how late each came after the one before (mean, 99th percentile, worst) and how long the
+// slowest ran; the notes of the box, how many a second, and the longest time between two of them beyond the pace the
+// bot had asked for. The timers are watched by wrapping their handlers, which run as the program runs them.
+// Usage (under Wine, optimised as the release is): scripts/bench bench_live_pace
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -72,15 +72,20 @@ class LivePaceBench : public BotTabRoad {
   }
 
   // One run: kRequests requests; returns each one's time from his line to the answer (-1: none within 3 s).
-  std::vector<double> Run(bool chatter, int firstVerse) {
+  // chatterLines counts the stranger's lines.
+  std::vector<double> Run(bool chatter, int firstVerse, int& chatterLines) {
     std::vector<double> answers;
     const auto begin = Clock::now();
     double nextChatter = kChatterMs;
+    // A stranger's line every kChatterMs; a line the stand-in was too busy to take in its turn is skipped, not made
+    // up for later.
     auto pumpTo = [&](double ms) {
       while (chatter && nextChatter < ms) {
         PumpUntilMs(begin, nextChatter);
         client.AddLine(room, L"chatter: line " + std::to_wstring(static_cast<int>(nextChatter)));
-        nextChatter += kChatterMs;
+        ++chatterLines;
+        const double now = MsBetween(begin, Clock::now());
+        while (nextChatter <= now) nextChatter += kChatterMs;
       }
       PumpUntilMs(begin, ms);
     };
@@ -115,9 +120,10 @@ class LivePaceBench : public BotTabRoad {
     Watch watch;
     WatchTimers(watch);
     std::vector<double> answers;
+    int chatterLines = 0;
     const auto begin = Clock::now();
     for (int run = 0; run < kRuns; ++run)
-      for (double answer : Run(chatter, run * kRequests)) answers.push_back(answer);
+      for (double answer : Run(chatter, run * kRequests, chatterLines)) answers.push_back(answer);
     const double seconds = MsBetween(begin, Clock::now()) / 1000;
     client.SetLineDelay(room, 0);
 
@@ -133,9 +139,9 @@ class LivePaceBench : public BotTabRoad {
     double longestGap = 0;
     for (std::size_t i = 1; i < watch.notes.size(); ++i)
       longestGap = std::max(longestGap, MsBetween(watch.notes[i - 1], watch.notes[i]) - watch.paces[i - 1]);
-    std::printf("%-24s %7d | %4lld/%zu %7.0f | %6.1f %6.1f %6.1f %7.1f | %6.1f %7.1f\n", name, historyLines,
-                static_cast<long long>(within), answers.size(), slowest, mean, Percentile(late, 0.99),
-                late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()),
+    std::printf("%-24s %7d %5.1f | %4lld/%zu %7.0f | %6.1f %6.1f %6.1f %7.1f | %6.1f %7.1f\n", name, historyLines,
+                chatterLines / seconds, static_cast<long long>(within), answers.size(), slowest, mean,
+                Percentile(late, 0.99), late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()),
                 watch.tickMs.empty() ? 0.0 : *std::max_element(watch.tickMs.begin(), watch.tickMs.end()),
                 static_cast<double>(watch.notes.size()) / seconds, longestGap);
     EXPECT_EQ(within, static_cast<long long>(answers.size())) << name << ", " << historyLines << " lines";
@@ -143,15 +149,16 @@ class LivePaceBench : public BotTabRoad {
 
   static void SetUpTestSuite() {
     BotTabRoad::SetUpTestSuite();
-    std::printf("%-24s %7s | %9s %7s | %6s %6s %6s %7s | %6s %7s\n", "scene", "lines", "in 1 s", "slowest",
-                "late", "p99", "worst", "tick ms", "notes", "gap ms");
+    std::printf("%-24s %7s %5s | %9s %7s | %6s %6s %6s %7s | %6s %7s\n", "scene", "lines", "str/s", "in 1 s",
+                "slowest", "late", "p99", "worst", "tick ms", "notes", "gap ms");
   }
 };
 
 TEST_F(LivePaceBench, NobodyElseTenThousandLines) { PlayScene("nobody else", false, 10000); }
 TEST_F(LivePaceBench, AChatterTenThousandLines) { PlayScene("a stranger every 200 ms", true, 10000); }
+// A stranger's line into a history of 100,000 lines takes the stand-in a second and more under Wine, and its control
+// channel holds the program's thread (this thread) meanwhile: that scene would time the stand-in, not the program.
 TEST_F(LivePaceBench, NobodyElseAHundredThousandLines) { PlayScene("nobody else", false, 100000); }
-TEST_F(LivePaceBench, AChatterAHundredThousandLines) { PlayScene("a stranger every 200 ms", true, 100000); }
 
 }  // namespace
 }  // namespace roads

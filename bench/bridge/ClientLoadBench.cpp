@@ -1,14 +1,14 @@
 // What following a room costs the client: the room bot (RoomBot) reads the stand-in as the program does (its
 // history box, its input box, the clipboard), noting the box at its own pace (RoomBot::NoteMilliseconds) and, in the
-// same run for comparison, every 50 ms as the program did before; a tick every 400 ms. Scenes of kSecondsPerScene
-// each: idle (the box empty, nobody writing), idle beside a chatter (a stranger's line every 200 ms), the user typing
-// (his request key by key, a key every 120 ms, Enter 150 ms after the last, his line shown at once, a pause of a
-// second), and the typing beside the chatter; with a history of 10,000 and of 100,000 lines. Printed per scene: the
-// messages a second the client's boxes answered, the milliseconds a second their window procedures took, the client
-// thread's processor time a second beyond what the scene's own driving cost it (the scene played once more with
-// nobody following), and the program's own time a second in its notes and ticks. The stand-in times its boxes
-// itself, by the clock, and Wine counts a thread's processor time in 10 ms steps: a busy machine inflates the
-// figures, and a short scene blurs the thread's. Then single calls.
+// same run for comparison, every 50 ms as the program did before; a tick every 400 ms. Scenes of 30 s each: idle (the
+// box empty, nobody writing), idle beside a chatter (a stranger's line every 200 ms), the user typing (his request key
+// by key, a key every 120 ms, Enter 150 ms after the last, his line shown at once, a pause of a second), and the
+// typing beside the chatter; with a history of 10,000 and of 100,000 lines. Printed per scene: the messages a second
+// the client's boxes answered, the milliseconds a second their window procedures took, the client thread's processor
+// time a second beyond what the scene's own driving cost it (the scene played once more with nobody following), and
+// the program's own time a second in its notes and ticks. The stand-in times its boxes itself, by the clock, and Wine
+// counts a thread's processor time in 10 ms steps: a busy machine inflates the figures, and a short scene blurs the
+// thread's. Then single calls.
 // Usage (under Wine, optimised as the release is): scripts/bench bench_client_load [seconds a scene]
 #include <windows.h>
 
@@ -199,7 +199,7 @@ void TimeCall(fakeclient::FakeClientProcess& client, const std::wstring& title, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
   // The stand-in shows the user's lines under the nick the bot knows as his.
   fakeclient::FakeClientProcess client(L"--nick " + bot::RecordingHost().own);
   const std::wstring title = OpenBenchRoom(client);

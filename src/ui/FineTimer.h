@@ -30,6 +30,8 @@ class FineTimer {
   // No tick runs after Stop returns, even one posted before. Called on the thread that started the timer.
   void Stop();
   bool Running() const { return thread_ != nullptr; }
+  // Whether it asked the system for 1 ms steps while it runs.
+  bool FineSteps() const { return fineSteps_; }
 
   // The message a tick is posted as.
   static constexpr unsigned kTickMessage = 0x8000 + 0x71;  // WM_APP + 0x71

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,38 @@ TEST(UserSendsTest, TwoSendsAreAnsweredTwiceWhateverCopiesShow) {
   answers += static_cast<int>(box.Note(L"", 2.1).size());
   answers += box.Tell(L"x1", 2.2) == Verdict::Sent;
   EXPECT_EQ(answers, 2);
+}
+
+// A box emptied while the clipboard changed is a cut only where the client's own process set it, at that note or the
+// one before, or where it holds the emptied text (a clipboard manager that took the cut over); another program's
+// clipboard, a text of its own or none it lets be read, cuts nothing.
+TEST(UserSendsTest, OnlyTheClientsOwnClipboardMakesAnEmptiedBoxACut) {
+  struct Case {
+    const char* what;
+    bool byClient, noteBefore;
+    std::optional<std::wstring> held;  // what the clipboard holds, read only where another program set it
+    bool cut;
+  };
+  const Case cases[] = {
+      {"his cut", true, false, L"x1", true},
+      {"his cut, seen a note early", true, true, L"x1", true},
+      {"another program's text", false, false, L"elsewhere", false},
+      {"another program's text, a note early", false, true, L"elsewhere", false},
+      {"a manager taking his cut over", false, false, L"x1", true},
+      {"another program's clipboard, unreadable", false, false, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    Box box;
+    box.Note(L"x1", 1.0);
+    if (c.noteBefore) {
+      box.clipboard = {box.clipboard.sequence + 1, c.byClient};
+      box.Note(L"x1", 1.005);
+    } else {
+      box.clipboard = {box.clipboard.sequence + 1, c.byClient};
+    }
+    box.sends.NoteInputBox(L"", box.clipboard, 1.01, [&] { return c.held; });
+    EXPECT_EQ(box.Read(L"evil: a\rMe: x1", 1.1), c.cut ? Texts{} : Texts{L"Me: x1"}) << c.what;
+  }
 }
 
 // A told line completes a send it equals or the box's text; else it may be a post of the program's; else a copy of

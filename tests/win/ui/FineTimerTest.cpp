@@ -73,6 +73,19 @@ TEST(FineTimerTest, ATickThatCouldNotBePostedIsPostedAtTheNextInterval) {
   EXPECT_GE(ticks, 3);
 }
 
+// Only an interval finer than the system's default step asks the whole computer's timer for 1 ms steps, and only
+// while it runs.
+TEST(FineTimerTest, OnlyAFineIntervalAsksForFineSteps) {
+  FineTimer timer([] {});
+  ASSERT_TRUE(timer.Start(5));
+  EXPECT_TRUE(timer.FineSteps());
+  ASSERT_TRUE(timer.Start(FineTimer::kCoarseStepMilliseconds + 9));
+  EXPECT_FALSE(timer.FineSteps());
+  ASSERT_TRUE(timer.Start(5));
+  timer.Stop();
+  EXPECT_FALSE(timer.FineSteps());
+}
+
 int TakeWaitingTicks() {
   int waiting = 0;
   MSG msg;
