@@ -11,3 +11,12 @@ else()
   add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wall> $<$<COMPILE_LANGUAGE:CXX>:-Wextra>)
+# Optimising, GCC 12 warns of faults it only imagines inside the standard headers once it has inlined them: every
+# std::wstring made from a literal overruns mingw-w64's inline wmemcpy (-Warray-bounds, or -Wstringop-overread once
+# that is off), a text put before a string copies more than the largest object onto itself (-Wstringop-overflow,
+# -Wrestrict), a moved std::variant that holds a text reads it uninitialised (-Wmaybe-uninitialized). The
+# optimised Windows builds (the release and the benches) turn these off.
+if(TOVIMO_WINDOWS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow>"
+                      "$<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict;-Wno-maybe-uninitialized>")
+endif()

@@ -28,6 +28,8 @@ set(TOVIMO_SPLIT_FILES win_roads_RoomMessageRoads win_roads_MediaRoads win_praye
     win_roads_RoomSafetyRoads win_bot_RoomBotSanctionTest win_roads_LiveRoads win_roads_BibleChoiceRoads
     win_bot_RoomBotRoadTest win_roads_HostileRoomRoads)
 set(TOVIMO_TESTS_PER_SPLIT_ENTRY 2)
+# What GoogleTest prints when a filter chose no test, which it counts a success: an entry that says it fails.
+set(TOVIMO_RAN_NO_TEST "Running 0 tests from")
 
 # GoogleTest, GoogleMock and the shared standard headers (cmake/SharedHeaders.cmake), compiled once for every test
 # program.
@@ -36,24 +38,22 @@ add_library(tovimo_test_headers STATIC "${PROJECT_BINARY_DIR}/tovimo_test_header
 target_link_libraries(tovimo_test_headers PUBLIC ${_gtest})
 target_precompile_headers(tovimo_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${TOVIMO_SHARED_HEADERS})
 
-# tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_ENTRY])
+# tovimo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [ENTRY_PER_FILE <entry prefix>])
 # A native program has a ctest entry per test, named <name>.<suite>.<test> and labelled "test", so ctest -R picks
 # suites and tests, and one entry <name> labelled "program" that runs them all.
-# A Windows program has one entry (listing its tests would take Wine, which the build does not run), or one per
-# source file with tovimo_test_entries_per_file.
-# NO_ENTRY builds the program only; its ctest entries are then added with tovimo_test_entries_per_file.
+# A Windows program has one entry (listing its tests would take Wine, which the build does not run), or with
+# ENTRY_PER_FILE one per source file (tovimo_test_entries_per_file).
 function(tovimo_test name)
-  cmake_parse_arguments(T "NO_ENTRY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;ENTRY_PER_FILE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${_gtest} tovimo_test_support ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM tovimo_test_headers)
-  if(T_NO_ENTRY)
-    return()
-  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
-  if(TOVIMO_WINDOWS)
+  if(TOVIMO_WINDOWS AND T_ENTRY_PER_FILE)
+    tovimo_test_entries_per_file(${name} ${T_ENTRY_PER_FILE} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES})
+  elseif(TOVIMO_WINDOWS)
     tovimo_test_entry(${name} ${name} TIMEOUT ${T_TIMEOUT})
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
@@ -67,7 +67,8 @@ function(tovimo_test name)
     # tovimo_native_label), a process a program rather than one a test, whose start and leak check under the
     # sanitizers cost more than most tests.
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}" LABELS program)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}" LABELS program
+                         FAIL_REGULAR_EXPRESSION "${TOVIMO_RAN_NO_TEST}")
   endif()
 endfunction()
 
@@ -79,7 +80,8 @@ function(tovimo_test_entry name target)
   if(NOT E_TIMEOUT)
     set(E_TIMEOUT ${TOVIMO_TEST_TIMEOUT})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${E_TIMEOUT} ENVIRONMENT "${TOVIMO_TEST_ENVIRONMENT}"
+                       FAIL_REGULAR_EXPRESSION "${TOVIMO_RAN_NO_TEST}")
   # ctest starts the costliest first: the first of the longest entries costs most, an entry not listed nothing.
   string(REGEX REPLACE "\\.[0-9]+$" "" _listed "${name}")
   list(FIND TOVIMO_LONGEST_ENTRIES "${_listed}" _rank)
@@ -93,9 +95,12 @@ endfunction()
 # tovimo_test_entries_per_file(<test program target> <entry prefix> [TIMEOUT seconds] SOURCES ...): the ctest
 # entries of a Windows test program, <prefix><file> running that file's tests (TEST, TEST_F and TEST_P, by name),
 # each with a stand-in of its own; a file named in TOVIMO_SPLIT_FILES has entries <prefix><file>.<part> of
-# TOVIMO_TESTS_PER_SPLIT_ENTRY tests each, in the order written.
+# TOVIMO_TESTS_PER_SPLIT_ENTRY tests each, in the order written. The names are read from the lines that begin
+# with the macro: the entry <target>.tests_without_entry lists the program's tests that no entry names (one written
+# otherwise) and fails when there is one.
 function(tovimo_test_entries_per_file target prefix)
   cmake_parse_arguments(P "" "TIMEOUT" "SOURCES" ${ARGN})
+  set(_entered "")
   foreach(_source IN LISTS P_SOURCES)
     if(NOT IS_ABSOLUTE "${_source}")
       set(_source "${CMAKE_CURRENT_SOURCE_DIR}/${_source}")
@@ -115,6 +120,7 @@ function(tovimo_test_entries_per_file target prefix)
     if(_count EQUAL 0)
       continue()
     endif()
+    list(APPEND _entered ${_tests})
     set(_entry "${prefix}${_name}")
     if(NOT _entry IN_LIST TOVIMO_SPLIT_FILES)
       list(JOIN _tests ":" _filter)
@@ -129,4 +135,8 @@ function(tovimo_test_entries_per_file target prefix)
       tovimo_test_entry(${_entry}.${_part} ${target} TIMEOUT ${P_TIMEOUT} ARGS "--gtest_filter=${_filter}")
     endforeach()
   endforeach()
+  list(JOIN _entered ":" _filter)
+  tovimo_test_entry(${target}.tests_without_entry ${target} ARGS --gtest_list_tests "--gtest_filter=-${_filter}")
+  # A listed test is a line of its own, indented under its suite.
+  set_property(TEST ${target}.tests_without_entry APPEND PROPERTY FAIL_REGULAR_EXPRESSION "\n  [A-Za-z0-9_]")
 endfunction()

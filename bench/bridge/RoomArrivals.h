@@ -16,7 +16,7 @@ namespace bench {
 struct ArrivingMessage {
   std::vector<std::wstring> paragraphs;
   // How the room reading tells it when it comes alone between two notes.
-  bridge::RoomMessage alone;
+  bridge::RoomMessage alone = {};
   bool request = false;       // the user's verse request
   bool sanctionable = false;  // a stranger's line or whisper: its sender may deserve a sanction
 };

@@ -1,9 +1,11 @@
 # Shared by scripts/test and scripts/run: build folders, the Wine prefix and the virtual display.
-# Source it; it sets a trap that stops Xvfb and the prefix's wineserver when the script ends, also on failure.
+# Source it; it sets a trap that ends the script's jobs, the wineservers and Xvfb when the script ends, also on
+# failure, TERM and Ctrl-C.
 
 TOVIMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$TOVIMO_ROOT/scripts/lib/arch.sh"
 source "$TOVIMO_ROOT/scripts/lib/configure.sh"
+source "$TOVIMO_ROOT/scripts/lib/jobs.sh"
 BUILD_ROOT=${TOVIMO_BUILD_ROOT:-$TOVIMO_ROOT/build}
 JOBS=${TOVIMO_JOBS:-$(nproc)}
 TEST_ARCH=$(tovimo_test_arch)
@@ -27,28 +29,14 @@ export LC_ALL=ar_SA.UTF-8
 # leave no file that opens and no thread that starts; the hard limit is the room there is.
 ulimit -Sn "$(ulimit -Hn)" 2>/dev/null || true
 
+# The Xvfb servers this script started, and one starting: ended with the script. One that did not start (its display
+# taken first by another run) is not kept, its id being free for another process.
 tovimo_xvfb_pids=()
-# The script's jobs, ended first with everything they started: a build left going would race the next run's, and a
-# prefix still being made is left unmarked (made again next time).
-tovimo_job_pids=()
-# tovimo_wait_job PID: waits for a job of tovimo_job_pids and forgets it (its id may be another process's later);
-# returns the job's status.
-tovimo_wait_job() {
-  local rc=0 pid kept=()
-  wait "$1" || rc=$?
-  for pid in "${tovimo_job_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
-  tovimo_job_pids=("${kept[@]}")
-  return "$rc"
-}
-# tovimo_end_tree PID: ends the process and every process under it.
-tovimo_end_tree() {
-  local child
-  for child in $(pgrep -P "$1"); do tovimo_end_tree "$child"; done
-  kill "$1" 2>/dev/null || true
-}
 tovimo_cleanup() {
   local rc=$? lane pid
-  for pid in "${tovimo_job_pids[@]}"; do tovimo_end_tree "$pid"; done
+  # A second Ctrl-C does not cut the cleanup short.
+  trap '' INT TERM
+  tovimo_end_jobs
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "${TOVIMO_LANES:-}" ]; then
     for lane in "$TOVIMO_LANES"/lane-*/; do WINEPREFIX="${lane}prefix" wineserver -k >/dev/null 2>&1 || true; done
@@ -57,7 +45,8 @@ tovimo_cleanup() {
   return $rc
 }
 trap tovimo_cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # tovimo_build native|windows|windows-bench|windows-i686 [cmake --build arguments]
 # "windows" is the architecture the tests run as; "windows-bench" the same, optimised as the release is, for the
@@ -131,6 +120,8 @@ tovimo_start_xvfb() {
       echo "Xvfb did not start on :$n within a minute" >&2
       return 1
     fi
+    wait "$pid" 2>/dev/null || true
+    unset 'tovimo_xvfb_pids[-1]'
     n=$((n + 1))
   done
   echo "no free display for Xvfb" >&2
@@ -195,14 +186,14 @@ tovimo_open_lanes() {
     echo "$DISPLAY" >"$lane/display"
   done
   if [ -n "$outer" ]; then export DISPLAY=$outer; else unset DISPLAY; fi
-  local booting=()
+  local booting=() pid
   for i in $(seq "$count"); do
     lane="$lanes/lane-$i"
     # No window manager runs on a lane's display, so Wine places the windows itself (unmanaged): a managed
     # top-level window going away waits 2 s for a window manager to withdraw it.
-    (export WINEPREFIX="$lane/prefix" DISPLAY=$(cat "$lane/display")
-     tovimo_start_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f) &
-    booting+=($!)
+    WINEPREFIX="$lane/prefix" DISPLAY=$(cat "$lane/display") \
+      tovimo_start_job tovimo_start_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    booting+=("$!")
   done
-  wait "${booting[@]}"
+  for pid in "${booting[@]}"; do tovimo_wait_job "$pid"; done
 }

@@ -13,7 +13,8 @@ struct VerseRow {
 
 // One row of table bible.
 struct BookRow {
-  std::wstring number, shortName, arabicName, englishName;
+  std::wstring number, shortName;
+  std::wstring arabicName = {}, englishName = {};  // empty where only the number and short name are known
   bool operator==(const BookRow&) const = default;
 };
 

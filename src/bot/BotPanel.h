@@ -55,20 +55,20 @@ struct BotPanelContext {
   db::Connection& connection;
   db::Recordset& recordset;
   quran::QuranOperations* quran = nullptr;  // the Qur'an reader the verse requests drive
-  std::function<std::string()> clearTextRtf;  // the clear-text template's RTF
+  std::function<std::string()> clearTextRtf = {};  // the clear-text template's RTF
   // Operations of the hadith search and the Bible texts; a room command whose operation is not set does nothing.
-  std::function<void(const std::wstring& message)> LookupBibleReference;
-  std::function<void(const std::wstring& word)> SearchHadith;  // search, open the next result, start its posts
-  std::function<void(int offset)> SendBibleVerse;  // +1 next, -1 previous, 0 the current verse
-  std::function<void(const std::wstring& word)> StartBibleSearch;  // search, select the first hit, send it
+  std::function<void(const std::wstring& message)> LookupBibleReference = {};
+  std::function<void(const std::wstring& word)> SearchHadith = {};  // search, open the next result, start its posts
+  std::function<void(int offset)> SendBibleVerse = {};  // +1 next, -1 previous, 0 the current verse
+  std::function<void(const std::wstring& word)> StartBibleSearch = {};  // search, select the first hit, send it
   // The main window's hidden boxes the canned texts are composed in; without them nothing is composed.
   bridge::CompositionBuffers* buffers = nullptr;
   // The debate countdown and the second announcement rotation; when not set, the bot sees no debate and the
   // rotation's chooser is not filled.
-  std::function<std::optional<RunningDebate>()> runningDebate;       // nothing while no debate is timed
-  std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories;
+  std::function<std::optional<RunningDebate>()> runningDebate = {};       // nothing while no debate is timed
+  std::function<void(const std::vector<std::wstring>&)> fillAnnouncements2Categories = {};
   // Seconds on a steady clock; the tick count when not set.
-  std::function<double()> nowSeconds;
+  std::function<double()> nowSeconds = {};
   // The clock the moderation's waits are measured with.
   tovimo::ui::DelayClock* delayClock = &tovimo::ui::SteadyDelayClock();
 };

@@ -47,7 +47,7 @@ struct LibraryPanelContext {
   // The title of the editor's plain message boxes.
   std::wstring applicationTitle;
   // Shows a plain message of the editor; a message box with applicationTitle when not set.
-  std::function<void(const wchar_t* text)> editorNotify;
+  std::function<void(const wchar_t* text)> editorNotify = {};
 };
 
 class LibraryPanel {

@@ -9,7 +9,7 @@ namespace {
 struct Token {
   enum Kind { Literal, AnyRun, AnyOne, Digit, List } kind;
   wchar_t c = 0;
-  std::wstring list;  // pairs of (low, high)
+  std::wstring list = {};  // pairs of (low, high)
   bool negated = false;
 
   bool Matches(wchar_t ch) const {

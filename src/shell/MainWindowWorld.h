@@ -21,23 +21,23 @@ struct MainWindowWorld {
   // The folder that holds the text database (Tovimo.dll) and the helper programs.
   std::wstring programFolder;
   // The recitation player and the player that loads the next verse ahead; the system's players when empty.
-  std::unique_ptr<media::MediaPlayer> recitationPlayer, preloadPlayer;
+  std::unique_ptr<media::MediaPlayer> recitationPlayer = {}, preloadPlayer = {};
   // The shell's notification-area call; Shell_NotifyIconW when empty.
-  std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify;
+  std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)> trayNotify = {};
   // The clock the features' waits (Delay) are measured with; the steady clock when empty.
   tovimo::ui::DelayClock* delayClock = nullptr;
   // The program's window posts the quit request when it is destroyed; a test's does not.
   bool endsProgram = true;
   // The adhan window's player; the system's player when empty.
-  std::unique_ptr<media::MediaPlayer> adhanPlayer;
+  std::unique_ptr<media::MediaPlayer> adhanPlayer = {};
   // The local date and time the prayer clock reads; the system's when empty.
-  prayer::LocalTimeSource localTime;
+  prayer::LocalTimeSource localTime = {};
   // The media tab's player (MediaPlayer); the system's player, drawing video on the tab, when empty.
-  std::unique_ptr<media::MediaPlayer> mediaPlayer;
+  std::unique_ptr<media::MediaPlayer> mediaPlayer = {};
   // The live TV window's player (Wind); the system's player, drawing video in its pane, when empty.
-  std::unique_ptr<media::MediaPlayer> tvWindowPlayer;
+  std::unique_ptr<media::MediaPlayer> tvWindowPlayer = {};
   // The web panes; the system's browser when empty.
-  media::WebViewFactory webViews;
+  media::WebViewFactory webViews = {};
 };
 
 }  // namespace shell

@@ -1,12 +1,22 @@
 #include "ui/TreeView.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ui/Handler.h"
 #include "ui/ImageList.h"
 #include "ui/Subclass.h"
 
 namespace tovimo::ui {
+namespace {
+
+// The item's rectangle, or only its label's; the message takes the item in the rectangle's first bytes.
+bool ItemRect(HWND tree, HTREEITEM item, bool labelOnly, RECT& rect) {
+  std::memcpy(&rect, &item, sizeof item);
+  return SendMessageW(tree, TVM_GETITEMRECT, labelOnly, reinterpret_cast<LPARAM>(&rect)) != 0;
+}
+
+}  // namespace
 
 bool TreeView::Create(const CreateArgs& args) {
   DWORD style = WS_VISIBLE | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS |
@@ -196,9 +206,7 @@ void TreeView::SetForeColor(const std::wstring& key, COLORREF colour) {
   Node& n = nodes_[static_cast<size_t>(node)];
   n.colour = colour;
   RECT bounds{};
-  *reinterpret_cast<HTREEITEM*>(&bounds) = n.item;
-  if (n.item && SendMessageW(hwnd_, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&bounds)))
-    InvalidateRect(hwnd_, &bounds, TRUE);
+  if (n.item && ItemRect(hwnd_, n.item, false, bounds)) InvalidateRect(hwnd_, &bounds, TRUE);
 }
 
 COLORREF TreeView::ForeColor(const std::wstring& key) const {
@@ -265,8 +273,7 @@ bool TreeView::ShowNode(const std::wstring& key, RECT& label) {
   if (!ShowItem(node)) return false;
   HTREEITEM item = nodes_[static_cast<size_t>(node)].item;
   SendMessageW(hwnd_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
-  *reinterpret_cast<HTREEITEM*>(&label) = item;
-  return SendMessageW(hwnd_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)) != 0;
+  return ItemRect(hwnd_, item, true, label);
 }
 
 bool TreeView::Expanded(const std::wstring& key) const {

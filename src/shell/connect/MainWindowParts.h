@@ -64,21 +64,21 @@ struct MainWindowParts {
   media::MediaPlayer& tvWindowPlayer;
   media::MciSender& mciSender;
   media::WebViewFactory webViews;
-  prayer::LocalTimeSource localTime;
+  prayer::LocalTimeSource localTime = {};
   // The clock every Delay of the features measures its waits with.
   tovimo::ui::DelayClock& delayClock;
   // Shows a notice to the user; a message box with right-aligned text when not set.
-  std::function<void(const wchar_t* text, const wchar_t* title)> notify;
+  std::function<void(const wchar_t* text, const wchar_t* title)> notify = {};
   // Starts a helper program (a full path) with its arguments; media::LaunchProgram when not set.
-  std::function<void(const std::wstring& program, const std::wstring& arguments)> launchProgram;
+  std::function<void(const std::wstring& program, const std::wstring& arguments)> launchProgram = {};
   // The window's.
   MainWindowFields& fields;
   bridge::CompositionBuffers& buffers;
   std::function<HWND()> mainWindow;
   std::function<std::wstring()> roomChooserText;  // the room posts go to
   std::function<posting::PostStyleValues()> postStyles;  // the presets window's values at this moment
-  std::function<void()> showPostStyles;
-  MainWindowFeatures features;
+  std::function<void()> showPostStyles = {};
+  MainWindowFeatures features = {};
 };
 
 }  // namespace shell

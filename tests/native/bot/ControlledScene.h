@@ -14,7 +14,7 @@ namespace bot {
 
 struct ControlledScene {
   const char* what;
-  std::function<void(Evening&)> setUp;
+  std::function<void(Evening&)> setUp = {};
   std::function<void(Evening&, bool step)> play;  // from 1000 ms on
   std::vector<std::wstring> control;               // what the bot asks of its host without the step
   std::optional<std::vector<std::wstring>> stepped = {};  // ... and with it, where that differs

@@ -164,9 +164,10 @@ TEST(RoomReaderSafetyTest, EveryMessageToldLiesWithinWhatTheSenderItNamesAppende
               });
               EXPECT_TRUE(appendedSo) << static_cast<int>(keeping) << " " << seed << L": told as " << sender << L": "
                                       << m.text;
-              if (appendedTimes.contains(m.text))
+              if (appendedTimes.contains(m.text)) {
                 EXPECT_LE(++toldTimes[m.text], appendedTimes[m.text])
                     << static_cast<int>(keeping) << " " << seed << L": told more often than appended: " << m.text;
+              }
             }
             break;
           }

@@ -37,7 +37,9 @@ TEST_F(HadithFixture, EachEntryBuildsItsTree) {
   for (const Case& c : cases) {
     auto nodes = HadithTreeOfEntry(c.entry, recordset, connection);
     ASSERT_EQ(nodes.size(), c.count) << c.entry;
-    if (c.rootText) EXPECT_EQ(nodes[0].text, c.rootText) << c.entry;
+    if (c.rootText) {
+      EXPECT_EQ(nodes[0].text, c.rootText) << c.entry;
+    }
   }
 }
 

@@ -136,7 +136,7 @@ TEST_F(PlaylistStoreTest, CountsLoadAsStoredEvenWhenTheyDiffer) {
 TEST_F(PlaylistStoreTest, ACountOutOfRangeLoadsNothing) {
   store.Write(app, L"SETTING", L"SAVEINTEXT0", L"C:\\a.mp3");
   store.Write(app, L"List25", L"Saveing0", L"1. a.mp3");
-  for (const std::wstring count : {L"1" + std::wstring(400, L'0'), std::wstring(L"99999999999"), std::wstring(L"32768")}) {
+  for (const std::wstring& count : {L"1" + std::wstring(400, L'0'), std::wstring(L"99999999999"), std::wstring(L"32768")}) {
     store.Write(app, L"SETTING", L"R", count);
     store.Write(app, L"List25", L"X", count);
     const auto loaded = LoadPlaylist(store);

@@ -74,7 +74,9 @@ TEST_F(BibleBotTest, NextPreviousAndCurrentVerse) {
     See(step.line, 3);
     const auto posts = client.Posts();
     ASSERT_EQ(posts.size(), 1u) << step.line;
-    if (step.opening) EXPECT_EQ(posts[0].text.rfind(step.opening, 0), 0u) << step.line;
+    if (step.opening) {
+      EXPECT_EQ(posts[0].text.rfind(step.opening, 0), 0u) << step.line;
+    }
     client.ClearRecords();
   }
   EXPECT_EQ(bibleControls().BibleVerseList.RowCount(), 36);

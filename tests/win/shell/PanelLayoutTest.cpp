@@ -107,8 +107,9 @@ void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std:
     const std::wstring cls = ClassOf(c);
     const bool picture = GetWindowLongPtrW(c, GWL_STYLE) & (BS_BITMAP | BS_ICON);
     const bool captioned = _wcsicmp(cls.c_str(), L"Button") == 0 ? !picture : _wcsicmp(cls.c_str(), L"Static") == 0;
-    if (captioned && !TextOf(c).empty())
+    if (captioned && !TextOf(c).empty()) {
       EXPECT_LE(NeededWidth(c), r.right - r.left) << tab << L": " << Describe(c) << L" cut";
+    }
   }
   for (HWND frame : frames)
     for (HWND c : controls) {
@@ -122,10 +123,11 @@ void ExpectReadableLayout(HWND panel, const std::vector<HWND>& shown, const std:
   };
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j)
-      if (!arrowsOf(controls[i], controls[j]) && !arrowsOf(controls[j], controls[i]))
+      if (!arrowsOf(controls[i], controls[j]) && !arrowsOf(controls[j], controls[i])) {
         EXPECT_FALSE(Overlap(RectIn(panel, controls[i]), RectIn(panel, controls[j])))
             << tab << L": " << Describe(controls[i]) << L" at " << Place(RectIn(panel, controls[i])) << L" covers "
             << Describe(controls[j]) << L" at " << Place(RectIn(panel, controls[j]));
+      }
 }
 
 std::wstring TabCaption(HWND tabs, int index) {

@@ -9,7 +9,9 @@
 namespace support {
 
 struct StartupFill {
-  std::vector<std::wstring> suras, bibleBooks, bibleCollections, verseMenu, libraryTree, hadithTree;
+  std::vector<std::wstring> suras, bibleBooks, bibleCollections;
+  std::vector<std::wstring> verseMenu = {};  // filled after the rest, an item at a time
+  std::vector<std::wstring> libraryTree, hadithTree;
   std::vector<std::wstring> autoKickNicks, autoDotNicks, friendNicks, forbiddenWords, othersReplyWords, ownReplyWords,
       greetings, savedCategories, savedTexts;
   std::wstring savedCategory, bibleCollection;  // as the choosers show them

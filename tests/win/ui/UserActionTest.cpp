@@ -127,7 +127,9 @@ TEST_P(ComboChoiceTest, TheHandlerReadsTheChosenItem) {
   EXPECT_EQ(box.Text(), L"three");
   const std::wstring last = seen.empty() ? L"" : seen.back();
   EXPECT_EQ(last, L"three");
-  if (GetParam().byMouse) EXPECT_EQ(seen.size(), 1u);
+  if (GetParam().byMouse) {
+    EXPECT_EQ(seen.size(), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choosers, ComboChoiceTest,
