@@ -19,7 +19,7 @@ class StandInTest : public testing::Test {
   static void TearDownTestSuite() { client_.reset(); }
 
   void SetUp() override {
-    ASSERT_TRUE(client_->running()) << "the stand-in did not start";
+    ASSERT_TRUE(client_->running()) << "the stand-in did not start: " << client_->whyNotRunning();
     client_->ClearRecords();
   }
 

@@ -39,7 +39,7 @@ void RoadTest::TearDownTestSuite() {
 }
 
 void RoadTest::SetUp() {
-  ASSERT_TRUE(client_->running()) << "the stand-in did not start";
+  ASSERT_TRUE(client_->running()) << "the stand-in did not start: " << client_->whyNotRunning();
   ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(programFolder_) / L"Tovimo.dll"))
       << "the fixture database is missing: run scripts/make-database --fixture";
   client.ClearRecords();

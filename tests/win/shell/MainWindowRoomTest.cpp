@@ -50,7 +50,9 @@ class MainWindowRoomTest : public testing::Test {
   static void SetUpTestSuite() { client_ = std::make_unique<fakeclient::FakeClientProcess>(); }
   static void TearDownTestSuite() { client_.reset(); }
 
-  void SetUp() override { ASSERT_TRUE(client_->running()) << "the stand-in did not start"; }
+  void SetUp() override {
+    ASSERT_TRUE(client_->running()) << "the stand-in did not start: " << client_->whyNotRunning();
+  }
 
   void TearDown() override {
     if (form) {

@@ -17,7 +17,7 @@ namespace {
 
 TEST(VoiceRoomsOptionTest, TheOptionChoosesVoiceRoomsOrTextGroups) {
   fakeclient::FakeClientProcess client;
-  ASSERT_TRUE(client.running()) << "the stand-in did not start";
+  ASSERT_TRUE(client.running()) << "the stand-in did not start: " << client.whyNotRunning();
   const std::wstring id = std::to_wstring(GetCurrentProcessId());
   const std::wstring voice = L"Option " + id + bridge::kVoiceRoomSuffix;
   const std::wstring text = L"Option " + id + bridge::kTextGroupSuffix;

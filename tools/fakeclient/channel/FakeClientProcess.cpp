@@ -50,6 +50,7 @@ FakeClientProcess::FakeClientProcess(const std::wstring& arguments) {
   startup.cb = sizeof startup;
   if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
+    whyNotRunning_ = L"CreateProcess failed with error " + std::to_wstring(GetLastError());
     process_ = {};
     return;
   }
@@ -60,6 +61,13 @@ FakeClientProcess::FakeClientProcess(const std::wstring& arguments) {
     EnumWindows(&FindMainWindowOf, reinterpret_cast<LPARAM>(&search));
   }
   mainWindow_ = search.found;
+  DWORD exitCode = STILL_ACTIVE;
+  if (mainWindow_) return;
+  if (GetExitCodeProcess(process_.hProcess, &exitCode) && exitCode != STILL_ACTIVE) {
+    whyNotRunning_ = L"it ended with exit code " + std::to_wstring(exitCode);
+  } else {
+    whyNotRunning_ = L"no main window within " + std::to_wstring(kStartPatienceMs) + L" ms";
+  }
 }
 
 FakeClientProcess::~FakeClientProcess() {

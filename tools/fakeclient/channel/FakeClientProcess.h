@@ -33,6 +33,8 @@ class FakeClientProcess {
   FakeClientProcess& operator=(const FakeClientProcess&) = delete;
 
   bool running() const { return mainWindow_ != nullptr; }
+  // Why running() is false: the start's error, the stand-in's exit code, or no window in time.
+  const std::wstring& whyNotRunning() const { return whyNotRunning_; }
   HWND mainWindow() const { return mainWindow_; }
 
   // One request: the command and its arguments; returns the stand-in's reply.
@@ -83,6 +85,7 @@ class FakeClientProcess {
   HWND mainWindow_ = nullptr;
   HWND replyWindow_ = nullptr;
   std::wstring reply_;
+  std::wstring whyNotRunning_;
 };
 
 }  // namespace fakeclient
