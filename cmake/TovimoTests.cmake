@@ -17,10 +17,10 @@ set(TOVIMO_TEST_TIMEOUT 300)
 # The Win32 entries that take longest, longest first (docs/benchmarks.md, "CI and the test run"), start first and
 # in this order, a clean build having no timings of an earlier run for ctest to order the entries by; the parts of
 # a split file (below) are named by their file.
-set(TOVIMO_LONGEST_ENTRIES win_roads_HostileRoomRoads win_roads_RoomMessageRoads win_main_window_test win_quran_test
-    win_bot_CannedTextTest win_converter_test win_roads_UserHeardRoads win_roads_CannedTextRoads win_db_test
-    win_roads_HadithRoads win_roads_QuranRoads win_roads_ConverterRoads win_roads_TimedPostingRoads
-    win_roads_LibraryRoads win_roads_BibleRoads win_hadith_posts_test)
+set(TOVIMO_LONGEST_ENTRIES win_roads_RoomMessageRoads win_roads_HostileRoomRoads win_main_window_test
+    win_roads_UserHeardRoads win_quran_test win_roads_PrayerRoads win_db_test win_bot_CannedTextTest
+    win_hadith_posts_test win_converter_test win_roads_TimedPostingRoads win_roads_CannedTextRoads
+    win_roads_RoomSafetyRoads win_roads_WhisperRoads win_bot_BibleBotTest win_roads_QuranRoads win_ui_test)
 # The files whose tests take longest altogether run two tests an entry. Short entries side by side end sooner, but
 # each costs a program and a stand-in started: only these are split.
 set(TOVIMO_SPLIT_FILES win_roads_RoomMessageRoads win_roads_MediaRoads win_prayer_SettingsWindowsTest
