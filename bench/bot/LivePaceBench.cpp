@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "../WineBenchTiming.h"
 #include "BotTabRoad.h"
-#include "ui/MessageLoop.h"
+#include "bot/RoomBot.h"
 
 namespace roads {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 constexpr int kRuns = 3, kRequests = 12, kEveryMs = 4000, kKeyMs = 120, kLineDelayMs = 1000, kChatterMs = 200;
 constexpr double kAnsweredWithinMs = 1000;
@@ -64,12 +65,7 @@ class LivePaceBench : public BotTabRoad {
   }
 
   // Pumps the window's messages until ms after begin.
-  static void PumpUntilMs(Clock::time_point begin, double ms) {
-    for (double now = MsBetween(begin, Clock::now()); now < ms; now = MsBetween(begin, Clock::now())) {
-      tovimo::ui::PumpPendingMessages();
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(5.0, ms - now)) + 1, QS_ALLINPUT);
-    }
-  }
+  static void PumpUntilMs(Clock::time_point begin, double ms) { PumpFor((ms - MsSince(begin)) / 1000); }
 
   // One run: kRequests requests; returns each one's time from his line to the answer (-1: none within 3 s).
   // chatterLines counts the stranger's lines.
@@ -131,8 +127,10 @@ class LivePaceBench : public BotTabRoad {
                                       [](double ms) { return ms >= 0 && ms <= kAnsweredWithinMs; });
     const double slowest = *std::max_element(answers.begin(), answers.end());
     std::vector<double> late;
-    for (std::size_t i = 1; i < watch.ticks.size(); ++i)
-      late.push_back(std::max(0.0, MsBetween(watch.ticks[i - 1], watch.ticks[i]) - 400));
+    for (std::size_t i = 1; i < watch.ticks.size(); ++i) {
+      const double apart = MsBetween(watch.ticks[i - 1], watch.ticks[i]);
+      late.push_back(std::max(0.0, apart - bot::RoomBot::kTickMilliseconds));
+    }
     double mean = 0;
     for (double ms : late) mean += ms;
     if (!late.empty()) mean /= static_cast<double>(late.size());

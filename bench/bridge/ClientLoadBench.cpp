@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int kHistories[] = {10000, 100000};
-constexpr int kTickMs = 400, kOldNoteMs = 50;
+constexpr int kTickMs = bot::RoomBot::kTickMilliseconds, kOldNoteMs = 50;
 constexpr int kChatterMs = 200, kKeyMs = 120, kEnterAfterMs = 150, kPauseMs = 1000;
 constexpr int kCalls = 500;
 
@@ -44,25 +44,15 @@ constexpr int kCalls = 500;
 class StandInHost : public bot::RecordingHost {
  public:
   explicit StandInHost(std::wstring title) : title_(std::move(title)) { started_ = BenchClock::now(); }
-  bridge::HistoryText* RoomHistory() override {
-    boxes_.Follow(title_);
-    history_.Attach(boxes_.history());
-    return history_.box() ? &history_ : nullptr;
-  }
-  std::optional<std::wstring> ReadInputBox() override {
-    boxes_.Follow(title_);
-    return bridge::ReadInputBoxText(boxes_.input());
-  }
-  bot::ClipboardState Clipboard() override {
-    return {GetClipboardSequenceNumber(), bridge::ClipboardOwnedByProcessOf(boxes_.input())};
-  }
+  bridge::HistoryText* RoomHistory() override { return boxes_.History(title_); }
+  std::optional<std::wstring> ReadInputBox() override { return boxes_.InputText(title_); }
+  bot::ClipboardState Clipboard() override { return {GetClipboardSequenceNumber(), boxes_.ClipboardSetByClient()}; }
   std::optional<std::wstring> ClipboardText() override { return bridge::ReadClipboardText(); }
   double NowSeconds() override { return MsSince(started_) / 1000; }
 
  private:
   std::wstring title_;
   bridge::RoomBoxes boxes_;
-  bridge::ClientHistoryText history_;
   BenchClock::time_point started_;
 };
 

@@ -4,11 +4,8 @@
 #include "bot/LineText.h"
 #include "bot/NickComparison.h"
 #include "bot/ShownInRoomLog.h"
-#include "bridge/client/ClientWindows.h"
 #include "bridge/client/ClipboardOwner.h"
-#include "bridge/client/InputBoxText.h"
 #include "bridge/client/PostToRoom.h"
-#include "bridge/client/RoomLines.h"
 #include "quran/QuranOperations.h"
 
 namespace bot {
@@ -25,22 +22,13 @@ std::vector<std::wstring> Rows(const tovimo::ui::ListBox& list) {
 
 }  // namespace
 
-bridge::HistoryText* BotPanel::RoomHistory() {
-  roomBoxes_.Follow(ChooserText());
-  roomHistory_.Attach(roomBoxes_.history());
-  return roomHistory_.box() ? &roomHistory_ : nullptr;
-}
+bridge::HistoryText* BotPanel::RoomHistory() { return roomBoxes_.History(ChooserText()); }
 
-ClipboardState BotPanel::Clipboard() {
-  return {GetClipboardSequenceNumber(), bridge::ClipboardOwnedByProcessOf(roomBoxes_.input())};
-}
+ClipboardState BotPanel::Clipboard() { return {GetClipboardSequenceNumber(), roomBoxes_.ClipboardSetByClient()}; }
 
 std::optional<std::wstring> BotPanel::ClipboardText() { return bridge::ReadClipboardText(); }
 
-std::optional<std::wstring> BotPanel::ReadInputBox() {
-  roomBoxes_.Follow(ChooserText());
-  return bridge::ReadInputBoxText(roomBoxes_.input());
-}
+std::optional<std::wstring> BotPanel::ReadInputBox() { return roomBoxes_.InputText(ChooserText()); }
 
 BotSwitches BotPanel::Switches() {
   return {.ForbiddenWordSanction = ForbiddenWordSanction.Value() == 1,

@@ -16,7 +16,6 @@
 #include "bot/SavedTextEditor.h"
 #include "bridge/client/ClientCommandIds.h"
 #include "bridge/client/RoomBoxes.h"
-#include "bridge/client/RoomLines.h"
 #include "bridge/client/RoomState.h"
 #include "bridge/richtext/CompositionBuffers.h"
 #include "db/Connection.h"
@@ -259,7 +258,6 @@ class BotPanel : private RoomBotHost {
 
   std::unique_ptr<BotPanelContext> context_;
   bridge::RoomBoxes roomBoxes_;  // the chosen room's boxes, as the bot reads them
-  bridge::ClientHistoryText roomHistory_;
   RoomBot bot_{*this};
   std::vector<ListSlot> slots_;
   bool findingAutoDot_ = false;

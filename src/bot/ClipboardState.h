@@ -16,6 +16,6 @@ struct ClipboardState {
 
 // The clipboard's text as it stands (nothing: none, or it cannot be read), asked only where a change by another
 // program fell beside an emptied box.
-using ClipboardText = std::function<std::optional<std::wstring>()>;
+using ClipboardTextReader = std::function<std::optional<std::wstring>()>;
 
 }  // namespace bot

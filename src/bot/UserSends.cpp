@@ -53,7 +53,7 @@ void UserSends::Clipboard::Note(const ClipboardState& state) {
 void UserSends::Clipboard::Forget() { *this = Clipboard(); }
 
 // A cut sets the clipboard, then empties the box: the change may fall in the note before the emptied box's.
-bool UserSends::Clipboard::Cut(const std::wstring& text, const ClipboardText& clipboardText) const {
+bool UserSends::Clipboard::Cut(const std::wstring& text, const ClipboardTextReader& clipboardText) const {
   if (!moved && !movedBefore) return false;
   if ((moved && byClient) || (movedBefore && byClientBefore)) return true;
   // Only another program set it since: no cut, unless it took the cut over and holds the emptied text (or it cannot
@@ -83,7 +83,7 @@ bool UserSends::Open(const Send& send, double now) {
 }
 
 UserSends::Lines UserSends::NoteInputBox(const std::optional<std::wstring>& text, const ClipboardState& clipboard,
-                                         double now, const ClipboardText& clipboardText) {
+                                         double now, const ClipboardTextReader& clipboardText) {
   MoveTo(now);
   clipboard_.Note(clipboard);
   Lines due;

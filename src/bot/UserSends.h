@@ -59,7 +59,7 @@ class UserSends {
   // (seconds); clipboardText is asked only when another program's change fell beside the box emptying. Returns the
   // lines of the user's to act on now: a line read right before the note that found its box sent.
   Lines NoteInputBox(const std::optional<std::wstring>& text, const ClipboardState& clipboard, double now,
-                     const ClipboardText& clipboardText = {});
+                     const ClipboardTextReader& clipboardText = {});
   // A post of the program's through the input box: the box held before as the post found it, and after once the
   // post had put the draft back (nothing: it could not be read). The post borrows the clipboard: it is read afresh
   // at the next note.
@@ -163,7 +163,7 @@ class UserSends {
     void Note(const ClipboardState& state);
     void Forget();
     // Whether the box emptied of text at this note was cut.
-    bool Cut(const std::wstring& text, const ClipboardText& clipboardText) const;
+    bool Cut(const std::wstring& text, const ClipboardTextReader& clipboardText) const;
   };
 
   // Forgets what time has left behind: sends past kWaitSeconds, the box's sends whose line did not show in time.

@@ -51,10 +51,6 @@ void TextBox::Select(int start, int length) {
 }
 
 bool TextBox::OnCommand(WORD code) {
-  if (code == EN_KILLFOCUS) {
-    RunHandler({"text box focus lost", hwnd_}, onFocusLost);
-    return true;
-  }
   if (code != EN_CHANGE) return false;
   if (!Writing()) TextChanged(true);
   return true;
@@ -79,13 +75,6 @@ LRESULT CALLBACK TextBox::KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     const bool swallow = box()->KeyDown(static_cast<UINT>(wParam));
     if (TextBox* still = box()) still->swallowCharacter_ = swallow;
     if (swallow) return 0;
-  } else if (msg == WM_KILLFOCUS && box()) {
-    // The edit window tells its parent (EN_KILLFOCUS) while it handles this message, without the window taking the
-    // focus: it is kept for onFocusLost meanwhile.
-    const HWND outer = std::exchange(box()->focusTaker_, reinterpret_cast<HWND>(wParam));
-    const LRESULT result = CallNextProcedure(hwnd, msg, wParam, lParam);
-    if (TextBox* still = box()) still->focusTaker_ = outer;
-    return result;
   } else if (msg == WM_CHAR && box() && box()->swallowCharacter_) {
     box()->swallowCharacter_ = false;
     return 0;

@@ -33,10 +33,6 @@ class TextBox : public Control {
   std::function<void()> onTextChanged;
   // While onTextChanged runs: whether the user made the change (a key, a paste, a cut), not code writing the text.
   bool ChangeTyped() const { return changeTyped_; }
-  // Runs when the box loses the keyboard focus.
-  std::function<void()> onFocusLost;
-  // While onFocusLost runs: the window that takes the focus, of any program; null when none does.
-  HWND FocusTaker() const { return focusTaker_; }
   // Runs for every key pressed in the box, with its virtual key. Returning true swallows the key, so it types
   // nothing; a handler that fails leaves the key to the box.
   std::function<bool(UINT key)> onKeyDown;
@@ -51,7 +47,6 @@ class TextBox : public Control {
   // The character that a swallowed key-down produces is swallowed with it.
   bool swallowCharacter_ = false;
   bool changeTyped_ = false;
-  HWND focusTaker_ = nullptr;
 };
 
 }  // namespace tovimo::ui

@@ -1,6 +1,8 @@
 #include "bridge/client/RoomBoxes.h"
 
 #include "bridge/client/ClientWindows.h"
+#include "bridge/client/ClipboardOwner.h"
+#include "bridge/client/InputBoxText.h"
 
 namespace bridge {
 
@@ -15,5 +17,18 @@ void RoomBoxes::Follow(std::wstring_view chooserText) {
   input_ = FindRoomInputBox(room);
   history_ = FindRoomHistoryBox(room);
 }
+
+HistoryText* RoomBoxes::History(std::wstring_view chooserText) {
+  Follow(chooserText);
+  historyText_.Attach(history_);
+  return historyText_.box() ? &historyText_ : nullptr;
+}
+
+std::optional<std::wstring> RoomBoxes::InputText(std::wstring_view chooserText) {
+  Follow(chooserText);
+  return ReadInputBoxText(input_);
+}
+
+bool RoomBoxes::ClipboardSetByClient() const { return ClipboardOwnedByProcessOf(input_); }
 
 }  // namespace bridge

@@ -52,23 +52,15 @@ TEST_F(UserActionTest, TypedCharacterRunsTextHandlerOnce) {
   EXPECT_EQ(calls, 1);
 }
 
-// The handler tells a typed change from one written, also when a typed change's handler writes the box again; the
-// handler of the box's leaving is told where the focus went.
-TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTheBoxIsTold) {
-  TextBox box, other;
+// The handler tells a typed change from one written, also when a typed change's handler writes the box again.
+TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodes) {
+  TextBox box;
   box.Create({.parent = parent(), .bounds = {0, 0, 150, 24}});
-  other.Create({.parent = parent(), .bounds = {0, 30, 150, 24}});
   std::vector<std::wstring> changes;
   box.onTextChanged = [&] {
     changes.push_back((box.ChangeTyped() ? L"typed " : L"written ") + box.Text());
     if (box.Text() == L"ab") box.SetText(L"abc");
     if (box.Text() == L"abc") changes.push_back(box.ChangeTyped() ? L"still typed" : L"still written");
-  };
-  int left = 0;
-  std::vector<HWND> takers;
-  box.onFocusLost = [&] {
-    ++left;
-    takers.push_back(box.FocusTaker());
   };
   box.SetText(L"a");
   box.Focus();
@@ -76,14 +68,6 @@ TEST_F(UserActionTest, TheTextHandlerTellsTheUsersChangeFromTheCodesAndLeavingTh
   SendMessageW(box.hwnd(), WM_CHAR, L'b', 0);
   EXPECT_EQ(changes, (std::vector<std::wstring>{L"written a", L"typed ab", L"written abc", L"still written",
                                                 L"still typed"}));
-  EXPECT_EQ(left, 0);
-  other.Focus();
-  EXPECT_EQ(left, 1);
-  // The window the focus went to, while the handler runs; none when it goes nowhere.
-  box.Focus();
-  SetFocus(nullptr);
-  EXPECT_EQ(takers, (std::vector<HWND>{other.hwnd(), nullptr}));
-  EXPECT_EQ(box.FocusTaker(), nullptr);
 }
 
 TEST_F(UserActionTest, TheProgramGreysACheckBoxAndTheUsersClickTurnsItOff) {
